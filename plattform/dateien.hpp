@@ -1,0 +1,87 @@
+#pragma once
+// Files and directories. The programs build DOS-style names
+// ("C:\NETZ\NETA1234.KNT"); NativerPfad maps them to this system's paths.
+// Names are CP437 bytes and go to the file system unchanged.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+// "\" and "/" both separate; a leading drive "X:" is dropped. An empty
+// text is the current directory ("").
+std::string NativerPfad(std::string_view dosName);
+
+// The native path under which an existing file is found: its exact name, or
+// else a case-insensitive match in its directory (files from old disks are
+// often in small letters). Without any match: the exact name.
+std::string VorhandenerPfad(std::string_view dosName);
+
+// Reads a whole file. False (and the errno in fehler) when it cannot be read.
+bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler = nullptr);
+
+// Writes a whole file so that a crash or a full disk never leaves it half
+// written: the data go to a new file beside it, which is synced and renamed
+// over the old one. False (errno in fehler) leaves the old file as it was.
+bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int* fehler = nullptr);
+
+bool DateiLoeschen(std::string_view dosName, int* fehler = nullptr);
+bool DateiUmbenennen(std::string_view alt, std::string_view neu, int* fehler = nullptr);
+bool DateiExistiert(std::string_view dosName);  // exact or case-insensitive match
+bool VerzeichnisExistiert(std::string_view dosName);
+
+// The operating system's text for an error number, in German where we have one.
+std::string FehlerText(int fehler);
+
+// --- Directory search ------------------------------------------------------
+inline constexpr std::uint8_t AttrNurLesen = 1;
+inline constexpr std::uint8_t AttrVersteckt = 2;    // name begins with "."
+inline constexpr std::uint8_t AttrSystem = 4;       // neither regular file nor directory
+inline constexpr std::uint8_t AttrDatentraeger = 8;
+inline constexpr std::uint8_t AttrVerzeichnis = 16;
+inline constexpr std::uint8_t AttrArchiv = 32;      // a regular file
+
+struct Fundeintrag {
+    std::string name;
+    std::uint8_t attribut = 0;
+    std::uint32_t datumZeit = 0;  // DOS packed: date in the high, time in the low 16 bits, local time
+    std::int32_t groesse = 0;     // size in bytes (capped at the 32-bit range)
+};
+
+// True when name matches the DOS pattern ("*", "?", "*.*" also matching
+// names without a full stop, "NET7.0??"); letters compare without case.
+bool MusterPasst(std::string_view name, std::string_view muster);
+
+// First and next match of a pattern with a path ("C:\DATEN\*.KNT").
+// Entries with hidden, system or directory bits are found only when the
+// attribute mask asks for them; normal files always are. "." and ".." are
+// given as the first two entries when directories are asked for.
+class Dateisuche {
+public:
+    bool Erste(std::string_view muster, std::uint8_t attribute);
+    bool Naechste();
+    const Fundeintrag& Eintrag() const { return treffer_[pos_]; }
+private:
+    std::vector<Fundeintrag> treffer_;
+    std::size_t pos_ = 0;
+};
+
+std::uint32_t DosDatumZeit(long long unixZeit);  // packs a time in local time
+
+// --- Directories and the file system --------------------------------------
+std::string AktuellesVerzeichnis();  // native path, without a trailing "/"
+bool VerzeichnisWechseln(std::string_view dosName, int* fehler = nullptr);
+bool VerzeichnisAnlegen(std::string_view dosName, int* fehler = nullptr);  // also the parents
+// Free and total bytes of the file system that holds the path.
+bool PlattenPlatz(std::string_view dosName, std::uint64_t& frei, std::uint64_t& gesamt);
+
+// An environment value; empty when not set.
+std::string UmgebungsWert(std::string_view name);
+
+// Free memory of the process's limit in bytes, capped to a 32-bit value.
+std::uint32_t SpeicherFrei();
+
+}  // namespace vq

@@ -1,0 +1,52 @@
+#include "plattform/plattform.hpp"
+
+#include <csignal>
+
+namespace vq {
+
+namespace {
+volatile std::sig_atomic_t endeSignal = 0;
+extern "C" void EndeSignalBehandeln(int) { endeSignal = 1; }
+}  // namespace
+
+Ereignis EreignisHolen(Plattform& p, int ms) {
+    if (!p.puffer.empty()) {
+        Ereignis e = p.puffer.front();
+        p.puffer.pop_front();
+        return e;
+    }
+    p.anzeige.Zeigen(p.video);
+    return p.quelle.Warten(ms);
+}
+
+bool EreignisWartet(Plattform& p) {
+    if (!p.puffer.empty()) return true;
+    Ereignis e = p.quelle.Warten(0);
+    if (e.art == Ereignis::Art::Zeitablauf) return false;
+    p.puffer.push_back(e);
+    return true;
+}
+
+void PufferLeeren(Plattform& p) {
+    // An end request is never thrown away.
+    while (EreignisWartet(p)) {
+        if (p.puffer.front().art == Ereignis::Art::Ende) return;
+        p.puffer.pop_front();
+    }
+}
+
+void EndeSignaleEinrichten() {
+    struct sigaction sa {};
+    sa.sa_handler = EndeSignalBehandeln;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no SA_RESTART: a waiting poll returns with EINTR
+    sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+bool EndeAngefordert() { return endeSignal != 0; }
+void EndeAnfordern() { endeSignal = 1; }
+void EndeZuruecksetzen() { endeSignal = 0; }
+
+}  // namespace vq

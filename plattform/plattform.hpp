@@ -1,0 +1,63 @@
+#pragma once
+// What a program has of the machine: the video memory, a display that shows
+// it, a source of keys and clicks, the clock, and the type-ahead buffer.
+// The terminal and the headless test backend each provide display and source.
+
+#include <deque>
+#include <memory>
+
+#include "plattform/taste.hpp"
+#include "plattform/uhr.hpp"
+#include "plattform/videospeicher.hpp"
+
+namespace vq {
+
+class Anzeige {
+public:
+    virtual ~Anzeige() = default;
+    // Shows the changed cells, the hardware cursor and its shape; sounds
+    // pending bells. Called once before every wait for input.
+    virtual void Zeigen(Videospeicher& video) = 0;
+    // Monochrome adapter: a terminal without colours, or NO_COLOR set.
+    virtual bool Monochrom() const = 0;
+    // Hands the terminal to a child program (screen cleared, normal mode)...
+    virtual void Aussetzen() = 0;
+    // ...and takes it back; the next Zeigen redraws the whole screen.
+    virtual void Fortsetzen() = 0;
+    // Pitch and length of the bell, where the terminal can set them.
+    virtual void Warnton(int /*frequenzHz*/, int /*dauerMs*/) {}
+};
+
+class Tastenquelle {
+public:
+    virtual ~Tastenquelle() = default;
+    // Waits up to ms milliseconds (negative: without limit) for the next
+    // event. Gives Zeitablauf when none came, Ende once a stop was requested.
+    virtual Ereignis Warten(int ms) = 0;
+};
+
+struct Plattform {
+    Plattform(Anzeige& a, Tastenquelle& q, Uhr& u) : anzeige(a), quelle(q), uhr(u) {}
+    Videospeicher video;
+    Anzeige& anzeige;
+    Tastenquelle& quelle;
+    Uhr& uhr;
+    std::deque<Ereignis> puffer;  // type-ahead buffer
+};
+
+// Next event: from the type-ahead buffer, else the screen is shown and the
+// source waited on for up to ms milliseconds (negative: no limit).
+Ereignis EreignisHolen(Plattform& p, int ms = -1);
+// True when an event is waiting (it stays in the buffer); never blocks.
+bool EreignisWartet(Plattform& p);
+// Empties the type-ahead buffer, including what the source already has.
+void PufferLeeren(Plattform& p);
+
+// SIGHUP, SIGTERM and SIGINT only set a flag; the key sources report it as
+// an Ende event and the programs end in order.
+void EndeSignaleEinrichten();
+bool EndeAngefordert();
+void EndeAnfordern();  // as a signal would (tests, error paths)
+void EndeZuruecksetzen();
+
+}  // namespace vq
