@@ -68,6 +68,7 @@ Ereignis Kopflos::Warten(int ms) {
         return s.ereignis;
     }
     ++naechstes_;
+    if (s.ereignis.art == Ereignis::Art::Ende) EndeAnfordern();
     return s.ereignis;
 }
 

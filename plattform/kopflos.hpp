@@ -65,7 +65,11 @@ bool BildschirmEnthaelt(const Videospeicher& v, std::string_view utf8);
 
 // A whole headless program environment for one test case.
 struct KopflosePlattform {
-    KopflosePlattform() { kopflos.UhrSetzen(&uhr); }
+    KopflosePlattform() {
+        kopflos.UhrSetzen(&uhr);
+        EndeZuruecksetzen();
+    }
+    ~KopflosePlattform() { EndeZuruecksetzen(); }
     Kopflos kopflos;
     Testuhr uhr{{1995, 3, 14, 9, 30, 0, 2}};
     Plattform p{kopflos, kopflos, uhr};

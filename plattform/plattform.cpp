@@ -10,6 +10,11 @@ extern "C" void EndeSignalBehandeln(int) { endeSignal = 1; }
 }  // namespace
 
 Ereignis EreignisHolen(Plattform& p, int ms) {
+    if (EndeAngefordert()) {
+        Ereignis e;
+        e.art = Ereignis::Art::Ende;
+        return e;
+    }
     if (!p.puffer.empty()) {
         Ereignis e = p.puffer.front();
         p.puffer.pop_front();

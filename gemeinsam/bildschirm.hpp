@@ -1,0 +1,108 @@
+#pragma once
+// Screen and keyboard services shared by all four programs: direct writes
+// into the video memory, the header line with date and clock, the status
+// line and its messages, key reading, the cursor, the modal message box and
+// small text conversions. Screen coordinates are absolute (column 1-80,
+// row 1-25) unless a routine says "window".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "plattform/plattform.hpp"
+
+namespace vq {
+
+// The unit's state: one per program, owned by its main (tests build their own).
+struct Bildschirm {
+    explicit Bildschirm(Plattform& plattform) : p(plattform) {}
+    Plattform& p;
+    std::uint16_t Bildschirmsegment = 0xB800;  // B000 on a monochrome display
+    std::uint8_t Startattribut = 7;
+    std::string Kopfzeile;                      // up to 59 characters
+    bool KopfzeileAktiv = false;
+    int GemerkteSpalte = 0, GemerkteZeile = 0;  // remembered by CursorVerstecken
+    std::uint8_t LetztesZeichen = 0;
+    std::uint16_t LetzterScancode = 0;
+    std::int16_t Bildschirmstatus = 0;
+    std::string Meldungstext;                   // lines separated by CR
+    // The last mouse click that a key read passed over (column, row; 0 none).
+    int KlickSpalte = 0, KlickZeile = 0;
+};
+
+// Unit start: monochrome test and start attribute.
+void BildschirmInit(Bildschirm& b);
+bool Monochrom(const Bildschirm& b);
+
+// --- keyboard and cursor ----------------------------------------------------
+// Waits for a key: scan code and character (0 for extended keys). Mouse
+// clicks are passed over. A requested end gives Esc, again and again, so
+// that every dialog unwinds; the program then sees EndeAngefordert().
+void TasteLesen(Bildschirm& b, std::uint16_t& scan, std::uint8_t& zeichen);
+void TastaturLeeren(Bildschirm& b);
+bool TasteVorhanden(Bildschirm& b);
+void TasteMitUhr(Bildschirm& b);
+// One key into LetztesZeichen/LetzterScancode: TasteMitUhr while the header
+// line is shown, else a plain read (scan code kept only for extended keys).
+void TasteHolen(Bildschirm& b);
+void CursorNormal(Bildschirm& b);
+void CursorVerstecken(Bildschirm& b);
+void CursorZurueck(Bildschirm& b);
+void Spalte(Bildschirm& b, int x);
+void FensterGrenzen(const Bildschirm& b, int& x1, int& y1, int& x2, int& y2);
+void AbsolutePosition(const Bildschirm& b, int& x, int& y);
+
+// --- direct screen access ----------------------------------------------------
+void ZeichenSchreiben(Bildschirm& b, int x, int y, std::uint8_t ch);
+std::uint8_t ZeichenLesen(const Bildschirm& b, int x, int y);
+void TextSchreiben(Bildschirm& b, int x, int y, std::uint8_t attr, std::string_view text);
+void TextEinsetzen(Bildschirm& b, int x, int y, std::string_view text);
+void AttributSetzen(Bildschirm& b, int x, int y, int anzahl, std::uint8_t attr);
+void RahmenFenster(Bildschirm& b, int x1, int y1, int x2, int y2);
+std::uint16_t ZahlLesen(const Bildschirm& b, int x, int y);
+void AttributWeiss(Bildschirm& b);
+
+// --- run-time text output in the current window -----------------------------
+void Schreibe(Bildschirm& b, std::string_view text);       // CP437 text at the cursor
+void SchreibeZeile(Bildschirm& b, std::string_view text);  // and CR LF
+void GeheZu(Bildschirm& b, int x, int y);                  // window coordinates
+void Fenster(Bildschirm& b, int x1, int y1, int x2, int y2);
+void FensterLoeschen(Bildschirm& b);
+void ZeilenendeLoeschen(Bildschirm& b);
+
+// --- header, status line and waiting ----------------------------------------
+void KopfzeileZeigen(Bildschirm& b);
+void ArbeitsflaecheLoeschen(Bildschirm& b);
+void UhrAnzeigen(Bildschirm& b);
+std::string DatumHeute(const Bildschirm& b);
+std::string Uhrzeit(const Bildschirm& b);
+void StatuszeileLoeschen(Bildschirm& b);
+void Statusmeldung(Bildschirm& b, std::string_view prefix, std::string_view text);
+void Fehler(Bildschirm& b, std::string_view text);
+void Achtung(Bildschirm& b, std::string_view text);
+void Warnung(Bildschirm& b, std::string_view text);
+void Hinweis(Bildschirm& b, std::string_view text);
+std::uint8_t Abfrage(Bildschirm& b, std::string_view text);
+void BitteTaste(Bildschirm& b);
+// The modal message box with Meldungstext: art 1 a notice, art 2 a question.
+// Gives the answer letter as a capital ('J' yes; 'N' no or Esc).
+std::uint8_t Meldungsfenster(Bildschirm& b, int art);
+// The same with a text of its own (lines separated by CR).
+std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
+
+// --- text helpers -------------------------------------------------------------
+std::string Zeichenkette(int n, char ch);
+std::string DatumAnzeige(std::string_view text8);
+std::string DatumSpeicher(std::string_view text10);
+std::string Grossbuchstaben(std::string_view text);
+int Ziffernwert(Bildschirm& b, std::uint8_t ch);
+char Ziffernzeichen(int n);
+void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert);
+bool DateiVorhanden(std::string_view name);
+
+// Whole-text helpers the programs use often.
+std::string RechtsBuendig(std::string_view text, int breite);  // pads on the left
+std::string LinksBuendig(std::string_view text, int breite);   // pads on the right, cuts
+std::string OhneEndLeerzeichen(std::string_view text);
+
+}  // namespace vq
