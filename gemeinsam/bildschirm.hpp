@@ -43,7 +43,8 @@ void TastaturLeeren(Bildschirm& b);
 bool TasteVorhanden(Bildschirm& b);
 void TasteMitUhr(Bildschirm& b);
 // One key into LetztesZeichen/LetzterScancode: TasteMitUhr while the header
-// line is shown, else a plain read (scan code kept only for extended keys).
+// line is shown (scan code 0 for ordinary keys, as TasteVorhanden gives it),
+// else a plain TasteLesen (scan code and character of every key).
 void TasteHolen(Bildschirm& b);
 void CursorNormal(Bildschirm& b);
 void CursorVerstecken(Bildschirm& b);

@@ -1,0 +1,418 @@
+#include "gemeinsam/bildschirm.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "oberflaeche/meldungsdialog.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint8_t Invers = 0x70;
+
+// Writes cells linearly from (x, y) as video memory does: past column 80 the
+// next row follows. Nothing is written beyond the end of the screen.
+template <typename Zelle>
+void Linear(int x, int y, int anzahl, Zelle zelle) {
+    const int start = (y - 1) * BildschirmSpalten + (x - 1);
+    for (int i = 0; i < anzahl; ++i) {
+        const int pos = start + i;
+        if (pos < 0 || pos >= BildschirmSpalten * BildschirmZeilen) continue;
+        zelle(pos % BildschirmSpalten + 1, pos / BildschirmSpalten + 1, i);
+    }
+}
+
+std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
+
+std::string ZweiStellen(int n) {
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "%2d", n);
+    return puffer;
+}
+
+// Takes one event as a key: clicks are remembered, an end request is Esc.
+bool AlsTaste(Bildschirm& b, const Ereignis& e, Taste& t) {
+    switch (e.art) {
+        case Ereignis::Art::Taste: t = e.taste; return true;
+        case Ereignis::Art::Ende: t = tasten::Esc; return true;
+        case Ereignis::Art::Maus:
+            b.KlickSpalte = e.spalte;
+            b.KlickZeile = e.zeile;
+            return false;
+        case Ereignis::Art::Zeitablauf: return false;
+    }
+    return false;
+}
+
+void Merken(Bildschirm& b, Taste t) {
+    if (t.zeichen != 0) {
+        b.LetztesZeichen = t.zeichen;
+        b.LetzterScancode = 0;
+    } else {
+        b.LetztesZeichen = 0;
+        b.LetzterScancode = t.scan;
+    }
+}
+
+}  // namespace
+
+void BildschirmInit(Bildschirm& b) {
+    b.Bildschirmsegment = b.p.anzeige.Monochrom() ? 0xB000 : 0xB800;
+    b.Startattribut = b.p.video.textAttribut;
+    b.Bildschirmstatus = 0;
+}
+
+bool Monochrom(const Bildschirm& b) { return b.Bildschirmsegment == 0xB000; }
+
+// --- keyboard and cursor ----------------------------------------------------
+
+void TasteLesen(Bildschirm& b, std::uint16_t& scan, std::uint8_t& zeichen) {
+    Taste t;
+    while (!AlsTaste(b, EreignisHolen(b.p), t)) {
+    }
+    scan = t.scan;
+    zeichen = t.zeichen;
+}
+
+void TastaturLeeren(Bildschirm& b) { PufferLeeren(b.p); }
+
+// Keys typed ahead stay in the buffer: a terminal delivers quick typing and
+// pasted text in one burst, and dropping the rest would lose input.
+bool TasteVorhanden(Bildschirm& b) {
+    while (EreignisWartet(b.p)) {
+        Taste t;
+        if (AlsTaste(b, EreignisHolen(b.p, 0), t)) {
+            Merken(b, t);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TasteMitUhr(Bildschirm& b) {
+    while (b.KopfzeileAktiv) {
+        UhrAnzeigen(b);
+        Taste t;
+        if (AlsTaste(b, EreignisHolen(b.p, b.p.uhr.MillisekundenBisSekunde()), t)) {
+            Merken(b, t);
+            return;
+        }
+    }
+}
+
+void TasteHolen(Bildschirm& b) {
+    if (b.KopfzeileAktiv) {
+        TasteMitUhr(b);
+        return;
+    }
+    std::uint16_t scan = 0;
+    std::uint8_t zeichen = 0;
+    TasteLesen(b, scan, zeichen);
+    b.LetzterScancode = scan;
+    b.LetztesZeichen = zeichen;
+}
+
+void CursorNormal(Bildschirm& b) { b.p.video.cursorform = Cursorform::Normal; }
+
+void CursorVerstecken(Bildschirm& b) {
+    b.GemerkteSpalte = b.p.video.CursorX();
+    b.GemerkteZeile = b.p.video.CursorY();
+    b.p.video.HardwareCursor(1, 26);
+}
+
+void CursorZurueck(Bildschirm& b) {
+    auto& v = b.p.video;
+    const bool gueltig = b.GemerkteSpalte >= 1 && b.GemerkteSpalte <= 80 && b.GemerkteZeile >= 1 && b.GemerkteZeile <= 25;
+    v.GeheZu(gueltig ? b.GemerkteSpalte : 1, gueltig ? b.GemerkteZeile : 1);
+    v.HardwareCursor(v.AbsolutX(), v.AbsolutY());
+}
+
+void Spalte(Bildschirm& b, int x) { b.p.video.GeheZu(x, b.p.video.CursorY()); }
+
+void FensterGrenzen(const Bildschirm& b, int& x1, int& y1, int& x2, int& y2) {
+    x1 = b.p.video.FensterX1();
+    y1 = b.p.video.FensterY1();
+    x2 = b.p.video.FensterX2();
+    y2 = b.p.video.FensterY2();
+}
+
+void AbsolutePosition(const Bildschirm& b, int& x, int& y) {
+    x = b.p.video.AbsolutX();
+    y = b.p.video.AbsolutY();
+}
+
+// --- direct screen access ----------------------------------------------------
+
+void ZeichenSchreiben(Bildschirm& b, int x, int y, std::uint8_t ch) {
+    b.p.video.SetzeZelle(x, y, ch, b.p.video.textAttribut);
+}
+
+std::uint8_t ZeichenLesen(const Bildschirm& b, int x, int y) { return b.p.video.Zeichen(x, y); }
+
+void TextSchreiben(Bildschirm& b, int x, int y, std::uint8_t attr, std::string_view text) {
+    text = Hoechstens(text, 80);
+    Linear(x, y, static_cast<int>(text.size()), [&](int sx, int sy, int i) {
+        b.p.video.SetzeZelle(sx, sy, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), attr);
+    });
+}
+
+void TextEinsetzen(Bildschirm& b, int x, int y, std::string_view text) {
+    text = Hoechstens(text, 80);
+    Linear(x, y, static_cast<int>(text.size()), [&](int sx, int sy, int i) {
+        b.p.video.SetzeZeichen(sx, sy, static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+    });
+}
+
+void AttributSetzen(Bildschirm& b, int x, int y, int anzahl, std::uint8_t attr) {
+    if (Monochrom(b)) {
+        if (attr < 0x70) attr = (attr % 16) < 8 ? 7 : 15;
+        else if (attr <= 0x77) attr = 0x70;
+        else attr = 0x7F;
+    }
+    Linear(x, y, anzahl, [&](int sx, int sy, int) { b.p.video.SetzeAttribut(sx, sy, attr); });
+}
+
+void RahmenFenster(Bildschirm& b, int x1, int y1, int x2, int y2) {
+    ZeichenSchreiben(b, x1, y1, 0xC9);
+    for (int x = x1 + 1; x <= x2 - 1; ++x) ZeichenSchreiben(b, x, y1, 0xCD);
+    ZeichenSchreiben(b, x2, y1, 0xBB);
+    for (int y = y1 + 1; y <= y2 - 1; ++y) {
+        ZeichenSchreiben(b, x1, y, 0xBA);
+        ZeichenSchreiben(b, x2, y, 0xBA);
+    }
+    ZeichenSchreiben(b, x1, y2, 0xC8);
+    for (int x = x1 + 1; x <= x2 - 1; ++x) ZeichenSchreiben(b, x, y2, 0xCD);
+    ZeichenSchreiben(b, x2, y2, 0xBC);
+    if (x1 + 1 < x2 - 1 && y1 + 1 < y2 - 1) {
+        b.p.video.Fenster(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+        b.p.video.FensterLoeschen();
+    } else {
+        for (int x = x1 + 1; x <= x2 - 1; ++x) ZeichenSchreiben(b, x, y1 + 1, ' ');
+    }
+}
+
+std::uint16_t ZahlLesen(const Bildschirm& b, int x, int y) {
+    auto ziffer = [&](int sx) { return std::isdigit(ZeichenLesen(b, sx, y)) != 0; };
+    int pos = x - 1;
+    while (pos >= 1 && ziffer(pos)) --pos;
+    ++pos;
+    unsigned long wert = 0;
+    int n = 0;
+    for (; pos <= 80 && n < 6 && ziffer(pos); ++pos, ++n) wert = wert * 10 + (ZeichenLesen(b, pos, y) - '0');
+    return wert > 65535 ? 0 : static_cast<std::uint16_t>(wert);
+}
+
+void AttributWeiss(Bildschirm& b) { b.p.video.textAttribut = 15; }
+
+// --- run-time text output ---------------------------------------------------
+
+void Schreibe(Bildschirm& b, std::string_view text) { b.p.video.Schreiben(text); }
+void SchreibeZeile(Bildschirm& b, std::string_view text) {
+    b.p.video.Schreiben(text);
+    b.p.video.Schreiben("\r\n");
+}
+void GeheZu(Bildschirm& b, int x, int y) { b.p.video.GeheZu(x, y); }
+void Fenster(Bildschirm& b, int x1, int y1, int x2, int y2) { b.p.video.Fenster(x1, y1, x2, y2); }
+void FensterLoeschen(Bildschirm& b) { b.p.video.FensterLoeschen(); }
+void ZeilenendeLoeschen(Bildschirm& b) { b.p.video.ZeilenendeLoeschen(); }
+
+// --- header, status line and waiting ----------------------------------------
+
+void KopfzeileZeigen(Bildschirm& b) {
+    TextSchreiben(b, 1, 1, Invers, Zeichenkette(80, ' '));
+    TextSchreiben(b, 1, 1, Invers, Hoechstens(b.Kopfzeile, 59));
+    TextSchreiben(b, 60, 1, Invers, DatumHeute(b) + " / " + Uhrzeit(b));
+    b.KopfzeileAktiv = true;
+}
+
+void ArbeitsflaecheLoeschen(Bildschirm& b) {
+    Fenster(b, 1, 1, 80, 24);
+    FensterLoeschen(b);
+    KopfzeileZeigen(b);
+    Fenster(b, 1, 1, 80, 25);
+}
+
+void UhrAnzeigen(Bildschirm& b) { TextSchreiben(b, 73, 1, Invers, Uhrzeit(b)); }
+
+std::string DatumHeute(const Bildschirm& b) {
+    const Zeitpunkt z = b.p.uhr.Jetzt();
+    return ZweiStellen(z.tag) + "." + ZweiStellen(z.monat) + "." + std::to_string(z.jahr);
+}
+
+std::string Uhrzeit(const Bildschirm& b) {
+    const Zeitpunkt z = b.p.uhr.Jetzt();
+    return ZweiStellen(z.stunde) + ":" + ZweiStellen(z.minute) + ":" + ZweiStellen(z.sekunde);
+}
+
+void StatuszeileLoeschen(Bildschirm& b) { TextEinsetzen(b, 1, 25, Zeichenkette(80, ' ')); }
+
+void Statusmeldung(Bildschirm& b, std::string_view prefix, std::string_view text) {
+    StatuszeileLoeschen(b);
+    Schreibe(b, "\a");
+    const std::string zeile = std::string(Hoechstens(prefix, 15)) + std::string(Hoechstens(text, 80));
+    TextEinsetzen(b, 1, 25, Hoechstens(zeile, 80));
+}
+
+void Fehler(Bildschirm& b, std::string_view text) { Statusmeldung(b, "Fehler:   ", text); }
+void Achtung(Bildschirm& b, std::string_view text) { Statusmeldung(b, "Achtung!  ", text); }
+void Warnung(Bildschirm& b, std::string_view text) { Statusmeldung(b, "Warnung!  ", text); }
+void Hinweis(Bildschirm& b, std::string_view text) { Statusmeldung(b, "Hinweis:  ", text); }
+
+std::uint8_t Abfrage(Bildschirm& b, std::string_view text) {
+    auto& v = b.p.video;
+    const int mx = v.CursorX(), my = v.CursorY();
+    StatuszeileLoeschen(b);
+    text = Hoechstens(text, 80);
+    TextEinsetzen(b, 1, 25, text);
+    const int sx = static_cast<int>(text.size()) + 1;
+    v.HardwareCursor(sx, 25);
+    std::uint8_t zeichen = 0;
+    if (b.KopfzeileAktiv) {
+        TasteMitUhr(b);
+        zeichen = b.LetztesZeichen;
+    } else {
+        std::uint16_t scan = 0;
+        TasteLesen(b, scan, zeichen);
+    }
+    if (sx <= 80) TextEinsetzen(b, sx, 25, std::string(1, static_cast<char>(zeichen)));
+    v.GeheZu(mx, my);
+    v.HardwareCursor(v.AbsolutX(), v.AbsolutY());
+    return zeichen;
+}
+
+void BitteTaste(Bildschirm& b) {
+    TastaturLeeren(b);
+    TextEinsetzen(b, 58, 25, "Bitte Taste drücken!"_cp);
+    if (b.KopfzeileAktiv) {
+        TasteMitUhr(b);
+    } else {
+        std::uint16_t scan = 0;
+        std::uint8_t zeichen = 0;
+        TasteLesen(b, scan, zeichen);
+    }
+    StatuszeileLoeschen(b);
+}
+
+std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
+    std::vector<std::string> zeilen;
+    std::string_view rest = b.Meldungstext;
+    for (;;) {
+        const auto cr = rest.find('\r');
+        zeilen.emplace_back(rest.substr(0, cr));
+        if (cr == std::string_view::npos) break;
+        rest.remove_prefix(cr + 1);
+    }
+    return MeldungsDialog(b.p, zeilen, art);
+}
+
+std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
+    b.Meldungstext = std::string(Hoechstens(text, 255));
+    return Meldungsfenster(b, art);
+}
+
+// --- text helpers -------------------------------------------------------------
+
+std::string Zeichenkette(int n, char ch) { return n < 0 ? std::string() : std::string(static_cast<std::size_t>(n), ch); }
+
+std::string DatumAnzeige(std::string_view t) {
+    auto teil = [&](std::size_t von, std::size_t n) { return von < t.size() ? std::string(t.substr(von, n)) : std::string(); };
+    return teil(6, 2) + "." + teil(4, 2) + "." + teil(0, 4);
+}
+
+std::string DatumSpeicher(std::string_view t) {
+    auto teil = [&](std::size_t von, std::size_t n) { return von < t.size() ? std::string(t.substr(von, n)) : std::string(); };
+    return teil(6, 4) + teil(3, 2) + teil(0, 2);
+}
+
+std::string Grossbuchstaben(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
+        else if (u == 132) c = static_cast<char>(142);
+        else if (u == 148) c = static_cast<char>(153);
+        else if (u == 129) c = static_cast<char>(154);
+    }
+    return s;
+}
+
+int Ziffernwert(Bildschirm& b, std::uint8_t ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    Fehler(b, "Falsches Zeichen");
+    return 0;
+}
+
+char Ziffernzeichen(int n) { return std::to_string(n)[0]; }
+
+namespace {
+// Reads a decimal number as the run time's conversion does; gives the
+// position of the first character it cannot take (0 when all were taken).
+std::size_t ZahlLesenText(const std::string& s, double& wert) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    const std::size_t ziffernStart = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    bool ziffern = i > ziffernStart;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        const std::size_t nach = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        ziffern = ziffern || i > nach;
+    }
+    if (!ziffern) return i + 1;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t k = i + 1;
+        if (k < s.size() && (s[k] == '-' || s[k] == '+')) ++k;
+        const std::size_t exp = k;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+        if (k == exp) return k + 1;
+        i = k;
+    }
+    if (i < s.size()) return i + 1;
+    wert = std::strtod(s.c_str(), nullptr);
+    return 0;
+}
+}  // namespace
+
+void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert) {
+    std::string s;
+    for (char c : Hoechstens(text, 12))
+        if (c != ' ') s += c == ',' ? '.' : c;
+    wert = 0;
+    if (s.empty()) return;
+    if (const auto minus = s.find('-'); minus != std::string::npos && minus != 0) {
+        s.erase(minus, 1);
+        s.insert(s.begin(), '-');
+    }
+    if (const std::size_t fehler = ZahlLesenText(s, wert); fehler != 0) {
+        wert = 0;
+        const char falsch = fehler <= s.size() ? s[fehler - 1] : ' ';
+        Fehler(b, "Falsches Zeichen in " + s + ":" + falsch);
+    }
+}
+
+bool DateiVorhanden(std::string_view name) {
+    Dateisuche suche;
+    return suche.Erste(name, AttrNurLesen | AttrVersteckt | AttrSystem | AttrVerzeichnis | AttrArchiv);
+}
+
+std::string RechtsBuendig(std::string_view text, int breite) {
+    const int fehlt = breite - static_cast<int>(text.size());
+    return Zeichenkette(fehlt, ' ') + std::string(text);
+}
+
+std::string LinksBuendig(std::string_view text, int breite) {
+    std::string s(Hoechstens(text, breite < 0 ? 0 : static_cast<std::size_t>(breite)));
+    return s + Zeichenkette(breite - static_cast<int>(s.size()), ' ');
+}
+
+std::string OhneEndLeerzeichen(std::string_view text) {
+    const auto ende = text.find_last_not_of(' ');
+    return ende == std::string_view::npos ? std::string() : std::string(text.substr(0, ende + 1));
+}
+
+}  // namespace vq

@@ -1,0 +1,198 @@
+#include "gemeinsam/bildschirm.hpp"
+
+#include <gtest/gtest.h>
+
+#include "plattform/cp437.hpp"
+#include "plattform/kopflos.hpp"
+
+using namespace vq;
+
+namespace {
+struct BildschirmTest : ::testing::Test {
+    KopflosePlattform k;
+    Bildschirm b{k.p};
+    Videospeicher& v = k.p.video;
+};
+}  // namespace
+
+TEST_F(BildschirmTest, MonochromBildetAttributeAb) {
+    k.kopflos.monochrom = true;
+    BildschirmInit(b);
+    ASSERT_EQ(b.Bildschirmsegment, 0xB000);
+    const struct { std::uint8_t ein, aus; } faelle[] = {{0x1E, 15}, {0x70, 0x70}, {0x17, 7}, {0x75, 0x70}, {0x78, 0x7F}, {0x4F, 15}};
+    for (const auto& f : faelle) {
+        AttributSetzen(b, 3, 4, 2, f.ein);
+        EXPECT_EQ(v.Attribut(3, 4), f.aus) << int(f.ein);
+        EXPECT_EQ(v.Attribut(4, 4), f.aus) << int(f.ein);
+    }
+}
+
+TEST_F(BildschirmTest, FarbeBehaeltAttributeUndSchreibtUeberDieZeileHinaus) {
+    BildschirmInit(b);
+    AttributSetzen(b, 80, 1, 2, 0x1E);
+    EXPECT_EQ(v.Attribut(80, 1), 0x1E);
+    EXPECT_EQ(v.Attribut(1, 2), 0x1E);  // video memory runs on into the next row
+    TextSchreiben(b, 79, 25, 0x4F, "abcd");
+    EXPECT_EQ(ZeileText(v, 25, 79, 2), "ab");  // nothing beyond the end of the screen
+    v.textAttribut = 3;
+    TextSchreiben(b, 1, 2, 0x4F, "x");
+    EXPECT_EQ(v.textAttribut, 3);
+    TextEinsetzen(b, 1, 2, "yz");
+    EXPECT_EQ(v.Attribut(1, 2), 0x4F);
+    EXPECT_EQ(v.Attribut(2, 2), 7);
+    EXPECT_EQ(ZeileText(v, 2, 1, 2), "yz");
+}
+
+TEST_F(BildschirmTest, TasteVorhandenTrenntZeichenUndScancode) {
+    EXPECT_FALSE(TasteVorhanden(b));
+    k.kopflos.Drueck(tasten::F(3)).Tippen("a");
+    ASSERT_TRUE(TasteVorhanden(b));
+    EXPECT_EQ(b.LetztesZeichen, 0);
+    EXPECT_EQ(b.LetzterScancode, 61);
+    ASSERT_TRUE(TasteVorhanden(b));  // a key typed ahead is not lost
+    EXPECT_EQ(b.LetztesZeichen, 'a');
+    EXPECT_EQ(b.LetzterScancode, 0);
+}
+
+TEST_F(BildschirmTest, KlicksWerdenBeimTastenlesenUebergangen) {
+    k.kopflos.Klick(5, 7).Drueck(tasten::Enter);
+    std::uint16_t scan = 0;
+    std::uint8_t zeichen = 0;
+    TasteLesen(b, scan, zeichen);
+    EXPECT_EQ(scan, 28);
+    EXPECT_EQ(zeichen, 13);
+    EXPECT_EQ(b.KlickSpalte, 5);
+    EXPECT_EQ(b.KlickZeile, 7);
+}
+
+TEST_F(BildschirmTest, EndeAnforderungGibtEscImmerWieder) {
+    k.kopflos.Ende();
+    std::uint16_t scan = 0;
+    std::uint8_t zeichen = 0;
+    for (int i = 0; i < 3; ++i) {
+        TasteLesen(b, scan, zeichen);
+        EXPECT_EQ(zeichen, 27);
+    }
+    EXPECT_TRUE(EndeAngefordert());
+}
+
+TEST_F(BildschirmTest, KopfzeileMitDatumUndLaufenderUhr) {
+    k.uhr.zeit = {1995, 3, 4, 9, 5, 58, 6};
+    b.Kopfzeile = "VQ-TEST";
+    KopfzeileZeigen(b);
+    EXPECT_EQ(ZeileText(v, 1), "VQ-TEST" + std::string(52, ' ') + " 4. 3.1995 /  9: 5:58");
+    EXPECT_EQ(v.Attribut(1, 1), 0x70);
+    EXPECT_EQ(v.Attribut(80, 1), 0x70);
+    k.kopflos.Pause(3).Tippen("x");
+    TasteMitUhr(b);
+    EXPECT_EQ(b.LetztesZeichen, 'x');
+    EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9: 6: 1");
+}
+
+TEST_F(BildschirmTest, StatusmeldungPiepstUndWartetNicht) {
+    AttributSetzen(b, 1, 25, 80, 0x1F);
+    Fehler(b, "Tag ist falsch");
+    EXPECT_EQ(ZeileText(v, 25).substr(0, 24), "Fehler:   Tag ist falsch");
+    EXPECT_EQ(v.Attribut(1, 25), 0x1F);
+    EXPECT_EQ(v.Piepser(), 1);
+    Hinweis(b, std::string(100, 'x'));
+    EXPECT_EQ(ZeileText(v, 25), "Hinweis:  " + std::string(70, 'x'));
+}
+
+TEST_F(BildschirmTest, AbfrageZeigtAntwortUndStelltCursorZurueck) {
+    GeheZu(b, 10, 5);
+    k.kopflos.Tippen("j");
+    EXPECT_EQ(Abfrage(b, "Sichern?"), 'j');
+    EXPECT_EQ(ZeileText(v, 25, 1, 9), "Sichern?j");
+    EXPECT_EQ(v.CursorX(), 10);
+    EXPECT_EQ(v.CursorY(), 5);
+}
+
+TEST_F(BildschirmTest, MeldungsfensterGibtGrossbuchstabenUndRaeumtAuf) {
+    b.Meldungstext = "Erste\rZweite Zeile\rDritte";
+    k.kopflos.Tippen("n");
+    EXPECT_EQ(Meldungsfenster(b, 2), 'N');
+    // The box is gone again; during the wait it showed all three lines.
+    ASSERT_NE(k.kopflos.zuletztGezeigt, nullptr);
+    EXPECT_FALSE(BildschirmEnthaelt(v, "Zweite Zeile"));
+}
+
+TEST_F(BildschirmTest, MeldungsboxZeigtZeilenWaehrendSieWartet) {
+    b.Meldungstext = "Erste\rZweite Zeile\rDritte";
+    try {
+        Meldungsfenster(b, 1);  // the script is empty: the wait fails with the screen
+        FAIL();
+    } catch (const SkriptLeer& e) {
+        const std::string schirm = e.what();
+        EXPECT_NE(schirm.find("Erste"), std::string::npos);
+        EXPECT_NE(schirm.find("Zweite Zeile"), std::string::npos);
+        EXPECT_NE(schirm.find("Dritte"), std::string::npos);
+    }
+}
+
+TEST_F(BildschirmTest, CursorZurueckOhneVersteckenGehtNachEinsEins) {
+    GeheZu(b, 20, 10);
+    CursorZurueck(b);
+    EXPECT_EQ(v.CursorX(), 1);
+    EXPECT_EQ(v.CursorY(), 1);
+    GeheZu(b, 20, 10);
+    CursorVerstecken(b);
+    EXPECT_EQ(v.HardwareY(), 26);
+    GeheZu(b, 1, 1);
+    CursorZurueck(b);
+    EXPECT_EQ(v.CursorX(), 20);
+    EXPECT_EQ(v.HardwareY(), 10);
+}
+
+TEST_F(BildschirmTest, RahmenFensterMachtInnenraumZumFenster) {
+    TextSchreiben(b, 1, 1, 7, std::string(80, 'x'));
+    RahmenFenster(b, 5, 3, 75, 15);
+    EXPECT_EQ(ZeileText(v, 3, 5, 3), "╔══");
+    EXPECT_EQ(ZeileText(v, 15, 74, 2), "═╝");
+    EXPECT_EQ(ZeileText(v, 9, 5, 2), "║ ");
+    EXPECT_EQ(v.FensterX1(), 6);
+    EXPECT_EQ(v.FensterY2(), 14);
+    RahmenFenster(b, 1, 1, 10, 3);  // too flat: only the row inside is blanked
+    EXPECT_EQ(ZeileText(v, 2, 1, 10), "║        ║");
+}
+
+TEST_F(BildschirmTest, ZahlLesenLiestZahlUmDieSpalte) {
+    TextEinsetzen(b, 1, 5, " 1234 x 56 1234567");
+    EXPECT_EQ(ZahlLesen(b, 4, 5), 1234);   // starts left of x, inside the number
+    EXPECT_EQ(ZahlLesen(b, 2, 5), 1234);
+    EXPECT_EQ(ZahlLesen(b, 9, 5), 56);
+    EXPECT_EQ(ZahlLesen(b, 7, 5), 0);
+    EXPECT_EQ(ZahlLesen(b, 12, 5), 0);     // 123456: more than 16 bits
+}
+
+TEST(Textwerkzeuge, Umwandlungen) {
+    EXPECT_EQ(DatumAnzeige(""), "..");
+    EXPECT_EQ(DatumAnzeige("19950302"), "02.03.1995");
+    EXPECT_EQ(DatumSpeicher("02.03.1995"), "19950302");
+    EXPECT_EQ(Zeichenkette(-1, 'x'), "");
+    EXPECT_EQ(Zeichenkette(3, 'x'), "xxx");
+    EXPECT_EQ(Grossbuchstaben("aäöüz1"_cp), std::string("AÄÖÜZ1"_cp));
+    EXPECT_EQ(Ziffernzeichen(472), '4');
+    EXPECT_TRUE(DateiVorhanden("/"));
+}
+
+TEST_F(BildschirmTest, ZahlUmwandelnWieDieLaufzeit) {
+    const struct { const char* text; double wert; bool fehler; } faelle[] = {
+        {"", 0, false}, {" 12 ", 12, false}, {"3,5", 3.5, false}, {"12.", 12, false},
+        {"5-", -5, false}, {"1 2", 12, false}, {"1x", 0, true}, {"1.5E2", 150, false},
+    };
+    for (const auto& f : faelle) {
+        double w = -1;
+        StatuszeileLoeschen(b);
+        ZahlUmwandeln(b, f.text, w);
+        EXPECT_DOUBLE_EQ(w, f.wert) << f.text;
+        EXPECT_EQ(ZeileText(v, 25).rfind("Fehler:   Falsches Zeichen in ", 0) == 0, f.fehler) << f.text;
+    }
+    double w = 0;
+    ZahlUmwandeln(b, "1x", w);
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 25)), "Fehler:   Falsches Zeichen in 1x:x");
+    StatuszeileLoeschen(b);
+    EXPECT_EQ(Ziffernwert(b, '7'), 7);
+    EXPECT_EQ(Ziffernwert(b, 'a'), 0);
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 25)), "Fehler:   Falsches Zeichen");
+}
