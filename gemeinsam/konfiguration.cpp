@@ -1,0 +1,270 @@
+#include "gemeinsam/konfiguration.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::string_view Dateiname = "SYSTEM.VQ";
+constexpr std::string_view NeuerDateiname = "SYSTEM.NEU";
+constexpr std::string_view NichtGefunden = "Datei SYSTEM.VQ nicht gefunden";
+constexpr std::string_view Endemarke = "ENDEVQ";
+constexpr std::size_t EinstellungMaxLaenge = 132;  // the settings reader looks no further
+constexpr std::size_t FirmenzeileMaxLaenge = 255;
+constexpr std::size_t TextMaxLaenge = 80;
+
+// The lines of a text file. CR LF and a lone LF both end a line; a final
+// line end does not start another line; a Ctrl-Z ends the text as on DOS.
+std::vector<std::string_view> Zeilen(std::string_view inhalt) {
+    if (const auto z = inhalt.find('\x1A'); z != std::string_view::npos) inhalt = inhalt.substr(0, z);
+    std::vector<std::string_view> zeilen;
+    while (!inhalt.empty()) {
+        const auto lf = inhalt.find('\n');
+        std::string_view zeile = inhalt.substr(0, lf);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        if (lf == std::string_view::npos) break;
+        inhalt.remove_prefix(lf + 1);
+    }
+    return zeilen;
+}
+
+// A signed decimal integer in the 16-bit range, as the run time's
+// conversion takes it: leading blanks, a sign, digits and nothing else.
+bool GanzzahlLesen(std::string_view text, std::int16_t& wert) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    const bool minus = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    if (i >= text.size()) return false;
+    long n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        n = n * 10 + (text[i] - '0');
+        if (n > 32768) return false;
+    }
+    if (minus) n = -n;
+    if (n > 32767) return false;
+    wert = static_cast<std::int16_t>(n);
+    return true;
+}
+
+std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
+
+// Column 8 onwards.
+std::string_view Wert(std::string_view zeile) { return zeile.size() > 7 ? zeile.substr(7) : std::string_view{}; }
+
+// The value up to its first blank, of which three characters are converted.
+void ZahlRegel(std::string_view wert, std::int16_t& ziel) {
+    GanzzahlLesen(Hoechstens(wert.substr(0, wert.find(' ')), 3), ziel);
+}
+
+// A line that ends before column 8 gives a blank (editors drop trailing blanks,
+// and a blank is a meaningful chart character).
+char ZeichenIn(std::string_view zeile, std::size_t spalte, char ohne) {
+    return zeile.size() >= spalte ? zeile[spalte - 1] : ohne;
+}
+
+std::string TextRegel(std::string_view wert) {
+    return std::string(Hoechstens(OhneEndLeerzeichen(wert), TextMaxLaenge));
+}
+
+// Directories end in "\" so that a file name can be appended. An empty
+// value stays empty (the current directory) and a lone drive "X:" stays.
+std::string VerzeichnisRegel(std::string_view wert) {
+    std::string s = TextRegel(wert);
+    if (s.empty() || s.back() == '\\' || s.back() == ':') return s;
+    if (s.size() < TextMaxLaenge) s += '\\';
+    return s;
+}
+
+void FirmstRegel(std::string_view wert, std::array<std::int16_t, 4>& firmst) {
+    static constexpr std::pair<std::int16_t, std::int16_t> Bereiche[4] = {{1, 9}, {5, 9}, {1, 5}, {1, 40}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto komma = i < 3 ? wert.find(',') : std::string_view::npos;
+        std::int16_t n = 0;
+        if (GanzzahlLesen(Hoechstens(wert.substr(0, komma), 3), n) && n >= Bereiche[i].first &&
+            n <= Bereiche[i].second)
+            firmst[i] = n;
+        wert = komma == std::string_view::npos ? std::string_view{} : wert.substr(komma + 1);
+    }
+}
+
+// Fixed columns; the first field that does not convert ends the rule.
+void OptionRegel(std::string_view zeile, bool monochrom, Konfiguration& k) {
+    auto feld = [&](std::size_t spalte, std::size_t n) {
+        return spalte <= zeile.size() ? zeile.substr(spalte - 1, n) : std::string_view{};
+    };
+    if (!GanzzahlLesen(feld(8, 5), k.Mausempfindlichkeit)) return;
+    if (!GanzzahlLesen(feld(14, 5), k.WarntonFrequenz)) return;
+    if (!GanzzahlLesen(feld(20, 5), k.WarntonDauer)) return;
+    const std::string_view ein = feld(26, 1);
+    if (ein != "0" && ein != "1") return;
+    k.WarntonEin = ein == "1";
+    std::int16_t palette = 0;
+    if (!GanzzahlLesen(feld(28, 5), palette)) return;
+    k.Farbpalette = monochrom ? MonochromFarbpalette : palette;
+    k.OptionenGesetzt = true;
+}
+
+constexpr std::pair<std::string_view, std::int16_t Konfiguration::*> Zahlen[] = {
+    {"ZEILEN", &Konfiguration::ZEILEN},           {"ZLZOLL", &Konfiguration::ZLZOLL},
+    {"LINKRD", &Konfiguration::LINKRD},           {"DRPOS1", &Konfiguration::LINKRD},
+    {"KRITAG", &Konfiguration::KritischerPuffer}, {"WARTEN", &Konfiguration::WARTEN},
+};
+constexpr std::pair<std::string_view, char Konfiguration::*> Zeichen[] = {
+    {"BSFRUE", &Konfiguration::BSFRUE}, {"BSSPAE", &Konfiguration::BSSPAE}, {"BSPUFF", &Konfiguration::BSPUFF},
+    {"DRFRUE", &Konfiguration::DRFRUE}, {"DRSPAE", &Konfiguration::DRSPAE}, {"DRPUFF", &Konfiguration::DRPUFF},
+    {"DRMEHR", &Konfiguration::DRMEHR}, {"FTKALK", &Konfiguration::FTKALK}, {"DEBUG", &Konfiguration::DEBUG},
+};
+constexpr std::pair<std::string_view, std::string Konfiguration::*> Verzeichnisse[] = {
+    {"NETDIR", &Konfiguration::NETDIR}, {"KALDIR", &Konfiguration::KALDIR}, {"ASTDIR", &Konfiguration::ASTDIR},
+    {"DRUDIR", &Konfiguration::DRUDIR}, {"STDDIR", &Konfiguration::STDDIR}, {"BAUDIR", &Konfiguration::BAUDIR},
+    {"LVDDIR", &Konfiguration::LVDDIR},
+};
+constexpr std::pair<std::string_view, std::string Konfiguration::*> Texte[] = {
+    {"EDITOR", &Konfiguration::EDITOR}, {"FTPROG", &Konfiguration::FTPROG}, {"DRPORT", &Konfiguration::DRPORT},
+};
+
+template <typename Tabelle>
+auto Suchen(const Tabelle& tabelle, std::string_view schluessel) -> decltype(&tabelle[0]) {
+    for (const auto& eintrag : tabelle)
+        if (eintrag.first == schluessel) return &eintrag;
+    return nullptr;
+}
+
+// The key in columns 1 to 6; the five-letter DEBUG has its separator in column 6.
+std::string_view Schluessel(std::string_view zeile) {
+    if (zeile.substr(0, 5) == "DEBUG") return zeile.substr(0, 5);
+    return zeile.substr(0, 6);
+}
+
+void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
+    const std::string_view schluessel = Schluessel(zeile);
+    const std::string_view wert = Wert(zeile);
+    if (const auto* e = Suchen(Zahlen, schluessel)) {
+        ZahlRegel(wert, k.*(e->second));
+    } else if (const auto* e = Suchen(Zeichen, schluessel)) {
+        k.*(e->second) = ZeichenIn(zeile, 8, ' ');
+    } else if (const auto* e = Suchen(Verzeichnisse, schluessel)) {
+        k.*(e->second) = VerzeichnisRegel(wert);
+    } else if (const auto* e = Suchen(Texte, schluessel)) {
+        k.*(e->second) = TextRegel(wert);
+    } else if (schluessel == "FTPLAN") {
+        std::int16_t n = 0;
+        ZahlRegel(wert, n);
+        if (n == 5 || n == 7) k.Darstellungsart = n;
+    } else if (schluessel == "FTLAND") {
+        k.AktuellesLand = OhneEndLeerzeichen(Hoechstens(wert, 3));
+    } else if (schluessel == "DRUCK1") {
+        // Missing columns count as "0", the code for "none".
+        k.DruckerArt = ZeichenIn(zeile, 8, '0');
+        k.Papierformat = ZeichenIn(zeile, 9, '0');
+        k.DruckerModus = ZeichenIn(zeile, 10, '0');
+        k.Druckervariante = DruckervarianteAbleiten(k.DruckerArt, k.DruckerModus, k.Druckervariante);
+    } else if (schluessel == "FIRMST") {
+        FirmstRegel(wert, k.FIRMST);
+    } else if (schluessel == "OPTION") {
+        OptionRegel(zeile, monochrom, k);
+    }
+}
+
+// Waits a second (or until a key) so that a message can be read.
+void EineSekundeWarten(Bildschirm& b) {
+    PufferLeeren(b.p);
+    EreignisHolen(b.p, 1000);
+}
+
+}  // namespace
+
+std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher) {
+    switch (art) {
+        case '1':
+        case '2': return modus == ModusEpsonFx ? VarianteEpsonFx : VarianteProprinter;
+        case '3': return modus == ModusLaserjetII ? VarianteLaserjetII : VarianteLaserjetIII;
+        case '4': return VarianteDiablo;
+        default: return bisher;
+    }
+}
+
+void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom) {
+    if (monochrom) konf.Farbpalette = MonochromFarbpalette;
+    for (const std::string_view zeile : Zeilen(inhalt)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
+}
+
+bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
+    std::string inhalt;
+    if (!DateiLesen(Dateiname, inhalt)) {
+        Fehler(b, NichtGefunden);
+        EineSekundeWarten(b);
+        return false;
+    }
+    if (const std::string temp = UmgebungsWert("TEMP"); !temp.empty()) konf.DRUDIR = temp + "\\";
+    KonfigurationAuswerten(konf, inhalt, Monochrom(b));
+    return true;
+}
+
+std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf) {
+    std::string neu;
+    std::string_view endemarke;
+    bool mitEndemarke = false;
+    // Lines are copied whole: a long company line must not be cut.
+    for (const std::string_view zeile : Zeilen(alt)) {
+        const std::string_view schluessel = zeile.substr(0, 6);
+        if (schluessel == Endemarke) {
+            endemarke = zeile;
+            mitEndemarke = true;
+            break;
+        }
+        if (schluessel == "DRUCK1" || schluessel == "LINKRD") continue;
+        neu.append(zeile).append("\r\n");
+    }
+    neu.append("DRUCK1=").append({konf.DruckerArt, konf.Papierformat, konf.DruckerModus}).append("\r\n");
+    if (konf.LINKRD > 0) neu.append("LINKRD=").append(std::to_string(konf.LINKRD)).append("\r\n");
+    if (mitEndemarke) neu.append(endemarke);
+    return neu;
+}
+
+bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf) {
+    std::string alt;
+    if (!DateiLesen(Dateiname, alt)) {
+        Fehler(b, NichtGefunden);
+        EndeAnfordern();
+        return false;
+    }
+    // SYSTEM.NEU is complete on disk before it replaces SYSTEM.VQ in one step,
+    // so there is never a moment without a whole SYSTEM.VQ.
+    int fehler = 0;
+    if (!DateiSchreibenSicher(NeuerDateiname, DruckvorgabenEinsetzen(alt, konf), &fehler) ||
+        !DateiUmbenennen(NeuerDateiname, VorhandenerPfad(Dateiname), &fehler)) {
+        Fehler(b, "Datei SYSTEM.VQ nicht gespeichert: " + FehlerText(fehler));
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
+    std::vector<std::string> firmenzeilen;
+    for (std::string_view zeile : Zeilen(inhalt)) {
+        zeile = Hoechstens(zeile, FirmenzeileMaxLaenge);
+        if (zeile.substr(0, 5) != "FIRMA") break;
+        firmenzeilen.emplace_back(Wert(zeile));
+    }
+    return firmenzeilen;
+}
+
+std::vector<std::string> Firmenzeilen(Bildschirm& b, bool& gefunden) {
+    std::string inhalt;
+    gefunden = DateiLesen(Dateiname, inhalt);
+    if (!gefunden) {
+        Meldung(b, 1, NichtGefunden);
+        return {};
+    }
+    return FirmenzeilenAuswerten(inhalt);
+}
+
+}  // namespace vq

@@ -1,0 +1,383 @@
+#include "gemeinsam/konfiguration.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/kopflos.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+
+using namespace vq;
+
+namespace {
+
+Konfiguration Gelesen(std::string_view inhalt, bool monochrom = false) {
+    Konfiguration k;
+    KonfigurationAuswerten(k, inhalt, monochrom);
+    return k;
+}
+
+std::string Dateiinhalt(const std::string& name) {
+    std::string s;
+    EXPECT_TRUE(DateiLesen(name, s)) << name;
+    return s;
+}
+
+void DateiAnlegen(const std::string& name, std::string_view inhalt) {
+    std::ofstream(name, std::ios::binary) << inhalt;
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+struct Umgebung {
+    Umgebung(const char* n, const char* wert) : name(n) {
+        if (const char* a = std::getenv(n)) alt = a;
+        if (wert) ::setenv(n, wert, 1);
+        else ::unsetenv(n);
+    }
+    ~Umgebung() {
+        if (alt) ::setenv(name, alt->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    const char* name;
+    std::optional<std::string> alt;
+};
+
+}  // namespace
+
+// --- reading ------------------------------------------------------------------
+
+TEST(KonfigurationAuswerten, OhneZeilenBleibenDieVorgaben) {
+    const Konfiguration k = Gelesen("");
+    EXPECT_EQ(k.ZEILEN, 0);
+    EXPECT_EQ(k.ZLZOLL, 6);
+    EXPECT_EQ(k.WARTEN, 1);
+    EXPECT_EQ(k.FIRMST, (std::array<std::int16_t, 4>{1, 9, 1, 1}));
+    EXPECT_EQ(std::string({k.BSFRUE, k.BSSPAE, k.BSPUFF, k.DRFRUE, k.DRSPAE, k.DRPUFF, k.DRMEHR}), "*-.*-.+");
+    EXPECT_EQ(k.AktuellesLand, "D");
+    EXPECT_EQ(k.Darstellungsart, 5);
+    EXPECT_EQ(std::string({k.DruckerArt, k.Papierformat, k.DruckerModus}), "000");
+    EXPECT_EQ(k.EDITOR, "VQ-TEXT.EXE");
+    EXPECT_EQ(k.Mausempfindlichkeit, 50);
+    EXPECT_EQ(k.WarntonFrequenz, 1000);
+    EXPECT_EQ(k.WarntonDauer, 200);
+    EXPECT_TRUE(k.WarntonEin);
+    EXPECT_FALSE(k.OptionenGesetzt);
+    EXPECT_EQ(k.NETDIR, "");
+    EXPECT_EQ(k.DEBUG, '0');
+    EXPECT_EQ(Gelesen("", true).Farbpalette, MonochromFarbpalette);
+}
+
+TEST(KonfigurationAuswerten, Zahlen) {
+    struct Fall {
+        const char* zeile;
+        std::int16_t erwartet;
+    };
+    // 42 stands before each line, so "unchanged" is visible.
+    const Fall faelle[] = {
+        {"ZEILEN=66", 66},        {"ZEILEN=66 bei DIN A4", 66}, {"ZEILEN=1234", 123}, {"ZEILEN=-5", -5},
+        {"ZEILEN= 66", 42},       {"ZEILEN=6x", 42},            {"ZEILEN=", 42},      {"ZEILEN", 42},
+        {"ZEILEN=+7", 7},         {"ZEILEN=-", 42},             {"ZEILEN:12", 12},
+    };
+    for (const Fall& f : faelle) {
+        Konfiguration k;
+        k.ZEILEN = 42;
+        KonfigurationAuswerten(k, f.zeile, false);
+        EXPECT_EQ(k.ZEILEN, f.erwartet) << f.zeile;
+    }
+    const Konfiguration k = Gelesen("KRITAG=3\r\nWARTEN=2\r\nZLZOLL=8\r\n");
+    EXPECT_EQ(k.KritischerPuffer, 3);
+    EXPECT_EQ(k.WARTEN, 2);
+    EXPECT_EQ(k.ZLZOLL, 8);
+}
+
+TEST(KonfigurationAuswerten, DarstellungsartNimmtNurFuenfOderSieben) {
+    EXPECT_EQ(Gelesen("FTPLAN=6").Darstellungsart, 5);
+    EXPECT_EQ(Gelesen("FTPLAN=7").Darstellungsart, 7);
+    EXPECT_EQ(Gelesen("FTPLAN=7\r\nFTPLAN=x").Darstellungsart, 7);
+}
+
+TEST(KonfigurationAuswerten, ZeichenAusSpalteAcht) {
+    EXPECT_EQ(Gelesen("DEBUG==1").DEBUG, '1');
+    EXPECT_EQ(Gelesen("DEBUG=1").DEBUG, ' ');  // column 8 is empty
+    const Konfiguration k = Gelesen("BSFRUE=#\r\nBSSPAE= \r\nDRSPAE=\r\nDRMEHR=xyz\r\nFTKALK=1");
+    EXPECT_EQ(k.BSFRUE, '#');
+    EXPECT_EQ(k.BSSPAE, ' ');
+    EXPECT_EQ(k.DRSPAE, ' ');
+    EXPECT_EQ(k.DRMEHR, 'x');
+    EXPECT_EQ(k.FTKALK, '1');
+}
+
+TEST(KonfigurationAuswerten, Firmst) {
+    EXPECT_EQ(Gelesen("FIRMST=2,4,3,50").FIRMST, (std::array<std::int16_t, 4>{2, 9, 3, 1}));
+    EXPECT_EQ(Gelesen("FIRMST=9,5,5,40").FIRMST, (std::array<std::int16_t, 4>{9, 5, 5, 40}));
+    EXPECT_EQ(Gelesen("FIRMST=x,7").FIRMST, (std::array<std::int16_t, 4>{1, 7, 1, 1}));
+    EXPECT_EQ(Gelesen("FIRMST=3,6,2,1,9").FIRMST, (std::array<std::int16_t, 4>{3, 6, 2, 1}));
+}
+
+TEST(KonfigurationAuswerten, Verzeichnisse) {
+    const std::string lang80(80, 'A');
+    const std::string lang79(79, 'B');
+    struct Fall {
+        std::string wert, erwartet;
+    };
+    const Fall faelle[] = {
+        {"C:\\DATEN", "C:\\DATEN\\"},
+        {"C:", "C:"},
+        {"", ""},  // the current directory
+        {"   ", ""},
+        {"D:\\PLAN\\   ", "D:\\PLAN\\"},
+        {"NETZ", "NETZ\\"},
+        {lang79, lang79 + "\\"},
+        {lang80, lang80},
+        {lang80 + "XYZ", lang80},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Gelesen("NETDIR=" + f.wert).NETDIR, f.erwartet) << f.wert;
+    const Konfiguration k =
+        Gelesen("KALDIR=K\r\nASTDIR=A\r\nDRUDIR=D\r\nSTDDIR=S\r\nBAUDIR=B\r\nLVDDIR=L\r\n");
+    EXPECT_EQ(k.KALDIR + k.ASTDIR + k.DRUDIR + k.STDDIR + k.BAUDIR + k.LVDDIR, "K\\A\\D\\S\\B\\L\\");
+}
+
+TEST(KonfigurationAuswerten, TexteUndLand) {
+    EXPECT_EQ(Gelesen("FTLAND=NRW").AktuellesLand, "NRW");
+    EXPECT_EQ(Gelesen("FTLAND=CH").AktuellesLand, "CH");
+    EXPECT_EQ(Gelesen("FTLAND=BAYERN").AktuellesLand, "BAY");
+    EXPECT_EQ(Gelesen("FTLAND=A    ").AktuellesLand, "A");
+    const Konfiguration k = Gelesen("EDITOR=EDIT.COM   \r\nFTPROG=" + std::string(100, 'P') +
+                                    "\r\nDRPORT=|lp -o raw  ");
+    EXPECT_EQ(k.EDITOR, "EDIT.COM");
+    EXPECT_EQ(k.FTPROG, std::string(80, 'P'));
+    EXPECT_EQ(k.DRPORT, "|lp -o raw");
+}
+
+TEST(KonfigurationAuswerten, DruckvorgabenUndVariante) {
+    struct Fall {
+        const char* zeile;
+        const char* vorgaben;  // kind, paper, mode
+        std::uint8_t variante;
+    };
+    const Fall faelle[] = {
+        {"DRUCK1=121", "121", VarianteEpsonFx},    {"DRUCK1=112", "112", VarianteProprinter},
+        {"DRUCK1=211", "211", VarianteEpsonFx},    {"DRUCK1=222", "222", VarianteProprinter},
+        {"DRUCK1=303", "303", VarianteLaserjetII}, {"DRUCK1=304", "304", VarianteLaserjetIII},
+        {"DRUCK1=301", "301", VarianteLaserjetIII}, {"DRUCK1=420", "420", VarianteDiablo},
+        {"DRUCK1=1", "100", VarianteProprinter},
+    };
+    for (const Fall& f : faelle) {
+        const Konfiguration k = Gelesen(f.zeile);
+        EXPECT_EQ(std::string({k.DruckerArt, k.Papierformat, k.DruckerModus}), f.vorgaben) << f.zeile;
+        EXPECT_EQ(k.Druckervariante, f.variante) << f.zeile;
+    }
+    // Output into a file keeps the variant of before.
+    EXPECT_EQ(Gelesen("DRUCK1=304\r\nDRUCK1=000").Druckervariante, VarianteLaserjetIII);
+    EXPECT_FALSE(Gelesen("DRUCK1=303").LaserDrucker);  // only the confirmed dialog sets it
+}
+
+TEST(KonfigurationAuswerten, DerLetzteRandEintragGewinnt) {
+    EXPECT_EQ(Gelesen("LINKRD=5\r\nDRPOS1=9\r\n").LINKRD, 9);
+    EXPECT_EQ(Gelesen("DRPOS1=9\r\nLINKRD=5\r\n").LINKRD, 5);
+}
+
+TEST(KonfigurationAuswerten, Optionszeile) {
+    //                        8    14   20   26 28
+    const Konfiguration k = Gelesen("OPTION=   60  2000   300 0     2");
+    EXPECT_EQ(k.Mausempfindlichkeit, 60);
+    EXPECT_EQ(k.WarntonFrequenz, 2000);
+    EXPECT_EQ(k.WarntonDauer, 300);
+    EXPECT_FALSE(k.WarntonEin);
+    EXPECT_EQ(k.Farbpalette, 2);
+    EXPECT_TRUE(k.OptionenGesetzt);
+
+    EXPECT_EQ(Gelesen("OPTION=   60  2000   300 0     2", true).Farbpalette, MonochromFarbpalette);
+
+    const Konfiguration links = Gelesen("OPTION=   60  2000 300   1     2");
+    EXPECT_EQ(links.Mausempfindlichkeit, 60);
+    EXPECT_EQ(links.WarntonFrequenz, 2000);
+    EXPECT_EQ(links.WarntonDauer, 200);
+    EXPECT_TRUE(links.WarntonEin);
+    EXPECT_EQ(links.Farbpalette, StandardFarbpalette);
+    EXPECT_FALSE(links.OptionenGesetzt);
+
+    const Konfiguration ton = Gelesen("OPTION=   60  2000   300 2     2");
+    EXPECT_EQ(ton.WarntonDauer, 300);
+    EXPECT_TRUE(ton.WarntonEin);
+    EXPECT_FALSE(ton.OptionenGesetzt);
+
+    const Konfiguration kurz = Gelesen("OPTION=   60  2000   300 0");
+    EXPECT_FALSE(kurz.WarntonEin);
+    EXPECT_EQ(kurz.Farbpalette, StandardFarbpalette);
+    EXPECT_FALSE(kurz.OptionenGesetzt);
+}
+
+TEST(KonfigurationAuswerten, ZeilenformenUndReihenfolge) {
+    // LF alone ends a line too; lines after the end marker count; unknown
+    // keys and company lines are passed over; a Ctrl-Z ends the text.
+    const Konfiguration k = Gelesen(
+        "FIRMA1=ZEILEN=9\nXYZABC=1\r\nZEILEN=10\nENDEVQ\r\nZEILEN=20\r\nKRITAG=4\x1AKRITAG=7\r\n");
+    EXPECT_EQ(k.ZEILEN, 20);
+    EXPECT_EQ(k.KritischerPuffer, 4);
+}
+
+TEST(Druckervariante, KindUndModus) {
+    EXPECT_EQ(DruckervarianteAbleiten('2', '2', 9), VarianteProprinter);
+    EXPECT_EQ(DruckervarianteAbleiten('1', '3', 9), VarianteProprinter);
+    EXPECT_EQ(DruckervarianteAbleiten('3', ModusLaserjetII, 9), VarianteLaserjetII);
+    EXPECT_EQ(DruckervarianteAbleiten('3', ModusLaserjetIII, 9), VarianteLaserjetIII);
+    EXPECT_EQ(DruckervarianteAbleiten('4', '7', 9), VarianteDiablo);
+    EXPECT_EQ(DruckervarianteAbleiten('0', '1', 9), 9);
+}
+
+// --- company lines ------------------------------------------------------------
+
+TEST(Firmenzeilen, NurDieFuehrendenZeilen) {
+    EXPECT_EQ(FirmenzeilenAuswerten("FIRMA1=Muster GmbH\r\nFIRMA2=Hauptstr. 1  \r\nNETDIR=X\r\nFIRMA3=Z\r\n"),
+              (std::vector<std::string>{"Muster GmbH", "Hauptstr. 1  "}));
+    EXPECT_TRUE(FirmenzeilenAuswerten("NETDIR=X\r\nFIRMA1=Y\r\n").empty());
+    EXPECT_EQ(FirmenzeilenAuswerten("FIRMA1\r\nFIRMA9=\r\n"), (std::vector<std::string>{"", ""}));
+    const auto lang = FirmenzeilenAuswerten("FIRMA1=" + std::string(300, 'x'));
+    ASSERT_EQ(lang.size(), 1u);
+    EXPECT_EQ(lang[0].size(), 255u - 7u);
+}
+
+TEST(Firmenzeilen, AusDerDatei) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    DateiAnlegen("system.vq", "FIRMA1=A\r\nFIRMA2=B\r\nENDEVQ");
+    bool gefunden = false;
+    EXPECT_EQ(Firmenzeilen(b, gefunden), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(Firmenzeilen, FehlendeDateiImMeldungsfenster) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    bool gefunden = true;
+    try {
+        Firmenzeilen(b, gefunden);  // the box waits: the empty script shows the screen
+        FAIL() << "kein Meldungsfenster";
+    } catch (const SkriptLeer& e) {
+        EXPECT_NE(std::string(e.what()).find("Datei SYSTEM.VQ nicht gefunden"), std::string::npos) << e.what();
+    }
+    k.kopflos.Drueck(tasten::Enter);
+    EXPECT_TRUE(Firmenzeilen(b, gefunden).empty());
+    EXPECT_FALSE(gefunden);
+    EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen());
+}
+
+// --- KonfigurationLesen -------------------------------------------------------
+
+TEST(KonfigurationLesen, FehlendeDateiMeldetUndWartet) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    k.kopflos.Pause(1);
+    Konfiguration konf;
+    EXPECT_FALSE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(OhneEndLeerzeichen(Utf8ZuCp437(ZeileText(k.p.video, 25))), "Fehler:   Datei SYSTEM.VQ nicht gefunden");
+    EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen());  // the second was waited
+}
+
+TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    k.kopflos.monochrom = true;
+    Bildschirm b(k.p);
+    BildschirmInit(b);
+    Umgebung temp("TEMP", "/var/tmp");
+    DateiAnlegen("SYSTEM.VQ", "NETDIR=NETZ\r\nOPTION=   60  2000   300 0     2\r\nENDEVQ");
+    Konfiguration konf;
+    ASSERT_TRUE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(konf.DRUDIR, "/var/tmp\\");
+    EXPECT_EQ(konf.NETDIR, "NETZ\\");
+    EXPECT_EQ(konf.Farbpalette, MonochromFarbpalette);
+
+    DateiAnlegen("SYSTEM.VQ", "DRUDIR=DRUCK\r\n");
+    Konfiguration eigene;
+    ASSERT_TRUE(KonfigurationLesen(b, eigene));
+    EXPECT_EQ(eigene.DRUDIR, "DRUCK\\");
+
+    Umgebung leer("TEMP", "");
+    Konfiguration ohne;
+    ASSERT_TRUE(KonfigurationLesen(b, ohne));
+    EXPECT_EQ(ohne.DRUDIR, "DRUCK\\");
+    DateiAnlegen("SYSTEM.VQ", "ZEILEN=60\r\n");
+    Konfiguration ohneTemp;
+    ASSERT_TRUE(KonfigurationLesen(b, ohneTemp));
+    EXPECT_EQ(ohneTemp.DRUDIR, "");
+}
+
+// --- writing the printer presets ----------------------------------------------
+
+namespace {
+Konfiguration Vorgaben(const char* drei, std::int16_t rand) {
+    Konfiguration k;
+    k.DruckerArt = drei[0];
+    k.Papierformat = drei[1];
+    k.DruckerModus = drei[2];
+    k.LINKRD = rand;
+    return k;
+}
+}  // namespace
+
+TEST(DruckvorgabenEinsetzen, ZeilenWandernVorDieEndemarke) {
+    const std::string alt =
+        "FIRMA1=Muster\r\nDRUCK1=000\r\nLINKRD=5\r\nNETDIR=NETZ\r\nDRPOS1=3\r\nENDEVQ\r\nZEILEN=9\r\n";
+    const std::string neu = DruckvorgabenEinsetzen(alt, Vorgaben("121", 7));
+    EXPECT_EQ(neu, "FIRMA1=Muster\r\nNETDIR=NETZ\r\nDRPOS1=3\r\nDRUCK1=121\r\nLINKRD=7\r\nENDEVQ");
+    // The new LINKRD line follows the DRPOS1 line and wins.
+    EXPECT_EQ(Gelesen(neu).LINKRD, 7);
+}
+
+TEST(DruckvorgabenEinsetzen, RandNullEntferntJedeRandzeile) {
+    const std::string neu =
+        DruckvorgabenEinsetzen("LINKRD=5\r\nKRITAG=1\nLINKRD=6\r\nENDEVQ Ende der Datei", Vorgaben("420", 0));
+    EXPECT_EQ(neu, "KRITAG=1\r\nDRUCK1=420\r\nENDEVQ Ende der Datei");
+}
+
+TEST(DruckvorgabenEinsetzen, OhneEndemarkeGehtNichtsVerloren) {
+    const std::string lang = "FIRMA1=" + std::string(300, 'x');
+    const std::string neu = DruckvorgabenEinsetzen(lang + "\r\nKRITAG=1", Vorgaben("303", 12));
+    EXPECT_EQ(neu, lang + "\r\nKRITAG=1\r\nDRUCK1=303\r\nLINKRD=12\r\n");
+    EXPECT_EQ(DruckvorgabenEinsetzen("", Vorgaben("000", 0)), "DRUCK1=000\r\n");
+}
+
+TEST(DruckvorgabenSpeichern, ErsetztSystemVqUeberSystemNeu) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    DateiAnlegen("system.vq", "NETDIR=N\r\nDRUCK1=000\r\nENDEVQ");
+    DateiAnlegen("SYSTEM.NEU", "alter Rest");
+    ASSERT_TRUE(DruckvorgabenSpeichern(b, Vorgaben("112", 0)));
+    // The existing spelling is replaced; no second file appears.
+    EXPECT_EQ(Dateiinhalt("system.vq"), "NETDIR=N\r\nDRUCK1=112\r\nENDEVQ");
+    EXPECT_FALSE(std::filesystem::exists("SYSTEM.VQ"));
+    EXPECT_FALSE(std::filesystem::exists("SYSTEM.NEU"));
+}
+
+TEST(DruckvorgabenSpeichern, FehlendeDateiBeendetDasProgramm) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    EXPECT_FALSE(DruckvorgabenSpeichern(b, Vorgaben("112", 0)));
+    EXPECT_TRUE(EndeAngefordert());
+    EXPECT_EQ(OhneEndLeerzeichen(Utf8ZuCp437(ZeileText(k.p.video, 25))), "Fehler:   Datei SYSTEM.VQ nicht gefunden");
+    EXPECT_FALSE(DateiExistiert("SYSTEM.VQ"));
+}
+
+TEST(DruckvorgabenSpeichern, SchreibfehlerLaesstDieDateiUnveraendert) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    DateiAnlegen("SYSTEM.VQ", "DRUCK1=000\r\nENDEVQ");
+    std::filesystem::create_directory("SYSTEM.NEU");  // SYSTEM.NEU cannot become a file
+    EXPECT_FALSE(DruckvorgabenSpeichern(b, Vorgaben("112", 0)));
+    EXPECT_FALSE(EndeAngefordert());
+    EXPECT_EQ(Dateiinhalt("SYSTEM.VQ"), "DRUCK1=000\r\nENDEVQ");
+    EXPECT_NE(ZeileText(k.p.video, 25).find("Fehler:   Datei SYSTEM.VQ nicht gespeichert"), std::string::npos);
+}
