@@ -1,0 +1,22 @@
+#include "kalender/jahrtext.hpp"
+
+#include <algorithm>
+
+namespace vq {
+
+std::string JahrtextErgaenzen(std::string_view text) {
+    if (text.size() != 2) return std::string(text);
+    return (text < "50" ? "20" : "19") + std::string(text);
+}
+
+bool JahrtextGueltig(std::string_view text, std::int16_t& jahr) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int wert = 0;
+    for (const char c : text) wert = wert * 10 + (c - '0');
+    if (wert < ErstesKalenderjahr || wert > LetztesKalenderjahr) return false;
+    jahr = static_cast<std::int16_t>(wert);
+    return true;
+}
+
+}  // namespace vq
