@@ -1,0 +1,299 @@
+#include "verzeichnis/verzeichnisanzeige.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "plattform/cp437.hpp"
+#include "plattform/kopflos.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+
+using namespace vq;
+
+namespace {
+
+// Seconds since 1970 of a local time.
+long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
+    std::tm tm{};
+    tm.tm_year = jahr - 1900;
+    tm.tm_mon = monat - 1;
+    tm.tm_mday = tag;
+    tm.tm_hour = stunde;
+    tm.tm_min = minute;
+    tm.tm_sec = sekunde;
+    tm.tm_isdst = -1;
+    return static_cast<long long>(std::mktime(&tm));
+}
+
+struct AnzeigeTest : ::testing::Test {
+    test::Arbeitsverzeichnis arbeit;
+    std::unique_ptr<KopflosePlattform> k = std::make_unique<KopflosePlattform>();
+    std::unique_ptr<Bildschirm> b = std::make_unique<Bildschirm>(k->p);
+
+    // A fresh screen and key script, for the next run of the program.
+    Kopflos& Neu() {
+        b.reset();
+        k = std::make_unique<KopflosePlattform>();
+        b = std::make_unique<Bildschirm>(k->p);
+        return k->kopflos;
+    }
+    Kopflos& Tasten() { return k->kopflos; }
+    Videospeicher& V() { return k->p.video; }
+
+    void Datei(const std::string& name, std::size_t groesse, long long mtime = Ortszeit(1995, 3, 5, 9, 5, 0)) {
+        std::ofstream(name, std::ios::binary) << std::string(groesse, 'x');
+        struct timespec t[2] = {{static_cast<time_t>(mtime), 0}, {static_cast<time_t>(mtime), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), t, 0), 0);
+    }
+    int Starten(const std::vector<std::string>& argumente = {}, std::uint32_t frei = 1'000'000) {
+        BildschirmInit(*b);
+        return VerzeichnisProgramm(*b, argumente, frei);
+    }
+    // Runs the program until its key script is used up: the screen is then
+    // as the program shows it while it waits for the next key.
+    void BisZumWarten(const std::vector<std::string>& argumente = {}, std::uint32_t frei = 1'000'000) {
+        EXPECT_THROW(Starten(argumente, frei), SkriptLeer);
+    }
+    std::string Text(int x, int y, int laenge) { return ZeileText(V(), y, x, laenge); }
+    // The list row with this name at its start (0 when none).
+    int ZeileMit(const std::string& name) {
+        for (int y = 4; y <= 23; ++y)
+            if (Text(7, y, static_cast<int>(name.size()) + 1) == name + " ") return y;
+        return 0;
+    }
+    std::array<std::uint8_t, VideospeicherGroesse> Speicher() const {
+        std::array<std::uint8_t, VideospeicherGroesse> s{};
+        std::copy(k->p.video.Bytes(), k->p.video.Bytes() + VideospeicherGroesse, s.begin());
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(AnzeigeTest, ListeZeigtRahmenUeberschriftAnzahlUndZeilen) {
+    Datei("NET1.KNT", 1234);
+    Datei("README", 10, Ortszeit(2024, 12, 31, 23, 59, 58));
+    std::filesystem::create_directory("UNTER");
+    Tasten().Drueck(tasten::Esc);
+    ASSERT_EQ(Starten(), 0);
+
+    EXPECT_EQ(Text(6, 1, 1), "╔");
+    EXPECT_EQ(Text(74, 25, 1), "╝");
+    EXPECT_EQ(Text(6, 12, 1), "║");
+    const std::string kopf = "Inhaltsverzeichnis von " + arbeit.pfad + "/*.*";
+    ASSERT_LE(kopf.size(), 46u) << "temporary directory name too long for this check";
+    EXPECT_EQ(Text(7, 2, 66), kopf + std::string(46 - kopf.size(), ' ') + "         3 Datei(en)");
+    EXPECT_EQ(Text(7, 3, 67), "Dateiname      Attribut       Datum             Zeit         Größe ");
+    EXPECT_EQ(V().Attribut(7, 3), 0x70);
+    EXPECT_EQ(V().Attribut(73, 3), 0x70);
+    EXPECT_EQ(Text(7, 24, 66), "Scrollen mit Cursortasten     -    F1 = Hilfe    -     ESC = Ende ");
+    EXPECT_EQ(V().Attribut(72, 24), 0x70);
+
+    const int net = ZeileMit("NET1.KNT");
+    ASSERT_NE(net, 0) << BildschirmText(V());
+    EXPECT_EQ(Text(7, net, 67), "NET1.KNT          A         05.03.1995        09:05:00        1234 ");
+    EXPECT_EQ(V().Attribut(7, net), 15);
+    const int readme = ZeileMit("README");
+    ASSERT_NE(readme, 0);
+    EXPECT_EQ(Text(7, readme, 66), "README            A         31.12.2024        23:59:58          10");
+    const int unter = ZeileMit("UNTER");
+    ASSERT_NE(unter, 0);
+    EXPECT_EQ(Text(19, unter, 12), "       <DIR>");
+    EXPECT_EQ(Text(7, 7, 67), std::string(67, ' '));  // rows beyond the count are empty
+
+    EXPECT_EQ(V().cursorform, Cursorform::Normal);  // the shape is given back at the end
+}
+
+TEST_F(AnzeigeTest, LeeresVerzeichnisZeigtKeineEintraege) {
+    Tasten().Drueck(tasten::Esc);
+    ASSERT_EQ(Starten({"*.XYZ"}), 0);
+    EXPECT_EQ(Text(7, 4, 14), "Keine Einträge");
+    EXPECT_EQ(Text(53, 2, 20), "         0 Datei(en)");
+}
+
+TEST_F(AnzeigeTest, GetipptesZeichenBleibtNichtStehen) {
+    Datei("A", 1);
+    Tasten().Tippen("x").Drueck(tasten::Einfg);
+    BisZumWarten();
+    EXPECT_EQ(V().cursorform, Cursorform::Versteckt);
+    EXPECT_EQ(Text(73, 24, 1), " ");
+}
+
+TEST_F(AnzeigeTest, SortierungUeberDenDialogUndBlaettern) {
+    for (int i = 25; i >= 1; --i) Datei((i < 10 ? "F0" : "F") + std::to_string(i), static_cast<std::size_t>(100 - i));
+    // F2, S: sort order N, J; then one page down (limited to 25 - 19 = 6) and one line up.
+    Tasten().Drueck(tasten::F(2)).Tippen("s").Tippen("n").Tippen("j").Drueck(tasten::BildRunter).Drueck(tasten::Hoch);
+    BisZumWarten();
+    EXPECT_EQ(Text(7, 4, 3), "F05");
+    EXPECT_EQ(Text(7, 23, 3), "F24");
+
+    // By size, the smallest first; one line down.
+    Neu().Drueck(tasten::F(2)).Tippen("S").Tippen("g").Tippen("J").Drueck(tasten::Runter);
+    BisZumWarten();
+    EXPECT_EQ(Text(7, 4, 3), "F24");
+    EXPECT_EQ(Text(7, 23, 3), "F05");
+}
+
+TEST_F(AnzeigeTest, DialogZeigtPfadMaskeSortierungUndAntworten) {
+    Datei("A.TXT", 1);
+    Tasten().Drueck(tasten::F(2));
+    BisZumWarten({"*.TXT"});
+    EXPECT_EQ(Text(5, 3, 1), "╔");
+    EXPECT_EQ(Text(75, 15, 1), "╝");
+    EXPECT_EQ(Text(6, 4, 69), LinksBuendig("Pfad-Name:   " + arbeit.pfad + "/", 69));
+    EXPECT_EQ(Text(6, 5, 20), "Datei-Maske: *.TXT  ");
+    EXPECT_EQ(Text(6, 6, 24), "Sortierung:  unsortiert ");
+    EXPECT_EQ(Text(6, 8, 14), "OK? J/N/P/D/S ");
+    EXPECT_EQ(Text(6, 10, 52), LinksBuendig("J = alles OK", 52));
+    EXPECT_EQ(Text(6, 14, 21), "S = Sortierung ändern");
+    EXPECT_EQ(V().cursorform, Cursorform::Normal);
+    EXPECT_EQ(V().AbsolutX(), 20);  // the answer field after the prompt
+    EXPECT_EQ(V().AbsolutY(), 8);
+
+    Neu().Drueck(tasten::F(2)).Tippen("s");
+    BisZumWarten({"*.TXT"});
+    EXPECT_EQ(Text(6, 10, 22), "Sortierung:  N = Name ");
+    EXPECT_EQ(Text(6, 13, 22), "             G = Größe");
+    EXPECT_EQ(Text(6, 14, 51), std::string(51, ' '));
+    EXPECT_EQ(V().AbsolutX(), 19);  // the sort field
+    EXPECT_EQ(V().AbsolutY(), 6);
+
+    Neu().Drueck(tasten::F(2)).Tippen("s").Tippen("e");
+    BisZumWarten({"*.TXT"});
+    EXPECT_EQ(Text(6, 6, 24), "Sortierung:  Extension  ");
+    EXPECT_EQ(Text(6, 10, 12), "J = alles OK");  // the answers again
+}
+
+TEST_F(AnzeigeTest, MaskeOhnePunktBekommtSternUndLeereMaskeWirdAlles) {
+    Datei("TEXT.DOC", 1);
+    Datei("TEXT", 2);
+    Datei("ANDERS.TXT", 3);
+    Tasten().Drueck(tasten::F(2)).Tippen("d").Tippen("TEXT").Drueck(tasten::Enter);
+    BisZumWarten();
+    EXPECT_EQ(Text(6, 5, 20), "Datei-Maske: TEXT.* ");
+    Neu().Drueck(tasten::F(2)).Tippen("d").Tippen("TEXT").Drueck(tasten::Enter).Tippen("j");
+    BisZumWarten();
+    // The heading keeps its 46 places before the count.
+    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/TEXT.*", 46));
+    EXPECT_EQ(Text(53, 2, 10), "         2");
+    EXPECT_EQ(ZeileMit("ANDERS.TXT"), 0);
+
+    // Started with TEXT (TEXT.*): delete the whole mask and take the empty field.
+    Neu().Drueck(tasten::F(2)).Tippen("D").Drueck(tasten::Entf, 12).Drueck(tasten::Enter).Tippen("J");
+    BisZumWarten({"TEXT"});
+    EXPECT_EQ(Text(53, 2, 10), "         3");
+    EXPECT_NE(ZeileMit("ANDERS.TXT"), 0);
+}
+
+TEST_F(AnzeigeTest, PfadMitLaufwerkWirdOhneLaufwerkGenommen) {
+    std::filesystem::create_directory("sub");
+    Datei("sub/DRIN.TXT", 1);
+    Datei("DRAUSSEN.TXT", 1);
+    Tasten().Drueck(tasten::F(2)).Tippen("P").Tippen("D:" + arbeit.pfad + "\\sub").Drueck(tasten::Enter).Tippen("J");
+    BisZumWarten();
+    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_NE(ZeileMit("DRIN.TXT"), 0);
+    EXPECT_EQ(ZeileMit("DRAUSSEN.TXT"), 0);
+}
+
+TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadZeigtKeineEintraege) {
+    Datei("DA.TXT", 1);
+    Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Entf, 50).Drueck(tasten::Enter);
+    BisZumWarten();
+    EXPECT_EQ(Text(19, 4, static_cast<int>(arbeit.pfad.size()) + 2), arbeit.pfad + "/ ");
+    Neu().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Entf, 50).Drueck(tasten::Enter).Tippen("j");
+    BisZumWarten();
+    EXPECT_NE(ZeileMit("DA.TXT"), 0);
+
+    Neu().Drueck(tasten::F(2)).Tippen("p").Tippen("/gibt/es/nicht").Drueck(tasten::Enter).Tippen("j");
+    BisZumWarten();
+    EXPECT_EQ(Text(7, 2, 39), "Inhaltsverzeichnis von /gibt/es/nicht/*");
+    EXPECT_EQ(Text(53, 2, 10), "         0");
+    EXPECT_EQ(Text(7, 4, 14), "Keine Einträge");
+}
+
+TEST_F(AnzeigeTest, AndereAntwortAendertNichtsUndNurJSchliesst) {
+    Datei("A.TXT", 1);
+    Tasten().Drueck(tasten::F(2)).Tippen("x").Drueck(tasten::Enter).Drueck(tasten::Esc);
+    BisZumWarten();
+    EXPECT_EQ(Text(6, 8, 14), "OK? J/N/P/D/S ");  // still in the dialog
+    EXPECT_EQ(Text(6, 6, 24), "Sortierung:  unsortiert ");
+}
+
+TEST_F(AnzeigeTest, AttributHilfeZeigtIhreZeilen) {
+    Tasten().Drueck(tasten::F(1));
+    BisZumWarten();
+    EXPECT_EQ(Text(1, 16, 1), "╔");
+    EXPECT_EQ(Text(80, 24, 1), "╝");
+    EXPECT_EQ(Text(2, 17, 54), "Attribute:                            Funktionstasten:");
+    EXPECT_EQ(Text(2, 18, 48), "R = Read only (schreibgeschützt)      F1 = Hilfe");
+    EXPECT_EQ(Text(2, 19, 60), "H = Hidden (versteckte Datei)         F2 = Parameter-Eingabe");
+    EXPECT_EQ(Text(2, 20, 59), "S = System-Datei                      F3 = Platten-Belegung");
+    EXPECT_EQ(Text(2, 21, 26), "A = Archiv (normale Datei)");
+    EXPECT_EQ(Text(2, 22, 13), "D = Directory");
+    EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
+}
+
+TEST_F(AnzeigeTest, PlattenBelegungZeigtSummeUndPlatte) {
+    Datei("A.TXT", 100);
+    Datei("B.TXT", 23);
+    Tasten().Drueck(tasten::F(3));
+    BisZumWarten();
+    std::uint64_t frei = 0, gesamt = 0;
+    ASSERT_TRUE(PlattenPlatz(arbeit.pfad, frei, gesamt));
+    const int breite = gesamt >= 1'000'000'000 ? 15 : 9;  // wider fields for large sizes
+    EXPECT_EQ(Text(1, 17, 1), "╔");
+    EXPECT_EQ(Text(2, 18, 17), "Platten-Belegung:");
+    EXPECT_EQ(Text(2, 19, 12 + static_cast<int>(arbeit.pfad.size()) + 1), "  Directory " + arbeit.pfad + "/");
+    EXPECT_EQ(Text(59, 19, breite + 6), RechtsBuendig("123", breite) + " Bytes");
+    EXPECT_EQ(Text(2, 20, 17), "  gesamte Platte ");
+    EXPECT_EQ(Text(2, 21, 15), "  davon belegt ");
+    EXPECT_EQ(Text(2, 22, 12), "        frei");
+    EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
+    auto zahl = [&](int y) { return std::stoull(Text(59, y, breite)); };
+    EXPECT_EQ(zahl(20), zahl(21) + zahl(22));  // total = used + free
+    EXPECT_GT(zahl(20), 0u);
+    EXPECT_EQ(Text(59 + breite, 22, 6), " Bytes");
+}
+
+TEST_F(AnzeigeTest, BoxenStellenDenBildschirmWiederHer) {
+    Datei("A.TXT", 100);
+    std::filesystem::create_directory("UNTER");
+    Tasten().Drueck(tasten::Esc);
+    Starten();
+    const auto vorher = Speicher();
+    Neu().Drueck(tasten::F(1)).Tippen("q").Drueck(tasten::F(3)).Drueck(tasten::Esc);
+    Tasten().Drueck(tasten::F(2)).Tippen("j").Drueck(tasten::Esc);
+    EXPECT_EQ(Starten(), 0);
+    EXPECT_TRUE(Speicher() == vorher) << BildschirmText(V());
+}
+
+TEST_F(AnzeigeTest, OhneSpeicherFuerDieBoxenMeldenUndDieListeNeuZeichnen) {
+    Datei("A.TXT", 1);
+    Tasten().Drueck(tasten::Esc);
+    Starten();
+    const auto sauber = Speicher();
+
+    Neu();
+    BisZumWarten({}, 100);
+    EXPECT_EQ(Text(1, 25, 28), "Fehler:   Nur 100 Bytes frei");
+    EXPECT_EQ(Text(58, 25, 20), "Bitte Taste drücken!");
+
+    // Three boxes, three notices (each empties the type-ahead buffer, so the
+    // script pauses before each key); then F1 without a buffer, and Esc.
+    Neu().Pause(0).Tippen("a").Pause(0).Tippen("b").Pause(0).Tippen("c");
+    Tasten().Drueck(tasten::F(1)).Tippen("x").Drueck(tasten::Esc);
+    EXPECT_EQ(Starten({}, 100), 0);
+    EXPECT_TRUE(Speicher() == sauber) << BildschirmText(V());
+}
+
+TEST_F(AnzeigeTest, EndeAnforderungVerlaesstAuchDenDialog) {
+    Tasten().Drueck(tasten::F(2)).Ende();
+    EXPECT_EQ(Starten(), 0);  // no key left: the program must not wait again
+}

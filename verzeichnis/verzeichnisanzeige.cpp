@@ -1,0 +1,301 @@
+#include "verzeichnis/verzeichnisanzeige.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint8_t Weiss = 15;
+constexpr std::uint8_t Invers = 0x70;  // black on light grey
+constexpr std::uint8_t Normal = 7;
+
+constexpr std::uint64_t GrosseZahl = 1'000'000'000;
+
+// The list's output window: inside the frame, rows 1 to 25.
+void ListenFenster(Bildschirm& b) { Fenster(b, 7, 1, 73, 25); }
+
+int FensterBreite(const Bildschirm& b) { return b.p.video.FensterX2() - b.p.video.FensterX1() + 1; }
+int FensterHoehe(const Bildschirm& b) { return b.p.video.FensterY2() - b.p.video.FensterY1() + 1; }
+
+// Writes text at a window position, cut at the window's right edge so that
+// it never runs on into the next row or scrolls the window.
+void SchreibeBei(Bildschirm& b, int x, int y, std::string_view text) {
+    int platz = FensterBreite(b) - x + 1;
+    if (y == FensterHoehe(b)) --platz;
+    GeheZu(b, x, y);
+    Schreibe(b, text.substr(0, static_cast<std::size_t>(std::max(platz, 0))));
+}
+
+// --- the list --------------------------------------------------------------
+
+void Ueberschrift(Verzeichnisprogramm& v) {
+    const auto& e = v.einstellungen;
+    SchreibeBei(v.b, 1, 2, LinksBuendig(std::string("Inhaltsverzeichnis von ") + AnzeigeText(e.pfad + e.name + e.erweiterung), 46));
+    SchreibeBei(v.b, 47, 2, RechtsBuendig(std::to_string(v.liste.Anzahl()), 10) + " Datei(en)");
+    v.b.p.video.textAttribut = Invers;
+    const struct { int spalte; std::string_view text; } spalten[] = {
+        {1, "Dateiname"}, {16, "Attribut"}, {31, "Datum"}, {49, "Zeit"}, {62, "Größe"_cp}};
+    for (const auto& s : spalten) SchreibeBei(v.b, s.spalte, 3, LinksBuendig(s.text, 19));
+    SchreibeBei(v.b, 1, 24, "Scrollen mit Cursortasten     -    F1 = Hilfe    -     ESC = Ende ");
+    AttributWeiss(v.b);
+}
+
+// Frame, heading and page of the list as it was read.
+void ListenBildZeigen(Verzeichnisprogramm& v) {
+    AttributWeiss(v.b);
+    Fenster(v.b, 1, 1, 80, 25);
+    RahmenFenster(v.b, 6, 1, 74, 25);
+    ListenFenster(v.b);
+    Ueberschrift(v);
+    ListenSeiteZeigen(v);
+}
+
+// One key for the list, read through a one-character field beside the
+// bottom line; a character typed there is wiped again.
+std::int16_t ListenTaste(Verzeichnisprogramm& v) {
+    std::string text;
+    std::int16_t status = 0;
+    GeheZu(v.b, 67, 24);
+    Eingabefeld(v.b, text, 1, 'S', status);
+    ZeichenSchreiben(v.b, 73, 24, ' ');
+    return status;
+}
+
+// Keys until Esc, or until the parameters were changed.
+void Bedienen(Verzeichnisprogramm& v) {
+    for (;;) {
+        const std::int16_t code = ListenTaste(v);
+        switch (code) {
+            case eingabecode::Abbruch: v.liste.ende = true; return;
+            case eingabecode::F(2): ParameterEingabe(v); return;
+            case eingabecode::F(1): AttributHilfe(v); break;
+            case eingabecode::F(3): PlattenBelegung(v); break;
+            default: break;
+        }
+        if (Blaettern(v.liste, code)) ListenSeiteZeigen(v);
+    }
+}
+
+// --- boxes ------------------------------------------------------------------
+
+void TasteAbwarten(Bildschirm& b) {
+    std::uint16_t scan = 0;
+    std::uint8_t zeichen = 0;
+    TasteLesen(b, scan, zeichen);
+}
+
+// Closes a box: the screen under it comes back from its buffer, or, when
+// none could be reserved, the box is wiped and the list drawn again.
+void BoxSchliessen(Verzeichnisprogramm& v, const Bildschirmbereich& bereich) {
+    if (!bereich.puffer.empty()) {
+        BereichHerstellen(v.b, bereich);
+        ListenFenster(v.b);
+        return;
+    }
+    for (int y = bereich.oben; y <= bereich.unten; ++y)
+        TextSchreiben(v.b, bereich.links, y, Normal, Zeichenkette(bereich.rechts - bereich.links + 1, ' '));
+    ListenBildZeigen(v);
+}
+
+void Zeilen(Bildschirm& b, int ab, std::initializer_list<std::string_view> zeilen, int breite = 0) {
+    int y = ab;
+    for (std::string_view z : zeilen) SchreibeBei(b, 1, y++, breite > 0 ? LinksBuendig(z, breite) : std::string(z));
+}
+
+// --- parameter dialog -----------------------------------------------------------
+
+void PfadEingabe(Verzeichnisprogramm& v) {
+    auto& e = v.einstellungen;
+    std::string text = e.pfad;
+    std::int16_t status = 0;
+    GeheZu(v.b, 14, 1);
+    Eingabefeld(v.b, text, 50, 'S', status);
+    text = OhneEndLeerzeichen(text);
+    if (text.empty()) {
+        text = e.pfad;
+        SchreibeBei(v.b, 14, 1, LinksBuendig(text, 50));
+    }
+    // A drive letter in front is dropped when the pattern is expanded:
+    // there are no drives to select here.
+    e.pfad = PfadBereinigen(text);
+    e.suchmuster = e.pfad + e.maske;
+}
+
+void MaskenEingabe(Verzeichnisprogramm& v) {
+    auto& e = v.einstellungen;
+    std::string text = e.maske;
+    std::int16_t status = 0;
+    GeheZu(v.b, 14, 2);
+    Eingabefeld(v.b, text, 12, 'S', status);
+    e.maske = MaskeBereinigen(text);
+    e.suchmuster = e.pfad + e.maske;
+    SchreibeBei(v.b, 14, 2, LinksBuendig(e.maske, 12));
+}
+
+void SortierEingabe(Verzeichnisprogramm& v) {
+    auto& e = v.einstellungen;
+    Zeilen(v.b, 7,
+           {"Sortierung:  N = Name", "             E = Extension (Dateinamen-Suffix)", "             D = Datum",
+            "             G = Größe"_cp, ""},
+           51);
+    std::string text = e.sortierfolge != 0 ? std::string(1, e.sortierfolge) : std::string();
+    std::int16_t status = 0;
+    GeheZu(v.b, 14, 3);
+    Eingabefeld(v.b, text, 1, 'G', status);
+    e.sortierfolge = text.empty() ? 0 : text.front();
+    SchreibeBei(v.b, 14, 3, Sortierbezeichnung(e.sortierfolge));
+}
+
+// The answer to "OK? J/N/P/D/S" as a capital (blank when none was typed).
+char Antwort(Bildschirm& b) {
+    Zeilen(b, 7,
+           {"J = alles OK", "N = alles ändern"_cp, "P = Pfad-Name ändern"_cp, "D = Datei-Maske ändern"_cp,
+            "S = Sortierung ändern"_cp},
+           51);
+    std::string text;
+    std::int16_t status = 0;
+    GeheZu(b, 15, 5);
+    Eingabefeld(b, text, 1, 'G', status);
+    return text.empty() ? ' ' : text.front();
+}
+
+}  // namespace
+
+void BereichSichern(Bildschirm& b, Bildschirmbereich& bereich) {
+    if (bereich.puffer.empty()) return;
+    const auto zeile = static_cast<std::size_t>((bereich.rechts - bereich.links + 1) * 2);
+    std::uint8_t* ziel = bereich.puffer.data();
+    for (int y = bereich.oben; y <= bereich.unten; ++y, ziel += zeile)
+        std::memcpy(ziel, b.p.video.Bytes() + (y - 1) * 160 + (bereich.links - 1) * 2, zeile);
+}
+
+void BereichHerstellen(Bildschirm& b, const Bildschirmbereich& bereich) {
+    if (bereich.puffer.empty()) return;
+    const auto zeile = static_cast<std::size_t>((bereich.rechts - bereich.links + 1) * 2);
+    const std::uint8_t* quelle = bereich.puffer.data();
+    for (int y = bereich.oben; y <= bereich.unten; ++y, quelle += zeile)
+        std::memcpy(b.p.video.Bytes() + (y - 1) * 160 + (bereich.links - 1) * 2, quelle, zeile);
+    b.p.video.geaendert = true;
+}
+
+void BereicheReservieren(Verzeichnisprogramm& v, std::uint32_t freierSpeicher) {
+    for (Bildschirmbereich* bereich : {&v.parameterBereich, &v.hilfeBereich, &v.belegungBereich}) {
+        if (freierSpeicher < bereich->Groesse()) {
+            Fehler(v.b, "Nur " + std::to_string(freierSpeicher) + " Bytes frei");
+            BitteTaste(v.b);
+            continue;
+        }
+        bereich->puffer.assign(bereich->Groesse(), 0);
+        freierSpeicher -= static_cast<std::uint32_t>(bereich->Groesse());
+    }
+}
+
+void Auflisten(Verzeichnisprogramm& v) {
+    v.liste.obersteZeile = v.liste.gewuenschteZeile = 1;
+    v.liste.ende = false;
+    SuchmusterZerlegen(v.einstellungen);
+    const auto& e = v.einstellungen;
+    VerzeichnisLesen(v.liste, e.pfad + e.name + e.erweiterung, e.sortierfolge);
+    ListenBildZeigen(v);
+}
+
+void ListenSeiteZeigen(Verzeichnisprogramm& v) {
+    const auto& l = v.liste;
+    for (int i = 0; i < SeitenZeilen; ++i) {
+        const int nummer = l.obersteZeile + i;
+        GeheZu(v.b, 1, 4 + i);
+        if (nummer <= l.Anzahl())
+            Schreibe(v.b, EintragsZeile(l.eintraege[static_cast<std::size_t>(nummer - 1)]));
+        else
+            ZeilenendeLoeschen(v.b);
+    }
+    if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, "Keine Einträge"_cp);
+}
+
+void ParameterEingabe(Verzeichnisprogramm& v) {
+    auto& e = v.einstellungen;
+    Bildschirm& b = v.b;
+    e.maske = e.name + e.erweiterung;
+    CursorNormal(b);
+    BereichSichern(b, v.parameterBereich);
+    RahmenFenster(b, 5, 3, 75, 15);
+    SchreibeBei(b, 1, 1, "Pfad-Name:   " + e.pfad);
+    SchreibeBei(b, 1, 2, "Datei-Maske: " + e.maske);
+    SchreibeBei(b, 1, 3, "Sortierung:  " + Sortierbezeichnung(e.sortierfolge));
+    SchreibeBei(b, 1, 5, "OK? J/N/P/D/S ");
+    for (;;) {
+        const char antwort = Antwort(b);
+        // An end request answers every field with Esc: leave as with J.
+        if (antwort == 'J' || EndeAngefordert()) break;
+        if (antwort == 'N' || antwort == 'P') PfadEingabe(v);
+        if (antwort == 'N' || antwort == 'D') MaskenEingabe(v);
+        if (antwort == 'N' || antwort == 'S') SortierEingabe(v);
+    }
+    BereichHerstellen(b, v.parameterBereich);
+    ListenFenster(b);
+    b.p.video.cursorform = Cursorform::Versteckt;
+}
+
+void AttributHilfe(Verzeichnisprogramm& v) {
+    BereichSichern(v.b, v.hilfeBereich);
+    RahmenFenster(v.b, 1, 16, 80, 24);
+    Zeilen(v.b, 1,
+           {"Attribute:                            Funktionstasten:",
+            "R = Read only (schreibgeschützt)      F1 = Hilfe"_cp,
+            "H = Hidden (versteckte Datei)         F2 = Parameter-Eingabe",
+            "S = System-Datei                      F3 = Platten-Belegung", "A = Archiv (normale Datei)",
+            "D = Directory"});
+    SchreibeBei(v.b, 50, 7, "Bitte Taste drücken"_cp);
+    TasteAbwarten(v.b);
+    BoxSchliessen(v, v.hilfeBereich);
+}
+
+void PlattenBelegung(Verzeichnisprogramm& v) {
+    std::uint64_t frei = 0, gesamt = 0;
+    const bool bekannt = PlattenPlatz(v.einstellungen.pfad, frei, gesamt);
+    const int breite = std::max(v.liste.summe, gesamt) >= GrosseZahl ? 15 : 9;
+    auto zahl = [&](std::uint64_t n) { return RechtsBuendig(std::to_string(n), breite) + " Bytes"; };
+    auto platte = [&](std::uint64_t n) { return bekannt ? zahl(n) : RechtsBuendig("unbekannt", breite); };
+
+    BereichSichern(v.b, v.belegungBereich);
+    RahmenFenster(v.b, 1, 17, 80, 24);
+    SchreibeBei(v.b, 1, 1, "Platten-Belegung:");
+    SchreibeBei(v.b, 1, 2, LinksBuendig("  Directory " + AnzeigeText(v.einstellungen.pfad), 57));
+    SchreibeBei(v.b, 58, 2, zahl(v.liste.summe));
+    SchreibeBei(v.b, 1, 3, "  gesamte Platte ");
+    SchreibeBei(v.b, 58, 3, platte(gesamt));
+    SchreibeBei(v.b, 1, 4, "  davon belegt ");
+    SchreibeBei(v.b, 58, 4, platte(gesamt - std::min(frei, gesamt)));
+    SchreibeBei(v.b, 1, 5, "        frei");
+    SchreibeBei(v.b, 58, 5, platte(frei));
+    SchreibeBei(v.b, 50, 6, "Bitte Taste drücken"_cp);
+    TasteAbwarten(v.b);
+    BoxSchliessen(v, v.belegungBereich);
+}
+
+int VerzeichnisProgramm(Bildschirm& b, const std::vector<std::string>& argumente) {
+    return VerzeichnisProgramm(b, argumente, SpeicherFrei());
+}
+
+int VerzeichnisProgramm(Bildschirm& b, const std::vector<std::string>& argumente, std::uint32_t freierSpeicher) {
+    Verzeichnisprogramm v(b);
+    v.einstellungen.suchmuster = SuchmusterAusKommandozeile(argumente);
+    BereicheReservieren(v, freierSpeicher);
+    const Cursorform gemerkt = b.p.video.cursorform;
+    b.p.video.cursorform = Cursorform::Versteckt;
+    while (!v.liste.ende) {
+        Auflisten(v);
+        Bedienen(v);
+    }
+    b.p.video.cursorform = gemerkt;
+    GeheZu(b, 1, 25);
+    return 0;
+}
+
+}  // namespace vq
