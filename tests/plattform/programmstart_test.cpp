@@ -1,0 +1,165 @@
+#include "plattform/programmstart.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "plattform/kopflos.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+
+using namespace vq;
+
+namespace {
+
+// Sets an environment variable for one test and restores it afterwards.
+class Umgebung {
+public:
+    Umgebung(const char* name, const std::string& wert) : name_(name) {
+        const char* alt = std::getenv(name);
+        hatte_ = alt != nullptr;
+        if (alt) alt_ = alt;
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Umgebung() {
+        if (hatte_) ::setenv(name_, alt_.c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    const char* name_;
+    std::string alt_;
+    bool hatte_ = false;
+};
+
+void Skript(const std::string& pfad, const std::string& rumpf) {
+    std::ofstream(pfad) << "#!/bin/sh\n" << rumpf << "\n";
+    ::chmod(pfad.c_str(), 0755);
+}
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream f(pfad);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Writes its argument count and arguments, one per line, into the file named by $ZIEL.
+const char* Aufzeichner = "echo \"$#\" > \"$ZIEL\"; for a in \"$@\"; do echo \"$a\" >> \"$ZIEL\"; done; exit 3";
+
+struct Programmstart : testing::Test {
+    test::Arbeitsverzeichnis verzeichnis;
+    KopflosePlattform k;
+    std::string bin = verzeichnis.pfad + "/bin";
+    std::string ziel = verzeichnis.pfad + "/args.txt";
+    void SetUp() override { std::filesystem::create_directory(bin); }
+};
+
+}  // namespace
+
+TEST_F(Programmstart, ParameterAnLeerzeichenGeteiltOhneShell) {
+    Skript(bin + "/zeige", Aufzeichner);
+    Umgebung pfad("PATH", bin + ":/usr/bin:/bin");
+    Umgebung z("ZIEL", ziel);
+    const Startergebnis r = ProgrammStarten(k.p, "ZEIGE.EXE", "eins   zwei; touch boese $HOME *");
+    EXPECT_TRUE(r.gestartet) << r.fehler;
+    EXPECT_EQ(r.exitcode, 3);
+    EXPECT_EQ(Inhalt(ziel), "6\neins\nzwei;\ntouch\nboese\n$HOME\n*\n");
+    EXPECT_FALSE(std::filesystem::exists("boese"));
+    EXPECT_EQ(k.kopflos.aussetzer, 1);  // the terminal went to the child and came back
+    EXPECT_EQ(k.kopflos.fortsetzer, 1);
+}
+
+TEST_F(Programmstart, EchtesProgrammUndExitcode) {
+    Umgebung pfad("PATH", "/usr/bin:/bin");
+    Startergebnis r = ProgrammStarten(k.p, "true", "");
+    EXPECT_TRUE(r.gestartet);
+    EXPECT_EQ(r.exitcode, 0);
+    r = ProgrammStarten(k.p, "false.com", "");
+    EXPECT_TRUE(r.gestartet);
+    EXPECT_EQ(r.exitcode, 1);
+}
+
+TEST_F(Programmstart, NichtGefundenWirdGemeldetOhneDasTerminalAbzugeben) {
+    Umgebung pfad("PATH", bin);
+    const Startergebnis r = ProgrammStarten(k.p, "GIBTESNICHT.EXE", "x");
+    EXPECT_FALSE(r.gestartet);
+    EXPECT_NE(r.fehler.find("Programm nicht gefunden"), std::string::npos);
+    EXPECT_EQ(k.kopflos.aussetzer, 0);
+}
+
+TEST_F(Programmstart, UnausfuehrbaresProgrammMeldetDenGrund) {
+    std::ofstream(bin + "/kaputt") << "\x7f" "ELF kein echtes Programm";
+    ::chmod((bin + "/kaputt").c_str(), 0755);
+    Umgebung pfad("PATH", bin);
+    const Startergebnis r = ProgrammStarten(k.p, "kaputt", "");
+    EXPECT_FALSE(r.gestartet);
+    EXPECT_NE(r.fehler.find("kann nicht gestartet werden"), std::string::npos) << r.fehler;
+    EXPECT_EQ(k.kopflos.fortsetzer, 1);
+}
+
+TEST_F(Programmstart, SucheOhneEndungUndOhneGrossKlein) {
+    Skript(bin + "/vq-kal", "exit 0");
+    std::ofstream(bin + "/daten") << "keine Ausfuehrungsrechte";
+    Umgebung pfad("PATH", "/nirgends::" + bin);
+    EXPECT_EQ(ProgrammSuchen("VQ-KAL.EXE"), bin + "/vq-kal");
+    EXPECT_EQ(ProgrammSuchen("vq-kal.Com"), bin + "/vq-kal");
+    EXPECT_EQ(ProgrammSuchen("VQ-KAL"), bin + "/vq-kal");
+    EXPECT_EQ(ProgrammSuchen("daten"), "");
+    EXPECT_EQ(ProgrammSuchen(""), "");
+    EXPECT_EQ(ProgrammSuchen(bin + "/VQ-KAL.EXE"), bin + "/vq-kal");  // with a path: only there
+    EXPECT_EQ(ProgrammSuchen("/nirgends/VQ-KAL.EXE"), "");
+}
+
+TEST_F(Programmstart, ErstNebenDemLaufendenProgrammDannPath) {
+    const std::string eigenes = EigenesVerzeichnis();
+    EXPECT_EQ(eigenes, std::filesystem::canonical("/proc/self/exe").parent_path().string());
+    const std::string name = "vq-probe-" + std::to_string(::getpid());
+    Skript(bin + "/" + name, "exit 0");
+    Skript(eigenes + "/" + name, "exit 0");
+    Umgebung pfad("PATH", bin);
+    EXPECT_EQ(ProgrammSuchen(name + ".exe"), eigenes + "/" + name);
+    std::filesystem::remove(eigenes + "/" + name);
+    EXPECT_EQ(ProgrammSuchen(name + ".exe"), bin + "/" + name);
+}
+
+TEST_F(Programmstart, KommandoDurchDieShellMitSchraegstrichC) {
+    Umgebung shell("SHELL", "/bin/sh");
+    ::unsetenv("COMSPEC");
+    Startergebnis r = KommandoAusfuehren(k.p, "/C echo hallo > k.txt; exit 5");
+    EXPECT_TRUE(r.gestartet) << r.fehler;
+    EXPECT_EQ(r.exitcode, 5);
+    EXPECT_EQ(Inhalt("k.txt"), "hallo\n");
+    r = KommandoAusfuehren(k.p, "echo ohne > o.txt");
+    EXPECT_EQ(Inhalt("o.txt"), "ohne\n");
+}
+
+TEST_F(Programmstart, ComspecVorShellUndLeerIstInteraktiv) {
+    Skript(bin + "/meinsh", Aufzeichner);
+    Umgebung z("ZIEL", ziel);
+    Umgebung shell("SHELL", "/bin/false");
+    Umgebung comspec("COMSPEC", bin + "/meinsh");
+    Startergebnis r = KommandoAusfuehren(k.p, "/c dir *.KNT");
+    EXPECT_EQ(r.exitcode, 3);
+    EXPECT_EQ(Inhalt(ziel), "2\n-c\ndir *.KNT\n");
+    r = KommandoAusfuehren(k.p, "");
+    EXPECT_TRUE(r.gestartet);
+    EXPECT_EQ(Inhalt(ziel), "0\n");  // no arguments: the interactive interpreter
+}
+
+TEST_F(Programmstart, UnbrauchbaresComspecFaelltAufShellZurueck) {
+    Skript(bin + "/meinsh", Aufzeichner);
+    Umgebung z("ZIEL", ziel);
+    Umgebung comspec("COMSPEC", "C:\\COMMAND.COM");
+    Umgebung shell("SHELL", bin + "/meinsh");
+    EXPECT_EQ(KommandoAusfuehren(k.p, "ver").exitcode, 3);
+    EXPECT_EQ(Inhalt(ziel), "2\n-c\nver\n");
+}
