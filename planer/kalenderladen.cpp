@@ -1,0 +1,247 @@
+#include "planer/kalenderladen.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
+#include "oberflaeche/bereich.hpp"
+#include "planer/planer.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr int KastenX1 = 40, KastenY1 = 8, KastenX2 = 79, KastenY2 = 15;
+constexpr int VonSpalte = 60, BisSpalte = 74, JahrZeile = 11;
+constexpr int LaengsteWartezeit = 65;  // seconds
+constexpr int KalenderverzeichnisLaenge = 60;
+
+std::string Gepolstert(std::string_view land) {
+    std::string s(land.substr(0, 3));
+    s.resize(3, ' ');
+    return s;
+}
+
+std::string OhneEndBlanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+bool NurZiffern(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Vorschlag(std::string_view jahr) { return jahr.size() == 4 && jahr > "1900" && jahr < "2100"; }
+
+// Two digits become a four-digit year: "20" before values below "50", else "19".
+void JahrErgaenzen(std::string& jahr) {
+    if (jahr.size() == 2) jahr = (jahr < "50" ? "20" : "19") + jahr;
+}
+
+bool JahrZulaessig(std::string_view jahr) { return jahr.size() == 4 && jahr >= "1900" && jahr <= "2100"; }
+
+void Schreiben(Planer& pl, int x, int y, std::string_view text) {
+    TextSchreiben(pl.bildschirm, x, y, pl.bildschirm.p.video.textAttribut, text);
+}
+
+// The year field at an absolute column of the year row; gives the exit code.
+std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
+    auto& v = pl.bildschirm.p.video;
+    v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
+    pl.Eingabestatus = 0;
+    Eingabefeld(pl.bildschirm, jahr, 4, 'I', pl.Eingabestatus);
+    return pl.Eingabestatus;
+}
+
+enum class Laden { Fertig, DateiFehlt, JahrFalsch };
+
+// Reads the files of the years von..bis (texts) into the emptied tables.
+Laden JahreLesen(Planer& pl, int von, const std::string& bis, std::string& problem) {
+    pl.tage.Leeren();
+    for (int jahr = von; std::to_string(jahr) <= bis; ++jahr) {
+        const std::string text = std::to_string(jahr);
+        const std::string ziffern = text.size() >= 4 ? text.substr(2, 2) : std::string();
+        if (!NurZiffern(ziffern)) {
+            problem = text;
+            return Laden::JahrFalsch;
+        }
+        const auto kurzjahr = static_cast<std::int16_t>(std::stoi(ziffern));
+        const std::string name = Kalenderdateiname(pl, text);
+        std::string inhalt;
+        if (!DateiExistiert(name) || !DateiLesen(name, inhalt)) {
+            problem = name;
+            return Laden::DateiFehlt;
+        }
+        for (std::size_t pos = 0; pos + 6 <= inhalt.size() && pl.tage.Platz(); pos += 6) {
+            auto byte = [&](std::size_t i) { return static_cast<unsigned char>(inhalt[pos + i]); };
+            Tagessatz tag;
+            tag.Datum = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(0) | (byte(1) << 8)));
+            tag.Wochentag = byte(2);
+            tag.TageArt = byte(3);
+            tag.Woche = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(4) | (byte(5) << 8)));
+            pl.tage.TagAnhaengen(kurzjahr, tag);
+        }
+    }
+    return Laden::Fertig;
+}
+
+// Waits WARTEN seconds for the count to be read. A key ends the wait and
+// is kept for whoever reads next.
+void Warten(Planer& pl) {
+    const int sekunden = std::min<int>(pl.konfiguration.WARTEN, LaengsteWartezeit);
+    if (sekunden <= 0) return;
+    Plattform& p = pl.bildschirm.p;
+    if (!p.puffer.empty()) return;
+    const Ereignis e = EreignisHolen(p, sekunden * 1000);
+    if (e.art != Ereignis::Art::Zeitablauf) p.puffer.push_front(e);
+}
+
+enum class Schritt { VonJahr, BisJahr, Bestaetigen, Laden };
+
+// The dialog after the proposals: from here the fields are edited until the
+// years are loaded, a file is missing or the user gives up.
+Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::string& bis) {
+    Bildschirm& b = pl.bildschirm;
+    for (;;) {
+        switch (schritt) {
+            case Schritt::VonJahr: {
+                if (JahrFeld(pl, VonSpalte, von) != eingabecode::Fertig) {
+                    const std::uint8_t antwort = Meldung(
+                        b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
+                    TastaturLeeren(b);
+                    pl.netz.ProjektGeladen = false;
+                    pl.tage.Leeren();
+                    if (antwort == 'N') {
+                        pl.ProgrammBeenden = true;
+                        EndeAnfordern();
+                        return Kalenderergebnis::Beenden;
+                    }
+                    return Kalenderergebnis::Aufgegeben;
+                }
+                JahrErgaenzen(von);
+                Schreiben(pl, VonSpalte, JahrZeile, von);
+                if (JahrZulaessig(von)) schritt = Schritt::BisJahr;
+                else Fehler(b, "Falsche Eingabe");
+                break;
+            }
+            case Schritt::BisJahr: {
+                StatuszeileLoeschen(b);
+                if (JahrFeld(pl, BisSpalte, bis) != eingabecode::Fertig) {
+                    schritt = Schritt::VonJahr;
+                    break;
+                }
+                JahrErgaenzen(bis);
+                Schreiben(pl, BisSpalte, JahrZeile, bis);
+                if (!JahrZulaessig(bis)) {
+                    Fehler(b, "Falsche Eingabe");
+                } else if (bis < von) {
+                    Fehler(b, " \"bis-Jahr\" ist kleiner");
+                    schritt = Schritt::VonJahr;
+                } else {
+                    schritt = Schritt::Bestaetigen;
+                }
+                break;
+            }
+            case Schritt::Bestaetigen:
+                StatuszeileLoeschen(b);
+                schritt = Meldung(b, 2, "Eingabe richtig?") == 'J' ? Schritt::Laden : Schritt::VonJahr;
+                break;
+            case Schritt::Laden: {
+                if (!NurZiffern(von)) {
+                    Fehler(b, "von-Kalenderjahr falsch eingegeben");
+                    schritt = Schritt::VonJahr;
+                    break;
+                }
+                if (!NurZiffern(bis)) {
+                    Fehler(b, "bis-Kalenderjahr falsch eingegeben");
+                    schritt = Schritt::BisJahr;
+                    break;
+                }
+                StatuszeileLoeschen(b);
+                std::string problem;
+                switch (JahreLesen(pl, std::stoi(von), bis, problem)) {
+                    case Laden::JahrFalsch:
+                        Fehler(b, "Falsches Jahr: " + problem);
+                        pl.tage.Leeren();
+                        schritt = Schritt::VonJahr;
+                        break;
+                    case Laden::DateiFehlt:
+                        Meldung(b, 1, "Datei " + problem + "\r nicht gefunden");
+                        pl.Eingabestatus = 999;
+                        pl.tage.Leeren();
+                        return Kalenderergebnis::DateiFehlt;
+                    case Laden::Fertig:
+                        Schreiben(pl, 42, 13, "Anzahl Arbeits-Tage: " + std::to_string(pl.tage.AnzahlArbeitstage()));
+                        Warten(pl);
+                        return Kalenderergebnis::Geladen;
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool LandMitVerzeichnis(std::string_view land3) {
+    static constexpr std::array<std::string_view, 15> laender = {"D  ", "NRW", "BAY", "BW ", "RPF", "HES", "SAA", "MVP",
+                                                                 "BRB", "TRG", "SAC", "SAH", "CH ", "A  ", "L  "};
+    return std::find(laender.begin(), laender.end(), land3) != laender.end();
+}
+
+void KalenderTabellenAnlegen(Planer& pl) { pl.tage.Anlegen(); }
+
+void KalenderTabellenFreigeben(Planer& pl) { pl.tage.Freigeben(); }
+
+void KalenderverzeichnisBestimmen(Planer& pl) {
+    const std::string land = Gepolstert(pl.LandVorgabe);
+    auto& konf = pl.konfiguration;
+    if (LandMitVerzeichnis(land)) {
+        std::string verzeichnis = OhneEndBlanks((konf.KALDIR + land).substr(0, KalenderverzeichnisLaenge));
+        if (verzeichnis.empty() || verzeichnis.back() != '\\') verzeichnis += '\\';
+        pl.Kalenderverzeichnis = verzeichnis;
+        konf.AktuellesLand = land;
+    } else {
+        pl.Kalenderverzeichnis = konf.KALDIR.substr(0, KalenderverzeichnisLaenge);
+    }
+    if (land == "   ") konf.AktuellesLand = pl.StandardLand;
+}
+
+std::string Kalenderdateiname(const Planer& pl, std::string_view jahr4) {
+    const std::string ziffern = jahr4.size() >= 4 ? std::string(jahr4.substr(2, 2)) : std::string();
+    return (pl.Kalenderverzeichnis + "KALENDER." + ziffern).substr(0, 92);
+}
+
+Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    auto& v = b.p.video;
+    pl.Eingabestatus = 0;
+    std::string von = "    ", bis = "    ";
+    const Bildschirmbereich darunter = BereichSichern(v, KastenX1, KastenY1, KastenX2, KastenY2);
+    const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
+
+    RahmenFenster(b, KastenX1, KastenY1, KastenX2, KastenY2);
+    KalenderverzeichnisBestimmen(pl);
+    Schreiben(pl, 44, 9, "Kalender-Datei lesen, Land: " + pl.konfiguration.AktuellesLand);
+    Schreiben(pl, 42, JahrZeile, "Kalender für Jahr ···· bis Jahr ····"_cp);
+
+    Schritt start = Schritt::VonJahr;
+    if (Vorschlag(pl.VonJahrVorschlag) && Vorschlag(pl.BisJahrVorschlag) && pl.VonJahrVorschlag <= pl.BisJahrVorschlag) {
+        von = pl.VonJahrVorschlag;
+        bis = pl.BisJahrVorschlag;
+        Schreiben(pl, VonSpalte, JahrZeile, von);
+        Schreiben(pl, BisSpalte, JahrZeile, bis);
+        StatuszeileLoeschen(b);
+        if (Meldung(b, 2, "Kalender-Auswahl richtig?") == 'J') start = Schritt::Laden;
+    }
+    const Kalenderergebnis ergebnis = Dialog(pl, start, von, bis);
+
+    BereichZurueckschreiben(v, darunter);
+    v.Fenster(fx1, fy1, fx2, fy2);
+    return ergebnis;
+}
+
+}  // namespace vq

@@ -1,0 +1,105 @@
+#pragma once
+// The files of a project P. In NETDIR: "NET" + P + ".KNT" (activities, 26
+// bytes a record), ".ZGR" (predecessor links, 4 bytes), ".FIX" (date
+// constraints, 20 bytes); in ASTDIR: "AST" + P + ".DAT" (master data, one
+// record of 75 bytes). Integers are 16-bit little-endian; a text of up to n
+// characters takes n + 1 bytes, a length byte and n characters (unused
+// ones are written as 0). Records follow each other without header.
+//
+//  .KNT  0 Nr (2) | 2 Bezeichnung (21) | 23 Dauer (2) | 25 VorgabeArt (1)
+//  .ZGR  0 VorgaengerNr (2) | 2 AktivitaetNr (2)
+//  .FIX  0 AktivitaetNr (2) | 2 FruehAnfang (9) | 11 SpaetEnde (9)
+//  .DAT  0 Projektbezeichnung (31) | 31 Land (4) | 35 VonJahr (5) | 40 BisJahr (5)
+//        45 Projektleiter (21) | 66 Erstellungsdatum (9)
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planer/netzplan.hpp"
+
+namespace vq {
+
+struct Planer;
+struct Projektstamm;
+
+inline constexpr int AktivitaetSatzlaenge = 26;
+inline constexpr int VorgaengerSatzlaenge = 4;
+inline constexpr int VorgabeSatzlaenge = 20;
+inline constexpr int StammSatzlaenge = 75;
+inline constexpr int ProjektnummerLaenge = 5;
+inline constexpr int ProjektdateinameLaenge = 92;
+
+// 1 to 5 characters, each "A"-"Z" or "0"-"9".
+bool ProjektnummerGueltig(std::string_view nummer);
+
+// NETDIR + "NET" + P + ".KNT", ".ZGR", ".FIX" (each at most 92 characters)
+// into Aktivitaetendatei, Vorgaengerdatei, Vorgabendatei.
+void ProjektdateinamenSetzen(Planer& pl);
+// ASTDIR + "AST" + P + ".DAT".
+std::string Projektstammdateiname(const Planer& pl);
+// A project exists when its master data file does.
+bool ProjektVorhanden(const Planer& pl);
+
+// --- records -------------------------------------------------------------------
+std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt);
+std::string VorgaengerBytes(const std::vector<Vorgaenger>& links);
+std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben);
+std::string StammBytes(const Projektstamm& s);
+// One record each; a length byte above the field's size is taken as the size.
+// Pre: the view holds a whole record.
+Aktivitaet AktivitaetAusSatz(std::string_view satz);
+Vorgaenger VorgaengerAusSatz(std::string_view satz);
+DatumVorgabe VorgabeAusSatz(std::string_view satz);
+Projektstamm StammAusSatz(std::string_view satz);
+
+// --- loading and saving -------------------------------------------------------
+// Reads the three files (names from ProjektdateinamenSetzen) into the empty
+// model; a missing file is an empty part of the plan. Copes with what other
+// programs and older versions leave:
+//  - records out of number order are sorted (activities, constraints);
+//  - a size that is not a whole number of records: the whole records are
+//    read and a notice names the file;
+//  - a length byte above the field's size cuts the text; VorgabeArt above 3 is 0;
+//  - links naming missing activities are kept (the calculation passes them over);
+//  - duplicate activity numbers: later ones get the next free numbers above
+//    the highest; a notice lists them and DatenGeaendert is set so the
+//    repaired plan is saved;
+//  - more than 70 constraints are all kept.
+// False (with a notice naming the file and the error) when a file exists but
+// cannot be read; the model is then left empty.
+bool ProjektdateienLesen(Planer& pl);
+
+// Writes a changed project (ProjektGeladen and DatenGeaendert) to its three
+// files, each through a new file renamed over the old one, and closes it:
+// DatenGeaendert and ProjektGeladen become false; the model stays in memory.
+// A failed write shows the file and the error and gives false; the old file
+// stays, and so do DatenGeaendert and ProjektGeladen, so nothing is lost.
+bool ProjektSichern(Planer& pl);
+
+// Releases the model's records and the master data; the flags are those of
+// no project (NeuBerechnen true).
+void ProjektFreigeben(Planer& pl);
+// ProjektSichern, then ProjektFreigeben. False (project kept) when the save failed.
+bool ProjektWechseln(Planer& pl);
+
+// Master data of the open project into pl.stamm. False (stamm empty) when the
+// file does not exist or cannot be read; a short or uneven file is reported
+// and what it holds is taken.
+bool StammdatenLesen(Planer& pl);
+// Writes pl.stamm. False after a notice with the file and the error.
+bool StammdatenSchreiben(Planer& pl);
+
+// LandVorgabe, VonJahrVorschlag and BisJahrVorschlag from the master data,
+// widened so that the years of all date constraints are inside.
+void KalendervorschlagSetzen(Planer& pl);
+
+// Opens project `nummer`: Projektnummer, file names, the three files, the
+// master data and the calendar proposals. ProjektGeladen becomes true
+// (ProjektBereit is left to the caller, which loads the calendar next).
+// False when a file could not be read (nothing is open then).
+// Pre: ProjektnummerGueltig(nummer); no changed project is open.
+bool ProjektLaden(Planer& pl, std::string_view nummer);
+
+}  // namespace vq
