@@ -112,7 +112,7 @@ private:
     void EchoZeichen(std::uint8_t z);
     void Neuzeichnen();
     void CursorSetzen() { GeheZu(b_, spalte_, zeile_); }
-    void Ende(std::int16_t c) { status_ = c; }
+    void CodeSetzen(std::int16_t c) { status_ = c; }
     void Verlassen(std::int16_t c) {
         status_ = c;
         pos_ = breite_ + 1;
@@ -157,7 +157,8 @@ void Feldeditor::EchoZeichen(std::uint8_t z) {
     ++spalte_;
 }
 
-// The field as it now stands, never beyond its width.
+// The field as it now stands, never beyond its width. Kinds without echo
+// show nothing while the field is edited.
 void Feldeditor::Neuzeichnen() {
     if (!Echo()) return;
     Ausgeben(x0_, std::string_view(text_).substr(0, static_cast<std::size_t>(breite_)));
@@ -220,7 +221,7 @@ void Feldeditor::Bearbeiten() {
 
 Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
     const auto sofort = [&](int c) {
-        Ende(static_cast<std::int16_t>(c));
+        CodeSetzen(static_cast<std::int16_t>(c));
         return Folge::SofortZurueck;
     };
     if (scan_ >= 59 && scan_ <= 68) return sofort(scan_ + 42);
@@ -236,7 +237,7 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
     if (z_ == Strg('A') || Cursortaste(71, '7')) {
         spalte_ = x0_;
         pos_ = 1;
-        if (art_ == 'F') Ende(code::Pos1);
+        if (art_ == 'F') CodeSetzen(code::Pos1);
     } else if (z_ == Strg('S') || z_ == 28 || Cursortaste(75, '4')) {
         Links();
     } else if (z_ == Strg('D') || z_ == 29 || Cursortaste(77, '6')) {
@@ -264,13 +265,13 @@ void Feldeditor::Links() {
         --pos_;
         spalte_ = std::max(x0_, spalte_ - 1);
     }
-    if (art_ == 'F') Ende(code::Links);
+    if (art_ == 'F') CodeSetzen(code::Links);
 }
 
 void Feldeditor::Rechts() {
     if (art_ == 'R' && An(pos_) == '.' && pos_ >= getippt_)
         An(pos_) = text_.find(',') == std::string::npos ? ',' : '.';
-    if (art_ == 'F') Ende(code::Rechts);
+    if (art_ == 'F') CodeSetzen(code::Rechts);
     if (Echo()) EchoZeichen(static_cast<std::uint8_t>(An(pos_)));
     // Past the typed part the position counts as typed; what is appended
     // lies beyond the field and goes with the cut at the cursor.
@@ -286,7 +287,7 @@ void Feldeditor::Einfuegen() {
     text_.insert(static_cast<std::size_t>(pos_ - 1), 1, ' ');
     ++getippt_;
     Neuzeichnen();
-    if (art_ == 'F') Ende(code::Einfuegen);
+    if (art_ == 'F') CodeSetzen(code::Einfuegen);
 }
 
 void Feldeditor::Rueckschritt() {
@@ -313,10 +314,10 @@ void Feldeditor::Tabulator() {
     if (art_ == 'R' && text_.find(',') == std::string::npos) {
         if (const auto punkt = text_.rfind('.'); punkt != std::string::npos) text_[punkt] = ',';
     }
-    if (art_ == 'F') Ende(code::Tabulator);
+    if (art_ == 'F') CodeSetzen(code::Tabulator);
     pos_ = breite_ + 1;
     getippt_ = breite_;
-    if (z_ == 0) Ende(code::Abbruch);
+    if (z_ == 0) CodeSetzen(code::Abbruch);
 }
 
 void Feldeditor::Zeichen() {
@@ -380,12 +381,12 @@ bool Feldeditor::Datumsregeln() {
 // The end of one pass. False when editing starts again after a date error.
 bool Feldeditor::Abschliessen(bool enter) {
     if (enter && pos_ == 1 && start_ != code::StartLeerMoeglich) {
-        Ende(code::Fertig);
+        CodeSetzen(code::Fertig);
         TextBegrenzen();
         return true;
     }
     if (art_ == 'F' && enter) {
-        Ende(code::Eingabe);
+        CodeSetzen(code::Eingabe);
         TextBegrenzen();
         return true;
     }
