@@ -34,6 +34,7 @@ public:
     void Schliessen();
 
 private:
+    bool Oeffnen();
     std::string ziel_ = "LPT1.PRN";
     int fd_ = -1;
     int kind_ = -1;  // pid of a pipe command
