@@ -1,0 +1,234 @@
+#include "plattform/dateien.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/hilfe/testhilfe.hpp"
+
+using namespace vq;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Anlegen(const std::string& pfad, const std::string& inhalt = "") { std::ofstream(pfad, std::ios::binary) << inhalt; }
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
+    std::tm tm{};
+    tm.tm_year = jahr - 1900;
+    tm.tm_mon = monat - 1;
+    tm.tm_mday = tag;
+    tm.tm_hour = stunde;
+    tm.tm_min = minute;
+    tm.tm_sec = sekunde;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+// All entries of a search, name -> attribute, in the order found.
+std::vector<std::pair<std::string, int>> Suche(const std::string& muster, std::uint8_t attribute) {
+    std::vector<std::pair<std::string, int>> funde;
+    Dateisuche s;
+    if (!s.Erste(muster, attribute)) return funde;
+    do funde.emplace_back(s.Eintrag().name, s.Eintrag().attribut);
+    while (s.Naechste());
+    return funde;
+}
+
+int AttributVon(const std::vector<std::pair<std::string, int>>& funde, const std::string& name) {
+    for (const auto& [n, a] : funde)
+        if (n == name) return a;
+    return -1;
+}
+
+}  // namespace
+
+TEST(Dateien, NativerPfad) {
+    const std::map<std::string, std::string> faelle = {
+        {"C:\\NETZ\\NETA1234.KNT", "/NETZ/NETA1234.KNT"},
+        {"KALENDER.95", "KALENDER.95"},
+        {"d:daten\\x.dat", "daten/x.dat"},
+        {"netz/unter\\NET1.ZGR", "netz/unter/NET1.ZGR"},
+        {"C:", ""},
+        {"", ""},
+        {"1:x", "1:x"},  // only a letter is a drive
+    };
+    for (const auto& [dos, nativ] : faelle) EXPECT_EQ(NativerPfad(dos), nativ) << dos;
+}
+
+TEST(Dateien, LesenFindetNamenOhneGrossKlein) {
+    test::Arbeitsverzeichnis dir;
+    fs::create_directories("netz/alt");
+    Anlegen("netz/alt/net1.knt", "Inhalt");
+    std::string inhalt;
+    EXPECT_TRUE(DateiLesen("C:NETZ\\ALT\\NET1.KNT", inhalt));
+    EXPECT_EQ(inhalt, "Inhalt");
+    EXPECT_EQ(VorhandenerPfad("Netz\\Alt\\Net1.Knt"), "netz/alt/net1.knt");
+    EXPECT_TRUE(DateiExistiert("NETZ\\ALT\\NET1.KNT"));
+    EXPECT_FALSE(DateiExistiert("NETZ\\ALT"));  // a directory is no file
+    EXPECT_TRUE(VerzeichnisExistiert("NETZ\\ALT"));
+    // Without any match the name stays as built.
+    EXPECT_EQ(VorhandenerPfad("NETZ\\NEU.KNT"), "netz/NEU.KNT");
+    int fehler = 0;
+    EXPECT_FALSE(DateiLesen("FEHLT.KNT", inhalt, &fehler));
+    EXPECT_EQ(fehler, ENOENT);
+}
+
+TEST(Dateien, SicheresSchreibenErsetztGanz) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("system.vq", "alt und lang");
+    EXPECT_TRUE(DateiSchreibenSicher("SYSTEM.VQ", "neu"));
+    EXPECT_EQ(Inhalt("system.vq"), "neu");  // the spelling on disk is kept
+    EXPECT_FALSE(fs::exists("SYSTEM.VQ"));
+    EXPECT_TRUE(DateiSchreibenSicher("NEU.DAT", std::string("\0\r\n\xff", 4)));
+    EXPECT_EQ(Inhalt("NEU.DAT"), std::string("\0\r\n\xff", 4));
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++dateien;
+    EXPECT_EQ(dateien, 2);  // nothing left beside them
+}
+
+TEST(Dateien, SicheresSchreibenLaesstDieAlteDateiBeimFehler) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("NET1.KNT", "die alten Daten");
+    fs::create_directory("NET1.KNT.vq-neu");  // the new file cannot be made (even as root)
+    int fehler = 0;
+    EXPECT_FALSE(DateiSchreibenSicher("NET1.KNT", "neu", &fehler));
+    EXPECT_NE(fehler, 0);
+    EXPECT_EQ(Inhalt("NET1.KNT"), "die alten Daten");
+    EXPECT_FALSE(DateiSchreibenSicher("FEHLT\\NET1.KNT", "neu", &fehler));
+    EXPECT_EQ(fehler, ENOENT);
+}
+
+TEST(Dateien, MusterPasst) {
+    struct Fall {
+        const char* name;
+        const char* muster;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"README", "*.*", true},       {"NET1.KNT", "*.*", true},      {".profil", "*.*", true},
+        {"NET7.012", "NET7.0??", true}, {"NET7.01", "NET7.0??", true}, {"NET7.1234", "NET7.0??", false},
+        {"NET7.0123", "NET7.0??", false}, {"NET1.KNT", "*.KNT", true}, {"net1.knt", "*.KNT", true},
+        {"NET1.KNTX", "*.KNT", false},  {"NET1", "*.KNT", false},       {"A", "?", true},
+        {"AB", "?", false},             {"A.B", "*", true},             {"NETA1234.KNT", "NET*.KNT", true},
+        {"KALENDER.95", "KALENDER.9?", true}, {"KALENDER.85", "KALENDER.9?", false},
+        {"README", "*.", true},         {"A.B", "*.", false},           {"ABC", "A?C", true},
+        {"AC", "A?C", false},           {"archiv.tar.gz", "*.GZ", true}, {"NET1.KNT", "NET2.KNT", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(MusterPasst(f.name, f.muster), f.passt) << f.name << " ~ " << f.muster;
+}
+
+TEST(Dateien, DateisucheNachAttributen) {
+    test::Arbeitsverzeichnis dir;
+    fs::create_directory("unter");
+    Anlegen("datei.txt", "12345");
+    Anlegen(".versteckt");
+    ASSERT_EQ(::mkfifo("rohr", 0644), 0);
+
+    auto normal = Suche("*.*", 0);
+    ASSERT_EQ(normal.size(), 1u);
+    EXPECT_EQ(normal[0].first, "datei.txt");
+    EXPECT_EQ(normal[0].second, AttrArchiv);
+
+    auto alle = Suche("*.*", AttrVerzeichnis | AttrVersteckt | AttrSystem);
+    ASSERT_GE(alle.size(), 6u);
+    EXPECT_EQ(alle[0].first, ".");
+    EXPECT_EQ(alle[1].first, "..");
+    EXPECT_EQ(AttributVon(alle, "unter"), AttrVerzeichnis);
+    EXPECT_EQ(AttributVon(alle, ".versteckt"), AttrVersteckt | AttrArchiv);
+    EXPECT_EQ(AttributVon(alle, "rohr"), AttrSystem);
+    EXPECT_EQ(AttributVon(alle, "datei.txt"), AttrArchiv);
+
+    EXPECT_EQ(AttributVon(Suche("*.*", AttrVerzeichnis), "rohr"), -1);
+    EXPECT_EQ(AttributVon(Suche("*.*", AttrVerzeichnis), ".versteckt"), -1);
+    EXPECT_TRUE(Suche("*.KNT", 0xFF).empty());
+}
+
+TEST(Dateien, DateisucheGibtGroesseUndZeit) {
+    test::Arbeitsverzeichnis dir;
+    fs::create_directory("unter");
+    Anlegen("unter/Netz.Knt", std::string(1234, 'x'));
+    const long long t = Ortszeit(1995, 3, 14, 9, 30, 11);
+    const timespec zeiten[2] = {{static_cast<time_t>(t), 0}, {static_cast<time_t>(t), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "unter/Netz.Knt", zeiten, 0), 0);
+    Dateisuche s;
+    ASSERT_TRUE(s.Erste("C:UNTER\\*.KNT", 0));
+    EXPECT_EQ(s.Eintrag().name, "Netz.Knt");
+    EXPECT_EQ(s.Eintrag().groesse, 1234);
+    EXPECT_EQ(s.Eintrag().datumZeit, DosDatumZeit(t));
+    EXPECT_FALSE(s.Naechste());
+}
+
+TEST(Dateien, NurLesenFuerNichtBeschreibbares) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root darf jede Datei schreiben";
+    test::Arbeitsverzeichnis dir;
+    Anlegen("fest.txt");
+    ::chmod("fest.txt", 0444);
+    EXPECT_EQ(AttributVon(Suche("*.*", 0), "fest.txt"), AttrNurLesen | AttrArchiv);
+}
+
+TEST(Dateien, DosDatumZeitPacken) {
+    // Date: year-1980 in 7 bits, month in 4, day in 5; time: hour 5, minute 6, seconds/2 in 5.
+    const std::uint32_t erwartet = ((15u << 9 | 3u << 5 | 14u) << 16) | (9u << 11 | 30u << 5 | 5u);
+    EXPECT_EQ(DosDatumZeit(Ortszeit(1995, 3, 14, 9, 30, 11)), erwartet);
+    EXPECT_EQ(DosDatumZeit(Ortszeit(2024, 12, 31, 23, 59, 58)),
+              ((44u << 9 | 12u << 5 | 31u) << 16) | (23u << 11 | 59u << 5 | 29u));
+    EXPECT_EQ(DosDatumZeit(Ortszeit(1975, 6, 1, 12, 0, 0)), (1u << 5 | 1u) << 16);  // before 1980: 1.1.1980
+}
+
+TEST(Dateien, VerzeichnisseUndPlatz) {
+    test::Arbeitsverzeichnis dir;
+    EXPECT_TRUE(VerzeichnisAnlegen("C:NETZ\\A\\B\\"));
+    EXPECT_TRUE(fs::is_directory("NETZ/A/B"));
+    EXPECT_TRUE(VerzeichnisAnlegen("NETZ\\A"));  // already there
+    Anlegen("datei");
+    int fehler = 0;
+    EXPECT_FALSE(VerzeichnisAnlegen("datei", &fehler));
+    EXPECT_EQ(fehler, ENOTDIR);
+
+    EXPECT_TRUE(VerzeichnisWechseln("netz\\a"));  // found without case
+    EXPECT_EQ(AktuellesVerzeichnis(), fs::canonical(dir.pfad).string() + "/NETZ/A");
+    EXPECT_FALSE(VerzeichnisWechseln("FEHLT", &fehler));
+    EXPECT_EQ(fehler, ENOENT);
+    EXPECT_TRUE(VerzeichnisWechseln(""));  // stays
+
+    std::uint64_t frei = 0, gesamt = 0;
+    EXPECT_TRUE(PlattenPlatz("", frei, gesamt));
+    EXPECT_GT(gesamt, 0u);
+    EXPECT_LE(frei, gesamt);
+    EXPECT_FALSE(PlattenPlatz("FEHLT\\X", frei, gesamt));
+}
+
+TEST(Dateien, LoeschenUmbenennenUndUmgebung) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("net1.alt", "x");
+    EXPECT_TRUE(DateiUmbenennen("NET1.ALT", "NET1.NEU"));
+    EXPECT_TRUE(fs::exists("NET1.NEU"));
+    EXPECT_FALSE(fs::exists("net1.alt"));
+    EXPECT_TRUE(DateiLoeschen("net1.neu"));
+    int fehler = 0;
+    EXPECT_FALSE(DateiLoeschen("NET1.NEU", &fehler));
+    EXPECT_EQ(fehler, ENOENT);
+
+    ::setenv("VQ_TESTWERT", "C:\\TEMP", 1);
+    EXPECT_EQ(UmgebungsWert("VQ_TESTWERT"), "C:\\TEMP");
+    ::unsetenv("VQ_TESTWERT");
+    EXPECT_EQ(UmgebungsWert("VQ_TESTWERT"), "");
+    EXPECT_GT(SpeicherFrei(), 0u);
+}
