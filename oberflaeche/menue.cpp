@@ -267,6 +267,7 @@ int MenueZuAltTaste(const Menueleiste& leiste, Taste taste) {
 }
 
 KitEreignis MenueBedienen(Kit& kit, int menue) {
+    if (kit.leiste.menues.empty()) return {};
     Videospeicher& v = kit.p.video;
     const Bildschirmbereich vorher = BereichSichern(v, 1, 1, BildschirmSpalten, BildschirmZeilen);
     const Cursorform form = v.cursorform;

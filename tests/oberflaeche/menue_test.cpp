@@ -221,6 +221,16 @@ TEST_F(MenueTest, MonochromeAnzeigeZeichnetInPaletteVier) {
     EXPECT_EQ(video.Attribut(3, 1), Paletten[MonochromPalette].leisteKennung);
 }
 
+TEST_F(MenueTest, TitelOhneEintraegeWirdSelbstGewaehlt) {
+    Aufbauen({P(100, "#Datei"_cp, " Dateien"_cp), P(101, "#Neu"_cp), P(-1), P(900, "#Hilfe"_cp, " Hilfe zum Programm"_cp), P(-1)});
+    tasten.Drueck(tasten::Alt('h'));
+    BisSkriptLeer();
+    EXPECT_EQ(ZeileText(video, 25, 1, 20), " Hilfe zum Programm ");
+    EXPECT_EQ(ZeileText(video, 2, 9, 5), "     ");  // no box
+    tasten.Drueck(tasten::Alt('h')).Drueck(tasten::Enter);
+    EXPECT_EQ(NaechstesKitEreignis(kit).kommando, 900);
+}
+
 TEST(Menueanmeldung, TitelEintraegeUndGrenzen) {
     Menueleiste l;
     const Menuetabelle t = Planertabelle();
