@@ -1,0 +1,267 @@
+#include "tests/hilfe/tmux_sitzung.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace vq::test {
+
+namespace {
+
+constexpr int Breite = 80;
+constexpr int Hoehe = 25;
+constexpr auto Abfrageabstand = std::chrono::milliseconds(50);
+// Longer than the programs' wait for the rest of an escape sequence.
+constexpr auto EscPause = std::chrono::milliseconds(150);
+
+std::string NeuesVerzeichnis(const char* vorlage) {
+    std::string pfad = vorlage;
+    if (!::mkdtemp(pfad.data())) throw std::runtime_error(std::string("mkdtemp: ") + vorlage);
+    return pfad;
+}
+
+bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t Zeichenzahl(const std::string& s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if (!IstFolgebyte(c)) ++n;
+    return n;
+}
+
+// Byte position of the n-th character (0-based) of a UTF-8 text.
+std::size_t BytePosition(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < s.size(); ++i) {
+        if (IstFolgebyte(s[i])) continue;
+        if (n == 0) return i;
+        --n;
+    }
+    return s.size();
+}
+
+// Runs a program with arguments (no shell), its output and errors collected.
+int Ausfuehren(const std::vector<std::string>& argumente, std::string* ausgabe) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::dup2(rohr[1], 1);
+        ::dup2(rohr[1], 2);
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        const int leer = ::open("/dev/null", O_RDONLY);
+        if (leer >= 0) ::dup2(leer, 0);
+        ::unsetenv("TMUX");
+        std::vector<char*> argv;
+        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+        if (n > 0) {
+            text.append(puffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (ausgabe) *ausgabe = std::move(text);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TmuxSitzung::TmuxSitzung()
+    : steuerung_(NeuesVerzeichnis("/tmp/vq-tmux-XXXXXX")), verzeichnis_(NeuesVerzeichnis("/tmp/vq-e2e-XXXXXX")) {
+    std::ofstream(steuerung_ + "/tmux.conf") << "set -g status off\n"
+                                                "set -g remain-on-exit on\n"
+                                                "set -g history-limit 0\n";
+}
+
+TmuxSitzung::~TmuxSitzung() {
+    if (gestartet_) {
+        if (::testing::Test::HasFailure()) {
+            Zeilen();
+            std::cout << "Letzter Bildschirm (" << (Beendet() ? "Programm beendet" : "Programm laeuft") << "):\n"
+                      << LetzterBildschirm() << std::flush;
+        }
+        Tmux({"kill-server"});
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(verzeichnis_, ec);
+    std::filesystem::remove_all(steuerung_, ec);
+}
+
+int TmuxSitzung::Tmux(const std::vector<std::string>& argumente, std::string* ausgabe) const {
+    std::vector<std::string> aufruf{"tmux", "-S", steuerung_ + "/socket", "-f", steuerung_ + "/tmux.conf"};
+    aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
+    return Ausfuehren(aufruf, ausgabe);
+}
+
+void TmuxSitzung::Datei(const std::string& name, const std::string& inhalt, long long mtime) {
+    const std::filesystem::path pfad = std::filesystem::path(verzeichnis_) / name;
+    std::filesystem::create_directories(pfad.parent_path());
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+    if (mtime != 0) {
+        const struct timespec zeiten[2] = {{static_cast<time_t>(mtime), 0}, {static_cast<time_t>(mtime), 0}};
+        if (::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0) != 0) ADD_FAILURE() << "utimensat " << pfad;
+    }
+}
+
+void TmuxSitzung::Unterverzeichnis(const std::string& name) {
+    std::filesystem::create_directories(std::filesystem::path(verzeichnis_) / name);
+}
+
+void TmuxSitzung::Umgebung(const std::string& name, const std::string& wert) { umgebung_[name] = wert; }
+
+::testing::AssertionResult TmuxSitzung::StartenPfad(const std::string& pfad, const std::vector<std::string>& argumente) {
+    if (gestartet_) return ::testing::AssertionFailure() << "Es laeuft schon ein Programm in dieser Sitzung";
+    std::vector<std::string> befehl{"new-session", "-d", "-s", sitzung_, "-x", std::to_string(Breite), "-y",
+                                    std::to_string(Hoehe), "-c", verzeichnis_, "--",
+                                    "env", "-u", "NO_COLOR", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    for (const auto& [name, wert] : umgebung_) befehl.push_back(name + "=" + wert);
+    // The shell only waits for the program and keeps its exit code; the pane
+    // then stays open, showing what the program left on the screen.
+    befehl.insert(befehl.end(), {"sh", "-c", "f=$1; shift; \"$@\"; echo $? > \"$f\"; exec sleep 100000", "sh",
+                                 steuerung_ + "/exitcode", pfad});
+    befehl.insert(befehl.end(), argumente.begin(), argumente.end());
+    std::string ausgabe;
+    if (const int code = Tmux(befehl, &ausgabe); code != 0)
+        return ::testing::AssertionFailure() << "tmux startet nicht (Code " << code << "): " << ausgabe;
+    gestartet_ = true;
+    return ::testing::AssertionSuccess();
+}
+
+void TmuxSitzung::Tippen(const std::string& text) {
+    if (!text.empty()) Tmux({"send-keys", "-t", sitzung_, "-l", text});
+}
+
+void TmuxSitzung::Taste(const std::string& name, int mal) {
+    for (int i = 0; i < mal; ++i) {
+        Tmux({"send-keys", "-t", sitzung_, name});
+        if (name == "Escape") std::this_thread::sleep_for(EscPause);
+    }
+}
+
+std::vector<std::string> TmuxSitzung::Zeilen() {
+    std::string ausgabe;
+    if (!gestartet_ || Tmux({"capture-pane", "-p", "-N", "-t", sitzung_}, &ausgabe) != 0) return letzteZeilen_;
+    std::vector<std::string> zeilen;
+    std::istringstream ein(ausgabe);
+    for (std::string zeile; zeilen.size() < Hoehe && std::getline(ein, zeile);) zeilen.push_back(zeile);
+    zeilen.resize(Hoehe);
+    for (auto& z : zeilen) {
+        const std::size_t n = Zeichenzahl(z);
+        if (n < Breite) z.append(Breite - n, ' ');
+    }
+    letzteZeilen_ = zeilen;
+    return zeilen;
+}
+
+std::string TmuxSitzung::Zeile(int zeile) {
+    const auto zeilen = Zeilen();
+    return zeile >= 1 && zeile <= Hoehe ? zeilen[static_cast<std::size_t>(zeile - 1)] : std::string();
+}
+
+std::string TmuxSitzung::Text(int spalte, int zeile, int laenge) {
+    const std::string z = Zeile(zeile);
+    if (spalte < 1 || laenge <= 0) return {};
+    const std::size_t von = BytePosition(z, static_cast<std::size_t>(spalte - 1));
+    const std::size_t bis = BytePosition(z, static_cast<std::size_t>(spalte - 1 + laenge));
+    return z.substr(von, bis - von);
+}
+
+bool TmuxSitzung::Enthaelt(const std::string& text) {
+    for (const auto& z : Zeilen())
+        if (z.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string TmuxSitzung::LetzterBildschirm() const {
+    std::ostringstream aus;
+    for (std::size_t i = 0; i < letzteZeilen_.size(); ++i)
+        aus << (i + 1 < 10 ? " " : "") << i + 1 << "|" << letzteZeilen_[i] << "|\n";
+    return aus.str();
+}
+
+std::string TmuxSitzung::Fehlermeldung(const std::string& was) const {
+    return was + "\nLetzter Bildschirm:\n" + LetzterBildschirm();
+}
+
+::testing::AssertionResult TmuxSitzung::WartenBis(const std::function<bool(const std::vector<std::string>&)>& bedingung,
+                                                  const std::string& beschreibung, int sekunden) {
+    if (!gestartet_) return ::testing::AssertionFailure() << "Kein Programm gestartet: " << beschreibung;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    // A screen counts once it holds still over one polling interval: the
+    // terminal may be caught in the middle of an update.
+    std::vector<std::string> vorige;
+    for (;;) {
+        const std::vector<std::string> zeilen = Zeilen();
+        if (zeilen == vorige && bedingung(zeilen)) return ::testing::AssertionSuccess();
+        vorige = zeilen;
+        if (std::chrono::steady_clock::now() >= frist) break;
+        std::this_thread::sleep_for(Abfrageabstand);
+    }
+    return ::testing::AssertionFailure() << Fehlermeldung(beschreibung + ": nach " + std::to_string(sekunden) +
+                                                          " s nicht erreicht" +
+                                                          (Beendet() ? " (Programm beendet)" : ""));
+}
+
+::testing::AssertionResult TmuxSitzung::WartenAuf(const std::string& text, int sekunden) {
+    return WartenBis(
+        [&](const std::vector<std::string>& zeilen) {
+            for (const auto& z : zeilen)
+                if (z.find(text) != std::string::npos) return true;
+            return false;
+        },
+        "Text \"" + text + "\" erscheint", sekunden);
+}
+
+::testing::AssertionResult TmuxSitzung::WartenBisWeg(const std::string& text, int sekunden) {
+    return WartenBis(
+        [&](const std::vector<std::string>& zeilen) {
+            for (const auto& z : zeilen)
+                if (z.find(text) != std::string::npos) return false;
+            return true;
+        },
+        "Text \"" + text + "\" verschwindet", sekunden);
+}
+
+::testing::AssertionResult TmuxSitzung::WartenAufEnde(int sekunden) {
+    return WartenBis([&](const std::vector<std::string>&) { return Beendet(); }, "Programmende", sekunden);
+}
+
+int TmuxSitzung::Exitcode() {
+    std::ifstream ein(steuerung_ + "/exitcode");
+    std::string text;
+    // The shell writes the code and its line end in one go.
+    if (!std::getline(ein, text) || text.empty()) return -1;
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool TmuxSitzung::Beendet() { return Exitcode() >= 0; }
+
+}  // namespace vq::test
