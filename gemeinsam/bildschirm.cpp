@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "oberflaeche/kit.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -252,7 +253,8 @@ void StatuszeileLoeschen(Bildschirm& b) { TextEinsetzen(b, 1, 25, Zeichenkette(8
 
 void Statusmeldung(Bildschirm& b, std::string_view prefix, std::string_view text) {
     StatuszeileLoeschen(b);
-    Schreibe(b, "\a");
+    if (b.kit) Warnton(*b.kit);
+    else Schreibe(b, "\a");
     const std::string zeile = std::string(Hoechstens(prefix, 15)) + std::string(Hoechstens(text, 80));
     TextEinsetzen(b, 1, 25, Hoechstens(zeile, 80));
 }
@@ -306,7 +308,7 @@ std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
         if (cr == std::string_view::npos) break;
         rest.remove_prefix(cr + 1);
     }
-    return MeldungsDialog(b.p, zeilen, art);
+    return b.kit ? MeldungsDialog(*b.kit, zeilen, art) : MeldungsDialog(b.p, zeilen, art);
 }
 
 std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {

@@ -13,6 +13,8 @@
 
 namespace vq {
 
+struct Kit;
+
 // The unit's state: one per program, owned by its main (tests build their own).
 struct Bildschirm {
     explicit Bildschirm(Plattform& plattform) : p(plattform) {}
@@ -28,6 +30,9 @@ struct Bildschirm {
     std::string Meldungstext;                   // lines separated by CR
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;
+    // The program's UI kit, when it has one: message boxes then use its
+    // palette, and status-line beeps follow its warning-tone setting.
+    Kit* kit = nullptr;
 };
 
 // Unit start: monochrome test and start attribute.
