@@ -215,3 +215,39 @@ TEST_F(PseudoTerminal, NoColorHeisstEinfarbig) {
     EXPECT_TRUE(t.Monochrom());
     ::unsetenv("NO_COLOR");
 }
+
+TEST_F(PseudoTerminal, PiepserUndVersteckterCursor) {
+    Terminal t(knecht_, knecht_);
+    ASSERT_TRUE(t.Starten());
+    Videospeicher v;
+    t.Zeigen(v);
+    Ausgabe();
+    v.Piepen();
+    v.HardwareCursor(1, 26);  // below the screen: hidden
+    t.Zeigen(v);
+    const std::string s = Ausgabe();
+    EXPECT_NE(s.find('\a'), std::string::npos);
+    EXPECT_NE(s.find("\x1b[?25l"), std::string::npos);
+    EXPECT_EQ(v.Piepser(), 0);
+    v.GeheZu(10, 10);
+    t.Zeigen(v);
+    EXPECT_NE(Ausgabe().find("\x1b[?25h"), std::string::npos);
+}
+
+TEST_F(PseudoTerminal, WarntonNurAufDerLinuxKonsole) {
+    {
+        Terminal t(knecht_, knecht_);
+        ASSERT_TRUE(t.Starten());
+        Ausgabe();
+        t.Warnton(880, 200);
+        EXPECT_EQ(Ausgabe().find("\x1b[10;"), std::string::npos);
+    }
+    ::setenv("TERM", "linux", 1);
+    Terminal t(knecht_, knecht_);
+    ASSERT_TRUE(t.Starten());
+    Ausgabe();
+    t.Warnton(880, 200);
+    EXPECT_NE(Ausgabe().find("\x1b[10;880]\x1b[11;200]"), std::string::npos);
+    t.Beenden();
+    EXPECT_NE(Ausgabe().find("\x1b[10]\x1b[11]"), std::string::npos);  // the console's own bell again
+}
