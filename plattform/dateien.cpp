@@ -131,6 +131,9 @@ bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int
         FehlerMerken(fehler);
         return false;
     }
+    // The replacement keeps the access rights of the file it replaces.
+    struct stat alt {};
+    if (::stat(ziel.c_str(), &alt) == 0) ::fchmod(fd, alt.st_mode & 07777);
     if (!AllesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
         FehlerMerken(fehler);
         ::close(fd);

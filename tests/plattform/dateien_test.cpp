@@ -101,6 +101,12 @@ TEST(Dateien, SicheresSchreibenErsetztGanz) {
     int dateien = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++dateien;
     EXPECT_EQ(dateien, 2);  // nothing left beside them
+
+    ::chmod("system.vq", 0600);
+    EXPECT_TRUE(DateiSchreibenSicher("system.vq", "wieder"));
+    struct stat st {};
+    ASSERT_EQ(::stat("system.vq", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // the rights of the replaced file stay
 }
 
 TEST(Dateien, SicheresSchreibenLaesstDieAlteDateiBeimFehler) {
