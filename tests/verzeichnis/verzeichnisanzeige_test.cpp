@@ -262,6 +262,15 @@ TEST_F(AnzeigeTest, PlattenBelegungZeigtSummeUndPlatte) {
     EXPECT_EQ(Text(59 + breite, 22, 6), " Bytes");
 }
 
+TEST_F(AnzeigeTest, PlattenBelegungOhneDateisystemZeigtUnbekannt) {
+    Tasten().Drueck(tasten::F(2)).Tippen("p").Tippen("/gibt/es/nicht").Drueck(tasten::Enter).Tippen("j");
+    Tasten().Drueck(tasten::F(3));
+    BisZumWarten();
+    EXPECT_EQ(Text(59, 19, 15), "        0 Bytes");
+    EXPECT_EQ(Text(59, 20, 15), "unbekannt      ");
+    EXPECT_EQ(Text(59, 22, 15), "unbekannt      ");
+}
+
 TEST_F(AnzeigeTest, BoxenStellenDenBildschirmWiederHer) {
     Datei("A.TXT", 100);
     std::filesystem::create_directory("UNTER");
