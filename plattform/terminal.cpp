@@ -282,7 +282,14 @@ Ereignis Terminal::Warten(int ms) {
             ereignisse_.pop_front();
             return e;
         }
-        if (groesseGeaendert && aktiv_ && !ausgesetzt_ && zuletzt_) Zeigen(*zuletzt_);
+        if (groesseGeaendert) {  // redrawn at once, not only at the next key
+            if (aktiv_ && !ausgesetzt_ && zuletzt_) {
+                Zeigen(*zuletzt_);
+            } else {
+                groesseGeaendert = 0;
+                if (aktiv_ && !ausgesetzt_) GroesseAnpassen();
+            }
+        }
         const long long jetzt = JetztMs();
         if (dekoder_.Wartet() && jetzt >= escFrist_) {
             std::vector<Ereignis> neu;

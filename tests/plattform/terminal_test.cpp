@@ -251,3 +251,11 @@ TEST_F(PseudoTerminal, WarntonNurAufDerLinuxKonsole) {
     t.Beenden();
     EXPECT_NE(Ausgabe().find("\x1b[10]\x1b[11]"), std::string::npos);  // the console's own bell again
 }
+
+TEST_F(PseudoTerminal, GroessenaenderungVorDemErstenBild) {
+    Terminal t(knecht_, knecht_);
+    ASSERT_TRUE(t.Starten());
+    Tippen("a");
+    std::raise(SIGWINCH);
+    EXPECT_EQ(TasteVon(t.Warten(2000)), tasten::Zeichen('a'));  // the key is still read
+}
