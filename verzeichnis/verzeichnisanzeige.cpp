@@ -11,7 +11,6 @@ namespace vq {
 
 namespace {
 
-constexpr std::uint8_t Weiss = 15;
 constexpr std::uint8_t Invers = 0x70;  // black on light grey
 constexpr std::uint8_t Normal = 7;
 
