@@ -1,0 +1,123 @@
+#include "kalender/jahresdialog.hpp"
+
+#include <algorithm>
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "kalender/jahrtext.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr int JahrSpalte = 48;
+
+std::string OhneLeerzeichen(std::string_view text) {
+    std::string s(text);
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+void JahrZeigen(Kalenderprogramm& kp, const std::string& text) {
+    KalenderText(kp, JahrSpalte, 2, LinksBuendig(text, 4));
+}
+
+// Step 3 of the dialog: the text of the command line once, else the field.
+bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeile) {
+    ausKommandozeile = kp.startjahrOffen;
+    if (kp.startjahrOffen) {
+        kp.startjahrOffen = false;
+        text = kp.startjahr;
+        JahrZeigen(kp, text);
+        return true;
+    }
+    JahrZeigen(kp, text);
+    GeheZu(kp.bild, JahrSpalte, 2);
+    std::int16_t status = 0;
+    Eingabefeld(kp.bild, text, 4, 'I', status);
+    return status == eingabecode::Fertig;
+}
+
+}  // namespace
+
+void SicherungPruefen(Kalenderprogramm& kp) {
+    if (!kp.kal.Gesichert) {
+        const std::string frage = "Kalender " + kp.kal.JahrText + " nicht gesichert!\rSichern?";
+        if (KalenderMeldung(kp, 2, frage) == 'J') {
+            const std::string titel = kp.bild.Kopfzeile;
+            KalenderSichern(kp);
+            kp.bild.Kopfzeile = titel;
+            ArbeitsflaecheLoeschen(kp.bild);
+        }
+    }
+    StatuszeileLoeschen(kp.bild);
+}
+
+bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jahr) {
+    SicherungPruefen(kp);
+    KalenderText(kp, 29, 2, "Kalender für Jahr "_cp);
+    KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
+    std::string text = jahrText;
+    for (;;) {
+        bool ausKommandozeile = false;
+        if (!JahrErfassen(kp, text, ausKommandozeile)) return false;
+        text = JahrtextErgaenzen(OhneLeerzeichen(text));
+        JahrZeigen(kp, text);
+        if (!ausKommandozeile && KalenderMeldung(kp, 2, "Eingaben OK?") != 'J') continue;
+        if (JahrtextGueltig(text, jahr)) break;
+        Fehler(kp.bild, "Kalenderjahr falsch eingegeben");
+    }
+    jahrText = text;
+    StatuszeileLoeschen(kp.bild);
+    return true;
+}
+
+bool KalenderSichern(Kalenderprogramm& kp) {
+    kp.bild.Kopfzeile = " Kalender-Datei sichern";
+    ArbeitsflaecheLoeschen(kp.bild);
+    Jahreskalender& k = kp.kal;
+    if (k.JahrText.empty()) {
+        std::string text;
+        std::int16_t jahr = 0;
+        if (!JahrEingeben(kp, text, jahr)) return false;
+        if (k.Anzahl == 0) {
+            // Nothing built or loaded: an empty file would destroy the year's calendar.
+            KalenderMeldung(kp, 1, "Kein Kalender im Speicher:\rDatei " + KalenderdateiName(kp.verzeichnis, text) +
+                                       "\rwurde nicht geschrieben.");
+            return false;
+        }
+        k.JahrText = text;
+        k.Jahr = jahr;
+    }
+    const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    int fehler = 0;
+    if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehler)) {
+        KalenderMeldung(kp, 1, "Datei " + name + "\rkonnte nicht erzeugt werden.\rFehler-Code = " + std::to_string(fehler));
+        return false;
+    }
+    k.Gesichert = true;
+    return true;
+}
+
+bool KalenderLesen(Kalenderprogramm& kp) {
+    kp.bild.Kopfzeile = " Kalender-Datei lesen";
+    ArbeitsflaecheLoeschen(kp.bild);
+    std::string text = kp.kal.JahrText;
+    std::int16_t jahr = 0;
+    if (!JahrEingeben(kp, text, jahr)) return false;
+    const std::string name = KalenderdateiName(kp.verzeichnis, text);
+    std::string inhalt;
+    if (!DateiLesen(name, inhalt)) {
+        KalenderMeldung(kp, 1, "Datei " + name + "\r nicht gefunden");
+        return false;
+    }
+    const std::vector<Kalendertag> tage = KalenderdateiTage(inhalt);
+    std::copy(tage.begin(), tage.end(), kp.kal.Tage.begin() + 1);
+    kp.kal.Anzahl = static_cast<int>(tage.size());
+    kp.kal.JahrText = text;
+    kp.kal.Jahr = jahr;
+    return true;
+}
+
+}  // namespace vq

@@ -1,0 +1,168 @@
+#include "kalender/kalenderanzeige.hpp"
+
+#include <array>
+#include <cstdio>
+
+#include "gemeinsam/druckerbereit.hpp"
+#include "gemeinsam/druckervorgaben.hpp"
+#include "gemeinsam/eingabefeld.hpp"
+#include "kalender/jahresdialog.hpp"
+#include "kalender/kalenderuebersicht.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint8_t Weiss = 0x0F;
+constexpr std::uint8_t Hellrot = 0x0C;
+constexpr std::string_view Wochentage = "Mo Di Mi Do Fr Sa So";
+constexpr std::string_view ErstesHalbjahr = "PgUp = 1. Halbjahr                     Esc = Ende";
+constexpr std::string_view ZweitesHalbjahr = "PgDn = 2. Halbjahr                     Esc = Ende";
+
+// Month headings of each quarter (window row 1 or 11), at columns 5, 34 and 63.
+constexpr std::array<std::array<std::string_view, 3>, 4> Monatskoepfe = {{
+    {" Januar", " Februar", "  März"_cp},
+    {"  April", "   Mai", "  Juni"},
+    {"  Juli", " August", "September"},
+    {" Oktober", "November", "Dezember"},
+}};
+
+// Text at a position of the current output window.
+void FensterText(Kalenderprogramm& kp, int x, int y, std::uint8_t attr, std::string_view text) {
+    const Videospeicher& v = kp.bild.p.video;
+    TextSchreiben(kp.bild, v.FensterX1() + x - 1, v.FensterY1() + y - 1, attr, text);
+}
+
+void MonatskoepfeZeigen(Kalenderprogramm& kp, int quartal) {
+    const int zeile = quartal % 2 == 0 ? 1 : 11;
+    const std::array<int, 3> spalten = {5, 34, 63};
+    const std::uint8_t attr = kp.bild.p.video.textAttribut;
+    for (std::size_t m = 0; m < 3; ++m) {
+        FensterText(kp, spalten[m], zeile, attr, Monatskoepfe[static_cast<std::size_t>(quartal)][m]);
+        FensterText(kp, spalten[m] - 4, zeile + 1, attr, Wochentage);
+    }
+}
+
+// Reads keys with a one-place field until PgUp/PgDn (`erwartet`) or Esc;
+// the status line shows `hinweis` meanwhile. Gives the exit code.
+std::int16_t TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, std::int16_t erwartet) {
+    Videospeicher& v = kp.bild.p.video;
+    const int x1 = v.FensterX1(), y1 = v.FensterY1(), x2 = v.FensterX2(), y2 = v.FensterY2();
+    Fenster(kp.bild, 1, 1, 80, 25);
+    std::int16_t status = 0;
+    do {
+        StatuszeileLoeschen(kp.bild);
+        TextEinsetzen(kp.bild, 1, 25, hinweis);
+        std::string text;
+        GeheZu(kp.bild, 51, 25);
+        Eingabefeld(kp.bild, text, 1, 'S', status);
+    } while (status != erwartet && status != eingabecode::Abbruch);
+    StatuszeileLoeschen(kp.bild);
+    Fenster(kp.bild, x1, y1, x2, y2);
+    return status;
+}
+
+void Seitenkopf(Kalenderprogramm& kp) {
+    KalenderText(kp, 31, 2, "Kalenderjahr  " + std::to_string(kp.kal.Jahr));
+    KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
+}
+
+// The two screen pages once; true when PgUp asks for the first page again.
+bool SeitenZeigen(Kalenderprogramm& kp) {
+    Seitenkopf(kp);
+    RahmenFenster(kp.bild, 1, 3, 80, 24);
+    for (const Tagesplatz& p : UebersichtPlaetze(kp.kal)) {
+        if (p.tag == 1 && p.monat == 7) {
+            if (TasteAbwarten(kp, ZweitesHalbjahr, eingabecode::BildRunter) == eingabecode::Abbruch) return false;
+            FensterLoeschen(kp.bild);
+            KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
+        }
+        if (p.tag == 1 && (p.monat - 1) % 3 == 0) MonatskoepfeZeigen(kp, (p.monat - 1) / 3);
+        if (p.monat < 1 || p.monat > 12 || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
+        char text[8];
+        std::snprintf(text, sizeof text, "%2d", p.tag);
+        FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), p.tageArt != 0 ? Hellrot : Weiss, text);
+    }
+    return TasteAbwarten(kp, ErstesHalbjahr, eingabecode::BildHoch) == eingabecode::BildHoch;
+}
+
+void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
+    Druckeinstellung e;
+    e.rand = kp.druckrand;
+    e.fettdruck = a.fettdruck;
+    e.variante = kp.konf.Druckervariante;
+    e.linkerRand = kp.konf.LINKRD;
+    a.bytes += KalenderDruckzeilen(DruckrasterFuellen(kp.kal), std::to_string(kp.kal.Jahr), e);
+    a.gedruckt = true;
+    StatuszeileLoeschen(kp.bild);
+}
+
+// Sends a finished print; a failure is reported and the run goes on.
+void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
+    if (a.inDatei) {
+        int fehler = 0;
+        if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
+            KalenderMeldung(kp, 1, "Datei " + a.dateiname + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
+                                       std::to_string(fehler));
+            return;
+        }
+        KalenderMeldung(kp, 1, "Es wurde eine Datei KALENDER.DRU erstellt.\r"
+                               "Sie kann mit einem beliebigen Textprogramm\r"
+                               "weiter bearbeitet werden.");
+        return;
+    }
+    if (!a.gedruckt) return;
+    const bool gesendet = kp.drucker.Schreiben(a.bytes);
+    kp.drucker.Schliessen();
+    if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+}
+
+}  // namespace
+
+void KalenderAnzeigen(Kalenderprogramm& kp, bool drucken, Druckausgabe* ausgabe) {
+    if (kp.kal.JahrText.empty() && !KalenderLesen(kp)) return;
+    AttributWeiss(kp.bild);
+    kp.bild.Kopfzeile = drucken ? " Kalender drucken" : " Kalender anzeigen";
+    ArbeitsflaecheLoeschen(kp.bild);
+    Seitenkopf(kp);
+    if (drucken && ausgabe == nullptr) drucken = false;
+    if (drucken && !ausgabe->inDatei && !DruckerBereit(kp.bild, kp.drucker, kp.konf.LaserDrucker)) {
+        drucken = false;
+        kp.bild.Kopfzeile = " Kalender anzeigen";
+        KopfzeileZeigen(kp.bild);
+    }
+    if (drucken) {
+        Ausdrucken(kp, *ausgabe);
+        return;
+    }
+    while (SeitenZeigen(kp)) {
+    }
+    Fenster(kp.bild, 1, 1, 80, 25);
+}
+
+void KalenderDrucken(Kalenderprogramm& kp) {
+    AttributWeiss(kp.bild);
+    kp.bild.Kopfzeile = " Kalender drucken";
+    ArbeitsflaecheLoeschen(kp.bild);
+    std::int16_t eingabestatus = 0;
+    DruckerVoreinstellung(kp.bild, kp.konf, eingabestatus);
+    Fenster(kp.bild, 1, 1, 80, 25);
+    Druckausgabe a;
+    const std::uint8_t variante = kp.konf.Druckervariante;
+    if (variante == VarianteLaserjetII || variante == VarianteLaserjetIII) {
+        kp.druckrand = 3;
+        a.bytes += LaserHochformat();
+    }
+    if (kp.konf.DruckerArt == '0') {
+        a.inDatei = true;
+        a.dateiname = (kp.konf.DRUDIR + "KALENDER.DRU").substr(0, 60);
+        a.fettdruck = KalenderMeldung(kp, 2, "Sollen auch Steuerzeichen für Fettdruck\r"
+                                             "an die ASCII-Datei übergeben werden?"_cp) == 'J';
+    }
+    KalenderAnzeigen(kp, true, &a);
+    Senden(kp, a);
+}
+
+}  // namespace vq

@@ -1,0 +1,186 @@
+#include "kalender/kalenderprogramm.hpp"
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "kalender/feiertage.hpp"
+#include "kalender/jahresdialog.hpp"
+#include "kalender/kalenderaendern.hpp"
+#include "kalender/kalenderanzeige.hpp"
+#include "kalender/kalenderaufbau.hpp"
+#include "oberflaeche/einstellungen.hpp"
+#include "oberflaeche/meldungsdialog.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+bool MitTrenner(std::string_view pfad) { return !pfad.empty() && (pfad.back() == '\\' || pfad.back() == '/'); }
+
+// The calendar directory of the command line, created when missing; a
+// failure is shown and waits for a key, and the start goes on.
+std::string VerzeichnisVorbereiten(Kalenderprogramm& kp, std::string verzeichnis) {
+    if (verzeichnis.size() > 80) verzeichnis.resize(80);
+    std::string ohneTrenner = verzeichnis;
+    if (MitTrenner(ohneTrenner)) ohneTrenner.pop_back();
+    if (!ohneTrenner.empty() && !VerzeichnisExistiert(ohneTrenner) && !VerzeichnisAnlegen(ohneTrenner)) {
+        SchreibeZeile(kp.bild, verzeichnis + " kann nicht erzeugt werden");
+        std::uint16_t scan = 0;
+        std::uint8_t zeichen = 0;
+        TasteLesen(kp.bild, scan, zeichen);
+    }
+    if (!verzeichnis.empty() && !MitTrenner(verzeichnis)) verzeichnis += '\\';
+    return verzeichnis;
+}
+
+KitOptionen OptionenAus(const Konfiguration& k) {
+    KitOptionen o;
+    o.mausempfindlichkeit = k.Mausempfindlichkeit;
+    o.warntonFrequenz = k.WarntonFrequenz;
+    o.warntonDauer = k.WarntonDauer;
+    o.warntonEin = k.WarntonEin;
+    o.farbpalette = k.Farbpalette;
+    return o;
+}
+
+// Country and directory from the parameters: with a directory, a code that
+// is none of the fifteen becomes the current country.
+void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, const std::string& verzeichnis) {
+    std::string land(1, 'D');
+    if (par.MitLand()) {
+        const std::string code = Grossbuchstaben(par.werte[0]).substr(0, 3);
+        if (!par.MitVerzeichnis() || LandBekannt(code)) land = code;
+    }
+    kp.kal.Land = land;
+    kp.verzeichnis = par.MitVerzeichnis() ? verzeichnis : kp.konf.KALDIR;
+}
+
+void Befehl(Kalenderprogramm& kp, int befehl) {
+    switch (befehl) {
+        case kalenderbefehl::Neu: KalenderAufbauen(kp); break;
+        case kalenderbefehl::Aendern: KalenderAendern(kp); break;
+        case kalenderbefehl::Laden: KalenderLesen(kp); break;
+        case kalenderbefehl::Speichern: KalenderSichern(kp); break;
+        case kalenderbefehl::Zeigen: KalenderAnzeigen(kp, false); break;
+        case kalenderbefehl::Drucken: KalenderDrucken(kp); break;
+        default: break;
+    }
+}
+
+void Beenden(Kalenderprogramm& kp) {
+    SicherungPruefen(kp);
+    Videospeicher& v = kp.bild.p.video;
+    if (kp.arbeitsfenster.offen) FensterSchliessen(v, kp.arbeitsfenster);
+    MenueleisteDeaktivieren(kp.kit);
+    MauszeigerAus(kp.kit);
+    Fenster(kp.bild, 1, 1, 80, 25);
+    FlaecheFuellen(v, 1, 1, 80, 25, 0x07);
+    v.textAttribut = 0x07;
+    GeheZu(kp.bild, 1, 1);
+    CursorNormal(kp.bild);
+}
+
+}  // namespace
+
+const Menuetabelle& KalenderMenue() {
+    static const Menuetabelle tabelle = {
+        {100, "#Kalender", " Kalender bearbeiten"},
+        {101, "#Neu", " Kalender neu anlegen"},
+        {102, std::string("#Ändern"_cp), " Kalender ändern"_cp.data()},
+        {103, "#Laden", " Bereits vorhandenen Kalender einlesen"},
+        {104, "#Speichern", " Speichert den Kalender auf Platte"},
+        {MenueTrennlinie, "", ""},
+        {105, "#Zeigen", std::string(" Zeigt eine Kalender-Übersicht"_cp)},
+        {106, "#Drucken", " Druckt eine Kalender-Übersicht"_cp.data()},
+        {MenueTrennlinie, "", ""},
+        {107, "#Ende", " Beendet das Programm."},
+        {MenueEnde, "", ""},
+    };
+    return tabelle;
+}
+
+std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view text, int dx, int dy) {
+    std::vector<std::string> zeilen;
+    for (;;) {
+        const std::size_t cr = text.find('\r');
+        zeilen.emplace_back(text.substr(0, cr));
+        if (cr == std::string_view::npos) break;
+        text.remove_prefix(cr + 1);
+    }
+    return MeldungsDialog(kp.kit, zeilen, art, dx, dy);
+}
+
+void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
+    TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
+}
+
+void ArbeitsmodusBeginnen(Kalenderprogramm& kp) {
+    MenueleisteDeaktivieren(kp.kit);
+    MauszeigerAus(kp.kit);
+    if (!kp.arbeitsfenster.offen) FensterOeffnen(kp.bild.p.video, kp.arbeitsfenster, 1, 1, 80, 25, 0x0F);
+    Fenster(kp.bild, 1, 1, 80, 25);
+    CursorNormal(kp.bild);
+}
+
+void ArbeitsmodusBeenden(Kalenderprogramm& kp) {
+    kp.bild.p.video.cursorform = Cursorform::Versteckt;
+    Fenster(kp.bild, 1, 1, 80, 25);
+    // The menu bar covers the header line: no clock over it.
+    kp.bild.KopfzeileAktiv = false;
+    MauszeigerEin(kp.kit);
+    MenueleisteAktivieren(kp.kit);
+    StatuszeileFuellen(kp.kit);
+}
+
+bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par) {
+    BildschirmInit(kp.bild);
+    kp.kal.JahrText.clear();
+    std::string verzeichnis;
+    if (par.MitVerzeichnis()) verzeichnis = VerzeichnisVorbereiten(kp, par.werte[1]);
+    if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
+    kp.drucker.ZielSetzen(kp.konf.DRPORT);
+    KitStarten(kp.kit, OptionenAus(kp.konf));
+    LandUndVerzeichnis(kp, par, verzeichnis);
+
+    kp.kal.Gesichert = true;
+    kp.kal.Jahr = 0;
+    kp.bild.Kopfzeile = std::string(59, ' ');
+    Fenster(kp.bild, 1, 1, 80, 25);
+    FensterLoeschen(kp.bild);
+    KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
+    if (par.MitJahr()) {
+        kp.startjahr = par.werte[2].substr(0, 4);
+        kp.startjahrOffen = true;
+        ArbeitsmodusBeginnen(kp);
+        KalenderAufbauen(kp);
+        kp.startjahrOffen = false;
+        ArbeitsmodusBeenden(kp);
+    }
+    MenueleisteAufbauen(kp.kit.leiste, KalenderMenue());
+    MenueleisteAktivieren(kp.kit);
+    StatuszeileFuellen(kp.kit);
+    MauszeigerEin(kp.kit);
+    return true;
+}
+
+bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
+    if (befehl < kalenderbefehl::Neu || befehl > kalenderbefehl::Drucken) return false;
+    ArbeitsmodusBeginnen(kp);
+    Befehl(kp, befehl);
+    ArbeitsmodusBeenden(kp);
+    return true;
+}
+
+void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
+    while (!EndeAngefordert()) {
+        TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
+        const KitEreignis e = NaechstesKitEreignis(kp.kit);
+        if (e.art == ereignisart::Ende) break;
+        if (e.art != ereignisart::Menuebefehl) continue;
+        if (e.kommando == kalenderbefehl::Ende) break;
+        KalenderbefehlAusfuehren(kp, e.kommando);
+    }
+    Beenden(kp);
+}
+
+}  // namespace vq

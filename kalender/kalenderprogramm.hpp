@@ -1,0 +1,73 @@
+#pragma once
+// The state of one run of the calendar tool VQ-KAL, owned by its main, and
+// the program's course: start-up from the command line, the menu loop, end.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/konfiguration.hpp"
+#include "kalender/jahreskalender.hpp"
+#include "oberflaeche/bereich.hpp"
+#include "oberflaeche/kit.hpp"
+#include "oberflaeche/menue.hpp"
+#include "plattform/druckerport.hpp"
+#include "plattform/plattform.hpp"
+
+namespace vq {
+
+struct Kalenderprogramm {
+    explicit Kalenderprogramm(Plattform& p) : kit(p), bild(p) {}
+    Kalenderprogramm(const Kalenderprogramm&) = delete;
+    Kalenderprogramm& operator=(const Kalenderprogramm&) = delete;
+
+    Kit kit;
+    Bildschirm bild;
+    Konfiguration konf;
+    Jahreskalender kal;
+    Druckerport drucker;            // LPT1
+    Arbeitsfenster arbeitsfenster;
+    std::string verzeichnis;        // calendar directory: empty or ending in "\"
+    std::string startjahr;          // year of the command line until the first year dialog takes it
+    bool startjahrOffen = false;
+    int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
+};
+
+// The command-line parameters, as far as given: country, calendar
+// directory, year.
+struct Kalenderparameter {
+    std::vector<std::string> werte;
+    bool MitLand() const { return !werte.empty(); }
+    bool MitVerzeichnis() const { return werte.size() >= 2; }
+    bool MitJahr() const { return werte.size() >= 3; }
+};
+
+// The menu table of VQ-KAL (ids 100..107).
+const Menuetabelle& KalenderMenue();
+namespace kalenderbefehl {
+inline constexpr int Neu = 101, Aendern = 102, Laden = 103, Speichern = 104, Zeigen = 105, Drucken = 106, Ende = 107;
+}
+
+// Start-up: printer channel, screen utilities and kit, parameters, calendar
+// directory, SYSTEM.VQ, country, the calendar of a year given, menu bar.
+// False when SYSTEM.VQ is missing (the program ends).
+bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par);
+// The menu loop until "Ende" (or an end request); then the end steps.
+void KalenderprogrammAusfuehren(Kalenderprogramm& kp);
+// Runs one command of the menu in work mode (101..106); false for other ids.
+bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
+
+// Work mode around a command: menu bar off, mouse cursor off, work window on;
+// and back.
+void ArbeitsmodusBeginnen(Kalenderprogramm& kp);
+void ArbeitsmodusBeenden(Kalenderprogramm& kp);
+
+// The tool's message box (lines separated by CR), with the mouse cursor on
+// while it is open; art 1 a notice, 2 a J/N question. dx, dy shift it.
+std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view text, int dx = 0, int dy = 0);
+// Text in the current text attribute at a screen position.
+void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
+
+}  // namespace vq

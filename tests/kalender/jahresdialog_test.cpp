@@ -1,0 +1,231 @@
+#include "kalender/jahresdialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/kalender/kalenderfixture.hpp"
+
+using namespace vq;
+using vq::test::KalenderTest;
+
+namespace {
+
+struct Ergebnis {
+    bool fertig;
+    std::string text;
+    std::int16_t jahr;
+};
+
+}  // namespace
+
+class JahrEingebenTest : public KalenderTest {
+protected:
+    Ergebnis Eingeben(std::string start = "") {
+        std::int16_t jahr = 0;
+        const bool fertig = JahrEingeben(kp(), start, jahr);
+        return {fertig, start, jahr};
+    }
+};
+
+TEST_F(JahrEingebenTest, ZweiStellenWerdenErgaenzt) {
+    struct Fall {
+        const char* getippt;
+        const char* text;
+        int jahr;
+    };
+    const Fall faelle[] = {{"95\r", "1995", 1995}, {"49\r", "2049", 2049}, {"50\r", "1950", 1950}, {"2004", "2004", 2004}};
+    for (const Fall& f : faelle) {
+        tasten().Tippen(f.getippt).Tippen("j");
+        const Ergebnis e = Eingeben();
+        EXPECT_TRUE(e.fertig);
+        EXPECT_EQ(e.text, f.text);
+        EXPECT_EQ(e.jahr, f.jahr);
+        EXPECT_EQ(Text(48, 2, 4), f.text);
+    }
+    EXPECT_EQ(Text(29, 2, 18), "Kalender für Jahr ");
+    EXPECT_EQ(Text(70, 2, 7), "Land: D");
+}
+
+TEST_F(JahrEingebenTest, FragtEingabenOk) {
+    tasten().Tippen("95\r");
+    EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); }));
+    EXPECT_TRUE(Zeigt("Eingaben OK?")) << Bild();
+}
+
+TEST_F(JahrEingebenTest, FalscheJahreWerdenAbgewiesen) {
+    for (const char* falsch : {"1899", "2101", "195\r", "5\r", "\r"}) {
+        tasten().Tippen(falsch).Tippen("j");
+        EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); })) << falsch;
+        EXPECT_EQ(Zeile(25).substr(0, 40), "Fehler:   Kalenderjahr falsch eingegeben") << falsch;
+    }
+    // after the error the field is asked again and takes a good year
+    tasten().Tippen("1899j");
+    tasten().Tippen("2000j");  // typing over the text of the last try
+    const Ergebnis e = Eingeben();
+    EXPECT_TRUE(e.fertig);
+    EXPECT_EQ(e.jahr, 2000);
+}
+
+TEST_F(JahrEingebenTest, NeinFragtDasJahrNochEinmal) {
+    tasten().Tippen("1995n");
+    tasten().Drueck(tasten::Pos1).Tippen("1996j");
+    const Ergebnis e = Eingeben();
+    EXPECT_EQ(e.text, "1996");
+}
+
+TEST_F(JahrEingebenTest, EscBricht) {
+    tasten().Drueck(tasten::Esc);
+    EXPECT_FALSE(Eingeben("1995").fertig);
+    tasten().Drueck(tasten::F(2));
+    EXPECT_FALSE(Eingeben().fertig);
+}
+
+TEST_F(JahrEingebenTest, JahrDerKommandozeileEinmalOhneFrage) {
+    kp().startjahr = "96";
+    kp().startjahrOffen = true;
+    const Ergebnis e = Eingeben();
+    EXPECT_TRUE(e.fertig);
+    EXPECT_EQ(e.text, "1996");
+    EXPECT_FALSE(kp().startjahrOffen);
+    // the next dialog asks
+    tasten().Tippen("97\r");
+    EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); }));
+    EXPECT_TRUE(Zeigt("Eingaben OK?"));
+}
+
+TEST_F(JahrEingebenTest, FalschesJahrDerKommandozeileWirdErfragt) {
+    kp().startjahr = "1800";
+    kp().startjahrOffen = true;
+    EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); }));
+    EXPECT_TRUE(Zeile(25).starts_with("Fehler:   Kalenderjahr falsch eingegeben")) << Bild();
+}
+
+class SichernTest : public KalenderTest {};
+
+TEST_F(SichernTest, Jahr1995In2190Bytes) {
+    Gebaut(1995);
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_TRUE(kp().kal.Gesichert);
+    const std::string bytes = Inhalt("kal/KALENDER.95");
+    EXPECT_EQ(bytes.size(), 2190u);
+    EXPECT_EQ(bytes, KalenderdateiBytes(&kp().kal.Tage[1], 365));
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender-Datei sichern"));
+    // twice without a change: the same bytes
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("kal/KALENDER.95"), bytes);
+}
+
+TEST_F(SichernTest, Jahr2000MitSchalttag) {
+    Gebaut(2000);
+    ASSERT_TRUE(KalenderSichern(kp()));
+    const std::string bytes = Inhalt("kal/KALENDER.00");
+    ASSERT_EQ(bytes.size(), 2196u);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[59 * 6]) | (static_cast<std::uint8_t>(bytes[59 * 6 + 1]) << 8), 229);
+}
+
+TEST_F(SichernTest, NichtErzeugbarMeldetFehlercode) {
+    Gebaut(1995);
+    kp().verzeichnis = "fehlt\\";
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("Datei fehlt\\KALENDER.95")) << Bild();
+    EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden."));
+    EXPECT_TRUE(Zeigt("Fehler-Code = 2"));
+    tasten().Drueck(tasten::Enter);
+    EXPECT_FALSE(KalenderSichern(kp()));
+    EXPECT_FALSE(kp().kal.Gesichert);
+}
+
+TEST_F(SichernTest, OhneJahrWirdErstGefragtUndOhneTageNichtsUeberschrieben) {
+    std::ofstream("kal/KALENDER.95", std::ios::binary) << std::string(2190, 'x');
+    tasten().Tippen("95\rj");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("Kein Kalender im Speicher:")) << Bild();
+    tasten().Drueck(tasten::Enter);
+    EXPECT_EQ(Inhalt("kal/KALENDER.95"), std::string(2190, 'x'));
+    EXPECT_EQ(kp().kal.JahrText, "");
+}
+
+class LesenTest : public KalenderTest {};
+
+TEST_F(LesenTest, LiestDieDateiDesJahres) {
+    Jahreskalender k;
+    KalenderMitVorschlag(k, 1996, "SAC");
+    k.Tage[3].TageArt = 4;
+    std::ofstream("kal/KALENDER.96", std::ios::binary) << KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    tasten().Tippen("96\rj");
+    ASSERT_TRUE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.Anzahl, 366);
+    EXPECT_EQ(kp().kal.JahrText, "1996");
+    EXPECT_EQ(kp().kal.Jahr, 1996);
+    EXPECT_EQ(kp().kal.Tage[3], k.Tage[3]);
+    EXPECT_EQ(kp().kal.Tage[366], k.Tage[366]);
+    EXPECT_TRUE(kp().kal.Gesichert);
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender-Datei lesen"));
+}
+
+TEST_F(LesenTest, FehlendeDateiLaesstJahrUndTage) {
+    Gebaut(1995);
+    kp().kal.Gesichert = true;
+    tasten().Tippen("1997j");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderLesen(kp()); }));
+    EXPECT_TRUE(Zeigt("Datei kal\\KALENDER.97")) << Bild();
+    EXPECT_TRUE(Zeigt(" nicht gefunden"));
+    tasten().Tippen("1997j").Drueck(tasten::Enter);
+    EXPECT_FALSE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.JahrText, "1995");
+    EXPECT_EQ(kp().kal.Jahr, 1995);
+    EXPECT_EQ(kp().kal.Anzahl, 365);
+}
+
+TEST_F(LesenTest, LeereUndAngeschnitteneDateien) {
+    std::ofstream("kal/KALENDER.95", std::ios::binary);
+    tasten().Tippen("95\rj");
+    ASSERT_TRUE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.Anzahl, 0);
+
+    Jahreskalender k;
+    KalenderMitVorschlag(k, 1998, "D");
+    std::ofstream("kal/KALENDER.98", std::ios::binary) << KalenderdateiBytes(&k.Tage[1], 10) << "abc";
+    tasten().Tippen("1998j");
+    ASSERT_TRUE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.Anzahl, 10);
+    EXPECT_EQ(kp().kal.Tage[10], k.Tage[10]);
+}
+
+TEST_F(LesenTest, AbgebrochenLiestNichts) {
+    Gebaut(1995);
+    kp().kal.Gesichert = true;
+    tasten().Drueck(tasten::Esc);
+    EXPECT_FALSE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.JahrText, "1995");
+}
+
+TEST_F(LesenTest, GesichertBleibtNachDemLadenUnveraendert) {
+    // Built and not saved, then another one loaded with the save declined:
+    // still unsaved afterwards.
+    Jahreskalender k;
+    KalenderMitVorschlag(k, 1996, "D");
+    std::ofstream("kal/KALENDER.96", std::ios::binary) << KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    Gebaut(1995);
+    tasten().Tippen("n");  // "Sichern?"
+    tasten().Tippen("1996j");
+    ASSERT_TRUE(KalenderLesen(kp()));
+    EXPECT_EQ(kp().kal.JahrText, "1996");
+    EXPECT_FALSE(kp().kal.Gesichert);
+    EXPECT_FALSE(std::filesystem::exists("kal/KALENDER.95"));
+}
+
+TEST_F(LesenTest, SicherungPruefenFragtUndSichert) {
+    Gebaut(1995);
+    EXPECT_TRUE(LaeuftTrocken([&] { SicherungPruefen(kp()); }));
+    EXPECT_TRUE(Zeigt("Kalender 1995 nicht gesichert!")) << Bild();
+    EXPECT_TRUE(Zeigt("Sichern?"));
+    kp().bild.Kopfzeile = " Kalender aufbauen";
+    tasten().Tippen("j");
+    SicherungPruefen(kp());
+    EXPECT_TRUE(kp().kal.Gesichert);
+    EXPECT_EQ(Inhalt("kal/KALENDER.95").size(), 2190u);
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender aufbauen")) << "title as before";
+    // nothing to ask now
+    SicherungPruefen(kp());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
