@@ -1,13 +1,13 @@
 #include "plattform/kopflos.hpp"
 
 #include "plattform/cp437.hpp"
+#include "plattform/tastendekoder.hpp"
 
 namespace vq {
 
 Kopflos& Kopflos::Tippen(std::string_view utf8) {
     for (const char c : Utf8ZuCp437(utf8)) {
-        const auto z = static_cast<std::uint8_t>(c);
-        Drueck(z == 13 ? tasten::Enter : tasten::Zeichen(z));
+        Drueck(TasteAusByte(static_cast<std::uint8_t>(c)));
     }
     return *this;
 }
