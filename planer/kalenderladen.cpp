@@ -5,7 +5,6 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "oberflaeche/bereich.hpp"
 #include "planer/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -220,7 +219,6 @@ Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
     auto& v = b.p.video;
     pl.Eingabestatus = 0;
     std::string von = "    ", bis = "    ";
-    const Bildschirmbereich darunter = BereichSichern(v, KastenX1, KastenY1, KastenX2, KastenY2);
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
 
     RahmenFenster(b, KastenX1, KastenY1, KastenX2, KastenY2);
@@ -239,7 +237,6 @@ Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
     }
     const Kalenderergebnis ergebnis = Dialog(pl, start, von, bis);
 
-    BereichZurueckschreiben(v, darunter);
     v.Fenster(fx1, fy1, fx2, fy2);
     return ergebnis;
 }

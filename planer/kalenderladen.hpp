@@ -38,9 +38,9 @@ enum class Kalenderergebnis {
 // VonJahrVorschlag/BisJahrVorschlag or the two year fields, then the load of
 // every year from the first to the last, at most 2000 days of either kind.
 // After the count is shown, the program waits WARTEN seconds (at most 65;
-// a key ends the wait early and stays for the next reader). The screen
-// under the box and the output window are restored at the end. The date
-// constraints stay as they are in every outcome.
+// a key ends the wait early and stays for the next reader). The box stays
+// on the screen until the next screen is drawn; the output window is
+// restored. The date constraints stay as they are in every outcome.
 Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl);
 
 // Name of the calendar file of a four-digit year text in the current

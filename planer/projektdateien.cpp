@@ -47,7 +47,7 @@ enum class Lesen { Fehlt, Gelesen, Fehler };
 Lesen SaetzeLesen(Planer& pl, const std::string& name, std::size_t laenge, std::vector<std::string_view>& saetze,
                   std::string& inhalt) {
     saetze.clear();
-    if (!DateiExistiert(name)) return Lesen::Fehlt;
+    if (!DateiExistiert(name) && !VerzeichnisExistiert(name)) return Lesen::Fehlt;  // anything else there is read
     int fehler = 0;
     if (!DateiLesen(name, inhalt, &fehler)) {
         Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));

@@ -1,0 +1,245 @@
+#include "planer/projektdateien.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "planer/planer.hpp"
+#include "planer/termine.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/planertesthilfe.hpp"
+
+namespace vq {
+namespace {
+
+std::string Bytes(std::initializer_list<int> b) {
+    std::string s;
+    for (int x : b) s.push_back(static_cast<char>(x));
+    return s;
+}
+
+std::string Lesen(const std::string& name) {
+    std::string inhalt;
+    EXPECT_TRUE(DateiLesen(name, inhalt)) << name;
+    return inhalt;
+}
+
+std::string AktSatz(std::int16_t nr, std::string_view name, std::int16_t dauer, std::uint8_t art, int laengenbyte = -1) {
+    std::string s = Bytes({nr & 0xFF, (nr >> 8) & 0xFF, laengenbyte < 0 ? static_cast<int>(name.size()) : laengenbyte});
+    s += std::string(name);
+    s.resize(23, '\0');
+    s += Bytes({dauer & 0xFF, (dauer >> 8) & 0xFF, art});
+    return s;
+}
+
+class ProjektdateienTest : public ::testing::Test, public test::Testplaner {
+protected:
+    test::Arbeitsverzeichnis verzeichnis;
+
+    void Oeffnen(const char* nummer) {
+        pl.Projektnummer = nummer;
+        ProjektdateinamenSetzen(pl);
+    }
+    std::vector<std::int16_t> Nummern() {
+        std::vector<std::int16_t> v;
+        for (const auto& a : pl.netz.Aktivitaeten) v.push_back(a.Nr);
+        return v;
+    }
+};
+
+TEST_F(ProjektdateienTest, Dateinamen) {
+    Oeffnen("7");
+    EXPECT_EQ(pl.Aktivitaetendatei, "NET7.KNT");
+    EXPECT_EQ(pl.Vorgaengerdatei, "NET7.ZGR");
+    EXPECT_EQ(pl.Vorgabendatei, "NET7.FIX");
+    EXPECT_EQ(Projektstammdateiname(pl), "AST7.DAT");
+    pl.konfiguration.NETDIR = "C:\\NETZ\\";
+    pl.konfiguration.ASTDIR = "D:";
+    Oeffnen("A1234");
+    EXPECT_EQ(pl.Aktivitaetendatei, "C:\\NETZ\\NETA1234.KNT");
+    EXPECT_EQ(Projektstammdateiname(pl), "D:ASTA1234.DAT");
+    EXPECT_TRUE(ProjektnummerGueltig("A1234"));
+    EXPECT_FALSE(ProjektnummerGueltig("A12345"));
+    EXPECT_FALSE(ProjektnummerGueltig("a1"));
+    EXPECT_FALSE(ProjektnummerGueltig(""));
+}
+
+TEST_F(ProjektdateienTest, SatzformateByteGenau) {
+    Aktivitaet a = NeueAktivitaet(7, "Fräsen"_cp, 12);
+    a.VorgabeArt = 1;
+    EXPECT_EQ(AktivitaetenBytes({a}), AktSatz(7, "Fräsen"_cp, 12, 1));
+    EXPECT_EQ(AktivitaetenBytes({NeueAktivitaet(-2, "", 300)}), AktSatz(-2, "", 300, 0));
+    EXPECT_EQ(VorgaengerBytes({{3, 7}, {-1, 258}}), Bytes({3, 0, 7, 0, 0xFF, 0xFF, 2, 1}));
+    std::string fix = Bytes({7, 0, 8}) + "19950103" + Bytes({0}) + std::string(8, '\0');
+    EXPECT_EQ(VorgabenBytes({{7, "19950103", ""}}), fix);
+    Projektstamm s{"", "NRW", "1995", "1996", "Meier", "19950314"};
+    s.Projektbezeichnung = std::string("Brücke"_cp);
+    const std::string stamm = StammBytes(s);
+    ASSERT_EQ(stamm.size(), 75u);
+    EXPECT_EQ(stamm.substr(0, 7), Bytes({6}) + std::string("Brücke"_cp));
+    EXPECT_EQ(stamm.substr(31, 4), Bytes({3}) + "NRW");
+    EXPECT_EQ(stamm.substr(35, 5), Bytes({4}) + "1995");
+    EXPECT_EQ(stamm.substr(40, 5), Bytes({4}) + "1996");
+    EXPECT_EQ(stamm.substr(45, 6), Bytes({5}) + "Meier");
+    EXPECT_EQ(stamm.substr(66, 9), Bytes({8}) + "19950314");
+    EXPECT_EQ(StammAusSatz(stamm), s);
+}
+
+TEST_F(ProjektdateienTest, SichernUndLadenGleicheBytes) {
+    Oeffnen("P1");
+    pl.netz.ProjektGeladen = true;
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "Zwei", 4));
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
+    pl.netz.Aktivitaeten[0].VorgabeArt = 1;
+    VorgaengerAnhaengen(pl.netz, 1, 2);
+    VorgabeSetzen(pl.netz, 1, "19950103", "");
+    ASSERT_TRUE(ProjektSichern(pl));
+    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.netz.DatenGeaendert);
+    EXPECT_EQ(Lesen("NETP1.KNT"), AktSatz(1, "Eins", 3, 1) + AktSatz(2, "Zwei", 4, 0));
+    EXPECT_EQ(Lesen("NETP1.ZGR"), Bytes({1, 0, 2, 0}));
+    EXPECT_EQ(Lesen("NETP1.FIX"), VorgabenBytes({{1, "19950103", ""}}));
+
+    ASSERT_TRUE(ProjektLaden(pl, "P1"));
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.NeuBerechnen);
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{1, 2}));
+    EXPECT_EQ(pl.netz.Aktivitaeten[1].Bezeichnung, "Zwei");
+    EXPECT_EQ(pl.netz.Vorgaengerliste, (std::vector<Vorgaenger>{{1, 2}}));
+    EXPECT_EQ(pl.netz.DatumVorgaben, (std::vector<DatumVorgabe>{{1, "19950103", ""}}));
+
+    // Unchanged: nothing is written.
+    std::filesystem::remove("NETP1.ZGR");
+    ASSERT_TRUE(ProjektSichern(pl));
+    EXPECT_FALSE(DateiExistiert("NETP1.ZGR"));
+}
+
+TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
+    ASSERT_TRUE(ProjektLaden(pl, "NEU"));
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.netz.Aktivitaeten.empty());
+    EXPECT_TRUE(pl.stamm == Projektstamm{});
+    EXPECT_FALSE(ProjektVorhanden(pl));
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+TEST_F(ProjektdateienTest, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
+    Oeffnen("X");
+    DateiSchreibenSicher("NETX.FIX", "alt");
+    std::filesystem::create_directory("NETX.ZGR");  // cannot be replaced by a file
+    pl.netz.ProjektGeladen = true;
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Datei NETX.ZGR"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("konnte nicht geschrieben werden"), std::string::npos) << schirm;
+
+    kp.kopflos.Drueck(tasten::Enter);
+    EXPECT_FALSE(ProjektSichern(pl));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_EQ(Lesen("NETX.FIX"), "alt");
+    EXPECT_TRUE(std::filesystem::is_directory("NETX.ZGR"));
+
+    std::filesystem::remove("NETX.ZGR");  // the next try succeeds
+    EXPECT_TRUE(ProjektSichern(pl));
+    EXPECT_EQ(Lesen("NETX.FIX"), "");
+    EXPECT_FALSE(pl.netz.DatenGeaendert);
+}
+
+TEST_F(ProjektdateienTest, BeschaedigteDateienWerdenGelesen) {
+    // Out of order, a name with a length byte above 20, VorgabeArt 9, a
+    // duplicate number, a link to a missing activity, and 3 stray bytes.
+    const std::string knt = AktSatz(5, "Fuenf", 2, 1) + AktSatz(3, std::string(20, 'L'), 1, 9, 200) +
+                            AktSatz(5, "Doppelt", 4, 0) + AktSatz(1, "Eins", 1, 0) + AktSatz(3, "Auch3", 1, 0) + "xyz";
+    DateiSchreibenSicher("NETD.KNT", knt);
+    DateiSchreibenSicher("NETD.ZGR", VorgaengerBytes({{1, 5}, {5, 42}, {3, 5}}) + "z");
+    std::vector<DatumVorgabe> fix;
+    for (int nr = 100; nr > 20; --nr) fix.push_back({static_cast<std::int16_t>(nr), "19950102", ""});
+    fix.push_back({5, "19950103", "1995011012"});  // length byte 10 for an 8-character field
+    std::string fixBytes = VorgabenBytes(fix);
+    fixBytes[fixBytes.size() - 9] = 10;
+    fixBytes.replace(fixBytes.size() - 8, 8, "19950110");
+    DateiSchreibenSicher("NETD.FIX", fixBytes);
+
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektLaden(pl, "D"); });
+    EXPECT_NE(schirm.find("Datei NETD.KNT"), std::string::npos) << schirm;  // the stray bytes
+
+    kp.kopflos.Drueck(tasten::Enter).Drueck(tasten::Enter).Drueck(tasten::Enter);
+    ASSERT_TRUE(ProjektLaden(pl, "D"));
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());  // three notices: .KNT, duplicates, .ZGR
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{1, 3, 5, 6, 7}));
+    const auto& akt = pl.netz.Aktivitaeten;
+    EXPECT_EQ(akt[1].Bezeichnung, std::string(20, 'L'));
+    EXPECT_EQ(akt[1].VorgabeArt, 0);
+    EXPECT_EQ(akt[2].Bezeichnung, "Fuenf");  // the first of a number keeps it
+    EXPECT_EQ(akt[3].Bezeichnung, "Doppelt");
+    EXPECT_EQ(akt[4].Bezeichnung, "Auch3");
+    EXPECT_TRUE(pl.netz.DatenGeaendert);     // the new numbers are saved
+    EXPECT_EQ(pl.netz.Vorgaengerliste.size(), 3u);
+    ASSERT_EQ(pl.netz.DatumVorgaben.size(), 81u);  // all kept, in number order
+    EXPECT_EQ(pl.netz.DatumVorgaben.front().AktivitaetNr, 5);
+    EXPECT_EQ(pl.netz.DatumVorgaben.front().SpaetEnde, "19950110");
+    EXPECT_EQ(pl.netz.DatumVorgaben.back().AktivitaetNr, 100);
+    EXPECT_FALSE(VorgabeSetzen(pl.netz, 1, "19950102", ""));  // no new ones beyond 70
+
+    // The link to 42 is passed over by the calculation.
+    test::JahreLaden(pl, 1995, 1995);
+    TermineBerechnen(pl);
+    EXPECT_TRUE(pl.netz.BerechnungMoeglich);
+}
+
+TEST_F(ProjektdateienTest, DoppelteNummernMeldung) {
+    DateiSchreibenSicher("NETQ.KNT", AktSatz(4, "a", 1, 0) + AktSatz(4, "b", 1, 0) + AktSatz(2, "c", 1, 0) +
+                                         AktSatz(2, "d", 1, 0));
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektLaden(pl, "Q"); });
+    EXPECT_NE(schirm.find("Doppelte Aktivitäten-Nummern"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("4 -> 5, 2 -> 6"), std::string::npos) << schirm;
+}
+
+TEST_F(ProjektdateienTest, UnlesbareDateiOeffnetNichts) {
+    std::filesystem::create_directory("NETU.KNT");
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektLaden(pl, "U"); });
+    EXPECT_NE(schirm.find("Datei NETU.KNT"), std::string::npos) << schirm;
+    kp.kopflos.Drueck(tasten::Enter);
+    EXPECT_FALSE(ProjektLaden(pl, "U"));
+    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.netz.Aktivitaeten.empty());
+}
+
+TEST_F(ProjektdateienTest, StammdatenUndKalendervorschlag) {
+    Oeffnen("S");
+    pl.stamm = {"Projekt S", "BAY", "1996", "1997", "Huber", "19950314"};
+    ASSERT_TRUE(StammdatenSchreiben(pl));
+    EXPECT_EQ(Lesen("ASTS.DAT").size(), 75u);
+    EXPECT_TRUE(ProjektVorhanden(pl));
+
+    DateiSchreibenSicher("NETS.FIX", VorgabenBytes({{1, "19950601", ""}, {2, "", "19990110"}, {3, "21500101", ""}}));
+    ASSERT_TRUE(ProjektLaden(pl, "S"));
+    EXPECT_EQ(pl.stamm.Projektleiter, "Huber");
+    EXPECT_EQ(pl.LandVorgabe, "BAY");
+    EXPECT_EQ(pl.VonJahrVorschlag, "1995");  // widened to the constraints (2150 is no year of a calendar)
+    EXPECT_EQ(pl.BisJahrVorschlag, "1999");
+
+    pl.stamm = Projektstamm{};
+    pl.netz.DatumVorgaben.clear();
+    KalendervorschlagSetzen(pl);
+    EXPECT_EQ(pl.VonJahrVorschlag, "");
+    EXPECT_EQ(pl.BisJahrVorschlag, "");
+}
+
+TEST_F(ProjektdateienTest, KurzeStammdateiWirdGemeldetUndGelesen) {
+    Oeffnen("K");
+    pl.stamm = {"Kurz", "D", "1995", "1995", "", ""};
+    DateiSchreibenSicher("ASTK.DAT", StammBytes(pl.stamm).substr(0, 26));
+    kp.kopflos.Drueck(tasten::Enter);
+    ASSERT_TRUE(StammdatenLesen(pl));
+    EXPECT_EQ(pl.stamm.Projektbezeichnung, "Kurz");
+    EXPECT_EQ(pl.stamm.VonJahr, "");
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+}  // namespace
+}  // namespace vq

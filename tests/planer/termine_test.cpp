@@ -1,0 +1,381 @@
+#include "planer/termine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "planer/planer.hpp"
+#include "tests/planer/planertesthilfe.hpp"
+
+namespace vq {
+namespace {
+
+class TermineTest : public ::testing::Test, public test::Testplaner {
+public:
+    void SetUp() override { test::JahreLaden(pl, 1995, 1996); }
+
+    void Akt(std::int16_t nr, std::int16_t dauer, std::uint8_t art = 0) {
+        Aktivitaet a = NeueAktivitaet(nr, "A" + std::to_string(nr), dauer);
+        a.VorgabeArt = art;
+        AktivitaetEinfuegen(pl.netz, a);
+    }
+    void Link(std::int16_t von, std::int16_t nach) { VorgaengerAnhaengen(pl.netz, von, nach); }
+    void Vorgabe(std::int16_t nr, std::string frueh, std::string spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
+    const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
+    std::vector<std::int16_t> Folge() {
+        std::vector<std::int16_t> f;
+        for (int pos : pl.netz.Terminfolge) f.push_back(pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)].Nr);
+        return f;
+    }
+    // FAZ FEZ SAZ SEZ Puffer of an activity.
+    std::vector<std::int32_t> Werte(std::int16_t nr) {
+        const auto& a = A(nr);
+        return {a.FAZ, a.FEZ, a.SAZ, a.SEZ, a.Puffer};
+    }
+};
+
+TEST_F(TermineTest, KetteAbFruehemAnfang) {
+    Akt(1, 3, 1);
+    Akt(2, 2);
+    Akt(3, 4);
+    Link(1, 2);
+    Link(2, 3);
+    Vorgabe(1, "19950103", "");  // working day 2
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_FALSE(pl.netz.NeuBerechnen);
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, 2);
+    EXPECT_EQ(Werte(1), (std::vector<std::int32_t>{0, 3, 0, 3, 0}));
+    EXPECT_EQ(Werte(2), (std::vector<std::int32_t>{3, 5, 3, 5, 0}));
+    EXPECT_EQ(Werte(3), (std::vector<std::int32_t>{5, 9, 5, 9, 0}));
+    EXPECT_EQ(A(3).FAZTag, 7);
+    EXPECT_EQ(A(3).FEZTag, 11);
+    EXPECT_EQ(A(3).SEZTag, 11);
+    EXPECT_EQ(pl.Druckzeilenlaenge, 26 + 9);
+}
+
+TEST_F(TermineTest, ParallelePfadeUndTerminfolge) {
+    // 1 -> 5 (5 days) -> 9, 1 -> 4 (2 days) -> 9; 7 free-standing.
+    Akt(1, 2, 1);
+    Akt(4, 2);
+    Akt(5, 5);
+    Akt(7, 1);
+    Akt(9, 1);
+    Link(1, 5);
+    Link(1, 4);
+    Link(5, 9);
+    Link(4, 9);
+    Vorgabe(1, "19950102", "");
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(Werte(5), (std::vector<std::int32_t>{2, 7, 2, 7, 0}));
+    EXPECT_EQ(Werte(4), (std::vector<std::int32_t>{2, 4, 5, 7, 3}));
+    EXPECT_EQ(Werte(9), (std::vector<std::int32_t>{7, 8, 7, 8, 0}));
+    EXPECT_EQ(Werte(7), (std::vector<std::int32_t>{0, 1, 7, 8, 7}));
+    EXPECT_EQ(Folge(), (std::vector<std::int16_t>{1, 7, 4, 5, 9}));  // FAZTag, then Nr
+    EXPECT_TRUE(Kritisch(A(5), 0));
+    EXPECT_FALSE(Kritisch(A(4), 0));
+    EXPECT_TRUE(Kritisch(A(4), 3));  // float equal to KRITAG counts as critical
+}
+
+TEST_F(TermineTest, NurSpaetesteEnden) {
+    Akt(1, 3);
+    Akt(2, 2, 2);
+    Link(1, 2);
+    Vorgabe(2, "", "19950120");  // working day 15
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, 11);  // 16 - 2 - 3
+    EXPECT_EQ(Werte(1), (std::vector<std::int32_t>{0, 3, 0, 3, 0}));
+    EXPECT_EQ(Werte(2), (std::vector<std::int32_t>{3, 5, 3, 5, 0}));
+    EXPECT_EQ(A(2).SEZTag - 1, 15);  // the last day is the latest end
+}
+
+TEST_F(TermineTest, BeideVorgabenUndWiderspruchGibtNegativenPuffer) {
+    Akt(1, 5, 3);
+    Akt(2, 4, 0);
+    Akt(3, 2, 2);
+    Link(1, 3);
+    Vorgabe(1, "19950102", "19950106");  // 5 days fit exactly: days 1-5
+    Vorgabe(3, "", "19950106");          // but 3 must end by day 5 as well
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, 1);
+    EXPECT_EQ(Werte(1), (std::vector<std::int32_t>{0, 5, -2, 3, -2}));
+    EXPECT_EQ(Werte(3), (std::vector<std::int32_t>{5, 7, 3, 5, -2}));
+    EXPECT_EQ(Werte(2), (std::vector<std::int32_t>{0, 4, 3, 7, 3}));  // bound by the project end 7
+    EXPECT_TRUE(Kritisch(A(1), 0));
+    EXPECT_EQ(pl.Druckzeilenlaenge, 26 + 7);
+}
+
+TEST_F(TermineTest, SpaeterFrueherAnfangSchiebtNachfolger) {
+    Akt(1, 2, 1);
+    Akt(2, 1, 1);
+    Akt(3, 1);
+    Link(1, 3);
+    Link(2, 3);
+    Vorgabe(1, "19950102", "");
+    Vorgabe(2, "19950110", "");  // working day 7
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(Werte(2), (std::vector<std::int32_t>{6, 7, 6, 7, 0}));
+    EXPECT_EQ(Werte(3), (std::vector<std::int32_t>{7, 8, 7, 8, 0}));
+    EXPECT_EQ(Werte(1), (std::vector<std::int32_t>{0, 2, 5, 7, 5}));
+}
+
+TEST_F(TermineTest, KeineBerechnung) {
+    struct Fall {
+        const char* name;
+        std::function<void(TermineTest&)> aufbau;
+    };
+    const Fall faelle[] = {
+        {"leerer Plan", [](TermineTest&) {}},
+        {"ohne Vorgaben",
+         [](TermineTest& t) {
+             t.Akt(1, 2);
+             t.Akt(2, 2);
+             t.Link(1, 2);
+         }},
+        {"Zyklus",
+         [](TermineTest& t) {
+             t.Akt(1, 2, 1);
+             t.Akt(2, 2);
+             t.Akt(3, 2);
+             t.Link(1, 2);
+             t.Link(2, 3);
+             t.Link(3, 2);
+             t.Vorgabe(1, "19950102", "");
+         }},
+        {"Selbstbezug",
+         [](TermineTest& t) {
+             t.Akt(1, 2, 1);
+             t.Link(1, 1);
+             t.Vorgabe(1, "19950102", "");
+         }},
+        {"VorgabeArt ueber 3",
+         [](TermineTest& t) {
+             t.Akt(1, 2, 7);
+             t.Vorgabe(1, "19950102", "");
+         }},
+        {"Eintrag ohne Art",
+         [](TermineTest& t) {
+             t.Akt(1, 2, 0);
+             t.Vorgabe(1, "19950102", "19950110");
+         }},
+    };
+    for (const auto& f : faelle) {
+        TermineTest& t = *this;
+        NetzplanLoeschen(t.pl.netz);
+        f.aufbau(t);
+        t.pl.netz.NeuBerechnen = true;
+        TermineBerechnen(t.pl);
+        EXPECT_FALSE(t.pl.netz.BerechnungMoeglich) << f.name;
+        EXPECT_TRUE(t.pl.netz.NeuBerechnen) << f.name;
+    }
+}
+
+TEST_F(TermineTest, FehlendeAktivitaetenWerdenUebergangen) {
+    Akt(1, 2, 1);
+    Akt(2, 3);
+    Link(1, 2);
+    Link(99, 2);  // no activity 99
+    Link(2, 77);
+    Vorgabe(1, "19950102", "");
+    Vorgabe(50, "19950101", "");  // constraint of a missing activity, not even a working day
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(Werte(2), (std::vector<std::int32_t>{2, 5, 2, 5, 0}));
+    EXPECT_EQ(pl.netz.Vorgaengerliste.size(), 3u);  // the links stay in the plan
+}
+
+TEST_F(TermineTest, VorgabedatumKeinArbeitstagNenntAktivitaetUndDatum) {
+    Akt(1, 2, 1);
+    Akt(2, 2, 2);
+    Vorgabe(1, "19950102", "");
+    Vorgabe(2, "", "19950107");  // a Saturday
+    const std::string schirm = test::BildschirmBeimWarten([&] { TermineBerechnen(pl); });
+    EXPECT_NE(schirm.find("Aktivität 2: Datum 07.01.1995"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("ist kein Arbeitstag"), std::string::npos) << schirm;
+
+    kp.kopflos.Drueck(tasten::Enter);
+    TermineBerechnen(pl);
+    EXPECT_FALSE(pl.netz.BerechnungMoeglich);
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+TEST_F(TermineTest, OhneKalenderKeineBerechnung) {
+    pl.tage.Leeren();
+    Akt(1, 2, 1);
+    Vorgabe(1, "19950102", "");
+    const std::string schirm = test::BildschirmBeimWarten([&] { TermineBerechnen(pl); });
+    EXPECT_NE(schirm.find("Aktivität 1: Datum 02.01.1995"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("Kein Arbeitskalender geladen"), std::string::npos) << schirm;
+}
+
+TEST_F(TermineTest, ArbeitstagUndKalendertag) {
+    pl.tage.Leeren();
+    test::JahreLaden(pl, 1995, 1995);
+    const auto& t = pl.tage;
+    ASSERT_EQ(t.AnzahlArbeitstage(), 260);
+    ASSERT_EQ(t.AnzahlKalendertage(), 365);
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 0), 0);
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 1), 2);     // Monday 2 January
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 6), 9);
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 260), 363);  // Friday 29 December
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 263), 368);  // beyond: last calendar day + excess
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 0), 0);
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 1), 1);      // Sunday: the following Monday
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 7), 6);      // Saturday
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 9), 6);
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 364), 261);  // weekend at the end: the day after the last
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 367), 262);  // beyond: last working day + excess
+    for (int n = 1; n <= 270; ++n) EXPECT_EQ(KalendertagZuArbeitstag(pl, ArbeitstagZuKalendertag(pl, n)), n);
+}
+
+// --- an independent evaluation -------------------------------------------------
+// Longest paths by repeated relaxation over all links (no topological order),
+// the project start by the definition, on small random plans.
+struct Erwartet {
+    bool moeglich = false;
+    std::map<int, std::vector<std::int64_t>> werte;  // Nr -> FAZ FEZ SAZ SEZ Puffer
+    std::int64_t versatz = 0;
+};
+
+Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
+    Erwartet e;
+    const auto& akt = n.Aktivitaeten;
+    const int k = static_cast<int>(akt.size());
+    if (k == 0) return e;
+    std::map<int, int> pos;
+    for (int i = 0; i < k; ++i) pos[akt[static_cast<std::size_t>(i)].Nr] = i;
+    std::vector<std::pair<int, int>> kanten;
+    for (const auto& z : n.Vorgaengerliste)
+        if (pos.count(z.VorgaengerNr) && pos.count(z.AktivitaetNr)) kanten.emplace_back(pos[z.VorgaengerNr], pos[z.AktivitaetNr]);
+    // A cycle: some node reaches itself.
+    std::vector<std::vector<bool>> erreicht(static_cast<std::size_t>(k), std::vector<bool>(static_cast<std::size_t>(k), false));
+    for (auto [a, b] : kanten) erreicht[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
+    for (int m = 0; m < k; ++m)
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; j < k; ++j)
+                if (erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] && erreicht[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)])
+                    erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = true;
+    for (int i = 0; i < k; ++i)
+        if (erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)]) return e;
+
+    const std::int64_t kein = 1LL << 40;
+    std::vector<std::int64_t> es(static_cast<std::size_t>(k), -kein), le(static_cast<std::size_t>(k), kein);
+    bool eine = false, frueh = false;
+    for (const auto& v : n.DatumVorgaben) {
+        if (!pos.count(v.AktivitaetNr)) continue;
+        const int i = pos[v.AktivitaetNr];
+        const int art = akt[static_cast<std::size_t>(i)].VorgabeArt;
+        if ((art == 1 || art == 3) && !v.FruehAnfang.empty()) {
+            es[static_cast<std::size_t>(i)] = ArbeitstagStill(t, v.FruehAnfang);
+            eine = frueh = true;
+        }
+        if ((art == 2 || art == 3) && !v.SpaetEnde.empty()) {
+            le[static_cast<std::size_t>(i)] = ArbeitstagStill(t, v.SpaetEnde) + 1;
+            eine = true;
+        }
+    }
+    if (!eine) return e;
+    auto d = [&](int i) { return static_cast<std::int64_t>(akt[static_cast<std::size_t>(i)].Dauer); };
+
+    // Earliest starts in absolute days with the start at the earliest constraint (or 0 for now).
+    std::int64_t v0 = 0;
+    if (frueh) {
+        v0 = kein;
+        for (auto x : es)
+            if (x != -kein) v0 = std::min(v0, x);
+    }
+    std::vector<std::int64_t> faz(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) faz[static_cast<std::size_t>(i)] = std::max<std::int64_t>(0, es[static_cast<std::size_t>(i)] == -kein ? 0 : es[static_cast<std::size_t>(i)] - v0);
+    for (int r = 0; r < k; ++r)
+        for (auto [a, b] : kanten) faz[static_cast<std::size_t>(b)] = std::max(faz[static_cast<std::size_t>(b)], faz[static_cast<std::size_t>(a)] + d(a));
+    std::int64_t ende = -kein;
+    for (int i = 0; i < k; ++i) ende = std::max(ende, faz[static_cast<std::size_t>(i)] + d(i));
+
+    if (!frueh) {
+        // Start: the earliest latest start that the latest-end constraints force.
+        std::vector<std::int64_t> sez(le);
+        for (int r = 0; r < k; ++r)
+            for (auto [a, b] : kanten)
+                if (sez[static_cast<std::size_t>(b)] < kein) sez[static_cast<std::size_t>(a)] = std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
+        v0 = kein;
+        for (int i = 0; i < k; ++i)
+            if (sez[static_cast<std::size_t>(i)] < kein) v0 = std::min(v0, sez[static_cast<std::size_t>(i)] - d(i));
+    }
+    std::vector<std::int64_t> sez(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        sez[static_cast<std::size_t>(i)] = std::min(ende, le[static_cast<std::size_t>(i)] == kein ? kein : le[static_cast<std::size_t>(i)] - v0);
+    for (int r = 0; r < k; ++r)
+        for (auto [a, b] : kanten) sez[static_cast<std::size_t>(a)] = std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
+    e.moeglich = true;
+    e.versatz = v0;
+    for (int i = 0; i < k; ++i) {
+        const auto f = faz[static_cast<std::size_t>(i)], s = sez[static_cast<std::size_t>(i)];
+        e.werte[akt[static_cast<std::size_t>(i)].Nr] = {f, f + d(i), s - d(i), s, s - d(i) - f};
+    }
+    return e;
+}
+
+TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
+    std::mt19937 zufall(4711);
+    auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    int berechnet = 0, unmoeglich = 0;
+    for (int runde = 0; runde < 400; ++runde) {
+        NetzplanLoeschen(pl.netz);
+        const int k = wuerfel(1, 9);
+        std::vector<std::int16_t> nummern;
+        for (int i = 0; i < k; ++i) nummern.push_back(static_cast<std::int16_t>(wuerfel(1, 40)));
+        std::sort(nummern.begin(), nummern.end());
+        nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+        for (auto nr : nummern) Akt(nr, static_cast<std::int16_t>(wuerfel(0, 6)), static_cast<std::uint8_t>(wuerfel(0, 3)));
+        const int links = wuerfel(0, 2 * k);
+        for (int l = 0; l < links; ++l) {
+            const auto a = nummern[static_cast<std::size_t>(wuerfel(0, static_cast<int>(nummern.size()) - 1))];
+            const auto b = nummern[static_cast<std::size_t>(wuerfel(0, static_cast<int>(nummern.size()) - 1))];
+            if (a < b || wuerfel(0, 20) == 0) Link(a, b);  // now and then a link backwards: maybe a cycle
+        }
+        if (wuerfel(0, 10) == 0) Link(99, nummern.front());  // a missing activity
+        for (const auto& a : pl.netz.Aktivitaeten) {
+            if (a.VorgabeArt == 0 || wuerfel(0, 3) == 0) continue;
+            auto tag = [&] { return SpeicherdatumVon(pl, wuerfel(1, 40)); };
+            Vorgabe(a.Nr, (a.VorgabeArt & 1) ? tag() : "", (a.VorgabeArt & 2) ? tag() : "");
+        }
+        const Erwartet e = Unabhaengig(pl.netz, pl.tage);
+        pl.netz.NeuBerechnen = true;
+        TermineBerechnen(pl);
+        ASSERT_EQ(pl.netz.BerechnungMoeglich, e.moeglich) << "Runde " << runde;
+        if (!e.moeglich) {
+            ++unmoeglich;
+            continue;
+        }
+        ++berechnet;
+        EXPECT_EQ(pl.netz.ArbeitstagVersatz, e.versatz) << "Runde " << runde;
+        std::int64_t ende = 0;
+        for (const auto& a : pl.netz.Aktivitaeten) {
+            const std::vector<std::int64_t> ist = {a.FAZ, a.FEZ, a.SAZ, a.SEZ, a.Puffer};
+            EXPECT_EQ(ist, e.werte.at(a.Nr)) << "Runde " << runde << " Nr " << a.Nr;
+            EXPECT_EQ(a.FAZTag, a.FAZ + e.versatz);
+            EXPECT_EQ(a.SEZTag, a.SEZ + e.versatz);
+            ende = std::max<std::int64_t>(ende, a.FEZ);
+        }
+        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ende);
+        // Schedule order: ascending FAZTag, then Nr, every activity once.
+        const auto f = Folge();
+        ASSERT_EQ(f.size(), pl.netz.Aktivitaeten.size());
+        for (std::size_t i = 1; i < f.size(); ++i) {
+            const auto &x = A(f[i - 1]), &y = A(f[i]);
+            EXPECT_TRUE(x.FAZTag < y.FAZTag || (x.FAZTag == y.FAZTag && x.Nr < y.Nr)) << "Runde " << runde;
+        }
+    }
+    EXPECT_GT(berechnet, 150);  // the sample covers both outcomes
+    EXPECT_GT(unmoeglich, 20);
+}
+
+}  // namespace
+}  // namespace vq
