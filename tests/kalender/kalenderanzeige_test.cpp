@@ -1,0 +1,232 @@
+#include "kalender/kalenderanzeige.hpp"
+
+#include <gtest/gtest.h>
+
+#include "kalender/kalenderuebersicht.hpp"
+#include "plattform/cp437.hpp"
+#include "tests/kalender/kalenderfixture.hpp"
+
+using namespace vq;
+using vq::test::KalenderTest;
+
+namespace {
+
+constexpr std::uint8_t Hellrot = 0x0C, Weiss = 0x0F;
+
+}  // namespace
+
+class AnzeigenTest : public KalenderTest {
+protected:
+    AnzeigenTest() {
+        Gebaut(1995);
+        kp().kal.Gesichert = true;
+    }
+    // Cell of the overview: window column/row inside the frame (columns 2-79, rows 4-23).
+    std::string Tag(int x, int y) { return Text(x + 1, y + 3, 2); }
+    std::uint8_t Farbe(int x, int y) { return video().Attribut(x + 2, y + 3); }
+};
+
+TEST_F(AnzeigenTest, ErstesHalbjahr1995) {
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender anzeigen"));
+    EXPECT_EQ(Text(31, 2, 18), "Kalenderjahr  1995");
+    EXPECT_EQ(Text(70, 2, 7), "Land: D");
+    EXPECT_EQ(Text(1, 3, 1), "╔");
+    EXPECT_EQ(Text(6, 4, 7), " Januar");
+    EXPECT_EQ(Text(35, 4, 8), " Februar");
+    EXPECT_EQ(Text(64, 4, 6), "  März");
+    EXPECT_EQ(Text(2, 5, 20), "Mo Di Mi Do Fr Sa So");
+    EXPECT_EQ(Text(60, 5, 20), "Mo Di Mi Do Fr Sa So");
+    EXPECT_EQ(Text(6, 14, 7), "  April");
+    EXPECT_EQ(Text(64, 14, 6), "  Juni");
+    // 1 January, a Sunday and a holiday, in row 1 under "So", light red;
+    // 2 January under "Mo" in row 2, white; 31 January in row 6.
+    EXPECT_EQ(Tag(19, 3), " 1");
+    EXPECT_EQ(Farbe(19, 3), Hellrot);
+    EXPECT_EQ(Tag(1, 4), " 2");
+    EXPECT_EQ(Farbe(1, 4), Weiss);
+    EXPECT_EQ(Tag(4, 8), "31");
+    EXPECT_EQ(Farbe(4, 8), Weiss);
+    EXPECT_EQ(Tag(16, 4), " 7");
+    EXPECT_EQ(Farbe(16, 4), Hellrot) << "Saturday";
+    EXPECT_EQ(Tag(29 + 16, 3), " 4") << "4 February, a Saturday, in the middle block";
+    EXPECT_EQ(Tag(13, 15), "14") << "Karfreitag, Friday in row 3 of April";
+    EXPECT_EQ(Farbe(13, 15), Hellrot);
+    EXPECT_FALSE(Zeigt("Juli"));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgDn = 2. Halbjahr                     Esc = Ende");
+}
+
+TEST_F(AnzeigenTest, ZweitesHalbjahrUndZurueck) {
+    tasten().Tippen("x").Drueck(tasten::BildRunter);
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    EXPECT_EQ(Text(6, 4, 6), "  Juli");
+    EXPECT_EQ(Text(64, 4, 9), "September");
+    EXPECT_EQ(Text(6, 14, 8), " Oktober");
+    EXPECT_EQ(Text(64, 14, 8), "Dezember");
+    EXPECT_FALSE(Zeigt("Januar"));
+    EXPECT_EQ(Text(70, 2, 7), "Land: D");
+    // October 1995 begins on a Sunday and fills six rows; December begins on
+    // a Friday and ends in row 5 with Sylvester, a Sunday.
+    EXPECT_EQ(Tag(19, 13), " 1");
+    EXPECT_EQ(Tag(4, 18), "31");
+    EXPECT_EQ(Tag(58 + 13, 13), " 1");
+    EXPECT_EQ(Farbe(58 + 13, 13), Weiss);
+    EXPECT_EQ(Tag(58 + 19, 17), "31");
+    EXPECT_EQ(Farbe(58 + 19, 17), Hellrot);
+    EXPECT_EQ(Text(60, 21, 20), std::string(20, ' ')) << "no row 6 in December";
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgUp = 1. Halbjahr                     Esc = Ende");
+
+    Neu();
+    Gebaut(1995);
+    tasten().Drueck(tasten::BildRunter).Drueck(tasten::BildHoch);
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    EXPECT_EQ(Text(6, 4, 7), " Januar") << "PgUp shows the first half-year again";
+    EXPECT_FALSE(Zeigt("Juli"));
+}
+
+TEST_F(AnzeigenTest, EscBeendetAufBeidenSeiten) {
+    tasten().Drueck(tasten::Esc);
+    KalenderAnzeigen(kp(), false);
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "");
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    tasten().Drueck(tasten::BildRunter).Drueck(tasten::Esc);
+    KalenderAnzeigen(kp(), false);
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "");
+    EXPECT_EQ(video().FensterY1(), 1);
+    EXPECT_EQ(video().FensterX2(), 80);
+}
+
+TEST_F(AnzeigenTest, OhneJahrWirdErstGeladen) {
+    Neu();
+    tasten().Tippen("96\rj").Drueck(tasten::Enter);
+    KalenderAnzeigen(kp(), false);  // no file: the notice, then nothing shown
+    EXPECT_EQ(kp().kal.JahrText, "");
+}
+
+class DruckenTest : public KalenderTest {
+protected:
+    DruckenTest() {
+        Gebaut(1995);
+        kp().kal.Gesichert = true;
+    }
+    void Drucker(char art, char modus, int linkrd = 0) {
+        kp().konf.DruckerArt = art;
+        kp().konf.DruckerModus = modus;
+        kp().konf.Papierformat = art == '3' ? '0' : '1';
+        kp().konf.LINKRD = static_cast<std::int16_t>(linkrd);
+    }
+    static std::size_t Anzahl(const std::string& text, const std::string& was) {
+        std::size_t n = 0;
+        for (std::size_t p = 0; (p = text.find(was, p)) != std::string::npos; p += was.size()) ++n;
+        return n;
+    }
+};
+
+TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
+    tasten().Tippen("j");  // presets OK
+    tasten().Tippen("n");  // no bold sequences
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
+    EXPECT_TRUE(Zeigt("Es wurde eine Datei KALENDER.DRU erstellt.")) << Bild();
+    EXPECT_TRUE(Zeigt("Sie kann mit einem beliebigen Textprogramm"));
+    EXPECT_TRUE(Zeigt("weiter bearbeitet werden."));
+    const std::string text = Inhalt("dru/KALENDER.DRU");
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\r\n"));
+    EXPECT_EQ(text.back(), '\f');
+    for (const char c : text) EXPECT_TRUE(c == '\r' || c == '\n' || c == '\f' || (c >= ' ' && c <= '~') || c == "ä"_cp[0]) << int(c);
+    EXPECT_EQ(Anzahl(text, "\r\n"), 38u);
+    EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
+}
+
+TEST_F(DruckenTest, AsciiDateiMitFettdruck) {
+    tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("dru/KALENDER.DRU");
+    EXPECT_GT(Anzahl(text, "\x1b" "E"), 0u);
+    EXPECT_EQ(Anzahl(text, "\x1b" "E"), Anzahl(text, "\x1b" "F"));
+    // the same print without the sequences
+    std::string ohne = text;
+    for (const std::string s : {"\x1b" "E", "\x1b" "F"})
+        for (std::size_t p; (p = ohne.find(s)) != std::string::npos;) ohne.erase(p, s.size());
+    Druckeinstellung e;
+    e.fettdruck = false;
+    EXPECT_EQ(ohne, KalenderDruckzeilen(DruckrasterFuellen(kp().kal), "1995", e));
+}
+
+TEST_F(DruckenTest, FragtNachDenSteuerzeichen) {
+    tasten().Tippen("j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
+    EXPECT_TRUE(Zeigt("Sollen auch Steuerzeichen für Fettdruck")) << Bild();
+    EXPECT_TRUE(Zeigt("an die ASCII-Datei übergeben werden?"));
+}
+
+TEST_F(DruckenTest, LaserjetAufDemDruckerport) {
+    Drucker('3', '3', 5);
+    tasten().Tippen("j");  // presets OK
+    tasten().Tippen("j");  // printer on and loaded
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("lpt1.out");
+    EXPECT_TRUE(text.starts_with("\x1b&l0O   " + std::string(29, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 60);
+    EXPECT_GT(Anzahl(text, "\x1b(s3B"), 0u);
+    EXPECT_EQ(Anzahl(text, "\x1b(s3B"), Anzahl(text, "\x1b(s0B"));
+    EXPECT_TRUE(text.ends_with("\f\x1b" "E\r\n")) << "reset with a margin set";
+    EXPECT_EQ(kp().druckrand, 3);
+    EXPECT_FALSE(std::filesystem::exists("dru/KALENDER.DRU"));
+}
+
+TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
+    Drucker('3', '4');
+    tasten().Tippen("jj");
+    KalenderDrucken(kp());
+    Drucker('1', '1');
+    tasten().Tippen("jj");
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("lpt1.out");
+    const std::size_t zweiter = text.find("\f") + 1;
+    EXPECT_EQ(text.substr(zweiter, 3 + 29 + 12), std::string(32, ' ') + "Kalenderjahr") << "margin 3 for the rest of the run";
+    EXPECT_GT(Anzahl(text.substr(zweiter), "\x1b" "E"), 0u) << "Epson bold";
+    EXPECT_EQ(text.back(), '\f') << "no reset without a margin";
+}
+
+TEST_F(DruckenTest, DateiDanachDruckerGehtAnDenPort) {
+    tasten().Tippen("jn").Drueck(tasten::Enter);
+    KalenderDrucken(kp());
+    const std::string datei = Inhalt("dru/KALENDER.DRU");
+    Drucker('2', '2');
+    tasten().Tippen("jj");
+    KalenderDrucken(kp());
+    EXPECT_EQ(Inhalt("dru/KALENDER.DRU"), datei);
+    const std::string port = Inhalt("lpt1.out");
+    EXPECT_TRUE(port.starts_with(std::string(35, ' ') + "Kalenderjahr  1995"));
+    EXPECT_GT(Anzahl(port, "\x1b" "E"), 0u) << "bold always on the printer";
+}
+
+TEST_F(DruckenTest, NichtBereitZeigtDieUebersicht) {
+    Drucker('1', '1');
+    kp().drucker.ZielSetzen("fehlt/lpt1");  // cannot be opened: not on line
+    tasten().Tippen("j");  // presets OK
+    tasten().Tippen("j");  // printer on?
+    tasten().Tippen("n");  // "Drucker nicht ON LINE": give up
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender anzeigen")) << Bild();
+    EXPECT_EQ(Text(6, 4, 7), " Januar");
+    tasten().Drueck(tasten::Esc);
+}
+
+TEST_F(DruckenTest, NeinZurBereitschaftZeigtDieUebersicht) {
+    Drucker('1', '1');
+    tasten().Tippen("jn").Drueck(tasten::Esc);
+    KalenderDrucken(kp());
+    EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender anzeigen"));
+}
+
+TEST_F(DruckenTest, OhneJahrBleibtDieDateiLeer) {
+    Neu();
+    tasten().Tippen("j").Tippen("n");  // presets, bold
+    tasten().Drueck(tasten::Esc);      // year dialog of the load
+    tasten().Drueck(tasten::Enter);    // the notice about the file
+    KalenderDrucken(kp());
+    EXPECT_TRUE(std::filesystem::exists("dru/KALENDER.DRU"));
+    EXPECT_EQ(Inhalt("dru/KALENDER.DRU"), "");
+}

@@ -1,0 +1,193 @@
+#include "kalender/kalenderprogramm.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/kalender/kalenderfixture.hpp"
+
+using namespace vq;
+using vq::test::KalenderTest;
+
+class StartTest : public KalenderTest {
+protected:
+    StartTest() { prog = std::make_unique<Kalenderprogramm>(pf.p); }
+    bool Starten(std::vector<std::string> werte) { return KalenderprogrammStarten(kp(), {std::move(werte)}); }
+};
+
+TEST_F(StartTest, OhneParameter) {
+    ASSERT_TRUE(Starten({}));
+    EXPECT_EQ(kp().kal.Land, "D");
+    EXPECT_EQ(kp().verzeichnis, "kal\\");
+    EXPECT_EQ(kp().kal.Anzahl, 0);
+    EXPECT_EQ(kp().kal.JahrText, "");
+    EXPECT_TRUE(kp().kal.Gesichert);
+    EXPECT_EQ(Text(70, 2, 7), "Land: D");
+    EXPECT_TRUE(kp().kit.leiste.aktiv);
+    EXPECT_EQ(Text(3, 1, 8), "Kalender");
+    ASSERT_EQ(kp().kit.leiste.menues.size(), 1u);
+    EXPECT_EQ(kp().kit.leiste.menues[0].eintraege.size(), 9u);
+    EXPECT_EQ(kp().bild.Kopfzeile, std::string(59, ' '));
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+TEST_F(StartTest, LandVerzeichnisUndJahr) {
+    tasten().Tippen("j");  // "In Ordnung?" only: no "Eingaben OK?" for the year of the command line
+    ASSERT_TRUE(Starten({"sac", "neu\\kal\\", "96"}));
+    EXPECT_EQ(kp().kal.Land, "SAC");
+    EXPECT_EQ(kp().verzeichnis, "neu\\kal\\");
+    EXPECT_TRUE(std::filesystem::is_directory("neu/kal"));
+    EXPECT_EQ(kp().kal.JahrText, "1996");
+    EXPECT_EQ(kp().kal.Anzahl, 366);
+    EXPECT_FALSE(kp().kal.Gesichert);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    Jahreskalender erwartet;
+    KalenderMitVorschlag(erwartet, 1996, "SAC");
+    EXPECT_EQ(kp().kal.Tage, erwartet.Tage);
+    EXPECT_TRUE(kp().kit.leiste.aktiv);
+    // the next "Neu" asks the year again
+    tasten().Tippen("n");  // "Sichern?"
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderbefehlAusfuehren(kp(), kalenderbefehl::Neu); }));
+    EXPECT_EQ(video().AbsolutX(), 48) << Bild();
+    EXPECT_EQ(video().AbsolutY(), 2);
+}
+
+TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
+    struct Fall {
+        std::vector<std::string> werte;
+        const char* land;
+        const char* verzeichnis;
+    };
+    const Fall faelle[] = {
+        {{"XY", "k2\\"}, "D", "k2\\"},
+        {{"XY"}, "XY", "kal\\"},
+        {{"nrw"}, "NRW", "kal\\"},
+        {{"ch", "k4\\"}, "CH", "k4\\"},
+    };
+    for (const Fall& f : faelle) {
+        prog = std::make_unique<Kalenderprogramm>(pf.p);
+        ASSERT_TRUE(Starten(f.werte));
+        EXPECT_EQ(kp().verzeichnis, f.verzeichnis) << f.werte[0];
+        EXPECT_EQ(kp().kal.Land, f.land) << f.werte[0];
+    }
+}
+
+TEST_F(StartTest, LandWirdAufDreiZeichenGekuerzt) {
+    ASSERT_TRUE(Starten({"bayern", "k3"}));
+    EXPECT_EQ(kp().kal.Land, "BAY");
+    EXPECT_EQ(kp().verzeichnis, "k3\\");
+    EXPECT_TRUE(std::filesystem::is_directory("k3"));
+}
+
+TEST_F(StartTest, VerzeichnisNichtAnlegbar) {
+    std::ofstream("datei") << "x";
+    ASSERT_TRUE(LaeuftTrocken([&] { Starten({"D", "datei\\kal\\"}); }));
+    EXPECT_TRUE(Zeigt("datei\\kal\\ kann nicht erzeugt werden")) << Bild();
+    prog = std::make_unique<Kalenderprogramm>(pf.p);
+    tasten().Tippen("x");
+    ASSERT_TRUE(Starten({"D", "datei\\kal\\"}));  // a key, and the start goes on
+    EXPECT_EQ(kp().verzeichnis, "datei\\kal\\");
+}
+
+TEST_F(StartTest, OhneSystemVqEndetDerStart) {
+    std::filesystem::remove("SYSTEM.VQ");
+    tasten().Pause(1);
+    EXPECT_FALSE(Starten({}));
+    EXPECT_TRUE(Zeile(25).starts_with("Fehler:   Datei SYSTEM.VQ nicht gefunden")) << Bild();
+}
+
+class MenueTest : public StartTest {
+protected:
+    MenueTest() { EXPECT_TRUE(Starten({})); }
+};
+
+TEST_F(MenueTest, EndeOhneKalender) {
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "");
+    tasten().Drueck(tasten::F(10)).Tippen("e");
+    KalenderprogrammAusfuehren(kp());
+    for (int y = 1; y <= 25; ++y) {
+        EXPECT_EQ(OhneEndLeerzeichen(Zeile(y)), "") << y;
+        EXPECT_EQ(video().Attribut(40, y), 0x07) << y;
+    }
+    EXPECT_EQ(video().cursorform, Cursorform::Normal);
+    EXPECT_FALSE(kp().kit.leiste.aktiv);
+}
+
+TEST_F(MenueTest, HinweisInDerStatuszeile) {
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+}
+
+TEST_F(MenueTest, EndeMitUngesichertemKalenderFragtSichern) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("n");  // Neu
+    tasten().Tippen("1995j").Tippen("j");            // year, In Ordnung?
+    tasten().Drueck(tasten::F(10)).Tippen("e");       // Ende
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_TRUE(Zeigt("Kalender 1995 nicht gesichert!")) << Bild();
+    EXPECT_TRUE(Zeigt("Sichern?"));
+
+    // N ends without saving
+    prog = std::make_unique<Kalenderprogramm>(pf.p);
+    ASSERT_TRUE(Starten({}));
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
+    tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("n");
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_FALSE(std::filesystem::exists("kal/KALENDER.95"));
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+TEST_F(MenueTest, EndeMitJaSichert) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
+    tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j");
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_EQ(Inhalt("kal/KALENDER.95").size(), 2190u);
+}
+
+TEST_F(MenueTest, BefehleImArbeitsmodus) {
+    // Neu, Speichern, Zeigen (Esc), Laden, Ende: the menu bar comes back after each.
+    tasten().Drueck(tasten::F(10)).Drueck(tasten::Enter).Tippen("2000j").Tippen("j");
+    tasten().Drueck(tasten::Alt('k')).Tippen("s");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(Inhalt("kal/KALENDER.00").size(), 2196u);
+    EXPECT_TRUE(kp().kit.leiste.aktiv);
+    EXPECT_FALSE(kp().kit.leiste.menues.empty());
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+    EXPECT_EQ(video().cursorform, Cursorform::Versteckt);
+
+    // Zeigen and back with Esc, then Ende
+    tasten().Drueck(tasten::Alt('k')).Tippen("z").Drueck(tasten::Esc);
+    tasten().Drueck(tasten::F(10)).Tippen("e");
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_TRUE(kp().kal.Gesichert);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+TEST_F(MenueTest, ArbeitsmodusWaehrendEinesBefehls) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("z");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_TRUE(Zeile(1).starts_with(" Kalender-Datei lesen")) << "no year yet: Zeigen loads first";
+    EXPECT_FALSE(kp().kit.leiste.aktiv);
+    EXPECT_FALSE(kp().kit.mauszeiger);
+    EXPECT_TRUE(kp().arbeitsfenster.offen);
+}
+
+TEST_F(MenueTest, MausWaehltAusDemMenue) {
+    const Pulldown& m = kp().kit.leiste.menues[0];
+    tasten().Klick(m.spalte + 1, 1);
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    int endeZeile = 0;
+    for (int y = 2; y <= 24; ++y)
+        if (Zeile(y).find("Ende") != std::string::npos) endeZeile = y;
+    ASSERT_GT(endeZeile, 0) << Bild();
+    const int endeSpalte = static_cast<int>(Zeile(endeZeile).find("Ende")) + 1;
+    prog = std::make_unique<Kalenderprogramm>(pf.p);
+    ASSERT_TRUE(Starten({}));
+    tasten().Klick(m.spalte + 1, 1).Klick(endeSpalte, endeZeile);
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_FALSE(kp().kit.leiste.aktiv);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+TEST_F(MenueTest, EndeAnforderungBeendet) {
+    tasten().Ende();
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_FALSE(kp().kit.leiste.aktiv);
+}
