@@ -3,7 +3,7 @@
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 GEN    := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
-PROGRAMM ?= vq-verz
+PROGRAMM ?= vq-plan
 
 .PHONY: all run test bench demo clean
 

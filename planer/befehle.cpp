@@ -63,6 +63,8 @@ void BefehlBeginnen(Planerprogramm& pp) {
     FensterVerstecken(pp.p.video, pp.arbeitsfenster);
     MauszeigerAus(pp.kit);
     CursorNormal(pp.planer.bildschirm);
+    // The menu's key hint does not belong to the command's screen.
+    StatuszeileLoeschen(pp.planer.bildschirm);
 }
 
 void BefehlBeenden(Planerprogramm& pp) {

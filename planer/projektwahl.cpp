@@ -43,12 +43,6 @@ std::int16_t FeldBearbeiten(Bildschirm& b, int x, int y, int breite, char art, s
 
 std::uint8_t Frage(Bildschirm& b, std::string_view text) { return Meldung(b, 2, text); }
 
-std::string Speicherdatum(const Zeitpunkt& z) {
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);
-    return puffer;
-}
-
 // --- the project number ---------------------------------------------------------
 
 constexpr int NummerX = 44, NummerY = 11;
@@ -125,7 +119,7 @@ Projektstamm NeuerStamm(const Planerprogramm& pp) {
     s.Land = OhneEndLeerzeichen(pp.planer.konfiguration.AktuellesLand);
     s.VonJahr = std::to_string(heute.jahr);
     s.BisJahr = std::to_string(heute.jahr + 1);
-    s.Erstellungsdatum = Speicherdatum(heute);
+    s.Erstellungsdatum = SpeicherdatumAus(heute);
     return s;
 }
 
@@ -198,13 +192,15 @@ bool StammfelderBearbeiten(Bildschirm& b, Projektstamm& s) {
         if (status == eingabecode::Abbruch) return false;
         if ((feld == VonFeld || feld == BisFeld) && !JahrfeldPruefen(b, f, wert)) continue;
         StatuszeileLoeschen(b);
-        feld = NaechstesFeld(feld, status);
-        if (feld < FeldAnzahl) continue;
-        if (s.BisJahr < s.VonJahr) {
+        const int naechstes = NaechstesFeld(feld, status);
+        // Leaving the to-year forward, and finishing, need the years in order.
+        if ((naechstes > feld || naechstes == FeldAnzahl) && feld >= BisFeld && s.BisJahr < s.VonJahr) {
             Fehler(b, " \"bis-Jahr\" ist kleiner");
             feld = VonFeld;
             continue;
         }
+        feld = naechstes;
+        if (feld < FeldAnzahl) continue;
         if (Frage(b, "Eingabe richtig?") == 'J') return true;
         if (EndeAngefordert()) return false;
         feld = 0;
@@ -218,6 +214,12 @@ std::string JahrErgaenzen(std::string_view jahr) {
     return (jahr < "50" ? "20" : "19") + std::string(jahr);
 }
 
+std::string SpeicherdatumAus(const Zeitpunkt& z) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);
+    return puffer;
+}
+
 bool JahrGueltig(std::string_view jahr) {
     if (jahr.size() != 4) return false;
     for (char c : jahr)
@@ -229,7 +231,7 @@ bool StammdatenDialog(Planerprogramm& pp, bool neu) {
     Planer& pl = pp.planer;
     Bildschirm& b = pl.bildschirm;
     Projektstamm s = neu ? NeuerStamm(pp) : pl.stamm;
-    if (s.Erstellungsdatum.empty()) s.Erstellungsdatum = Speicherdatum(pp.p.uhr.Jetzt());
+    if (s.Erstellungsdatum.empty()) s.Erstellungsdatum = SpeicherdatumAus(pp.p.uhr.Jetzt());
     StammMaskeZeigen(b, pl, s);
     if (!StammfelderBearbeiten(b, s)) return false;
     const Projektstamm alt = pl.stamm;

@@ -3,7 +3,11 @@
 // new project through its master data, loading the project and its
 // working-day calendar; and the master data dialog itself.
 
+#include <string>
+#include <string_view>
+
 #include "planer/planerprogramm.hpp"
+#include "plattform/uhr.hpp"
 
 namespace vq {
 
@@ -30,5 +34,7 @@ bool StammdatenDialog(Planerprogramm& pp, bool neu);
 std::string JahrErgaenzen(std::string_view jahr);
 // A four-character year from "1900" to "2100".
 bool JahrGueltig(std::string_view jahr);
+// The Speicherdatum (YYYYMMDD) of a point in time.
+std::string SpeicherdatumAus(const Zeitpunkt& z);
 
 }  // namespace vq

@@ -1,5 +1,22 @@
-#include <cstdio>
-int main() {
-    std::puts("Dieses Programm ist noch nicht fertig.");
-    return 1;
+// VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
+// sample project DEMO into the workspace in the current directory (used
+// when the demo workspace is prepared) and ends without a screen.
+#include <iostream>
+#include <string_view>
+
+#include "planer/demoprojekt.hpp"
+#include "planer/planerstart.hpp"
+#include "plattform/terminal.hpp"
+#include "plattform/uhr.hpp"
+
+int main(int argc, char** argv) {
+    vq::Systemuhr uhr;
+    if (argc == 2 && std::string_view(argv[1]) == vq::DemoSchalter)
+        return vq::DemoprojektAnlegen(uhr.Jetzt(), std::cout, std::cerr);
+    vq::Terminal terminal;
+    if (!terminal.Starten()) return 1;
+    vq::Plattform plattform(terminal, terminal, uhr);
+    const int ergebnis = vq::PlanerAusfuehren(plattform);
+    terminal.Beenden();
+    return ergebnis;
 }

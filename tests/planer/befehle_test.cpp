@@ -1,0 +1,288 @@
+// The planner's command frame, dispatch and end, headless.
+#include "planer/befehle.hpp"
+
+#include <gtest/gtest.h>
+
+#include "oberflaeche/laufzeitfehler.hpp"
+#include "planer/menuetabelle.hpp"
+#include "planer/projektwahl.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
+
+namespace vq::test {
+
+namespace {
+
+struct Befehle : PlanerprogrammTest {
+    // Number, Enter, and J to the proposed calendar years.
+    void ProjektEingeben(const std::string& nummer) { tasten().Tippen(nummer + "\r").Tippen("j"); }
+
+    // Opens a project through the project selection, outside the menus.
+    void ProjektDirektOeffnen(const std::string& nummer) {
+        ProjektAnlegen(nummer);
+        Kalender(1995);
+        ProjektEingeben(nummer);
+        ProjektWaehlen(*pp);
+        ASSERT_TRUE(netz().ProjektGeladen);
+        ASSERT_TRUE(netz().ProjektBereit);
+    }
+
+    // Runs the main loop until the script is used up; gives the screen then.
+    std::string Laufen() { return BildschirmDann([&] { Hauptschleife(*pp); }); }
+};
+
+TEST_F(Befehle, MenueleisteUndArbeitsfensterWaehrendDesBefehlsVerstecktDanachWieder) {
+    Waehle('A', 'K');
+    Laufen();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_FALSE(aufrufe[0].leisteAktiv);
+    EXPECT_FALSE(aufrufe[0].fensterSichtbar);
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
+    EXPECT_TRUE(pp->arbeitsfenster.sichtbar);
+    EXPECT_EQ(ZeileText(video(), 1).substr(0, 12), "  Anlegen  B");
+    EXPECT_EQ(ZeileText(video(), 25).substr(0, 24), "[F10] oder [Alt] = Menü");
+}
+
+TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
+    Waehle('A', 'K');
+    Laufen();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
+    EXPECT_EQ(aufrufe[0].parameter, " D ");
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    std::string knt;
+    beimAufruf = [&](const Programmaufruf&) { knt = Datei("NETZ/NETP1.KNT"); };
+    Waehle('A', 'K');
+    Laufen();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_FALSE(aufrufe[0].projektGeladen);
+    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\");
+    EXPECT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);  // the new activity was on disk before the tool ran
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Befehle, NachDemKalenderFragtDerNaechsteProjektbefehlWiederNachDemProjekt) {
+    ProjektDirektOeffnen("P1");
+    Waehle('A', 'K');
+    Waehle('A', 'L');  // a project command
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+}
+
+TEST_F(Befehle, VerzeichnisWirdMitMusterGestartetOhneProjekt) {
+    Waehle('S', 'D');
+    Laufen();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].programm, "VQ-VERZ.EXE");
+    EXPECT_EQ(aufrufe[0].parameter, " *.*");
+    EXPECT_FALSE(aufrufe[0].leisteAktiv);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Befehle, ProjektbefehlOhneProjektFragtErstNachDemProjekt) {
+    Waehle('A', 'L');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+    EXPECT_FALSE(pp->kit.leiste.aktiv);
+    EXPECT_EQ(bild.find("Anlegen  Bildschirm"), std::string::npos) << bild;
+}
+
+TEST_F(Befehle, AbgebrocheneProjektwahlUeberspringtDenBefehl) {
+    Waehle('A', 'L');
+    tasten().Drueck(tasten::Esc);
+    const std::string bild = Laufen();
+    EXPECT_EQ(bild.find("Sind Sie sicher"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('A', 'L');
+    ProjektEingeben("P1");
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Sind Sie sicher,"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Löschen Netzplan"), std::string::npos) << bild;
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
+}
+
+TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
+    ProjektDirektOeffnen("P1");
+    Waehle('A', 'L');
+    tasten().Tippen("j").Drueck(tasten::Enter);  // question, then the notice
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(pp->exitcode, 0);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.FIX"), "");
+}
+
+TEST_F(Befehle, LoeschenMitNBehaeltDenPlanMarktIhnAberGeaendert) {
+    ProjektDirektOeffnen("P1");
+    Waehle('A', 'L');
+    tasten().Tippen("n");
+    Laufen();
+    EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
+    EXPECT_EQ(netz().DatumVorgaben.size(), 1u);
+    EXPECT_TRUE(netz().DatenGeaendert);
+}
+
+TEST_F(Befehle, SpeichernOhneProjektAendertNichts) {
+    const std::string vorher = BildschirmText(video());
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    EXPECT_EQ(BildschirmText(video()), vorher);
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(DateiExistiert("NETZ/NET.KNT"));
+}
+
+TEST_F(Befehle, SpeichernSchreibtUndDasProjektBleibtGeladen) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_FALSE(netz().DatenGeaendert);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    Waehle('A', 'P');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, ProjektWechselnOhneProjektFragtEbenfalls) {
+    Waehle('A', 'P');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+}
+
+TEST_F(Befehle, DarstellungBrauchtKeinProjektUndLaesstDasFensterSichtbar) {
+    Waehle('B', 'D');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Darstellungsart"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("V Q - P L A N"), std::string::npos) << bild;  // the work window beneath
+    EXPECT_TRUE(pp->arbeitsfenster.sichtbar);
+    EXPECT_TRUE(aufrufe.empty());
+}
+
+TEST_F(Befehle, DarstellungNimmtSiebenUndEscLaesstSie) {
+    struct Fall {
+        Taste taste;
+        int erwartet;
+    };
+    for (const Fall& f : {Fall{tasten::Zeichen('7'), 7}, Fall{tasten::Esc, 5}, Fall{tasten::Zeichen('5'), 5}}) {
+        pl().konfiguration.Darstellungsart = 5;
+        tasten().Drueck(tasten::Zeichen('x')).Drueck(f.taste);
+        BefehlAusfuehren(*pp, befehl::Darstellung);
+        EXPECT_EQ(pl().konfiguration.Darstellungsart, f.erwartet);
+        EXPECT_TRUE(pp->kit.leiste.aktiv);
+        EXPECT_FALSE(netz().ProjektGeladen);
+    }
+    tasten().Tippen("7");
+    BefehlAusfuehren(*pp, befehl::DarstellungAlt);  // 307: the same command without a menu entry
+    EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
+}
+
+TEST_F(Befehle, IdsOhneBefehlTunNichts) {
+    const std::string vorher = BildschirmText(video());
+    for (int id : {100, 103, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 503, 999}) {
+        BefehlAusfuehren(*pp, id);
+        EXPECT_EQ(BildschirmText(video()), vorher) << id;
+    }
+    EXPECT_TRUE(aufrufe.empty());
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(pp->exitcode, 0);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+    EXPECT_FALSE(netz().ProjektGeladen);
+    for (int y = 1; y <= 25; ++y) EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), y)), "") << y;
+}
+
+TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    tasten().Ende();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(pp->exitcode, 0);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, EndeanforderungMittenImDialogSichertEbenfalls) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    Waehle('A', 'L');      // the delete question is open when the request comes
+    tasten().Ende();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    // Esc answered the question with N: the plan with the new activity is on disk.
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, EndeAngefordertVorDerSchleifeEndetSofort) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    EndeAnfordern();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, AusgangsbehandlerSichertNachLaufzeitfehler) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    pp->kit.programmEnde = [](int code) { throw code; };
+    tasten().Pause(0).Drueck(tasten::Enter);  // after the report has discarded the keys typed before
+    int code = -1;
+    try {
+        LaufzeitFehler(pp->kit, 5, "NETZ/NETP1.ARB");
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, LaufzeitFehlerExitcode);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+TEST_F(Befehle, AusgangsbehandlerSchreibtNichtsUngeaendertes) {
+    ProjektDirektOeffnen("P1");
+    DateiLoeschen("NETZ/NETP1.ZGR");
+    AusgangsbehandlerAusfuehren(pp->kit);
+    EXPECT_FALSE(DateiExistiert("NETZ/NETP1.ZGR"));
+}
+
+TEST_F(Befehle, KalenderdialogMitNBeendetDasProgramm) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('A', 'L');
+    tasten().Tippen("P1\r").Tippen("n");  // not the proposed years
+    tasten().Drueck(tasten::Esc).Tippen("n");  // leave the year field; "Trotzdem weiter?" N
+    Hauptschleife(*pp);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(pp->exitcode, 0);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+}  // namespace
+
+}  // namespace vq::test

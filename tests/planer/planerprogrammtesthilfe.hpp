@@ -1,0 +1,98 @@
+#pragma once
+// A headless planner program in a fresh working directory with a SYSTEM.VQ,
+// its data directories and a recorder for the programs it starts.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "planer/planerprogramm.hpp"
+#include "planer/planerstart.hpp"
+#include "planer/projektdateien.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/kopflos.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/planertesthilfe.hpp"
+
+namespace vq::test {
+
+struct Programmaufruf {
+    std::string programm, parameter;
+    bool leisteAktiv = false, fensterSichtbar = false, projektGeladen = false;
+};
+
+inline const char* TestSystemVq =
+    "FIRMA1=Testfirma\r\nNETDIR=NETZ\r\nKALDIR=KALENDER\r\nASTDIR=STAMM\r\nFTLAND=D\r\nWARTEN=0\r\nENDEVQ";
+
+struct PlanerprogrammTest : ::testing::Test {
+    Arbeitsverzeichnis verzeichnis;
+    KopflosePlattform kp;
+    std::unique_ptr<Planerprogramm> pp;
+    std::vector<Programmaufruf> aufrufe;
+    std::function<void(const Programmaufruf&)> beimAufruf;  // what the started program does
+    bool startGelingt = true;
+
+    void SetUp() override {
+        DateiSchreibenSicher("SYSTEM.VQ", TestSystemVq);
+        VerzeichnisAnlegen("NETZ");
+        VerzeichnisAnlegen("STAMM");
+        VerzeichnisAnlegen("KALENDER/D");
+        pp = std::make_unique<Planerprogramm>(kp.p);
+        pp->programmStarter = [this](Plattform&, std::string_view programm, std::string_view parameter) {
+            Programmaufruf a{std::string(programm), std::string(parameter), pp->kit.leiste.aktiv,
+                             pp->arbeitsfenster.sichtbar, pp->planer.netz.ProjektGeladen};
+            aufrufe.push_back(a);
+            if (beimAufruf) beimAufruf(a);
+            Startergebnis e;
+            e.gestartet = startGelingt;
+            if (!startGelingt) e.fehler = "Programm nicht gefunden: " + a.programm;
+            return e;
+        };
+        ASSERT_TRUE(PlanerprogrammStarten(*pp));
+    }
+
+    Kopflos& tasten() { return kp.kopflos; }
+    Planer& pl() { return pp->planer; }
+    Netzplan& netz() { return pp->planer.netz; }
+    const Videospeicher& video() { return kp.p.video; }
+
+    // Chooses a menu entry: Alt + the title's letter, then the entry's letter.
+    // The main loop discards keys typed ahead; the pause before them makes
+    // them come after that, as a user's keys at the menu do.
+    void Waehle(char titel, char eintrag) {
+        tasten().Pause(0).Drueck(tasten::Alt(titel)).Tippen(std::string(1, eintrag));
+    }
+    void MenueEnde() { Waehle('E', 'E'); }
+
+    // A project with master data for 1995 and activities 1 -> 2 -> 3, the
+    // first with an earliest start.
+    static void ProjektAnlegen(const std::string& nummer, const std::string& von = "1995",
+                               const std::string& bis = "1995") {
+        Projektstamm s{"Testprojekt " + nummer, "D", von, bis, "Leiter", "19950101"};
+        DateiSchreibenSicher("STAMM/AST" + nummer + ".DAT", StammBytes(s));
+        std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Eins", 3), NeueAktivitaet(2, "Zwei", 4),
+                                    NeueAktivitaet(3, "Drei", 2)};
+        akt[0].VorgabeArt = 1;
+        DateiSchreibenSicher("NETZ/NET" + nummer + ".KNT", AktivitaetenBytes(akt));
+        DateiSchreibenSicher("NETZ/NET" + nummer + ".ZGR", VorgaengerBytes({{1, 2}, {2, 3}}));
+        DateiSchreibenSicher("NETZ/NET" + nummer + ".FIX", VorgabenBytes({{1, "19950306", ""}}));
+    }
+    static void Kalender(int jahr) { KalenderdateiAnlegen("KALENDER/D/", jahr); }
+
+    static std::string Datei(const std::string& name) {
+        std::string inhalt;
+        DateiLesen(name, inhalt);
+        return inhalt;
+    }
+
+    // The script up to the first wait that finds it empty; gives that screen.
+    template <typename F>
+    std::string BildschirmDann(F&& f) {
+        return BildschirmBeimWarten(std::forward<F>(f));
+    }
+};
+
+}  // namespace vq::test

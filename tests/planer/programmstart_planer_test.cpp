@@ -1,0 +1,129 @@
+// Starting the calendar tool, the directory lister and the command interpreter.
+#include "planer/programmstart_planer.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "tests/planer/planerprogrammtesthilfe.hpp"
+
+namespace vq::test {
+
+namespace {
+
+struct Programmstart : PlanerprogrammTest {
+    std::vector<std::string> kommandos;
+    void SetUp() override {
+        PlanerprogrammTest::SetUp();
+        pp->kommandoStarter = [this](Plattform&, std::string_view k) {
+            kommandos.emplace_back(k);
+            Startergebnis e;
+            e.gestartet = true;
+            return e;
+        };
+    }
+};
+
+TEST_F(Programmstart, BefehlszeilenWerdenDirektOderVomInterpreterAusgefuehrt) {
+    struct Fall {
+        const char* befehl;
+        const char* programm;   // direct start, or empty
+        const char* parameter;
+        const char* kommando;   // interpreter, or null
+    };
+    const Fall faelle[] = {
+        {"VQ-VERZ.EXE *.*", "VQ-VERZ.EXE", " *.*", nullptr},
+        {"   VQ-KAL.EXE D KAL\\D\\", "VQ-KAL.EXE", " D KAL\\D\\", nullptr},
+        {"vq-quer.exe", "vq-quer.exe", "", nullptr},
+        {"DIR /W", "", "", "DIR /W"},
+        {"", "", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        aufrufe.clear();
+        kommandos.clear();
+        EXPECT_EQ(ProgrammAusfuehren(*pp, f.befehl), 0) << f.befehl;
+        if (f.kommando) {
+            EXPECT_TRUE(aufrufe.empty()) << f.befehl;
+            ASSERT_EQ(kommandos.size(), 1u) << f.befehl;
+            EXPECT_EQ(kommandos[0], f.kommando);
+        } else {
+            EXPECT_TRUE(kommandos.empty()) << f.befehl;
+            ASSERT_EQ(aufrufe.size(), 1u) << f.befehl;
+            EXPECT_EQ(aufrufe[0].programm, f.programm);
+            EXPECT_EQ(aufrufe[0].parameter, f.parameter);
+        }
+    }
+}
+
+TEST_F(Programmstart, EinBenanntesProgrammGehtNieAnDenInterpreter) {
+    startGelingt = false;
+    EXPECT_EQ(ProgrammAusfuehren(*pp, "VQ-KAL.EXE D ; rm -rf x"), 2);
+    EXPECT_EQ(pp->Ausfuehrungsstatus, 2);
+    EXPECT_TRUE(kommandos.empty());
+}
+
+TEST_F(Programmstart, FehlgeschlagenerStartNenntProgrammUndGrund) {
+    startGelingt = false;
+    tasten().Drueck(tasten::Enter);
+    EXPECT_FALSE(KalenderprogrammStarten(*pp));
+    startGelingt = false;
+    const std::string bild = BildschirmDann([&] { VerzeichnisprogrammStarten(*pp); });
+    EXPECT_NE(bild.find("Das Programm VQ-VERZ.EXE"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("kann nicht gestartet werden:"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Programm nicht gefunden: VQ-VERZ.EXE"), std::string::npos) << bild;
+}
+
+TEST_F(Programmstart, KalenderBefehlszeileAusLandVerzeichnisUndJahr) {
+    struct Fall {
+        const char* land;
+        const char* verzeichnis;
+        const char* jahr;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{"D", "", "", "D "}, Fall{"D  ", "KALENDER\\D\\", "", "D KALENDER\\D\\"},
+                          Fall{"NRW", "C:\\KAL\\NRW\\", "1996", "NRW C:\\KAL\\NRW\\ 1996"}}) {
+        pl().konfiguration.AktuellesLand = f.land;
+        pl().Kalenderverzeichnis = f.verzeichnis;
+        EXPECT_EQ(KalenderBefehlszeile(pl(), f.jahr), f.zeile);
+    }
+}
+
+TEST_F(Programmstart, BetriebssystemAufrufKehrtInsVerzeichnisZurueck) {
+    const std::string vorher = AktuellesVerzeichnis();
+    pp->kommandoStarter = [this](Plattform&, std::string_view k) {
+        kommandos.emplace_back(k);
+        VerzeichnisWechseln("NETZ");  // the user moved elsewhere in the shell
+        Startergebnis e;
+        e.gestartet = true;
+        return e;
+    };
+    BetriebssystemAufruf(*pp);
+    ASSERT_EQ(kommandos.size(), 1u);
+    EXPECT_EQ(kommandos[0], "");
+    EXPECT_EQ(AktuellesVerzeichnis(), vorher);
+}
+
+// The real start: a program "vq-kal" found along PATH gets the parameters
+// as separate words, without a shell.
+TEST_F(Programmstart, EchterStartUeberDenSuchpfad) {
+    VerzeichnisAnlegen("bin");
+    const std::string ziel = AktuellesVerzeichnis() + "/aufruf.txt";
+    DateiSchreibenSicher("bin/vq-kal", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" + ziel + "'\n");
+    ::chmod("bin/vq-kal", 0755);
+    const char* altPfad = std::getenv("PATH");
+    const std::string alt = altPfad ? altPfad : "";
+    ::setenv("PATH", (AktuellesVerzeichnis() + "/bin:" + alt).c_str(), 1);
+    pp->programmStarter = nullptr;
+    pl().Kalenderverzeichnis = "KALENDER\\D\\";
+    const bool gestartet = KalenderprogrammStarten(*pp, "1996");
+    ::setenv("PATH", alt.c_str(), 1);
+    EXPECT_TRUE(gestartet);
+    EXPECT_EQ(Datei("aufruf.txt"), "[D]\n[KALENDER\\D\\]\n[1996]\n");
+    EXPECT_EQ(kp.kopflos.aussetzer, 1);
+    EXPECT_EQ(kp.kopflos.fortsetzer, 1);
+}
+
+}  // namespace
+
+}  // namespace vq::test

@@ -1,0 +1,218 @@
+// Project selection and the master data dialog, headless.
+#include "planer/projektwahl.hpp"
+
+#include <gtest/gtest.h>
+
+#include "planer/befehle.hpp"
+#include "plattform/cp437.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
+
+namespace vq::test {
+
+namespace {
+
+struct Projektwahl : PlanerprogrammTest {
+    std::string Waehlen() { return BildschirmDann([&] { ProjektWaehlen(*pp); }); }
+    Projektstamm StammAufPlatte(const std::string& nummer) {
+        const std::string bytes = Datei("STAMM/AST" + nummer + ".DAT");
+        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(StammSatzlaenge));
+        return bytes.size() == static_cast<std::size_t>(StammSatzlaenge) ? StammAusSatz(bytes) : Projektstamm{};
+    }
+};
+
+TEST_F(Projektwahl, FalscheZeichenGebenDieFehlerzeileUndFragenErneut) {
+    for (const char* eingabe : {"A-1", "X.Y", "Ä1", " AB"}) {
+        tasten().Tippen(std::string(eingabe) + "\r");
+        const std::string bild = Waehlen();
+        EXPECT_NE(bild.find("Fehler:   Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"), std::string::npos)
+            << eingabe << bild;
+        EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+        EXPECT_FALSE(netz().ProjektGeladen);
+    }
+}
+
+TEST_F(Projektwahl, EscGibtAufOhneProjekt) {
+    tasten().Tippen("P1").Drueck(tasten::Esc);
+    ProjektAnlegen("P1");
+    ProjektWaehlen(*pp);
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().Aktivitaeten.empty());
+}
+
+TEST_F(Projektwahl, KleinbuchstabenWerdenGrossUndDasProjektGeladen) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    tasten().Tippen("p1\r").Tippen("j");
+    ProjektWaehlen(*pp);
+    EXPECT_EQ(pl().Projektnummer, "P1");
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
+    EXPECT_EQ(netz().DatumVorgaben.size(), 1u);
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260);
+    EXPECT_EQ(pl().Kalenderverzeichnis, "KALENDER\\D\\");
+    EXPECT_EQ(pl().stamm.Projektbezeichnung, "Testprojekt P1");
+}
+
+TEST_F(Projektwahl, UnbekanntesProjektMitNFragtDieNummerErneut) {
+    tasten().Tippen("NEU\r").Tippen("n");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+    EXPECT_FALSE(DateiExistiert("STAMM/ASTNEU.DAT"));
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Projektwahl, NeuAnlegenFragtMitDerNummer) {
+    tasten().Tippen("NEU\r");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Projekt NEU neu anlegen?"), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, NeuesProjektUeberDenStammdialogMitKalender) {
+    Kalender(1995);
+    Kalender(1996);
+    tasten().Tippen("NEU\r").Tippen("j");
+    tasten().Tippen("Brücke Nord\r");  // name
+    tasten().Tippen("\r");             // country: D as proposed
+    tasten().Tippen("95\r96\r");       // years, completed to 1995 and 1996
+    tasten().Tippen("Müller\r");       // project manager
+    tasten().Tippen("j");              // "Eingabe richtig?"
+    tasten().Tippen("j");              // "Kalender-Auswahl richtig?"
+    ProjektWaehlen(*pp);
+    const Projektstamm s = StammAufPlatte("NEU");
+    EXPECT_EQ(s.Projektbezeichnung, "Brücke Nord"_cp);
+    EXPECT_EQ(s.Land, "D");
+    EXPECT_EQ(s.VonJahr, "1995");
+    EXPECT_EQ(s.BisJahr, "1996");
+    EXPECT_EQ(s.Projektleiter, "Müller"_cp);
+    EXPECT_EQ(s.Erstellungsdatum, "19950314");  // the test clock's day
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(netz().Aktivitaeten.empty());
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
+    EXPECT_FALSE(DateiExistiert("NETZ/NETNEU.KNT"));  // nothing to save yet
+}
+
+TEST_F(Projektwahl, StammdialogZeigtVorschlaegeUndDatum) {
+    tasten().Tippen("NEU\r").Tippen("j");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Projekt-Nr.:         NEU"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Kalender von Jahr:   1995    bis Jahr:   1996"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Angelegt am:         14.03.1995"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Land:                D  "), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, EscImStammdialogLegtNichtsAnUndFragtDieNummerErneut) {
+    tasten().Tippen("NEU\r").Tippen("j").Tippen("Name").Drueck(tasten::Esc);
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+    EXPECT_FALSE(DateiExistiert("STAMM/ASTNEU.DAT"));
+}
+
+TEST_F(Projektwahl, FalschesJahrImStammdialog) {
+    tasten().Tippen("NEU\r").Tippen("j").Tippen("\r\r").Tippen("195\r");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Fehler:   Falsche Eingabe"), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, BisJahrKleinerAlsVonJahr) {
+    tasten().Tippen("NEU\r").Tippen("j").Tippen("\r\r").Tippen("19961995");  // full fields move on by themselves
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Fehler:    \"bis-Jahr\" ist kleiner"), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, JahreWerdenWieImKalenderdialogErgaenzt) {
+    struct Fall {
+        const char* ein;
+        const char* aus;
+        bool gueltig;
+    };
+    for (const Fall& f : {Fall{"95", "1995", true}, Fall{"49", "2049", true}, Fall{"50", "1950", true},
+                          Fall{"00", "2000", true}, Fall{"195", "195", false}, Fall{"2101", "2101", false},
+                          Fall{"1899", "1899", false}, Fall{"", "", false}, Fall{"2100", "2100", true}}) {
+        EXPECT_EQ(JahrErgaenzen(f.ein), f.aus) << f.ein;
+        EXPECT_EQ(JahrGueltig(JahrErgaenzen(f.ein)), f.gueltig) << f.ein;
+    }
+}
+
+TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
+    ProjektAnlegen("P1", "1995", "1996");
+    Kalender(1995);
+    beimAufruf = [](const Programmaufruf&) { Kalender(1996); };
+    tasten().Tippen("P1\r").Tippen("j");     // number; proposed years
+    tasten().Drueck(tasten::Enter);          // "Datei ... nicht gefunden"
+    tasten().Tippen("j");                    // "Kalender jetzt anlegen?"
+    tasten().Tippen("j");                    // the proposed years again
+    ProjektWaehlen(*pp);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
+    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
+}
+
+TEST_F(Projektwahl, FehlenderKalenderFragtNachDemAnlegen) {
+    ProjektAnlegen("P1", "1995", "1996");
+    Kalender(1995);
+    tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Kalender jetzt anlegen?"), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, FehlenderKalenderOhneAnlegenLaesstKeinProjektOffen) {
+    ProjektAnlegen("P1", "1995", "1996");
+    Kalender(1995);
+    tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter).Tippen("n");
+    ProjektWaehlen(*pp);
+    EXPECT_TRUE(aufrufe.empty());
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().Aktivitaeten.empty());
+}
+
+TEST_F(Projektwahl, OhneKalenderWeiterBehaeltDenPlanMitSeinenVorgaben) {
+    ProjektAnlegen("P1");
+    tasten().Tippen("P1\r").Tippen("n");      // not the proposed years
+    tasten().Drueck(tasten::Esc).Tippen("j"); // leave the year field; "Trotzdem weiter?" J
+    ProjektWaehlen(*pp);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
+    EXPECT_EQ(netz().DatumVorgaben.size(), 1u);
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 0);
+}
+
+TEST_F(Projektwahl, ProjektWechselnBietetDieStammdatenAn) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    tasten().Pause(0).Drueck(tasten::Alt('A')).Tippen("P");  // "Projekt wechseln"
+    tasten().Tippen("P1\r").Tippen("j");                      // "Projekt-Stammdaten ändern?"
+    tasten().Tippen("Neuer Name\r").Drueck(tasten::BildRunter).Tippen("j");  // name, done, "Eingabe richtig?"
+    tasten().Tippen("j");                                     // calendar years
+    BildschirmDann([&] { Hauptschleife(*pp); });
+    EXPECT_EQ(StammAufPlatte("P1").Projektbezeichnung, "Neuer Name");
+    EXPECT_EQ(StammAufPlatte("P1").Projektleiter, "Leiter");
+    EXPECT_EQ(pl().stamm.Projektbezeichnung, "Neuer Name");
+    EXPECT_TRUE(netz().ProjektBereit);
+}
+
+TEST_F(Projektwahl, GewoehnlicheWahlFragtNichtNachDenStammdaten) {
+    ProjektAnlegen("P1");
+    tasten().Tippen("P1\r");
+    const std::string bild = Waehlen();
+    EXPECT_EQ(bild.find("Stammdaten"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Kalender-Auswahl richtig?"), std::string::npos) << bild;
+}
+
+TEST_F(Projektwahl, EndeanforderungImNummernfeldGibtAuf) {
+    tasten().Tippen("P").Ende();
+    ProjektWaehlen(*pp);
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+}  // namespace
+
+}  // namespace vq::test
