@@ -111,9 +111,9 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     const std::uint8_t antwort = Meldung(
                         b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
                     TastaturLeeren(b);
-                    pl.netz.ProjektGeladen = false;
                     pl.tage.Leeren();
                     if (antwort == 'N') {
+                        pl.netz.ProjektGeladen = false;
                         pl.ProgrammBeenden = true;
                         EndeAnfordern();
                         return Kalenderergebnis::Beenden;

@@ -29,9 +29,10 @@ enum class Kalenderergebnis {
     Geladen,     // both tables filled; "Anzahl Arbeits-Tage: " was shown
     DateiFehlt,  // a calendar file is missing: tables empty, Eingabestatus 999
     Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
-                 // tables empty, ProjektGeladen false, Eingabestatus the exit code
-    Beenden      // ... answered N: as Aufgegeben, and the program is to end
-                 // (ProgrammBeenden and an end request are set)
+                 // tables empty, Eingabestatus the field's exit code; the project
+                 // stays loaded (ProjektGeladen unchanged) and goes on without calendar
+    Beenden      // ... answered N: tables empty, ProjektGeladen false, and the
+                 // program is to end (ProgrammBeenden and an end request are set)
 };
 
 // The dialog box (columns 40-79, rows 8-15) with the proposals

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/planer.hpp"
@@ -66,12 +65,15 @@ Lesen SaetzeLesen(Planer& pl, const std::string& name, std::size_t laenge, std::
 // above the highest (from below when the 16-bit range is used up).
 void DoppelteNummernErsetzen(Planer& pl) {
     auto& akt = pl.netz.Aktivitaeten;
-    std::set<int> belegt;
+    constexpr int basis = 32768;  // numbers -32768..32767 as indexes 0..65535
+    std::vector<char> belegt(65536, 0);
     std::vector<std::size_t> doppelte;
     int hoechste = std::numeric_limits<std::int16_t>::min();
     for (std::size_t i = 0; i < akt.size(); ++i) {
         hoechste = std::max<int>(hoechste, akt[i].Nr);
-        if (!belegt.insert(akt[i].Nr).second) doppelte.push_back(i);
+        char& b = belegt[static_cast<std::size_t>(akt[i].Nr + basis)];
+        if (b) doppelte.push_back(i);
+        b = 1;
     }
     if (doppelte.empty()) return;
     int naechste = hoechste + 1, vonUnten = 1;
@@ -82,10 +84,12 @@ void DoppelteNummernErsetzen(Planer& pl) {
         if (naechste <= std::numeric_limits<std::int16_t>::max()) {
             neu = naechste++;
         } else {
-            while (belegt.count(vonUnten)) ++vonUnten;
+            while (vonUnten <= std::numeric_limits<std::int16_t>::max() && belegt[static_cast<std::size_t>(vonUnten + basis)])
+                ++vonUnten;
+            if (vonUnten > std::numeric_limits<std::int16_t>::max()) break;  // no number left: keep the duplicate
             neu = vonUnten;
         }
-        belegt.insert(neu);
+        belegt[static_cast<std::size_t>(neu + basis)] = 1;
         if (aufgefuehrt < 12) {
             liste += (aufgefuehrt % 4 == 0 ? "\r" : ", ") + std::to_string(akt[i].Nr) + " -> " + std::to_string(neu);
         }

@@ -20,10 +20,12 @@ constexpr Wert Offen = std::numeric_limits<Wert>::max();
 class Nummernindex {
 public:
     explicit Nummernindex(const std::vector<Aktivitaet>& akt) {
-        int kleinste = akt.front().Nr, groesste = akt.front().Nr;
+        int kleinste = akt.front().Nr, groesste = akt.front().Nr, vorige = akt.front().Nr;
         for (const auto& a : akt) {
             kleinste = std::min<int>(kleinste, a.Nr);
             groesste = std::max<int>(groesste, a.Nr);
+            if (a.Nr < vorige) nachNummern_ = false;
+            vorige = a.Nr;
         }
         basis_ = kleinste;
         pos_.assign(static_cast<std::size_t>(groesste - kleinste + 1), -1);
@@ -36,8 +38,10 @@ public:
         const int k = nr - basis_;
         return k >= 0 && k < static_cast<int>(pos_.size()) ? pos_[static_cast<std::size_t>(k)] : -1;
     }
+    bool NachNummern() const { return nachNummern_; }
 
 private:
+    bool nachNummern_ = true;
     int basis_ = 0;
     std::vector<int> pos_;
 };
@@ -123,9 +127,20 @@ bool GraphBauen(const Netzplan& n, const Nummernindex& index, Graph& g) {
     return g.ordnung.size() == anzahl;
 }
 
-// Ascending FAZ (hence FAZTag), then Nr.
-void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz) {
+// Ascending FAZ (hence FAZTag), then Nr. Positions in number order make a
+// stable counting sort by FAZ enough; otherwise a comparison sort.
+void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz, bool nachNummern) {
     const std::size_t anzahl = n.Aktivitaeten.size();
+    const Wert groesste = *std::max_element(faz.begin(), faz.end());  // FAZ >= 0
+    n.Terminfolge.resize(anzahl);
+    if (nachNummern && groesste <= static_cast<Wert>(8 * anzahl + 1024)) {
+        std::vector<int> beginn(static_cast<std::size_t>(groesste) + 2, 0);
+        for (Wert f : faz) ++beginn[static_cast<std::size_t>(f) + 1];
+        for (std::size_t k = 1; k < beginn.size(); ++k) beginn[k] += beginn[k - 1];
+        for (std::size_t i = 0; i < anzahl; ++i)
+            n.Terminfolge[static_cast<std::size_t>(beginn[static_cast<std::size_t>(faz[i])]++)] = static_cast<int>(i);
+        return;
+    }
     std::vector<std::size_t> folge(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i) folge[i] = i;
     std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
@@ -154,7 +169,9 @@ void TermineBerechnen(Planer& pl) {
     if (!GraphBauen(n, index, g)) return;
 
     const std::size_t anzahl = n.Aktivitaeten.size();
-    auto dauer = [&](std::size_t i) { return static_cast<Wert>(n.Aktivitaeten[i].Dauer); };
+    std::vector<Wert> dauern(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) dauern[i] = n.Aktivitaeten[i].Dauer;
+    auto dauer = [&](std::size_t i) { return dauern[i]; };
     Wert versatz = Offen;
     if (v.fruehGegeben)
         for (Wert f : v.frueh) versatz = std::min(versatz, f);
@@ -207,7 +224,7 @@ void TermineBerechnen(Planer& pl) {
         a.SEZTag = Schmal(sez + versatz);
     }
     n.ArbeitstagVersatz = Schmal(versatz);
-    TerminfolgeOrdnen(n, faz);
+    TerminfolgeOrdnen(n, faz, index.NachNummern());
     pl.Druckzeilenlaenge = Schmal(26 + std::max<Wert>(ende, 0));
     n.BerechnungMoeglich = true;
     n.NeuBerechnen = false;

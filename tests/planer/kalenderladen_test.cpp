@@ -187,7 +187,8 @@ TEST_F(KalenderladenTest, AufgebenUndTrotzdemWeiter) {
 
     Skript().Drueck(Esc).Tippen("J");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Aufgegeben);
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.netz.ProjektGeladen);  // goes on without calendar
+    EXPECT_EQ(pl.Eingabestatus, 9);
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 1u);  // the constraints are not lost
     EXPECT_FALSE(pl.ProgrammBeenden);
@@ -195,6 +196,7 @@ TEST_F(KalenderladenTest, AufgebenUndTrotzdemWeiter) {
 
     Skript().Drueck(Esc).Tippen("N");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Beenden);
+    EXPECT_FALSE(pl.netz.ProjektGeladen);
     EXPECT_TRUE(pl.ProgrammBeenden);
     EXPECT_TRUE(EndeAngefordert());
 }

@@ -1,0 +1,135 @@
+// The planner's heavy paths: the schedule calculation on large plans,
+// loading and saving those plans, and loading a calendar of seven years.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "planer/kalenderladen.hpp"
+#include "planer/planer.hpp"
+#include "planer/projektdateien.hpp"
+#include "planer/termine.hpp"
+#include "tests/planer/planertesthilfe.hpp"
+
+namespace vq {
+namespace {
+
+// A temporary directory that is the current one while it lives.
+struct Arbeitsordner {
+    Arbeitsordner() {
+        char vorlage[] = "/tmp/vq-bench-XXXXXX";
+        pfad = ::mkdtemp(vorlage);
+        alt = std::filesystem::current_path();
+        std::filesystem::current_path(pfad);
+    }
+    ~Arbeitsordner() {
+        std::filesystem::current_path(alt);
+        std::filesystem::remove_all(pfad);
+    }
+    std::filesystem::path pfad, alt;
+};
+
+// A plan of n activities, each with about three predecessors among the 60
+// before it, durations 1 to 10, an earliest start on the first and on every
+// 97th activity and a latest end on every 101st, on a full 2000-day calendar.
+void PlanErzeugen(Planer& pl, int n) {
+    test::JahreLaden(pl, 1995, 2000);
+    std::mt19937 zufall(12345);
+    auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    Netzplan& netz = pl.netz;
+    netz.Aktivitaeten.reserve(static_cast<std::size_t>(n));
+    for (int nr = 1; nr <= n; ++nr) {
+        Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), "Aktivitaet " + std::to_string(nr),
+                                      static_cast<std::int16_t>(wuerfel(1, 10)));
+        std::string frueh, spaet;
+        if (nr == 1 || nr % 97 == 0) frueh = SpeicherdatumVon(pl, wuerfel(1, 300));
+        if (nr % 101 == 0) spaet = SpeicherdatumVon(pl, wuerfel(800, 1400));
+        a.VorgabeArt = static_cast<std::uint8_t>((frueh.empty() ? 0 : 1) | (spaet.empty() ? 0 : 2));
+        netz.Aktivitaeten.push_back(a);
+        if (a.VorgabeArt) netz.DatumVorgaben.push_back({a.Nr, frueh, spaet});  // all kept, as loaded ones
+        if (nr == 1) continue;
+        const int links = std::min(nr - 1, wuerfel(2, 4));
+        for (int l = 0; l < links; ++l)
+            netz.Vorgaengerliste.push_back({static_cast<std::int16_t>(wuerfel(std::max(1, nr - 60), nr - 1)),
+                                            static_cast<std::int16_t>(nr)});
+    }
+    AktivitaetenVerketten(netz);
+    pl.Projektnummer = "BENCH";
+    ProjektdateinamenSetzen(pl);
+}
+
+void BM_TermineBerechnen(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.pl.netz.NeuBerechnen = true;
+        TermineBerechnen(t.pl);
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+    state.counters["Verbindungen"] = static_cast<double>(t.pl.netz.Vorgaengerliste.size());
+}
+BENCHMARK(BM_TermineBerechnen)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+void BM_ProjektSichern(benchmark::State& state) {
+    Arbeitsordner ordner;
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.pl.netz.ProjektGeladen = true;
+        t.pl.netz.DatenGeaendert = true;
+        if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
+    }
+}
+BENCHMARK(BM_ProjektSichern)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+void BM_ProjektLaden(benchmark::State& state) {
+    Arbeitsordner ordner;
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    t.pl.netz.ProjektGeladen = t.pl.netz.DatenGeaendert = true;
+    ProjektSichern(t.pl);
+    for (auto _ : state) {
+        if (!ProjektLaden(t.pl, "BENCH")) state.SkipWithError("Laden fehlgeschlagen");
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+}
+BENCHMARK(BM_ProjektLaden)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// Load, calculate and save, as one round of work on a plan.
+void BM_LadenBerechnenSichern(benchmark::State& state) {
+    Arbeitsordner ordner;
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    t.pl.netz.ProjektGeladen = t.pl.netz.DatenGeaendert = true;
+    ProjektSichern(t.pl);
+    for (auto _ : state) {
+        ProjektLaden(t.pl, "BENCH");
+        TermineBerechnen(t.pl);
+        t.pl.netz.DatenGeaendert = true;
+        if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
+    }
+}
+BENCHMARK(BM_LadenBerechnenSichern)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+void BM_KalenderSiebenJahre(benchmark::State& state) {
+    Arbeitsordner ordner;
+    for (int j = 1995; j <= 2001; ++j) test::KalenderdateiAnlegen("", j);
+    test::Testplaner t;
+    t.pl.konfiguration.WARTEN = 0;
+    t.pl.VonJahrVorschlag = "1995";
+    t.pl.BisJahrVorschlag = "2001";
+    KalenderTabellenAnlegen(t.pl);
+    for (auto _ : state) {
+        t.kp.kopflos.Tippen("J");
+        if (ArbeitskalenderEinlesen(t.pl) != Kalenderergebnis::Geladen) state.SkipWithError("nicht geladen");
+    }
+    state.counters["Kalendertage"] = t.pl.tage.AnzahlKalendertage();
+}
+BENCHMARK(BM_KalenderSiebenJahre)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vq
