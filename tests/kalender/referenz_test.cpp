@@ -115,7 +115,8 @@ TEST(KalenderReferenz, OsterdatumJedesJahr) {
         EXPECT_EQ(Osterdatum(jahr), ref::MonatTag(jahr, ref::Ostern(jahr))) << "Ostersonntag " << jahr;
 }
 
-// The proposal of the selection screen: every switch's date and its J or N.
+// The proposal of the selection screen: every switch's date, whether it is
+// shown for the country, and its J or N.
 TEST(KalenderReferenz, VorschlagJedesJahrJedesLand) {
     for (std::size_t i = 0; i < ref::Schalterliste.size(); ++i)
         ASSERT_EQ(FeiertagBezeichnung(static_cast<Feiertag>(i)), Utf8ZuCp437(ref::Schalterliste[i].bezeichnung)) << i;
@@ -132,6 +133,12 @@ TEST(KalenderReferenz, VorschlagJedesJahrJedesLand) {
                 if (a.datum[i] != sollDatum) {
                     ADD_FAILURE() << land << " " << jahr << ", " << s.bezeichnung << ": Datum Programm " << a.datum[i]
                                   << ", Referenz " << sollDatum;
+                    ++z.anzahl;
+                }
+                const bool gezeigt = FeiertagPlatz(static_cast<Feiertag>(i), land).zeile != 0;
+                if (gezeigt != ref::Gezeigt(s, land)) {
+                    ADD_FAILURE() << land << ", " << s.bezeichnung << ": gezeigt Programm " << gezeigt << ", Referenz "
+                                  << !gezeigt;
                     ++z.anzahl;
                 }
                 if (a.schalter[i] != sollSchalter) {
@@ -249,5 +256,32 @@ TEST_F(KalenderReferenzMenue, NeuUndSpeichernWieReferenz) {
         const std::string inhalt = Inhalt(name);
         EXPECT_TRUE(inhalt == ref::Dateiinhalt(soll))
             << f.land << " " << f.jahr << ": " << ErsterUnterschied(inhalt, ref::Dateiinhalt(soll));
+    }
+}
+
+// A year on the command line builds its calendar at start-up (country and
+// directory from the command line too); saved, it is the reference's file.
+TEST_F(KalenderReferenzMenue, StartMitJahrWieReferenz) {
+    const struct {
+        const char* land;
+        const char* verzeichnis;
+        const char* jahr;
+        const char* sollLand;
+        int sollJahr;
+    } faelle[] = {{"sac", "kal2\\", "96", "SAC", 1996}, {"xy", "kal3\\", "2100", "D", 2100}, {"l", "kal4\\", "49", "L", 2049}};
+    for (const auto& f : faelle) {
+        prog = std::make_unique<Kalenderprogramm>(pf.p);
+        tasten().Tippen("j");
+        ASSERT_TRUE(KalenderprogrammStarten(kp(), {{f.land, f.verzeichnis, f.jahr}}));
+        ASSERT_EQ(kp().kal.Land, f.sollLand);
+        Fehlerzaehler z;
+        const std::vector<ref::Tag> soll = ref::Kalender(f.sollJahr, f.sollLand);
+        TageVergleichen(std::string("Start ") + f.land, f.sollJahr, &kp().kal.Tage[1], kp().kal.Anzahl, soll, z);
+        ASSERT_TRUE(KalenderbefehlAusfuehren(kp(), kalenderbefehl::Speichern)) << Bild();
+        std::string name = f.verzeichnis;
+        name.back() = '/';
+        const std::string inhalt = Inhalt(name + ref::Dateiname(f.sollJahr));
+        EXPECT_TRUE(inhalt == ref::Dateiinhalt(soll))
+            << f.land << " " << f.sollJahr << ": " << ErsterUnterschied(inhalt, ref::Dateiinhalt(soll));
     }
 }
