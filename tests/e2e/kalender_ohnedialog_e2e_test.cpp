@@ -1,0 +1,115 @@
+// vq-kal --ohne-dialog as a script runs it: the files it writes against the
+// independent reference calendar, byte by byte.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/hilfe/testhilfe.hpp"
+#include "tests/kalender/kalenderreferenz.hpp"
+
+namespace ref = vq::test::referenz;
+
+namespace {
+
+struct Lauf {
+    int exitcode = -1;
+    std::string ausgabe;
+};
+
+// Runs vq-kal of this build with the arguments (no shell); standard output
+// is collected, standard error goes to the test's log.
+Lauf VqKal(const std::vector<std::string>& argumente) {
+    const std::string programm = std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal";
+    std::vector<char*> argv{const_cast<char*>(programm.c_str())};
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int rohr[2];
+    if (pipe(rohr) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(rohr[1], 1);
+        close(rohr[0]);
+        close(rohr[1]);
+        execv(programm.c_str(), argv.data());
+        _exit(127);
+    }
+    close(rohr[1]);
+    Lauf lauf;
+    char puffer[4096];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) lauf.exitcode = WEXITSTATUS(status);
+    return lauf;
+}
+
+std::string Lesen(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(KalenderOhneDialogE2e, DateienWieReferenz) {
+    const vq::test::Arbeitsverzeichnis wd;
+    const struct {
+        const char* land;  // as typed, lower case taken as capitals
+        const char* von;
+        const char* bis;
+        const char* sollLand;
+        int sollVon, sollBis;
+    } faelle[] = {
+        {"D", "1995", "1996", "D", 1995, 1996},
+        {"bay", "1900", "1903", "BAY", 1900, 1903},
+        {"SAC", "2097", "2100", "SAC", 2097, 2100},
+        {"CH", "2008", "2008", "CH", 2008, 2008},
+        {"A", "95", "05", "A", 1995, 2005},
+        {"L", "2044", "2044", "L", 2044, 2044},
+        {"MVP", "2017", "2018", "MVP", 2017, 2018},
+    };
+    for (const auto& f : faelle) {
+        const std::string verzeichnis = std::string("kal_") + f.sollLand;
+        const Lauf lauf = VqKal({"--ohne-dialog", f.land, verzeichnis, f.von, f.bis});
+        ASSERT_EQ(lauf.exitcode, 0) << f.land << " " << f.von << " " << f.bis;
+        std::string sollAusgabe;
+        for (int jahr = f.sollVon; jahr <= f.sollBis; ++jahr) {
+            const std::string name = verzeichnis + "/" + ref::Dateiname(jahr);
+            sollAusgabe += name + "\n";
+            const std::string inhalt = Lesen(name);
+            const std::string soll = ref::Dateiinhalt(ref::Kalender(jahr, f.sollLand));
+            if (inhalt == soll) continue;
+            std::size_t i = 0;
+            while (i < inhalt.size() && i < soll.size() && inhalt[i] == soll[i]) ++i;
+            const std::size_t satz = std::min(i / 6, soll.size() / 6 - 1);
+            ADD_FAILURE() << f.sollLand << " " << jahr << ", " << name << ": " << inhalt.size() << " Bytes, Referenz "
+                          << soll.size() << "; erste Abweichung in Satz " << satz + 1 << " ("
+                          << ref::DatumText(jahr, ref::Kalender(jahr, f.sollLand)[satz].datum) << "), Byte " << i % 6;
+        }
+        EXPECT_EQ(lauf.ausgabe, sollAusgabe) << f.land;
+    }
+}
+
+TEST(KalenderOhneDialogE2e, FalscheAngabenSchreibenNichts) {
+    const vq::test::Arbeitsverzeichnis wd;
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--ohne-dialog", "XY", "kal", "1995"},
+        {"--ohne-dialog", "D", "kal", "1899"},
+        {"--ohne-dialog", "D", "kal", "1995", "1994"},
+        {"--ohne-dialog", "D", "kal"},
+    };
+    for (const auto& argumente : faelle) {
+        const Lauf lauf = VqKal(argumente);
+        EXPECT_EQ(lauf.exitcode, 2) << argumente[1] << " " << argumente.back();
+        EXPECT_EQ(lauf.ausgabe, "");
+        EXPECT_FALSE(std::filesystem::exists("kal/KALENDER.95")) << argumente.back();
+    }
+}
