@@ -1,0 +1,246 @@
+// vq-plan in a real terminal (tmux): a project created through the dialogs
+// with its calendar, the calendar tool started from the menu, and the end by
+// the menu and by a hang-up in the middle of work.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/hilfe/tmux_sitzung.hpp"
+
+using vq::test::TmuxSitzung;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Bin = VQ_BINAERVERZEICHNIS;
+
+// Runs a program with arguments (no shell) in a directory; its exit code.
+int Ausfuehren(const std::vector<std::string>& argumente, const std::string& verzeichnis) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (::chdir(verzeichnis.c_str()) != 0) ::_exit(126);
+        std::vector<char*> argv;
+        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Lesen(const fs::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+// Working days (day kind 0) in a calendar file of 6-byte records.
+int Arbeitstage(const fs::path& datei) {
+    const std::string b = Lesen(datei);
+    int n = 0;
+    for (std::size_t i = 0; i + 6 <= b.size(); i += 6) n += b[i + 3] == 0 ? 1 : 0;
+    return n;
+}
+
+// A text field of the project files: length byte, then the characters.
+std::string Feld(const std::string& satz, std::size_t pos, std::size_t laenge) {
+    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(satz[pos]), laenge);
+    return satz.substr(pos + 1, n);
+}
+
+// The process of vq-plan that runs in this session's directory (found by
+// its working directory, which no other process shares).
+pid_t PlanerProzess(const std::string& verzeichnis) {
+    std::error_code ec;
+    for (const auto& eintrag : fs::directory_iterator("/proc", ec)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code e1, e2;
+        const fs::path cwd = fs::read_symlink(eintrag.path() / "cwd", e1);
+        const fs::path exe = fs::read_symlink(eintrag.path() / "exe", e2);
+        if (!e1 && !e2 && cwd == fs::path(verzeichnis) && exe.filename() == "vq-plan") return std::stoi(name);
+    }
+    return -1;
+}
+
+struct PlanerE2e : ::testing::Test {
+    TmuxSitzung s;
+    fs::path dir;
+
+    // The demo workspace as "make run" prepares it: SYSTEM.VQ, the
+    // calendars of country D for this and the next two years, project DEMO.
+    void SetUp() override {
+        dir = s.Verzeichnis();
+        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
+                                "demo-vorbereiten.sh";
+        ASSERT_EQ(Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()}, "/"), 0);
+        ASSERT_TRUE(fs::exists(dir / "NETZ" / "ASTDEMO.DAT"));
+    }
+
+    void Starten() {
+        ASSERT_TRUE(s.Starten("vq-plan"));
+        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+        ASSERT_TRUE(s.WartenAuf("Version 3.2"));
+    }
+
+    // F10, then the last menu ("Ende") and its entry "Ende".
+    void MenueEnde() {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Left");
+        ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAufEnde());
+        EXPECT_EQ(s.Exitcode(), 0);
+    }
+
+    // "Projekt wechseln" up to the number field.
+    void ProjektWechseln() {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Down");
+        ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    }
+
+    // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
+    std::pair<std::string, std::string> KalenderJahre() {
+        for (const std::string& z : s.Zeilen()) {
+            const auto p = z.find("Kalender für Jahr ");
+            if (p == std::string::npos) continue;
+            const std::string rest = z.substr(p + std::string("Kalender für Jahr ").size());
+            return {rest.substr(0, 4), rest.substr(14, 4)};
+        }
+        return {};
+    }
+
+    int ErwarteteArbeitstage(const std::pair<std::string, std::string>& jahre) {
+        int n = 0;
+        for (int j = std::stoi(jahre.first); j <= std::stoi(jahre.second); ++j)
+            n += Arbeitstage(dir / "KALENDER" / "D" / ("KALENDER." + std::to_string(j).substr(2)));
+        return n;
+    }
+};
+
+TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
+    Starten();
+    ProjektWechseln();
+    s.Tippen("neu1");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt NEU1 neu anlegen?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    s.Tippen("Brücke Nord");
+    s.Taste("Enter");
+    s.Taste("Enter");  // country D
+    s.Taste("Enter");  // from-year as proposed
+    s.Taste("Enter");  // to-year as proposed
+    s.Tippen("Müller");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    ASSERT_TRUE(s.WartenAuf("Kalender-Datei lesen, Land: D"));
+    const auto jahre = KalenderJahre();
+    ASSERT_FALSE(jahre.first.empty());
+    s.Tippen("j");
+    const std::string anzahl = "Anzahl Arbeits-Tage: " + std::to_string(ErwarteteArbeitstage(jahre));
+    ASSERT_TRUE(s.WartenAuf(anzahl));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+
+    const std::string stamm = Lesen(dir / "NETZ" / "ASTNEU1.DAT");
+    ASSERT_EQ(stamm.size(), 75u);
+    EXPECT_EQ(Feld(stamm, 0, 30), "Br\x81"
+                                  "cke Nord");  // code page 437
+    EXPECT_EQ(Feld(stamm, 31, 3), "D");
+    EXPECT_EQ(Feld(stamm, 35, 4), jahre.first);
+    EXPECT_EQ(Feld(stamm, 40, 4), jahre.second);
+    EXPECT_EQ(std::stoi(jahre.second), std::stoi(jahre.first) + 1);
+    EXPECT_EQ(Feld(stamm, 45, 20), "M\x81ller");
+    const std::string datum = Feld(stamm, 66, 8);
+    EXPECT_EQ(datum.size(), 8u);
+    EXPECT_EQ(datum.find_first_not_of("0123456789"), std::string::npos);
+}
+
+TEST_F(PlanerE2e, DemoprojektWirdMitSeinemKalenderGeladen) {
+    Starten();
+    ProjektWechseln();
+    s.Tippen("DEMO");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    const auto jahre = KalenderJahre();
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Anzahl Arbeits-Tage: " + std::to_string(ErwarteteArbeitstage(jahre))));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+}
+
+TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
+    Starten();
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf(" VQ-KAL: Kalender anlegen / ändern / drucken"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Land: D"));  // the calendar tool's screen
+    ASSERT_TRUE(s.WartenBisWeg("V Q - P L A N"));
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf(" Kalender neu anlegen"));
+    s.Tippen("E");  // its entry "Ende"
+    ASSERT_TRUE(s.WartenAuf("V Q - P L A N"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_FALSE(s.Beendet());
+    MenueEnde();
+}
+
+TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
+    Starten();
+    ProjektWechseln();
+    s.Tippen("DEMO");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    // Delete the plan in memory ...
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Tippen("L");
+    ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Der Netzplan wurde gelöscht!"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    // ... ask again, and hang up while the question is open.
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Tippen("L");
+    ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
+    ASSERT_EQ(Lesen(dir / "NETZ" / "NETDEMO.KNT").size(), 17u * 26u);  // not written yet
+    const pid_t pid = PlanerProzess(dir.string());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.KNT"), "");
+    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.ZGR"), "");
+    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.FIX"), "");
+}
+
+}  // namespace
