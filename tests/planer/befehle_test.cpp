@@ -219,6 +219,45 @@ TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), y)), "") << y;
 }
 
+TEST_F(Befehle, EndeMitMisslungenerSicherungFragtOb) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");  // nothing can be renamed over it
+    MenueEnde();
+    tasten().Drueck(tasten::Enter);  // the notice naming the file
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Trotzdem beenden?"), std::string::npos) << bild;
+}
+
+TEST_F(Befehle, EndeMitMisslungenerSicherungBleibtBeiNUndEndetBeiJ) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");
+    MenueEnde();
+    tasten().Drueck(tasten::Enter).Tippen("n");  // stays: the menu takes the next command
+    Waehle('B', 'D');
+    tasten().Tippen("7");
+    MenueEnde();
+    tasten().Drueck(tasten::Enter).Tippen("j");
+    Hauptschleife(*pp);
+    EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
+    EXPECT_TRUE(pp->beendet);
+    EXPECT_EQ(pp->exitcode, 0);
+}
+
+TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderung) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");
+    tasten().Drueck(tasten::Enter);
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().DatenGeaendert);
+}
+
 TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
