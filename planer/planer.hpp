@@ -11,6 +11,7 @@
 #include "gemeinsam/konfiguration.hpp"
 #include "planer/datum.hpp"
 #include "planer/netzplan.hpp"
+#include "planer/satzdateien.hpp"
 
 namespace vq {
 
@@ -39,6 +40,7 @@ struct Planer {
     std::string Aktivitaetendatei;   // set by ProjektdateinamenSetzen
     std::string Vorgaengerdatei;
     std::string Vorgabendatei;
+    Arbeitsmitteldateien arbeitsmittel;  // the open project's resource files, when open
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it

@@ -137,6 +137,16 @@ void ProjektdateinamenSetzen(Planer& pl) {
     pl.Vorgabendatei = name(".FIX");
 }
 
+std::string Projektdateiname(const Planer& pl, std::string_view projektnummer, std::string_view ext) {
+    return pl.konfiguration.NETDIR + "NET" + std::string(projektnummer) + "." + std::string(ext);
+}
+
+std::string Sicherungsdateiname(const Planer& pl, int nummer) {
+    std::string ziffern = std::to_string(nummer % 1000);
+    ziffern.insert(ziffern.begin(), 3 - ziffern.size(), '0');
+    return (pl.konfiguration.NETDIR + "NET" + pl.Projektnummer + ".").substr(0, 80) + ziffern;
+}
+
 std::string Projektstammdateiname(const Planer& pl) { return pl.konfiguration.ASTDIR + "AST" + pl.Projektnummer + ".DAT"; }
 
 bool ProjektVorhanden(const Planer& pl) { return DateiExistiert(Projektstammdateiname(pl)); }
@@ -214,6 +224,32 @@ Projektstamm StammAusSatz(std::string_view satz) {
     return s;
 }
 
+std::string SicherungBytes(const Netzplan& n) {
+    auto schmal = [](std::int32_t w) {
+        return static_cast<std::int16_t>(std::clamp<std::int32_t>(w, std::numeric_limits<std::int16_t>::min(),
+                                                                 std::numeric_limits<std::int16_t>::max()));
+    };
+    std::vector<const Aktivitaet*> folge;
+    for (const auto& a : n.Aktivitaeten) folge.push_back(&a);
+    std::stable_sort(folge.begin(), folge.end(), [](const Aktivitaet* a, const Aktivitaet* b) { return a->Nr < b->Nr; });
+    std::string out;
+    out.reserve(folge.size() * SicherungSatzlaenge);
+    for (const Aktivitaet* a : folge) {
+        ZahlAnhaengen(out, a->Nr);
+        TextAnhaengen(out, a->Bezeichnung, BezeichnungLaenge);
+        for (std::int32_t w : {a->FAZTag, a->FEZTag, a->SAZTag, a->SEZTag, a->Puffer}) ZahlAnhaengen(out, schmal(w));
+    }
+    return out;
+}
+
+Sicherungssatz SicherungssatzAusSatz(std::string_view satz) {
+    return {ZahlAus(satz, 0), TextAus(satz, 2, BezeichnungLaenge), ZahlAus(satz, 23), ZahlAus(satz, 25),
+            ZahlAus(satz, 27),  ZahlAus(satz, 29), ZahlAus(satz, 31)};
+}
+
+std::string ArbeitsmittelNummer(std::string_view satz) { return TextAus(satz, 2, ArbeitsmittelNummerLaenge); }
+std::string ArbeitsmittelText(std::string_view satz) { return TextAus(satz, 7, ArbeitsmittelTextLaenge); }
+
 // --- loading and saving -------------------------------------------------------------
 
 bool ProjektdateienLesen(Planer& pl) {
@@ -252,6 +288,7 @@ bool ProjektdateienLesen(Planer& pl) {
 
 bool ProjektSichern(Planer& pl) {
     Netzplan& n = pl.netz;
+    if (pl.arbeitsmittel.Offen() && !ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel)) return false;
     if (n.ProjektGeladen && n.DatenGeaendert) {
         if (!Schreiben(pl, pl.Aktivitaetendatei, AktivitaetenBytes(n.Aktivitaeten)) ||
             !Schreiben(pl, pl.Vorgaengerdatei, VorgaengerBytes(n.Vorgaengerliste)) ||
@@ -310,6 +347,60 @@ void KalendervorschlagSetzen(Planer& pl) {
     if (bis.empty()) bis = von;
     pl.VonJahrVorschlag = von;
     pl.BisJahrVorschlag = bis;
+}
+
+bool SaetzeAnhaengen(Planer& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze) {
+    std::string inhalt;
+    int fehler = 0;
+    if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
+        Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+        return false;
+    }
+    inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
+    inhalt.append(saetze);
+    return Schreiben(pl, name, inhalt);
+}
+
+bool ArbeitsmittelDateienOeffnen(Planer& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {
+    const std::string arb = Projektdateiname(pl, projektnummer, "ARB"), ain = Projektdateiname(pl, projektnummer, "AIN"),
+                      aia = Projektdateiname(pl, projektnummer, "AIA");
+    int fehler = 0;
+    std::string name;
+    if (!d.saetze.Oeffnen(arb, ArbeitsmittelSatzlaenge, &fehler)) name = arb;
+    else if (!d.nummern.Oeffnen(ain, ArbeitsmittelNummerLaenge, &fehler)) name = ain;
+    else if (!d.texte.Oeffnen(aia, ArbeitsmittelTextLaenge, &fehler)) name = aia;
+    if (name.empty()) return true;
+    d = Arbeitsmitteldateien{};
+    Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+    return false;
+}
+
+bool ArbeitsmittelDateienSchliessen(Planer& pl, Arbeitsmitteldateien& d) {
+    bool gut = true;
+    auto schliessen = [&](auto& datei) {
+        int fehler = 0;
+        const std::string name = datei.Name();
+        if (datei.Schliessen(&fehler)) return;
+        Meldung(pl.bildschirm, 1,
+                "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                    "\rDie bisherige Datei bleibt erhalten.");
+        datei = std::remove_reference_t<decltype(datei)>{};
+        gut = false;
+    };
+    schliessen(d.saetze);
+    schliessen(d.nummern);
+    schliessen(d.texte);
+    return gut;
+}
+
+bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
+    if (!d.saetze.Offen() || !d.nummern.Offen() || !d.texte.Offen()) return false;
+    std::string voll(satz.substr(0, ArbeitsmittelSatzlaenge));
+    voll.resize(ArbeitsmittelSatzlaenge, '\0');
+    const int ref = d.saetze.Speichern(voll);
+    d.nummern.Einfuegen(ArbeitsmittelNummer(voll), ref);
+    d.texte.Einfuegen(ArbeitsmittelText(voll), ref);
+    return true;
 }
 
 bool ProjektLaden(Planer& pl, std::string_view nummer) {

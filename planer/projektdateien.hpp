@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "planer/netzplan.hpp"
+#include "planer/satzdateien.hpp"
 
 namespace vq {
 
@@ -28,6 +29,10 @@ inline constexpr int AktivitaetSatzlaenge = 26;
 inline constexpr int VorgaengerSatzlaenge = 4;
 inline constexpr int VorgabeSatzlaenge = 20;
 inline constexpr int StammSatzlaenge = 75;
+inline constexpr int ArbeitsmittelSatzlaenge = 23;
+inline constexpr int ArbeitsmittelNummerLaenge = 4;   // key of the .AIN index
+inline constexpr int ArbeitsmittelTextLaenge = 15;    // key of the .AIA index
+inline constexpr int SicherungSatzlaenge = 33;
 inline constexpr int ProjektnummerLaenge = 5;
 inline constexpr int ProjektdateinameLaenge = 92;
 
@@ -42,6 +47,12 @@ std::string Projektstammdateiname(const Planer& pl);
 // A project exists when its master data file does.
 bool ProjektVorhanden(const Planer& pl);
 
+// NETDIR + "NET" + P + "." + ext, for any project P (the resource files,
+// "ARB", "AIN", "AIA", and the backups).
+std::string Projektdateiname(const Planer& pl, std::string_view projektnummer, std::string_view ext);
+// The backup with this Sicherungsnummer: NETDIR + "NET" + P + "." + three digits.
+std::string Sicherungsdateiname(const Planer& pl, int nummer);
+
 // --- records -------------------------------------------------------------------
 std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt);
 std::string VorgaengerBytes(const std::vector<Vorgaenger>& links);
@@ -53,6 +64,23 @@ Aktivitaet AktivitaetAusSatz(std::string_view satz);
 Vorgaenger VorgaengerAusSatz(std::string_view satz);
 DatumVorgabe VorgabeAusSatz(std::string_view satz);
 Projektstamm StammAusSatz(std::string_view satz);
+
+// A Sicherungssatz: an activity's number, name, the four schedule dates as
+// Arbeitstagnummern and its float, 16 bits each (wider values are cut to
+// the 16-bit range).
+struct Sicherungssatz {
+    std::int16_t Nr = 0;
+    std::string Bezeichnung;
+    std::int16_t FAZTag = 0, FEZTag = 0, SAZTag = 0, SEZTag = 0, Puffer = 0;
+    friend bool operator==(const Sicherungssatz&, const Sicherungssatz&) = default;
+};
+// One record per activity in number order.
+std::string SicherungBytes(const Netzplan& n);
+Sicherungssatz SicherungssatzAusSatz(std::string_view satz);
+
+// The resource keys of a record. Pre: a whole record.
+std::string ArbeitsmittelNummer(std::string_view satz);
+std::string ArbeitsmittelText(std::string_view satz);
 
 // --- loading and saving -------------------------------------------------------
 // Reads the three files (names from ProjektdateinamenSetzen) into the empty
@@ -72,7 +100,8 @@ Projektstamm StammAusSatz(std::string_view satz);
 bool ProjektdateienLesen(Planer& pl);
 
 // Writes a changed project (ProjektGeladen and DatenGeaendert) to its three
-// files, each through a new file renamed over the old one, and closes it:
+// files, each through a new file renamed over the old one, and closes it
+// (open resource files are written and closed first):
 // DatenGeaendert and ProjektGeladen become false; the model stays in memory.
 // A failed write shows the file and the error and gives false; the old file
 // stays, and so do DatenGeaendert and ProjektGeladen, so nothing is lost.
@@ -94,6 +123,21 @@ bool StammdatenSchreiben(Planer& pl);
 // LandVorgabe, VonJahrVorschlag and BisJahrVorschlag from the master data,
 // widened so that the years of all date constraints are inside.
 void KalendervorschlagSetzen(Planer& pl);
+
+// Appends whole records to a project file (a missing one is created; bytes
+// of an incomplete last record are overwritten), through a new file renamed
+// over the old. False after a notice with the file and the error.
+bool SaetzeAnhaengen(Planer& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
+
+// Opens the three resource files of project P from NETDIR. False after a
+// notice naming the file that could not be read (none is open then).
+bool ArbeitsmittelDateienOeffnen(Planer& pl, std::string_view projektnummer, Arbeitsmitteldateien& d);
+// Writes back and closes them. False after a notice naming the file that
+// could not be written (the others are still written; the old file stays).
+bool ArbeitsmittelDateienSchliessen(Planer& pl, Arbeitsmitteldateien& d);
+// Stores one resource record with its two keys. The flag says whether the
+// caller may go on storing (false when the files are not open).
+bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
 
 // Opens project `nummer`: Projektnummer, file names, the three files, the
 // master data and the calendar proposals. ProjektGeladen becomes true

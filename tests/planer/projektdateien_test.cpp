@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "planer/planer.hpp"
@@ -239,6 +240,80 @@ TEST_F(ProjektdateienTest, KurzeStammdateiWirdGemeldetUndGelesen) {
     EXPECT_EQ(pl.stamm.Projektbezeichnung, "Kurz");
     EXPECT_EQ(pl.stamm.VonJahr, "");
     EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+}  // namespace
+}  // namespace vq
+
+namespace vq {
+namespace {
+
+class SatzdateienTest : public ::testing::Test, public test::Testplaner {
+protected:
+    test::Arbeitsverzeichnis verzeichnis;
+};
+
+std::string Arbeitsmittel(const char* nummer, const char* text) {
+    std::string s = Bytes({1, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
+    s.resize(7, '\0');
+    s += Bytes({static_cast<int>(std::strlen(text))}) + text;
+    s.resize(23, '\0');
+    return s;
+}
+
+TEST_F(SatzdateienTest, ArbeitsmittelMitSchluesselnInReihenfolge) {
+    pl.konfiguration.NETDIR = "";
+    Arbeitsmitteldateien d;
+    ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "7", d));
+    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0030", "Kran")));
+    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0010", "Bagger")));
+    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0030", "Kran gross")));  // duplicate number
+    ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
+    EXPECT_FALSE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0040", "zu")));  // closed
+    EXPECT_EQ(Lesen("NET7.ARB").size(), 3u * 23u);
+    EXPECT_EQ(Lesen("NET7.AIN").size(), 3u * (4u + 4u));
+    EXPECT_EQ(Lesen("NET7.AIA").size(), 3u * (15u + 4u));
+
+    ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "7", d));
+    std::vector<std::pair<std::string, std::string>> gesehen;
+    std::string schluessel;
+    int ref = 0;
+    d.nummern.Zuruecksetzen();
+    while (d.nummern.Naechster(schluessel, ref)) gesehen.emplace_back(schluessel, ArbeitsmittelText(d.saetze.Lesen(ref)));
+    EXPECT_EQ(gesehen, (std::vector<std::pair<std::string, std::string>>{
+                           {"0010", "Bagger"}, {"0030", "Kran"}, {"0030", "Kran gross"}}));
+    d.texte.Zuruecksetzen();
+    ASSERT_TRUE(d.texte.Naechster(schluessel, ref));
+    EXPECT_EQ(schluessel, "Bagger         ");
+    EXPECT_EQ(ArbeitsmittelNummer(d.saetze.Lesen(ref)), "0010");
+    ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
+}
+
+TEST_F(SatzdateienTest, AnhaengenUndSicherungen) {
+
+    pl.Projektnummer = "7";
+    ProjektdateinamenSetzen(pl);
+    DateiSchreibenSicher("NET7.ZGR", VorgaengerBytes({{1, 2}}) + "x");  // with a stray byte
+    ASSERT_TRUE(SaetzeAnhaengen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, VorgaengerBytes({{11, 12}})));
+    EXPECT_EQ(Lesen("NET7.ZGR"), VorgaengerBytes({{1, 2}, {11, 12}}));
+    ASSERT_TRUE(SaetzeAnhaengen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, VorgabenBytes({{3, "19950102", ""}})));
+    EXPECT_EQ(Lesen("NET7.FIX"), VorgabenBytes({{3, "19950102", ""}}));
+
+    EXPECT_EQ(Sicherungsdateiname(pl, 1), "NET7.001");
+    EXPECT_EQ(Sicherungsdateiname(pl, 42), "NET7.042");
+    EXPECT_EQ(Projektdateiname(pl, "7", "ARB"), "NET7.ARB");
+    Netzplan n;
+    Aktivitaet a = NeueAktivitaet(2, "Zwei", 3);
+    a.FAZTag = 5, a.FEZTag = 8, a.SAZTag = 6, a.SEZTag = 9, a.Puffer = 1;
+    AktivitaetEinfuegen(n, a);
+    a.Nr = 1;
+    a.Puffer = 70000;  // cut to 16 bits
+    AktivitaetEinfuegen(n, a);
+    const std::string b = SicherungBytes(n);
+    ASSERT_EQ(b.size(), 66u);
+    EXPECT_EQ(b.substr(0, 2), Bytes({1, 0}));
+    EXPECT_EQ(b.substr(23, 10), Bytes({5, 0, 8, 0, 6, 0, 9, 0, 0xFF, 0x7F}));
+    EXPECT_EQ(SicherungssatzAusSatz(std::string_view(b).substr(33)), (Sicherungssatz{2, "Zwei", 5, 8, 6, 9, 1}));
 }
 
 }  // namespace
