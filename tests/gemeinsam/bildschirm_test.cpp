@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 
@@ -89,6 +93,38 @@ TEST_F(BildschirmTest, KopfzeileMitDatumUndLaufenderUhr) {
     EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9: 6: 1");
 }
 
+TEST_F(BildschirmTest, BitteTasteVerwirftVorausGetipptes) {
+    // Keys typed ahead are dropped: the prompt waits for a fresh key.
+    k.kopflos.Tippen("ab");
+    try {
+        BitteTaste(b);
+        FAIL() << "a key typed ahead ended the wait";
+    } catch (const SkriptLeer&) {
+        EXPECT_EQ(ZeileText(v, 25, 58, 20), "Bitte Taste drücken!");
+    }
+    // A key pressed after the prompt appeared is read; the line is cleared.
+    k.kopflos.Pause(1).Tippen("x");
+    BitteTaste(b);
+    EXPECT_EQ(k.kopflos.Uebrig(), 0u);
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 25)), "");
+}
+
+TEST_F(BildschirmTest, ArbeitsflaecheLoeschenLaesstStatuszeile) {
+    TextSchreiben(b, 1, 10, 7, "Inhalt");
+    TextSchreiben(b, 1, 25, 7, "Statuszeile");
+    b.Kopfzeile = "VQ-TEST";
+    Fenster(b, 10, 5, 40, 20);
+    ArbeitsflaecheLoeschen(b);
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 10)), "");
+    EXPECT_EQ(ZeileText(v, 25, 1, 11), "Statuszeile");
+    EXPECT_EQ(ZeileText(v, 1, 1, 7), "VQ-TEST");
+    EXPECT_TRUE(b.KopfzeileAktiv);
+    EXPECT_EQ(v.FensterX1(), 1);
+    EXPECT_EQ(v.FensterY1(), 1);
+    EXPECT_EQ(v.FensterX2(), 80);
+    EXPECT_EQ(v.FensterY2(), 25);
+}
+
 TEST_F(BildschirmTest, StatusmeldungPiepstUndWartetNicht) {
     AttributSetzen(b, 1, 25, 80, 0x1F);
     Fehler(b, "Tag ist falsch");
@@ -123,10 +159,17 @@ TEST_F(BildschirmTest, MeldungsboxZeigtZeilenWaehrendSieWartet) {
         Meldungsfenster(b, 1);  // the script is empty: the wait fails with the screen
         FAIL();
     } catch (const SkriptLeer& e) {
-        const std::string schirm = e.what();
-        EXPECT_NE(schirm.find("Erste"), std::string::npos);
-        EXPECT_NE(schirm.find("Zweite Zeile"), std::string::npos);
-        EXPECT_NE(schirm.find("Dritte"), std::string::npos);
+        // Each CR starts a new line: three rows one below the other.
+        std::vector<std::string> zeilen;
+        std::istringstream schirm(e.what());
+        for (std::string z; std::getline(schirm, z);) zeilen.push_back(z);
+        const auto erste = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.find("Erste") != std::string::npos; });
+        ASSERT_NE(erste, zeilen.end());
+        ASSERT_LT(erste + 2, zeilen.end());
+        EXPECT_EQ(erste->find("Zweite"), std::string::npos);
+        EXPECT_NE((erste + 1)->find("Zweite Zeile"), std::string::npos);
+        EXPECT_EQ((erste + 1)->find("Dritte"), std::string::npos);
+        EXPECT_NE((erste + 2)->find("Dritte"), std::string::npos);
     }
 }
 

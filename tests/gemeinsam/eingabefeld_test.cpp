@@ -104,6 +104,7 @@ const Fall faelle[] = {
     {"D_EnterOhneStart19GibtAnzeigeform", "", 10, 'D', 0, [](K& k) { k.Tippen("\r"); }, "  .  .    ", 0, "          "},
     {"D_ZiffernUeberspringenDiePunkte", "", 10, 'D', 19, [](K& k) { k.Tippen("01021995"); }, "01.02.1995", 0, "01.02.1995"},
     {"D_JahrUnter50Wird20", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.05"); }, "01.02.2005", 0, "01.02.2005"},
+    {"D_Jahr49Wird20", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.49"); }, "01.02.2049", 0, "01.02.2049"},
     {"D_Jahr50Wird19", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.50"); }, "01.02.1950", 0, "01.02.1950"},
     {"D_Jahr19BleibtVierstellig", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.1996"); }, "01.02.1996", 0, "01.02.1996"},
     {"D_Jahr20BleibtVierstellig", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.2001"); }, "01.02.2001", 0, "01.02.2001"},
@@ -114,6 +115,8 @@ const Fall faelle[] = {
     {"D_Tag0Monat0Gilt", "", 10, 'D', 0, [](K& k) { k.Drueck(t::Tab); }, "00.00.0000", 0, "00.00.0000"},
     {"D_LueckenWerdenNullen", "", 10, 'D', 19, [](K& k) { k.Tippen("1.2.1").Drueck(t::Rechts).Tippen("95"); }, "01.02.1095", 0, "01.02.1095"},
     {"D_KurzesDatumOhnePunkte", "", 8, 'D', 19, [](K& k) { k.Tippen("1.2.95"); }, "010295", 0, "01.02.95"},
+    // A point as third character on entry makes it a full date, whatever the width.
+    {"D_PunktAnDritterStelleIstVollesDatum", "01.02.95", 8, 'D', 0, [](K& k) { k.Drueck(t::Tab); }, "01.02.95", 0, "01.02.95"},
     {"D_EscPrueftNicht", "31.04.1996", 10, 'D', 0, [](K& k) { k.Drueck(t::Esc); }, "31.04.1996", 9, "31.04.1996"},
     {"D_CursorHochPrueftNicht", "", 10, 'D', 19, [](K& k) { k.Tippen("3").Drueck(t::Hoch); }, "3 .  .    ", 208, "3         "},
     // Key reader.
@@ -121,6 +124,8 @@ const Fall faelle[] = {
     {"F_ZeichenGibtNull", " ", 1, 'F', 0, [](K& k) { k.Tippen("x"); }, "x", 0, "x"},
     {"F_RechtsGibt206", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Rechts); }, " ", 206, " "},
     {"F_LinksGibt204", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Links); }, " ", 204, " "},
+    // Past the first position Left moves back, sets 204 and reading goes on.
+    {"F_LinksSpaeterGibt204UndLiestWeiter", "  ", 2, 'F', 0, [](K& k) { k.Tippen("a").Drueck(t::Links).Tippen("bc"); }, "bc", 204, "bc"},
     {"F_Pos1Gibt207", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Pos1).Tippen("a"); }, "a", 207, "a"},
     {"F_EinfgGibt200", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Einfg).Tippen("a"); }, "a", 200, "a"},
     {"F_TabGibt100", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Tab); }, " ", 100, " "},
@@ -174,6 +179,9 @@ const Fall faelle[] = {
     {"StrgTastenBewegen", "", 5, 'S', 0,
      [](K& k) { k.Tippen("abc").Drueck(t::Strg('S')).Drueck(T(0, 28)).Drueck(t::Strg('D')).Drueck(T(0, 29)).Drueck(t::Strg('A')).Tippen("Z").Drueck(t::F(3)); },
      "Zbc  ", 103, "Zbc  "},
+    // End has no function in a field.
+    {"EndeTasteOhneWirkung", "abc", 5, 'S', 0, [](K& k) { k.Drueck(t::Rechts).Drueck(t::Ende).Tippen("X").Drueck(t::Tab); }, "aXc  ", 0,
+     "aXc  "},
     {"EinfgImTextfeld", "abcde", 5, 'S', 11, [](K& k) { k.Drueck(t::Einfg).Tippen("X").Drueck(t::Tab); }, "Xabcd", 0, "Xabcd"},
     // S keeps the pushed-out character behind the field; Del brings it back.
     {"EinfgUndEntfImS", "abcde", 5, 'S', 11, [](K& k) { k.Drueck(t::Einfg).Drueck(t::Entf).Drueck(t::Tab); }, "abcde", 0, "abcde"},
@@ -386,6 +394,25 @@ TEST_F(EingabefeldTest, MitKopfzeileGeltenDieTastenGleich) {
         EXPECT_EQ(lauf.status, f.code) << int(f.taste.scan) << "/" << int(f.taste.zeichen);
         EXPECT_EQ(lauf.k.kopflos.Uebrig(), 0u);
     }
+}
+
+// Quick typing arrives in one burst: what the date field does not take
+// stays for the next field.
+TEST_F(EingabefeldTest, SchnellGetipptesBleibtFuersNaechsteFeld) {
+    l.b.Kopfzeile = "Test";
+    KopfzeileZeigen(l.b);
+    k.Tippen("1.2.95abc\r");
+    l.Vorbereiten("", 19);
+    l.Laufen(10, 'D');
+    EXPECT_EQ(l.Text(), "01.02.1995");
+    EXPECT_EQ(l.status, 0);
+    std::string zweites;
+    std::int16_t status = 0;
+    GeheZu(l.b, 30, FeldY);
+    Eingabefeld(l.b, zweites, 5, 'S', status);
+    EXPECT_EQ(zweites, "abc");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(k.Uebrig(), 0u);
 }
 
 TEST_F(EingabefeldTest, EndeAnforderungBeendetWieEsc) {
