@@ -170,8 +170,8 @@ TEST_F(MenueTest, ArbeitsmodusWaehrendEinesBefehls) {
 }
 
 TEST_F(MenueTest, MausWaehltAusDemMenue) {
-    const Pulldown& m = kp().kit.leiste.menues[0];
-    tasten().Klick(m.spalte + 1, 1);
+    const int titelSpalte = kp().kit.leiste.menues[0].spalte + 1;  // the program is made anew below
+    tasten().Klick(titelSpalte, 1);
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     int endeZeile = 0;
     for (int y = 2; y <= 24; ++y)
@@ -180,7 +180,7 @@ TEST_F(MenueTest, MausWaehltAusDemMenue) {
     const int endeSpalte = static_cast<int>(Zeile(endeZeile).find("Ende")) + 1;
     prog = std::make_unique<Kalenderprogramm>(pf.p);
     ASSERT_TRUE(Starten({}));
-    tasten().Klick(m.spalte + 1, 1).Klick(endeSpalte, endeZeile);
+    tasten().Klick(titelSpalte, 1).Klick(endeSpalte, endeZeile);
     KalenderprogrammAusfuehren(kp());
     EXPECT_FALSE(kp().kit.leiste.aktiv);
     EXPECT_EQ(tasten().Uebrig(), 0u);
