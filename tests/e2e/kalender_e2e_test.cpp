@@ -1,0 +1,342 @@
+// vq-kal in a real terminal (tmux): the menus driven by keys, files and colours checked.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/hilfe/tmux_sitzung.hpp"
+
+using vq::test::TmuxSitzung;
+
+namespace {
+
+const std::string Programm = std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal";
+const std::string SystemVq = "FIRMA1=Testfirma\r\nKALDIR=kal\\\r\nDRUDIR=dru\\\r\nDRPORT=lpt1.out\r\nENDEVQ";
+
+// Runs a program without a terminal: standard input from /dev/null,
+// standard output and errors collected.
+int Ausfuehren(const std::vector<std::string>& argumente, const std::string& verzeichnis, std::string& ausgabe,
+               std::string& fehler) {
+    int aus[2], err[2];
+    if (::pipe(aus) != 0 || ::pipe(err) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(aus[1], 1);
+        ::dup2(err[1], 2);
+        // Only 0, 1 and 2 stay open: a tmux server started here must not keep the pipes.
+        ::close(aus[0]);
+        ::close(err[0]);
+        ::close(aus[1]);
+        ::close(err[1]);
+        const int leer = ::open("/dev/null", O_RDONLY);
+        ::dup2(leer, 0);
+        if (::chdir(verzeichnis.c_str()) != 0) ::_exit(126);
+        std::vector<char*> argv;
+        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(aus[1]);
+    ::close(err[1]);
+    auto lesen = [](int fd, std::string& text) {
+        char puffer[4096];
+        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    };
+    lesen(aus[0], ausgabe);
+    lesen(err[0], fehler);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+struct Satz {
+    int datum, wochentag, art, woche;
+};
+
+Satz SatzAus(const std::string& bytes, int nummer) {
+    const std::size_t p = static_cast<std::size_t>(nummer - 1) * 6;
+    auto wort = [&](std::size_t i) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+    };
+    return {wort(p), static_cast<std::uint8_t>(bytes[p + 2]), static_cast<std::uint8_t>(bytes[p + 3]), wort(p + 4)};
+}
+
+// Number of the record with a date (month * 100 + day) in a 1995 file.
+int Nummer1995(int datum) {
+    static const int laengen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int n = datum % 100;
+    for (int m = 1; m < datum / 100; ++m) n += laengen[m - 1];
+    return n;
+}
+
+// The foreground colour (0-15, -1 default) of every cell, row by row, as
+// tmux reports the screen with escape sequences (capture-pane -e). The
+// colour state carries over from row to row, as tmux writes it.
+std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
+    std::vector<std::vector<int>> zeilen(1);
+    int farbe = -1;
+    bool hell = false;
+    for (std::size_t i = 0; i < bild.size();) {
+        if (bild[i] == '\n') {
+            zeilen.emplace_back();
+            ++i;
+            continue;
+        }
+        if (bild[i] == '\x1b' && i + 1 < bild.size() && bild[i + 1] == '[') {
+            const std::size_t ende = bild.find('m', i);
+            if (ende == std::string::npos) break;
+            std::vector<int> zahlen;
+            std::istringstream teile(bild.substr(i + 2, ende - i - 2));
+            for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
+            if (zahlen.empty()) zahlen.push_back(0);
+            for (std::size_t k = 0; k < zahlen.size(); ++k) {
+                const int z = zahlen[k];
+                if (z == 0) farbe = -1, hell = false;
+                else if (z == 1) hell = true;
+                else if (z == 22) hell = false;
+                else if (z >= 30 && z <= 37) farbe = z - 30;
+                else if (z >= 90 && z <= 97) farbe = z - 90 + 8;
+                else if (z == 39) farbe = -1;
+                else if (z == 38 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) farbe = zahlen[k + 2], k += 2;
+            }
+            i = ende + 1;
+            continue;
+        }
+        if ((static_cast<unsigned char>(bild[i]) & 0xC0) != 0x80)
+            zeilen.back().push_back(hell && farbe >= 0 && farbe < 8 ? farbe + 8 : farbe);
+        ++i;
+    }
+    return zeilen;
+}
+
+// Columns von.. (1-based, n of them) of a UTF-8 row.
+std::string Spalten(const std::string& zeile, int von, int n) {
+    std::string aus;
+    int spalte = 0;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if ((static_cast<unsigned char>(zeile[i]) & 0xC0) != 0x80) ++spalte;
+        if (spalte >= von && spalte < von + n) aus += zeile[i];
+    }
+    return aus;
+}
+
+// A tmux server of its own for reading colours, which the shared session
+// helper does not report.
+class FarbSitzung {
+public:
+    FarbSitzung() {
+        char vorlage[] = "/tmp/vq-farbe-XXXXXX";
+        steuerung_ = ::mkdtemp(vorlage);
+    }
+    ~FarbSitzung() {
+        Tmux({"kill-server"});
+        std::error_code ec;
+        std::filesystem::remove_all(steuerung_, ec);
+    }
+    bool Starten(const std::string& verzeichnis, const std::vector<std::string>& argumente) {
+        std::vector<std::string> b{"new-session", "-d", "-s", "k", "-x", "80", "-y", "25", "-c", verzeichnis,
+                                   "--", "env", "-u", "NO_COLOR", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "sh", "-c",
+                                   "\"$@\"; exec sleep 100000", "sh", Programm};
+        b.insert(b.end(), argumente.begin(), argumente.end());
+        return Tmux(b) == 0;
+    }
+    void Taste(const std::string& name) { Tmux({"send-keys", "-t", "k", name}); }
+    std::string Bild(bool farben) {
+        std::string aus;
+        Tmux(farben ? std::vector<std::string>{"capture-pane", "-p", "-e", "-N", "-t", "k"}
+                    : std::vector<std::string>{"capture-pane", "-p", "-N", "-t", "k"},
+             &aus);
+        return aus;
+    }
+    std::string Zeile(int y, bool farben) {
+        std::istringstream ein(Bild(farben));
+        std::string z;
+        for (int i = 0; i < y && std::getline(ein, z); ++i) {
+        }
+        return z;
+    }
+    bool WartenAuf(const std::string& text) {
+        for (int i = 0; i < 200; ++i) {
+            if (Bild(false).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    int Tmux(std::vector<std::string> argumente, std::string* ausgabe = nullptr) {
+        argumente.insert(argumente.begin(), {"/usr/bin/env", "tmux", "-S", steuerung_ + "/socket", "-f", "/dev/null"});
+        std::string aus, fehler;
+        const int code = Ausfuehren(argumente, "/", aus, fehler);
+        if (ausgabe) *ausgabe = aus;
+        return code;
+    }
+    std::string steuerung_;
+};
+
+struct KalenderE2e : ::testing::Test {
+    TmuxSitzung s;
+    void SetUp() override {
+        s.Datei("SYSTEM.VQ", SystemVq);
+        s.Unterverzeichnis("kal");
+        s.Unterverzeichnis("dru");
+    }
+    std::string Pfad(const std::string& name) { return s.Verzeichnis() + "/" + name; }
+    // Menu bar shown and waiting.
+    ::testing::AssertionResult Bereit() { return s.WartenAuf("[F10] oder [Alt] = Menü"); }
+    // "Neu" for a year, the proposal taken as it is.
+    void Neu(const std::string& jahr) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+        s.Tippen("n");
+        ASSERT_TRUE(s.WartenAuf("Kalender für Jahr"));
+        s.Tippen(jahr);
+        if (jahr.size() < 4) s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Eingaben OK?"));
+        s.Tippen("j");
+        ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+        s.Tippen("j");
+        ASSERT_TRUE(Bereit());
+    }
+};
+
+}  // namespace
+
+TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
+    ASSERT_TRUE(s.Starten("vq-kal"));
+    ASSERT_TRUE(Bereit());
+    EXPECT_EQ(s.Text(70, 2, 7), "Land: D");
+    Neu("95");
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    s.Tippen("s");
+    ASSERT_TRUE(s.WartenBis([&](const auto&) { return Inhalt(Pfad("kal/KALENDER.95")).size() == 2190u; },
+                            "KALENDER.95 geschrieben"));
+    ASSERT_TRUE(Bereit());
+    const std::string bytes = Inhalt(Pfad("kal/KALENDER.95"));
+    ASSERT_EQ(bytes.size(), 2190u);
+    struct Fall {
+        int datum, wochentag, art, woche;
+    };
+    const Fall faelle[] = {
+        {101, 7, 3, 1},    {102, 1, 0, 2},  {227, 1, 0, 10},  {414, 5, 2, 16}, {416, 7, 3, 16}, {417, 1, 2, 17},
+        {525, 4, 2, 22},   {604, 7, 3, 23}, {615, 4, 0, 25},  {1003, 2, 2, 41}, {1122, 3, 0, 48},
+        {1224, 7, 3, 52},  {1230, 6, 1, 53}, {1231, 7, 3, 53},
+    };
+    for (const Fall& f : faelle) {
+        const Satz satz = SatzAus(bytes, Nummer1995(f.datum));
+        EXPECT_EQ(satz.datum, f.datum);
+        EXPECT_EQ(satz.wochentag, f.wochentag) << f.datum;
+        EXPECT_EQ(satz.art, f.art) << f.datum;
+        EXPECT_EQ(satz.woche, f.woche) << f.datum;
+    }
+    s.Taste("F10");
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
+TEST_F(KalenderE2e, EndeMitUngesichertemKalenderFragtSichern) {
+    ASSERT_TRUE(s.Starten("vq-kal"));
+    ASSERT_TRUE(Bereit());
+    Neu("1995");
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAuf("Kalender 1995 nicht gesichert!"));
+    ASSERT_TRUE(s.WartenAuf("Sichern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Pfad("kal/KALENDER.95")));
+}
+
+TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
+    ASSERT_TRUE(s.Starten("vq-kal"));
+    ASSERT_TRUE(Bereit());
+    Neu("1995");
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    s.Tippen("d");
+    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Sollen auch Steuerzeichen für Fettdruck"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei KALENDER.DRU erstellt."));
+    s.Taste("Enter");
+    ASSERT_TRUE(Bereit());
+    const std::string text = Inhalt(Pfad("dru/KALENDER.DRU"));
+    EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 80);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_NE(text.find("  1  2  3  4  5\r\n"), std::string::npos);
+    EXPECT_EQ(text.back(), '\f');
+    s.Taste("F10");
+    s.Tippen("e");
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAufEnde());
+}
+
+TEST_F(KalenderE2e, StartMitLandVerzeichnisUndJahr) {
+    ASSERT_TRUE(s.Starten("vq-kal", {"sac", "sachsen\\", "96"}));
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    EXPECT_FALSE(s.Enthaelt("Eingaben OK?"));
+    EXPECT_EQ(s.Text(70, 2, 9), "Land: SAC");
+    EXPECT_EQ(s.Text(43, 8, 30), "Reformationstag    (31.10.)  J");
+    EXPECT_EQ(s.Text(43, 10, 30), "Buß- und Bettag    (20.11.)  J");
+    s.Tippen("j");
+    ASSERT_TRUE(Bereit());
+    EXPECT_TRUE(std::filesystem::is_directory(Pfad("sachsen")));
+    s.Taste("F10");
+    s.Tippen("s");
+    ASSERT_TRUE(Bereit());
+    EXPECT_EQ(Inhalt(Pfad("sachsen/KALENDER.96")).size(), 2196u);
+    s.Taste("F10");
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
+TEST_F(KalenderE2e, ZeigenJanuar1995FreieTageHellrot) {
+    FarbSitzung f;
+    ASSERT_TRUE(f.Starten(s.Verzeichnis(), {"D", "kal\\", "95"}));
+    ASSERT_TRUE(f.WartenAuf("In Ordnung?"));
+    f.Taste("j");
+    ASSERT_TRUE(f.WartenAuf("[F10] oder [Alt] = Menü"));
+    f.Taste("F10");
+    ASSERT_TRUE(f.WartenAuf("│ Zeigen    │"));
+    f.Taste("z");
+    ASSERT_TRUE(f.WartenAuf("PgDn = 2. Halbjahr"));
+    // Window rows 3.. of the frame are screen rows 6..: January 1995 begins on a Sunday.
+    const std::vector<std::vector<int>> farben = Vordergrund(f.Bild(true));
+    ASSERT_GE(farben.size(), 7u);
+    const std::vector<int>& zeile1 = farben[5];
+    const std::vector<int>& zeile2 = farben[6];
+    ASSERT_GE(zeile1.size(), 80u) << f.Zeile(6, true);
+    ASSERT_GE(zeile2.size(), 80u);
+    EXPECT_EQ(Spalten(f.Zeile(6, false), 20, 2), " 1");
+    EXPECT_EQ(zeile1[20], 9) << "1 January, Sunday and Neujahr, light red";
+    EXPECT_EQ(Spalten(f.Zeile(7, false), 2, 2), " 2");
+    EXPECT_EQ(zeile2[2], 15) << "2 January, a working day, white";
+    EXPECT_EQ(zeile2[17], 9) << "7 January, Saturday";
+    EXPECT_EQ(zeile2[20], 9) << "8 January, Sunday";
+    EXPECT_EQ(zeile2[14], 15) << "6 January, Hl. 3 Koenige is no holiday in D";
+}
