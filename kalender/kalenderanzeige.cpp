@@ -150,13 +150,15 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     DruckerVoreinstellung(kp.bild, kp.konf, eingabestatus);
     Fenster(kp.bild, 1, 1, 80, 25);
     Druckausgabe a;
+    a.inDatei = kp.konf.DruckerArt == '0';
     const std::uint8_t variante = kp.konf.Druckervariante;
     if (variante == VarianteLaserjetII || variante == VarianteLaserjetIII) {
         kp.druckrand = 3;
-        a.bytes += LaserHochformat();
+        // Only for the printer: a file without bold sequences holds no control
+        // sequence but the reset, and a print into a file sends nothing to the port.
+        if (!a.inDatei) a.bytes += LaserHochformat();
     }
-    if (kp.konf.DruckerArt == '0') {
-        a.inDatei = true;
+    if (a.inDatei) {
         a.dateiname = (kp.konf.DRUDIR + "KALENDER.DRU").substr(0, 60);
         a.fettdruck = KalenderMeldung(kp, 2, "Sollen auch Steuerzeichen für Fettdruck\r"
                                              "an die ASCII-Datei übergeben werden?"_cp) == 'J';

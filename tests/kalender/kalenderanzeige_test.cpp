@@ -188,6 +188,20 @@ TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
     EXPECT_EQ(text.back(), '\f') << "no reset without a margin";
 }
 
+TEST_F(DruckenTest, AsciiDateiNachLaserjetOhneSteuerzeichen) {
+    // The variant stays HP LaserJet for a print into a file: its margin of 3
+    // holds, but neither file nor port gets the orientation sequence.
+    kp().konf.Druckervariante = VarianteLaserjetII;
+    kp().konf.LINKRD = 4;
+    tasten().Tippen("jn").Drueck(tasten::Enter);
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("dru/KALENDER.DRU");
+    EXPECT_TRUE(text.starts_with(std::string(32, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 40);
+    EXPECT_TRUE(text.ends_with("\f\x1b" "E\r\n")) << "only the reset";
+    EXPECT_EQ(text.find('\x1b'), text.size() - 4);
+    EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
+}
+
 TEST_F(DruckenTest, DateiDanachDruckerGehtAnDenPort) {
     tasten().Tippen("jn").Drueck(tasten::Enter);
     KalenderDrucken(kp());
