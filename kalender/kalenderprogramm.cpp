@@ -140,6 +140,11 @@ bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par)
     if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     kp.drucker.ZielSetzen(kp.konf.DRPORT);
     KitStarten(kp.kit, OptionenAus(kp.konf));
+    // The clock of the header line runs in the kit's dialogs too; over the
+    // menu bar there is none (the header line is not shown then).
+    kp.kit.sekundenTakt = [&kp] {
+        if (kp.bild.KopfzeileAktiv) UhrAnzeigen(kp.bild);
+    };
     LandUndVerzeichnis(kp, par, verzeichnis);
 
     kp.kal.Gesichert = true;
