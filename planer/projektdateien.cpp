@@ -288,7 +288,9 @@ bool ProjektdateienLesen(Planer& pl) {
 
 bool ProjektSichern(Planer& pl) {
     Netzplan& n = pl.netz;
-    if (pl.arbeitsmittel.Offen() && !ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel)) return false;
+    // A failure with the resource files must not keep the plan itself from
+    // being written: an end without anyone to ask would lose it.
+    const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
     if (n.ProjektGeladen && n.DatenGeaendert) {
         if (!Schreiben(pl, pl.Aktivitaetendatei, AktivitaetenBytes(n.Aktivitaeten)) ||
             !Schreiben(pl, pl.Vorgaengerdatei, VorgaengerBytes(n.Vorgaengerliste)) ||
@@ -296,6 +298,7 @@ bool ProjektSichern(Planer& pl) {
             return false;
         n.DatenGeaendert = false;
     }
+    if (!arbeitsmittelGesichert) return false;
     n.ProjektGeladen = false;
     return true;
 }

@@ -105,6 +105,8 @@ bool ProjektdateienLesen(Planer& pl);
 // DatenGeaendert and ProjektGeladen become false; the model stays in memory.
 // A failed write shows the file and the error and gives false; the old file
 // stays, and so do DatenGeaendert and ProjektGeladen, so nothing is lost.
+// A failure with the resource files still lets the plan files be written
+// (false, ProjektGeladen stays).
 bool ProjektSichern(Planer& pl);
 
 // Releases the model's records and the master data; the flags are those of
