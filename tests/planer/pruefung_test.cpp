@@ -722,6 +722,18 @@ TEST_F(Laden, RepariertePlaeneWerdenGesichertUndGleichGelesen) {
     EXPECT_FALSE(pl.netz.DatenGeaendert);
 }
 
+TEST_F(Laden, KleingeschriebeneDateienBehaltenBeimSichernIhrenNamen) {
+    ASSERT_TRUE(DateiSchreibenSicher("netk.knt", Akt(1, "a", 1, 0)));
+    ASSERT_TRUE(DateiSchreibenSicher("netk.zgr", ""));
+    ASSERT_TRUE(ProjektLaden(pl, "K"));
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 3));
+    VorgaengerAnhaengen(pl.netz, 1, 2);
+    ASSERT_TRUE(ProjektSichern(pl));
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"netk.knt", "netk.zgr", "NETK.FIX"}));
+    EXPECT_EQ(KntLesen(Datei("netk.knt")), (std::vector<Erwartet>{{1, "a", 1, 0}, {2, "b", 3, 0}}));
+    EXPECT_EQ(Datei("netk.zgr"), Link(1, 2));
+}
+
 TEST_F(Laden, UeberSiebzigVorgabenBleibenAlleNurNeueWerdenAbgelehnt) {
     std::string knt, fix;
     for (int nr = 1; nr <= 72; ++nr) {
