@@ -23,44 +23,6 @@ namespace {
 const std::string Programm = std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal";
 const std::string SystemVq = "FIRMA1=Testfirma\r\nKALDIR=kal\\\r\nDRUDIR=dru\\\r\nDRPORT=lpt1.out\r\nENDEVQ";
 
-// Runs a program without a terminal: standard input from /dev/null,
-// standard output and errors collected.
-int Ausfuehren(const std::vector<std::string>& argumente, const std::string& verzeichnis, std::string& ausgabe,
-               std::string& fehler) {
-    int aus[2], err[2];
-    if (::pipe(aus) != 0 || ::pipe(err) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(aus[1], 1);
-        ::dup2(err[1], 2);
-        // Only 0, 1 and 2 stay open: a tmux server started here must not keep the pipes.
-        ::close(aus[0]);
-        ::close(err[0]);
-        ::close(aus[1]);
-        ::close(err[1]);
-        const int leer = ::open("/dev/null", O_RDONLY);
-        ::dup2(leer, 0);
-        if (::chdir(verzeichnis.c_str()) != 0) ::_exit(126);
-        std::vector<char*> argv;
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(aus[1]);
-    ::close(err[1]);
-    auto lesen = [](int fd, std::string& text) {
-        char puffer[4096];
-        for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(n));
-        ::close(fd);
-    };
-    lesen(aus[0], ausgabe);
-    lesen(err[0], fehler);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string Inhalt(const std::string& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
     std::ostringstream s;
@@ -128,70 +90,6 @@ std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
     return zeilen;
 }
 
-// Columns von.. (1-based, n of them) of a UTF-8 row.
-std::string Spalten(const std::string& zeile, int von, int n) {
-    std::string aus;
-    int spalte = 0;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        if ((static_cast<unsigned char>(zeile[i]) & 0xC0) != 0x80) ++spalte;
-        if (spalte >= von && spalte < von + n) aus += zeile[i];
-    }
-    return aus;
-}
-
-// A tmux server of its own for reading colours, which the shared session
-// helper does not report.
-class FarbSitzung {
-public:
-    FarbSitzung() {
-        char vorlage[] = "/tmp/vq-farbe-XXXXXX";
-        steuerung_ = ::mkdtemp(vorlage);
-    }
-    ~FarbSitzung() {
-        Tmux({"kill-server"});
-        std::error_code ec;
-        std::filesystem::remove_all(steuerung_, ec);
-    }
-    bool Starten(const std::string& verzeichnis, const std::vector<std::string>& argumente) {
-        std::vector<std::string> b{"new-session", "-d", "-s", "k", "-x", "80", "-y", "25", "-c", verzeichnis,
-                                   "--", "env", "-u", "NO_COLOR", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "sh", "-c",
-                                   "\"$@\"; exec sleep 100000", "sh", Programm};
-        b.insert(b.end(), argumente.begin(), argumente.end());
-        return Tmux(b) == 0;
-    }
-    void Taste(const std::string& name) { Tmux({"send-keys", "-t", "k", name}); }
-    std::string Bild(bool farben) {
-        std::string aus;
-        Tmux(farben ? std::vector<std::string>{"capture-pane", "-p", "-e", "-N", "-t", "k"}
-                    : std::vector<std::string>{"capture-pane", "-p", "-N", "-t", "k"},
-             &aus);
-        return aus;
-    }
-    std::string Zeile(int y, bool farben) {
-        std::istringstream ein(Bild(farben));
-        std::string z;
-        for (int i = 0; i < y && std::getline(ein, z); ++i) {
-        }
-        return z;
-    }
-    bool WartenAuf(const std::string& text) {
-        for (int i = 0; i < 200; ++i) {
-            if (Bild(false).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-private:
-    int Tmux(std::vector<std::string> argumente, std::string* ausgabe = nullptr) {
-        argumente.insert(argumente.begin(), {"/usr/bin/env", "tmux", "-S", steuerung_ + "/socket", "-f", "/dev/null"});
-        std::string aus, fehler;
-        const int code = Ausfuehren(argumente, "/", aus, fehler);
-        if (ausgabe) *ausgabe = aus;
-        return code;
-    }
-    std::string steuerung_;
-};
 
 struct KalenderE2e : ::testing::Test {
     TmuxSitzung s;
@@ -316,25 +214,24 @@ TEST_F(KalenderE2e, StartMitLandVerzeichnisUndJahr) {
 }
 
 TEST_F(KalenderE2e, ZeigenJanuar1995FreieTageHellrot) {
-    FarbSitzung f;
-    ASSERT_TRUE(f.Starten(s.Verzeichnis(), {"D", "kal\\", "95"}));
-    ASSERT_TRUE(f.WartenAuf("In Ordnung?"));
-    f.Taste("j");
-    ASSERT_TRUE(f.WartenAuf("[F10] oder [Alt] = Menü"));
-    f.Taste("F10");
-    ASSERT_TRUE(f.WartenAuf("│ Zeigen    │"));
-    f.Taste("z");
-    ASSERT_TRUE(f.WartenAuf("PgDn = 2. Halbjahr"));
+    ASSERT_TRUE(s.Starten("vq-kal", {"D", "kal\\", "95"}));
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Zeigen    │"));
+    s.Tippen("z");
+    ASSERT_TRUE(s.WartenAuf("PgDn = 2. Halbjahr"));
     // Window rows 3.. of the frame are screen rows 6..: January 1995 begins on a Sunday.
-    const std::vector<std::vector<int>> farben = Vordergrund(f.Bild(true));
+    const std::vector<std::vector<int>> farben = Vordergrund(s.BildMitFarben());
     ASSERT_GE(farben.size(), 7u);
     const std::vector<int>& zeile1 = farben[5];
     const std::vector<int>& zeile2 = farben[6];
-    ASSERT_GE(zeile1.size(), 80u) << f.Zeile(6, true);
+    ASSERT_GE(zeile1.size(), 80u) << s.LetzterBildschirm();
     ASSERT_GE(zeile2.size(), 80u);
-    EXPECT_EQ(Spalten(f.Zeile(6, false), 20, 2), " 1");
+    EXPECT_EQ(s.Text(20, 6, 2), " 1");
     EXPECT_EQ(zeile1[20], 9) << "1 January, Sunday and Neujahr, light red";
-    EXPECT_EQ(Spalten(f.Zeile(7, false), 2, 2), " 2");
+    EXPECT_EQ(s.Text(2, 7, 2), " 2");
     EXPECT_EQ(zeile2[2], 15) << "2 January, a working day, white";
     EXPECT_EQ(zeile2[17], 9) << "7 January, Saturday";
     EXPECT_EQ(zeile2[20], 9) << "8 January, Sunday";

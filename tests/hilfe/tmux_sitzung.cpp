@@ -162,6 +162,12 @@ void TmuxSitzung::Taste(const std::string& name, int mal) {
     }
 }
 
+std::string TmuxSitzung::BildMitFarben() {
+    std::string ausgabe;
+    if (gestartet_) Tmux({"capture-pane", "-p", "-e", "-N", "-t", sitzung_}, &ausgabe);
+    return ausgabe;
+}
+
 std::vector<std::string> TmuxSitzung::Zeilen() {
     std::string ausgabe;
     if (!gestartet_ || Tmux({"capture-pane", "-p", "-N", "-t", sitzung_}, &ausgabe) != 0) return letzteZeilen_;

@@ -77,6 +77,8 @@ public:
     // --- the screen and the end ----------------------------------------------------
     // 25 rows, each 80 columns of UTF-8 text (padded with blanks).
     std::vector<std::string> Zeilen();
+    // The screen with the terminal's colour sequences (capture-pane -e), for colour checks.
+    std::string BildMitFarben();
     std::string Zeile(int zeile);                       // row 1..25
     std::string Text(int spalte, int zeile, int laenge); // columns spalte.. of a row (1-based)
     bool Enthaelt(const std::string& text);
