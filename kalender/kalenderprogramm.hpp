@@ -19,7 +19,7 @@
 namespace vq {
 
 struct Kalenderprogramm {
-    explicit Kalenderprogramm(Plattform& p) : kit(p), bild(p) {}
+    explicit Kalenderprogramm(Plattform& p) : kit(p), bild(p) { bild.kit = &kit; }
     Kalenderprogramm(const Kalenderprogramm&) = delete;
     Kalenderprogramm& operator=(const Kalenderprogramm&) = delete;
 

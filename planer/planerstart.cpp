@@ -56,7 +56,9 @@ bool TrotzSicherungsfehlerBeenden(Planerprogramm& pp) {
 
 }  // namespace
 
-Planerprogramm::Planerprogramm(Plattform& plattform) : p(plattform), planer(plattform), kit(plattform) {}
+Planerprogramm::Planerprogramm(Plattform& plattform) : p(plattform), planer(plattform), kit(plattform) {
+    planer.bildschirm.kit = &kit;
+}
 
 bool PlanerprogrammStarten(Planerprogramm& pp) {
     Planer& pl = pp.planer;
