@@ -21,6 +21,7 @@
 #include <set>
 
 #include "planer/datum.hpp"
+#include "planer/kalenderladen.hpp"
 #include "planer/netzplan.hpp"
 #include "planer/planer.hpp"
 #include "planer/projektdateien.hpp"
@@ -754,6 +755,49 @@ TEST_F(Laden, UeberSiebzigVorgabenBleibenAlleNurNeueWerdenAbgelehnt) {
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 70u);
     ASSERT_TRUE(ProjektSichern(pl));
     EXPECT_EQ(Datei("NETV.FIX").size(), 70u * 20u);
+}
+
+TEST_F(Laden, BeschaedigteKalenderdateien) {
+    const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
+    std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    struct Fall {
+        const char* name;
+        std::string inhalt;  // of KALENDER.96; Verzeichnis for a directory
+        Kalenderergebnis ergebnis;
+        int kalendertage, arbeitstage;
+    };
+    const Fall faelle[] = {
+        {"partial last record", jahr96 + "abcd", Kalenderergebnis::Geladen, 731, 522},
+        {"zero length", "", Kalenderergebnis::Geladen, 365, 260},
+        {"days out of order", test::Kalenderbytes(rueckwaerts), Kalenderergebnis::Geladen, 731, 522},
+        {"a directory", Verzeichnis, Kalenderergebnis::DateiFehlt, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+        test::KalenderdateiAnlegen("", 1995);
+        Anlegen("KALENDER.96", f.inhalt);
+        pl.VonJahrVorschlag = "1995";
+        pl.BisJahrVorschlag = "1996";
+        pl.konfiguration.WARTEN = 0;
+        const bool fehlt = f.ergebnis == Kalenderergebnis::DateiFehlt;
+        if (fehlt) {  // first only up to the notice, to read it
+            kp.kopflos.Tippen("J");
+            const std::string schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
+            EXPECT_NE(schirm.find("Datei KALENDER.96"), std::string::npos) << schirm;
+            kp.kopflos.Tippen("J").Drueck(tasten::Enter);
+        } else {
+            kp.kopflos.Tippen("J");
+        }
+        EXPECT_EQ(ArbeitskalenderEinlesen(pl), f.ergebnis);
+        EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+        EXPECT_EQ(pl.tage.AnzahlKalendertage(), f.kalendertage);
+        EXPECT_EQ(pl.tage.AnzahlArbeitstage(), f.arbeitstage);
+        if (fehlt) {
+            EXPECT_EQ(pl.Eingabestatus, 999);
+        }
+    }
 }
 
 // --- 3. saving -----------------------------------------------------------------------
