@@ -62,23 +62,26 @@ void DatumNichtImKalender(Planer& pl, std::int16_t nr, const std::string& datum)
 }
 
 // The constraint dates as working-day positions. False (after the notice)
-// when a date is no loaded working day.
+// when a date is no loaded working day. Of several entries of one activity
+// (a damaged file) only the first counts, the one the screens show.
 bool VorgabenLesen(Planer& pl, const Nummernindex& index, Vorgaben& v) {
     const auto& akt = pl.netz.Aktivitaeten;
     v.frueh.assign(akt.size(), Offen);
     v.spaet.assign(akt.size(), Offen);
+    std::vector<char> gelesen(akt.size(), 0);
     for (const auto& dv : pl.netz.DatumVorgaben) {
         const int pos = index(dv.AktivitaetNr);
-        if (pos < 0) continue;
+        if (pos < 0 || gelesen[static_cast<std::size_t>(pos)]) continue;
         const auto p = static_cast<std::size_t>(pos);
+        gelesen[p] = 1;
         const std::uint8_t art = WirksameVorgabeArt(akt[p]);
-        if ((art & 1) && !dv.FruehAnfang.empty() && v.frueh[p] == Offen) {
+        if ((art & 1) && !dv.FruehAnfang.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.FruehAnfang);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.FruehAnfang), false;
             v.frueh[p] = tag;
             v.irgendeine = v.fruehGegeben = true;
         }
-        if ((art & 2) && !dv.SpaetEnde.empty() && v.spaet[p] == Offen) {
+        if ((art & 2) && !dv.SpaetEnde.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.SpaetEnde);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.SpaetEnde), false;
             v.spaet[p] = tag + 1;

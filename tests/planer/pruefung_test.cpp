@@ -244,7 +244,7 @@ private:
         r.versatz = start;
         merkF_.assign(k_, std::nullopt);
         merkS_.assign(k_, std::nullopt);
-        r.ende = 0;
+        r.ende = Faz(0) + D(0);  // the greatest FEZ
         for (std::size_t i = 0; i < k_; ++i) r.ende = std::max(r.ende, Faz(i) + D(i));
         std::vector<std::pair<W, int>> ordnung;
         for (std::size_t i = 0; i < k_; ++i) {
@@ -306,7 +306,9 @@ protected:
         if (!ref.moeglich) return;
         EXPECT_FALSE(pl.netz.NeuBerechnen) << plan;
         EXPECT_EQ(pl.netz.ArbeitstagVersatz, ref.versatz) << plan;
-        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ref.ende) << plan;
+        if (ref.ende >= 0) {  // (only negative durations from a damaged file give less)
+            EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ref.ende) << plan;
+        }
         for (const auto& a : pl.netz.Aktivitaeten) EXPECT_EQ(Ist(a), ref.werte.at(a.Nr)) << plan << "Nr " << a.Nr;
         EXPECT_EQ(IstFolge(pl.netz), ref.folge) << plan;
     }
@@ -473,6 +475,24 @@ TEST_F(Pruefung, HandgerechneteFaelle) {
         EXPECT_EQ(IstFolge(pl.netz), f.folge) << f.name;
         Vergleichen(f.name);  // and the reference agrees with the hand
     }
+}
+
+TEST_F(Pruefung, DoppelterVorgabeeintragZaehltWieErAngezeigtWird) {
+    // A file may hold two constraint entries of one activity. The screens
+    // show the first (VorgabeDatum); the calculation must use the same one
+    // and not take the earliest start of the second.
+    Aktivitaet a = NeueAktivitaet(1, "a", 2);
+    a.VorgabeArt = 3;
+    AktivitaetEinfuegen(pl.netz, a);
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 3));
+    pl.netz.DatumVorgaben = {{1, "", "19950113"}, {1, "19950103", "19950120"}};
+    EXPECT_EQ(VorgabeDatum(pl, 1, 1), "");
+    EXPECT_EQ(VorgabeDatum(pl, 1, 2), "19950113");
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, 9);  // a must end on day 10 (13 January): it starts on day 9
+    EXPECT_EQ(Ist(pl.netz.Aktivitaeten[0]), (Werte{0, 2, 0, 2, 0, 9, 11, 9, 11}));
+    Vergleichen("two entries of activity 1");
 }
 
 TEST_F(Pruefung, LangeKetteUndBreiterPlan) {
@@ -797,6 +817,112 @@ TEST_F(Laden, BeschaedigteKalenderdateien) {
         if (fehlt) {
             EXPECT_EQ(pl.Eingabestatus, 999);
         }
+    }
+}
+
+TEST_F(Laden, ZufaelligeBytesWerdenGelesenUndBerechnet) {
+    // Files of random bytes: every whole record is read, numbers are made
+    // unique, texts and kinds are within their limits, and the calculation
+    // agrees with the reference whatever came in.
+    std::mt19937 zufall(99);
+    auto w = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    auto bytes = [&](std::size_t n) {
+        std::string b;
+        for (std::size_t i = 0; i < n; ++i) b.push_back(static_cast<char>(w(0, 255)));
+        return b;
+    };
+    int berechnet = 0;
+    for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(runde);
+        const int k = w(0, 30);
+        std::string knt;
+        for (int i = 0; i < k; ++i) {
+            std::string satz = bytes(26);
+            if (w(0, 5)) {  // mostly small numbers and durations, so that links and dates meet them
+                const int nr = w(0, 3) ? w(1, 40) : w(-32768, 32767);
+                satz.replace(0, 2, Zahl16(nr));
+                satz.replace(23, 2, Zahl16(w(0, 3) ? w(0, 9) : w(-32768, 32767)));
+                if (w(0, 3)) satz[25] = static_cast<char>(w(0, 3));
+            }
+            knt += satz;
+        }
+        std::string zgr, fix;
+        for (int i = w(0, 40); i > 0; --i) {
+            const int a = w(1, 40), b = w(1, 40);  // mostly forward: few cycles
+            zgr += w(0, 30) ? Link(std::min(a, b), std::max(a, b)) : bytes(4);
+        }
+        for (int i = w(0, 10); i > 0; --i) {
+            const auto& gut = kal.arbeitstag;
+            auto datum = [&] {
+                if (w(0, 4) == 0) return std::string();
+                auto it = gut.begin();
+                std::advance(it, w(0, 80));
+                return it->first;
+            };
+            fix += w(0, 20) ? Fix(w(1, 40), datum(), datum()) : bytes(20);
+        }
+        for (std::string* d : {&knt, &zgr, &fix})
+            if (w(0, 6) == 0) *d += bytes(static_cast<std::size_t>(w(1, 3)));  // a partial record
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+        ASSERT_TRUE(DateiSchreibenSicher("NETZ.KNT", knt));
+        ASSERT_TRUE(DateiSchreibenSicher("NETZ.ZGR", zgr));
+        ASSERT_TRUE(DateiSchreibenSicher("NETZ.FIX", fix));
+        ProjektFreigeben(pl);
+        bool geladen = false;
+        Meldungen(kp.kopflos, [&] { geladen = ProjektLaden(pl, "Z"); });
+        ASSERT_TRUE(geladen);
+        const auto& n = pl.netz;
+        ASSERT_EQ(n.Aktivitaeten.size(), knt.size() / 26);
+        EXPECT_EQ(n.Vorgaengerliste.size(), zgr.size() / 4);
+        EXPECT_EQ(n.DatumVorgaben.size(), fix.size() / 20);
+        std::set<int> gesehen;
+        for (const auto& a : n.Aktivitaeten) {
+            EXPECT_TRUE(gesehen.insert(a.Nr).second) << a.Nr;
+            EXPECT_LE(a.Bezeichnung.size(), 20u);
+            EXPECT_LE(a.VorgabeArt, 3);
+        }
+        EXPECT_EQ(n.Terminfolge.size(), n.Aktivitaeten.size());
+        for (const auto& v : n.DatumVorgaben) {
+            EXPECT_LE(v.FruehAnfang.size(), 8u);
+            EXPECT_LE(v.SpaetEnde.size(), 8u);
+        }
+        Vergleichen("Runde " + std::to_string(runde) + "\n" + Beschreibung());
+        if (HasFatalFailure()) return;
+        berechnet += n.BerechnungMoeglich;
+    }
+    EXPECT_GT(berechnet, 30);  // the sample reaches the calculation too
+}
+
+TEST_F(Laden, GesichertUndWiedergelesenGleich) {
+    std::mt19937 zufall(5);
+    auto w = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int runde = 0; runde < 100; ++runde) {
+        pl.Projektnummer = "W";
+        ProjektdateinamenSetzen(pl);
+        NetzplanLoeschen(pl.netz);
+        std::set<int> nummern;
+        for (int i = w(0, 30); i > 0; --i) nummern.insert(w(-32768, 32767));
+        for (int nr : nummern) {
+            std::string name;
+            for (int c = w(0, 20); c > 0; --c) name.push_back(static_cast<char>(w(0, 255)));
+            Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), name, static_cast<std::int16_t>(w(-32768, 32767)));
+            a.VorgabeArt = static_cast<std::uint8_t>(w(0, 3));
+            AktivitaetEinfuegen(pl.netz, a);
+            if (a.VorgabeArt) VorgabeSetzen(pl.netz, a.Nr, (a.VorgabeArt & 1) ? "19950103" : "", (a.VorgabeArt & 2) ? "19960229" : "");
+        }
+        for (int i = w(0, 40); i > 0; --i)
+            VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(w(-32768, 32767)), static_cast<std::int16_t>(w(-32768, 32767)));
+        pl.netz.ProjektGeladen = true;
+        const auto akt = Modell();
+        const auto links = pl.netz.Vorgaengerliste;
+        const auto vorgaben = pl.netz.DatumVorgaben;
+        ASSERT_TRUE(ProjektSichern(pl));
+        ProjektFreigeben(pl);
+        ASSERT_TRUE(Meldungen(kp.kopflos, [&] { ASSERT_TRUE(ProjektLaden(pl, "W")); }).empty());
+        EXPECT_EQ(Modell(), akt) << runde;
+        EXPECT_EQ(pl.netz.Vorgaengerliste, links) << runde;
+        EXPECT_EQ(pl.netz.DatumVorgaben, vorgaben) << runde;
+        EXPECT_FALSE(pl.netz.DatenGeaendert);
     }
 }
 
