@@ -154,8 +154,10 @@ void PapierListe(Bildschirm& b, Konfiguration& k) {
     if (const char z = ListenTaste(b, Papierformate(k.DruckerArt)); z != Esc) k.Papierformat = z;
 }
 
-// A mode or paper kept from the kind before stays when the new kind offers
-// it; one the new kind does not offer (also the "0" of "none") is asked for.
+// A mode kept from the kind before stays when the new kind offers it; one
+// the new kind does not offer (also the "0" of "none") is asked for, so that
+// no matrix mode derives a laser variant. A paper format already set stays;
+// only the "0" of "none" is asked for.
 void ArtListe(Bildschirm& b, Konfiguration& k, std::int16_t& eingabestatus) {
     FensterLoeschen(b);
     TextSchreiben(b, 10, 15, Text, "Drucker-Art:");
@@ -173,7 +175,7 @@ void ArtListe(Bildschirm& b, Konfiguration& k, std::int16_t& eingabestatus) {
     if (art == '0') k.Papierformat = '0';
     if (art == '4') k.DruckerModus = '0';
     if (!Modi(art).empty() && !Enthalten(Modi(art), k.DruckerModus)) ModusListe(b, k);
-    if (!Papierformate(art).empty() && !Enthalten(Papierformate(art), k.Papierformat)) PapierListe(b, k);
+    if (!Papierformate(art).empty() && k.Papierformat == '0') PapierListe(b, k);
 }
 
 // The margin as typed: blanks (and the points of a number field) do not

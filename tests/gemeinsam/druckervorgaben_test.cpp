@@ -117,7 +117,8 @@ TEST_F(DruckervorgabenTest, ArtWechsel) {
     const Fall faelle[] = {
         {"000", "123", "132", VarianteProprinter},   // mode list, then paper list
         {"111", "4", "410", VarianteDiablo},         // mode "0", paper kept: no list
-        {"131", "42", "420", VarianteDiablo},        // A3 is no Diablo format: paper list
+        {"131", "4", "430", VarianteDiablo},         // a paper set stays, only "0" asks
+        {"131", "2", "231", VarianteEpsonFx},
         {"212", "2", "212", VarianteProprinter},     // kind 2 with IBM mode
         {"122", "0", "002", VarianteEpsonFx},        // paper "0"; the variant of before stays
         {"111", "34", "314", VarianteLaserjetIII},   // a matrix mode is no laser mode: mode list
