@@ -101,14 +101,17 @@ void DoppelteNummernErsetzen(Planer& pl) {
     pl.netz.DatenGeaendert = true;
 }
 
-bool Schreiben(Planer& pl, const std::string& name, std::string_view inhalt) {
+bool Schreiben(Planer& pl, const std::vector<DateiMitInhalt>& dateien) {
     int fehler = 0;
-    if (DateiSchreibenSicher(name, inhalt, &fehler)) return true;
+    std::string name;
+    if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
     Meldung(pl.bildschirm, 1,
             "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                "\rDie bisherige Datei bleibt erhalten.");
+                (dateien.size() > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten."));
     return false;
 }
+
+bool Schreiben(Planer& pl, const std::string& name, std::string_view inhalt) { return Schreiben(pl, {{name, inhalt}}); }
 
 // A four-digit year the calendar dialog accepts as a proposal.
 bool JahrText(std::string_view s) {
@@ -292,9 +295,13 @@ bool ProjektSichern(Planer& pl) {
     // being written: an end without anyone to ask would lose it.
     const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
     if (n.ProjektGeladen && n.DatenGeaendert) {
-        if (!Schreiben(pl, pl.Aktivitaetendatei, AktivitaetenBytes(n.Aktivitaeten)) ||
-            !Schreiben(pl, pl.Vorgaengerdatei, VorgaengerBytes(n.Vorgaengerliste)) ||
-            !Schreiben(pl, pl.Vorgabendatei, VorgabenBytes(n.DatumVorgaben)))
+        // The three files are one plan: they are replaced together or not at all.
+        const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
+        const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
+        const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
+        if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
+                            {pl.Vorgaengerdatei, vorgaenger},
+                            {pl.Vorgabendatei, vorgaben}}))
             return false;
         n.DatenGeaendert = false;
     }

@@ -122,30 +122,71 @@ bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler) {
     return true;
 }
 
-bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int* fehler) {
+namespace {
+
+struct NeueDatei {
+    std::string ziel, neu;
+};
+
+// Writes and syncs the new file beside its target; nothing is replaced yet.
+bool NeueDateiSchreiben(std::string_view dosName, std::string_view inhalt, NeueDatei& d, int* fehler) {
     // An existing file keeps the spelling it has on disk.
-    const std::string ziel = DateiExistiert(dosName) ? VorhandenerPfad(dosName) : NativerPfad(dosName);
-    const std::string neu = ziel + ".vq-neu";
-    const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    d.ziel = DateiExistiert(dosName) ? VorhandenerPfad(dosName) : NativerPfad(dosName);
+    d.neu = d.ziel + ".vq-neu";
+    const int fd = ::open(d.neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         FehlerMerken(fehler);
         return false;
     }
     // The replacement keeps the access rights of the file it replaces.
     struct stat alt {};
-    if (::stat(ziel.c_str(), &alt) == 0) ::fchmod(fd, alt.st_mode & 07777);
-    if (!AllesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
+    if (::stat(d.ziel.c_str(), &alt) == 0) ::fchmod(fd, alt.st_mode & 07777);
+    const bool geschrieben = AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
+    if (!geschrieben) FehlerMerken(fehler);
+    if (::close(fd) != 0 && geschrieben) {
         FehlerMerken(fehler);
-        ::close(fd);
-        ::unlink(neu.c_str());
+        ::unlink(d.neu.c_str());
         return false;
     }
-    if (::close(fd) != 0 || ::rename(neu.c_str(), ziel.c_str()) != 0) {
-        FehlerMerken(fehler);
-        ::unlink(neu.c_str());
+    if (!geschrieben) ::unlink(d.neu.c_str());
+    return geschrieben;
+}
+
+// Makes the renames themselves durable.
+void VerzeichnisSynchronisieren(const std::string& ziel) {
+    const auto strich = ziel.rfind('/');
+    const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : ziel.substr(0, strich);
+    const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei) {
+    std::vector<NeueDatei> neue(dateien.size());
+    auto aufgeben = [&](std::size_t bis, const std::string& name) {
+        for (std::size_t k = 0; k < bis; ++k) ::unlink(neue[k].neu.c_str());
+        if (fehlerDatei) *fehlerDatei = name;
         return false;
+    };
+    for (std::size_t i = 0; i < dateien.size(); ++i)
+        if (!NeueDateiSchreiben(dateien[i].name, dateien[i].inhalt, neue[i], fehler)) return aufgeben(i, dateien[i].name);
+    for (std::size_t i = 0; i < neue.size(); ++i) {
+        if (::rename(neue[i].neu.c_str(), neue[i].ziel.c_str()) != 0) {
+            FehlerMerken(fehler);
+            for (std::size_t k = i; k < neue.size(); ++k) ::unlink(neue[k].neu.c_str());
+            if (fehlerDatei) *fehlerDatei = dateien[i].name;
+            return false;
+        }
     }
+    for (const auto& d : neue) VerzeichnisSynchronisieren(d.ziel);
     return true;
+}
+
+bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int* fehler) {
+    return DateienSchreibenSicher({{std::string(dosName), inhalt}}, fehler);
 }
 
 bool DateiLoeschen(std::string_view dosName, int* fehler) {

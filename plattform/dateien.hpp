@@ -28,6 +28,16 @@ bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler = nul
 // over the old one. False (errno in fehler) leaves the old file as it was.
 bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int* fehler = nullptr);
 
+// Several files that belong together, written as one set: every new file is
+// written and synced first; only then are they renamed over the old ones.
+// On a failure no old file is replaced; fehlerDatei names the file that failed.
+struct DateiMitInhalt {
+    std::string name;
+    std::string_view inhalt;
+};
+bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler = nullptr,
+                            std::string* fehlerDatei = nullptr);
+
 bool DateiLoeschen(std::string_view dosName, int* fehler = nullptr);
 bool DateiUmbenennen(std::string_view alt, std::string_view neu, int* fehler = nullptr);
 bool DateiExistiert(std::string_view dosName);  // exact or case-insensitive match

@@ -121,6 +121,24 @@ TEST(Dateien, SicheresSchreibenLaesstDieAlteDateiBeimFehler) {
     EXPECT_EQ(fehler, ENOENT);
 }
 
+TEST(Dateien, ZusammengehoerigeDateienWerdenNurGemeinsamErsetzt) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("NET1.KNT", "alte Aktivitaeten");
+    Anlegen("NET1.ZGR", "alte Vorgaenger");
+    fs::create_directory("NET1.ZGR.vq-neu");  // the second file cannot be written
+    int fehler = 0;
+    std::string welche;
+    EXPECT_FALSE(DateienSchreibenSicher({{"NET1.KNT", "neu"}, {"NET1.ZGR", "neu"}, {"NET1.FIX", "neu"}}, &fehler, &welche));
+    EXPECT_EQ(welche, "NET1.ZGR");
+    EXPECT_EQ(Inhalt("NET1.KNT"), "alte Aktivitaeten");  // the first one is not replaced alone
+    EXPECT_FALSE(fs::exists("NET1.KNT.vq-neu"));
+    EXPECT_FALSE(fs::exists("NET1.FIX"));
+    fs::remove("NET1.ZGR.vq-neu");
+    EXPECT_TRUE(DateienSchreibenSicher({{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}));
+    EXPECT_EQ(Inhalt("NET1.KNT"), "neu1");
+    EXPECT_EQ(Inhalt("NET1.ZGR"), "neu2");
+}
+
 TEST(Dateien, MusterPasst) {
     struct Fall {
         const char* name;
