@@ -119,6 +119,7 @@ TEST_F(DruckervorgabenTest, ArtWechsel) {
         {"111", "4", "410", VarianteDiablo},         // mode "0", paper kept: no list
         {"131", "4", "430", VarianteDiablo},         // a paper set stays, only "0" asks
         {"131", "2", "231", VarianteEpsonFx},
+        {"100", "41", "410", VarianteDiablo},        // paper "0": the paper list follows
         {"212", "2", "212", VarianteProprinter},     // kind 2 with IBM mode
         {"122", "0", "002", VarianteEpsonFx},        // paper "0"; the variant of before stays
         {"111", "34", "314", VarianteLaserjetIII},   // a matrix mode is no laser mode: mode list
