@@ -153,6 +153,8 @@ bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par)
     Fenster(kp.bild, 1, 1, 80, 25);
     FensterLoeschen(kp.bild);
     KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
+    // Registered before the year's build, whose end of work mode shows the bar.
+    MenueleisteAufbauen(kp.kit.leiste, KalenderMenue());
     if (par.MitJahr()) {
         kp.startjahr = par.werte[2].substr(0, 4);
         kp.startjahrOffen = true;
@@ -161,7 +163,6 @@ bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par)
         kp.startjahrOffen = false;
         ArbeitsmodusBeenden(kp);
     }
-    MenueleisteAufbauen(kp.kit.leiste, KalenderMenue());
     MenueleisteAktivieren(kp.kit);
     StatuszeileFuellen(kp.kit);
     MauszeigerEin(kp.kit);

@@ -43,6 +43,7 @@ TEST_F(StartTest, LandVerzeichnisUndJahr) {
     KalenderMitVorschlag(erwartet, 1996, "SAC");
     EXPECT_EQ(kp().kal.Tage, erwartet.Tage);
     EXPECT_TRUE(kp().kit.leiste.aktiv);
+    EXPECT_EQ(Text(3, 1, 8), "Kalender") << "the menu bar with its title after the build";
     // the next "Neu" asks the year again
     tasten().Tippen("n");  // "Sichern?"
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderbefehlAusfuehren(kp(), kalenderbefehl::Neu); }));
