@@ -132,6 +132,16 @@ TEST_F(MenueTest, KennbuchstabeUmlautKleinOderGross) {
     EXPECT_EQ(NaechstesKitEreignis(kit).kommando, 102);
 }
 
+TEST(Menuepaletten, MarkierungUndKennbuchstabenInJederPaletteSichtbar) {
+    for (const Palette& pal : Paletten) {
+        EXPECT_NE(pal.markierung, pal.leiste) << pal.name;  // the open title on the bar
+        EXPECT_NE(pal.markierung, pal.pulldown) << pal.name;
+        EXPECT_NE(pal.leisteKennung, pal.leiste) << pal.name;
+        EXPECT_NE(pal.pulldownKennung, pal.pulldown) << pal.name;
+        EXPECT_NE(pal.markierungKennung, pal.markierung) << pal.name;
+    }
+}
+
 TEST_F(MenueTest, OffenesMenueZeigtKastenMarkierungUndHilfezeile) {
     Aufbauen(Kalendertabelle());
     StatuszeileFuellen(kit);
