@@ -79,8 +79,9 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
             FensterLoeschen(kp.bild);
             KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
         }
-        if (p.tag == 1 && (p.monat - 1) % 3 == 0) MonatskoepfeZeigen(kp, (p.monat - 1) / 3);
-        if (p.monat < 1 || p.monat > 12 || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
+        const bool imJahr = p.monat >= 1 && p.monat <= 12;  // a loaded file is not checked
+        if (imJahr && p.tag == 1 && (p.monat - 1) % 3 == 0) MonatskoepfeZeigen(kp, (p.monat - 1) / 3);
+        if (!imJahr || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
         char text[8];
         std::snprintf(text, sizeof text, "%2d", p.tag);
         FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), p.tageArt != 0 ? Hellrot : Weiss, text);

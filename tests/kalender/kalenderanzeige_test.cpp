@@ -96,6 +96,21 @@ TEST_F(AnzeigenTest, EscBeendetAufBeidenSeiten) {
     EXPECT_EQ(video().FensterX2(), 80);
 }
 
+TEST_F(AnzeigenTest, BeschaedigteMonateBleibenAusserhalbDerUebersicht) {
+    // A loaded file is taken without checks: the first of a month 13 or of
+    // a month far beyond has no heading and no place.
+    kp().kal.Tage[335].Datum = 1301;   // 1 December
+    kp().kal.Tage[336].Datum = 32501;  // 2 December
+    tasten().Drueck(tasten::BildRunter);
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    EXPECT_EQ(Text(64, 14, 8), "Dezember") << "heading of the fourth quarter from 1 October";
+    EXPECT_EQ(Tag(58 + 13, 13), "  ");
+    EXPECT_EQ(Tag(58 + 16, 13), "  ");
+    EXPECT_EQ(Tag(58 + 19, 13), " 3");
+    EXPECT_EQ(Zeile(4), "║      Juli                        August                      September       ║") << Bild();
+    EXPECT_EQ(Zeile(5), "║Mo Di Mi Do Fr Sa So         Mo Di Mi Do Fr Sa So         Mo Di Mi Do Fr Sa So║");
+}
+
 TEST_F(AnzeigenTest, OhneJahrWirdErstGeladen) {
     Neu();
     tasten().Tippen("96\rj").Drueck(tasten::Enter);
