@@ -137,6 +137,18 @@ KitEreignis Gewaehlt(const Pulldown& m, int eintrag) {
     return Befehl(eintrag >= 0 ? m.eintraege[static_cast<std::size_t>(eintrag)].Nummer : m.titel.Nummer);
 }
 
+// The selectable entries whose hotkey letter is the typed character, in order.
+std::vector<int> MitKennbuchstabe(const Pulldown& m, std::uint8_t zeichen) {
+    const std::uint8_t gross = Grossbuchstabe(zeichen);
+    std::vector<int> treffer;
+    for (std::size_t i = 0; i < m.eintraege.size(); ++i) {
+        const Menuepunkt& e = m.eintraege[i];
+        if (Waehlbar(e) && Kennbuchstabe(e.Text) != 0 && Grossbuchstabe(Kennbuchstabe(e.Text)) == gross)
+            treffer.push_back(static_cast<int>(i));
+    }
+    return treffer;
+}
+
 // A key in an open menu. Gives true with the result when the menu ends.
 bool TasteImMenue(const Menueleiste& l, Offen& o, Taste t, KitEreignis& r) {
     const Pulldown& m = l.menues[static_cast<std::size_t>(o.menue)];
@@ -153,13 +165,15 @@ bool TasteImMenue(const Menueleiste& l, Offen& o, Taste t, KitEreignis& r) {
     else if (t == tasten::Ende) o.eintrag = LetzterWaehlbarer(m);
     else if (const int alt = MenueZuAltTaste(l, t); alt >= 0) Wechseln(l, o, alt);
     else if (t.zeichen != 0) {
-        const std::uint8_t gross = Grossbuchstabe(t.zeichen);
-        for (std::size_t i = 0; i < m.eintraege.size(); ++i) {
-            const Menuepunkt& e = m.eintraege[i];
-            if (Waehlbar(e) && Kennbuchstabe(e.Text) != 0 && Grossbuchstabe(Kennbuchstabe(e.Text)) == gross) {
-                r = Befehl(e.Nummer);
-                return true;
-            }
+        const std::vector<int> treffer = MitKennbuchstabe(m, t.zeichen);
+        if (treffer.size() == 1) {
+            r = Gewaehlt(m, treffer.front());
+            return true;
+        }
+        // A letter that several entries carry moves to the next of them; Enter runs it.
+        if (!treffer.empty()) {
+            const auto danach = std::upper_bound(treffer.begin(), treffer.end(), o.eintrag);
+            o.eintrag = danach != treffer.end() ? *danach : treffer.front();
         }
     }
     return false;

@@ -71,7 +71,8 @@ int MenueZuAltTaste(const Menueleiste& leiste, Taste taste);
 // is chosen (art Menuebefehl with its id), the menu is closed (art Keins) or
 // an end is requested (art Ende). The screen beneath is restored in each case.
 // Keys: Left/Right change the pull-down, Up/Down/Home/End the entry
-// (separators are skipped), Enter or the hotkey letter chooses, Esc or F10
+// (separators are skipped), Enter or the hotkey letter chooses (a letter that
+// several entries carry moves to the next of them instead), Esc or F10
 // closes, Alt+letter changes to that pull-down. Clicks on a title open it,
 // on an entry choose it, elsewhere close. Pre: 0 <= menue < menues.size().
 KitEreignis MenueBedienen(Kit& kit, int menue);

@@ -132,6 +132,37 @@ TEST_F(MenueTest, KennbuchstabeUmlautKleinOderGross) {
     EXPECT_EQ(NaechstesKitEreignis(kit).kommando, 102);
 }
 
+TEST(Menuekennbuchstaben, MehrfachVergebenerBuchstabeWandertStattZuWaehlen) {
+    // The planner's add-on menu: E and D each stand before two entries.
+    const Menuetabelle tabelle = {
+        P(400, "#VQ-PLAN2"), P(401, "#Erfassen Arb.-Mittel"), P(402, "#Drucken Arb.-Mittel"), P(-2),
+        P(403, "#Zusammenfassung"), P(-2), P(404, "#Erstellen Vergl.-Datei"), P(405, "#Anzeigen"),
+        P(406, "#Drucken"), P(407, "#Löschen Vergl.-Datei"_cp), P(-1),
+    };
+    using namespace tasten;
+    const std::vector<Tastenfall> faelle = {
+        {"d zum ersten D", {F(10), Zeichen('d'), Enter}, 402},
+        {"d zweimal", {F(10), Zeichen('d'), Zeichen('D'), Enter}, 406},
+        {"d dreimal rund", {F(10), Zeichen('d'), Zeichen('d'), Zeichen('d'), Enter}, 402},
+        {"e ab dem ersten E", {F(10), Zeichen('e'), Enter}, 404},
+        {"e ab dem Ende rund", {F(10), Ende, Zeichen('e'), Enter}, 401},
+        {"e ab der Mitte", {F(10), Runter, Runter, Zeichen('e'), Enter}, 404},
+        {"einmaliger Buchstabe waehlt sofort", {F(10), Zeichen('z')}, 403},
+        {"einmaliger nach Wandern", {F(10), Zeichen('d'), Zeichen('a')}, 405},
+    };
+    for (const auto& f : faelle) {
+        KopflosePlattform kp;
+        Kit kit{kp.p};
+        MenueleisteAufbauen(kit.leiste, tabelle);
+        MenueleisteAktivieren(kit);
+        for (const Taste t : f.tasten) kp.kopflos.Drueck(t);
+        const KitEreignis e = NaechstesKitEreignis(kit);
+        EXPECT_EQ(e.art, ereignisart::Menuebefehl) << f.name;
+        EXPECT_EQ(e.kommando, f.kommando) << f.name;
+        EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen()) << f.name;
+    }
+}
+
 TEST(Menuepaletten, MarkierungUndKennbuchstabenInJederPaletteSichtbar) {
     for (const Palette& pal : Paletten) {
         EXPECT_NE(pal.markierung, pal.leiste) << pal.name;  // the open title on the bar
