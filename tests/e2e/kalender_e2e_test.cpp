@@ -237,3 +237,47 @@ TEST_F(KalenderE2e, ZeigenJanuar1995FreieTageHellrot) {
     EXPECT_EQ(zeile2[20], 9) << "8 January, Sunday";
     EXPECT_EQ(zeile2[14], 15) << "6 January, Hl. 3 Koenige is no holiday in D";
 }
+
+namespace {
+
+// The mouse as the terminal reports it (SGR mode): press and release of the
+// left button at a column and row.
+void Klick(TmuxSitzung& s, int spalte, int zeile) {
+    const std::string stelle = std::to_string(spalte) + ";" + std::to_string(zeile);
+    s.Tippen("\x1b[<0;" + stelle + "M");
+    s.Tippen("\x1b[<0;" + stelle + "m");
+}
+
+}  // namespace
+
+TEST_F(KalenderE2e, MenueMitDerMaus) {
+    ASSERT_TRUE(s.Starten("vq-kal"));
+    ASSERT_TRUE(Bereit());
+    Klick(s, 4, 1);  // the title "Kalender"
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    EXPECT_EQ(s.Text(1, 25, 21), " Kalender neu anlegen");
+    const int neuZeile = 3, endeZeile = 11;
+    ASSERT_EQ(s.Text(2, neuZeile, 13), "│ Neu       │") << s.LetzterBildschirm();
+    ASSERT_EQ(s.Text(2, endeZeile, 13), "│ Ende      │");
+    Klick(s, 30, 15);  // beside the pull-down: closes it
+    ASSERT_TRUE(s.WartenBisWeg("│ Speichern │"));
+    Klick(s, 4, 1);
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    Klick(s, 5, neuZeile);
+    ASSERT_TRUE(s.WartenAuf("Kalender für Jahr"));
+    EXPECT_TRUE(s.Enthaelt(" Kalender aufbauen"));
+    s.Tippen("1995");
+    ASSERT_TRUE(s.WartenAuf("Eingaben OK?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    s.Tippen("j");
+    ASSERT_TRUE(Bereit());
+    Klick(s, 4, 1);
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    Klick(s, 5, endeZeile);
+    ASSERT_TRUE(s.WartenAuf("Kalender 1995 nicht gesichert!"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+    EXPECT_EQ(Inhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
+}
