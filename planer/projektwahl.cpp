@@ -194,7 +194,7 @@ bool StammfelderBearbeiten(Bildschirm& b, Projektstamm& s) {
         StatuszeileLoeschen(b);
         const int naechstes = NaechstesFeld(feld, status);
         // Leaving the to-year forward, and finishing, need the years in order.
-        if ((naechstes > feld || naechstes == FeldAnzahl) && feld >= BisFeld && s.BisJahr < s.VonJahr) {
+        if ((naechstes == FeldAnzahl || (naechstes > feld && feld >= BisFeld)) && s.BisJahr < s.VonJahr) {
             Fehler(b, " \"bis-Jahr\" ist kleiner");
             feld = VonFeld;
             continue;

@@ -122,6 +122,17 @@ TEST_F(Projektwahl, BisJahrKleinerAlsVonJahr) {
     EXPECT_NE(bild.find("Fehler:    \"bis-Jahr\" ist kleiner"), std::string::npos) << bild;
 }
 
+// PgDn finishes the dialog from any field: the years must be in order then too.
+TEST_F(Projektwahl, BisJahrKleinerAuchBeimAbschliessenAusEinemFrueherenFeld) {
+    // From-year 1997 (to-year 1996 as proposed), back up from the to-year and finished there.
+    tasten().Tippen("NEU\r").Tippen("j").Tippen("\r\r").Tippen("1997");
+    tasten().Drueck(tasten::Hoch).Drueck(tasten::BildRunter);
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Fehler:    \"bis-Jahr\" ist kleiner"), std::string::npos) << bild;
+    EXPECT_EQ(bild.find("Eingabe richtig?"), std::string::npos) << bild;
+    EXPECT_FALSE(DateiExistiert("STAMM/ASTNEU.DAT"));
+}
+
 TEST_F(Projektwahl, JahreWerdenWieImKalenderdialogErgaenzt) {
     struct Fall {
         const char* ein;
