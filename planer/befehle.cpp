@@ -25,9 +25,12 @@ void KalenderBefehl(Planerprogramm& pp) {
 // 102: always asks for a project number, whether or not one was loaded.
 void ProjektWechselnBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
-    pp.Projektwahlmarke = 0;
-    // A project whose changes could not be written stays open.
-    if (ProjektWechseln(pp.planer)) ProjektWaehlen(pp);
+    // A project whose changes could not be written stays open; the marker
+    // stays as it was, since no selection follows.
+    if (ProjektWechseln(pp.planer)) {
+        pp.Projektwahlmarke = 0;
+        ProjektWaehlen(pp);
+    }
     BefehlBeenden(pp);
 }
 

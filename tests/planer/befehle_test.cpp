@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "oberflaeche/laufzeitfehler.hpp"
 #include "planer/menuetabelle.hpp"
 #include "planer/projektwahl.hpp"
@@ -161,6 +163,26 @@ TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
     EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
     EXPECT_FALSE(netz().ProjektGeladen);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+// A change of project that stopped at a failed save offers no master data
+// to a later selection of another command.
+TEST_F(Befehle, ProjektWechselnMitMisslungenerSicherungLaesstDieNaechsteWahlGewoehnlich) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");  // nothing can be renamed over it
+    Waehle('A', 'P');
+    tasten().Drueck(tasten::Enter);  // the notice naming the file
+    Laufen();
+    ASSERT_TRUE(netz().ProjektGeladen);
+    std::filesystem::remove("NETZ/NETP1.KNT");
+    Waehle('A', 'K');  // saves and closes the project
+    Waehle('A', 'L');  // a project command selects it again
+    tasten().Tippen("P1\r");
+    const std::string bild = Laufen();
+    EXPECT_EQ(bild.find("Projekt-Stammdaten ändern?"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Kalender-Auswahl richtig?"), std::string::npos) << bild;
 }
 
 TEST_F(Befehle, ProjektWechselnOhneProjektFragtEbenfalls) {
