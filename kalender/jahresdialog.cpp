@@ -41,21 +41,24 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
 
 }  // namespace
 
-void SicherungPruefen(Kalenderprogramm& kp) {
+bool SicherungPruefen(Kalenderprogramm& kp) {
+    bool gesichert = true;
     if (!kp.kal.Gesichert) {
         const std::string frage = "Kalender " + kp.kal.JahrText + " nicht gesichert!\rSichern?";
         if (KalenderMeldung(kp, 2, frage) == 'J') {
             const std::string titel = kp.bild.Kopfzeile;
-            KalenderSichern(kp);
+            gesichert = KalenderSichern(kp);
             kp.bild.Kopfzeile = titel;
             ArbeitsflaecheLoeschen(kp.bild);
         }
     }
     StatuszeileLoeschen(kp.bild);
+    return gesichert;
 }
 
 bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jahr) {
-    SicherungPruefen(kp);
+    // A failed save keeps the changed calendar instead of replacing it.
+    if (!SicherungPruefen(kp)) return false;
     KalenderText(kp, 29, 2, "Kalender für Jahr "_cp);
     KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
     std::string text = jahrText;

@@ -10,7 +10,9 @@
 namespace vq {
 
 // Offers to save an unsaved calendar ("Kalender 1995 nicht gesichert!").
-void SicherungPruefen(Kalenderprogramm& kp);
+// False only when the user asked to save and the save failed: the calendar
+// in memory is then the only copy of the changes.
+bool SicherungPruefen(Kalenderprogramm& kp);
 
 // Asks the year (row 2, column 48); the year of the command line is taken
 // once without asking. jahrText/jahr get the four-digit year. False when the

@@ -67,8 +67,13 @@ void Befehl(Kalenderprogramm& kp, int befehl) {
     }
 }
 
+// The end command: an unsaved calendar is offered for saving; when that
+// save fails, the user decides whether to end anyway.
+bool EndeBestaetigt(Kalenderprogramm& kp) {
+    return SicherungPruefen(kp) || KalenderMeldung(kp, 2, "Kalender nicht gesichert!\rTrotzdem beenden?") == 'J';
+}
+
 void Beenden(Kalenderprogramm& kp) {
-    SicherungPruefen(kp);
     Videospeicher& v = kp.bild.p.video;
     if (kp.arbeitsfenster.offen) FensterSchliessen(v, kp.arbeitsfenster);
     MenueleisteDeaktivieren(kp.kit);
@@ -178,12 +183,18 @@ bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
 }
 
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
-    while (!EndeAngefordert()) {
+    for (;;) {
+        if (EndeAngefordert()) {
+            SicherungPruefen(kp);
+            break;
+        }
         TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const KitEreignis e = NaechstesKitEreignis(kp.kit);
-        if (e.art == ereignisart::Ende) break;
         if (e.art != ereignisart::Menuebefehl) continue;
-        if (e.kommando == kalenderbefehl::Ende) break;
+        if (e.kommando == kalenderbefehl::Ende) {
+            if (EndeBestaetigt(kp)) break;
+            continue;
+        }
         KalenderbefehlAusfuehren(kp, e.kommando);
     }
     Beenden(kp);

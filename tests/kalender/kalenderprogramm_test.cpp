@@ -142,6 +142,24 @@ TEST_F(MenueTest, EndeMitJaSichert) {
     EXPECT_EQ(Inhalt("kal/KALENDER.95").size(), 2190u);
 }
 
+TEST_F(MenueTest, EndeNachMisslungenemSichernFragtTrotzdemBeenden) {
+    std::filesystem::create_directories("kal/KALENDER.95.vq-neu");  // the new file cannot be written
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
+    tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j").Drueck(tasten::Enter);  // save fails: notice
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_TRUE(Zeigt("Trotzdem beenden?")) << Bild();
+    tasten().Tippen("n");  // stays, with the calendar still in memory
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_TRUE(kp().kit.leiste.aktiv);
+    EXPECT_FALSE(kp().kal.Gesichert);
+    EXPECT_EQ(kp().kal.JahrText, "1995");
+
+    tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j").Drueck(tasten::Enter).Tippen("j");
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_FALSE(kp().kit.leiste.aktiv);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
 TEST_F(MenueTest, BefehleImArbeitsmodus) {
     // Neu, Speichern, Zeigen (Esc), Laden, Ende: the menu bar comes back after each.
     tasten().Drueck(tasten::F(10)).Drueck(tasten::Enter).Tippen("2000j").Tippen("j");
