@@ -111,30 +111,31 @@ void Zeilen(Bildschirm& b, int ab, std::initializer_list<std::string_view> zeile
 
 void PfadEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
-    std::string text = e.pfad;
+    const std::string bisher = AnzeigeText(e.pfad);
+    std::string text = bisher;
     std::int16_t status = 0;
     GeheZu(v.b, 14, 1);
     Eingabefeld(v.b, text, 50, 'S', status);
     text = OhneEndLeerzeichen(text);
     if (text.empty()) {
-        text = e.pfad;
+        text = bisher;
         SchreibeBei(v.b, 14, 1, LinksBuendig(text, 50));
     }
     // A drive letter in front is dropped when the pattern is expanded:
     // there are no drives to select here.
-    e.pfad = PfadBereinigen(text);
+    e.pfad = PfadBereinigen(NativerText(text, e.pfad));
     e.suchmuster = e.pfad + e.maske;
 }
 
 void MaskenEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
-    std::string text = e.maske;
+    std::string text = AnzeigeText(e.maske);
     std::int16_t status = 0;
     GeheZu(v.b, 14, 2);
     Eingabefeld(v.b, text, 12, 'S', status);
-    e.maske = MaskeBereinigen(text);
+    e.maske = MaskeBereinigen(NativerText(OhneEndLeerzeichen(text), e.maske));
     e.suchmuster = e.pfad + e.maske;
-    SchreibeBei(v.b, 14, 2, LinksBuendig(e.maske, 12));
+    SchreibeBei(v.b, 14, 2, LinksBuendig(AnzeigeText(e.maske), 12));
 }
 
 void SortierEingabe(Verzeichnisprogramm& v) {
@@ -224,8 +225,8 @@ void ParameterEingabe(Verzeichnisprogramm& v) {
     CursorNormal(b);
     BereichSichern(b, v.parameterBereich);
     RahmenFenster(b, 5, 3, 75, 15);
-    SchreibeBei(b, 1, 1, "Pfad-Name:   " + e.pfad);
-    SchreibeBei(b, 1, 2, "Datei-Maske: " + e.maske);
+    SchreibeBei(b, 1, 1, "Pfad-Name:   " + AnzeigeText(e.pfad));
+    SchreibeBei(b, 1, 2, "Datei-Maske: " + AnzeigeText(e.maske));
     SchreibeBei(b, 1, 3, "Sortierung:  " + Sortierbezeichnung(e.sortierfolge));
     SchreibeBei(b, 1, 5, "OK? J/N/P/D/S ");
     for (;;) {

@@ -113,6 +113,11 @@ std::string AnzeigeText(std::string_view name) {
     return anzeige;
 }
 
+std::string NativerText(std::string_view text, std::string_view bisher) {
+    if (text == AnzeigeText(bisher)) return std::string(bisher);
+    return Cp437ZuUtf8(text);
+}
+
 std::string NamensSpalte(std::string_view name) {
     std::string anzeige = AnzeigeText(name);
     if (anzeige.size() > 12) anzeige = anzeige.substr(0, 11) + "~";

@@ -77,6 +77,10 @@ void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char
 // A name or path as it is shown: a name in UTF-8 (as this system's file
 // names usually are) converted to CP437, control characters as "?".
 std::string AnzeigeText(std::string_view name);
+// The other way: a name or path typed on the screen (CP437) in the form of
+// the file system (UTF-8). A text that still reads as AnzeigeText(bisher)
+// gives bisher back, so that a name the screen cannot show exactly is kept.
+std::string NativerText(std::string_view text, std::string_view bisher);
 // The name as shown: CP437, 12 characters; a longer name is its first 11
 // characters and "~". A name in UTF-8 is shown converted.
 std::string NamensSpalte(std::string_view name);

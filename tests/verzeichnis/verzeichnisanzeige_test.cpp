@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <filesystem>
@@ -63,8 +64,9 @@ struct AnzeigeTest : ::testing::Test {
     std::string Text(int x, int y, int laenge) { return ZeileText(V(), y, x, laenge); }
     // The list row with this name at its start (0 when none).
     int ZeileMit(const std::string& name) {
+        const auto spalten = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
         for (int y = 4; y <= 23; ++y)
-            if (Text(7, y, static_cast<int>(name.size()) + 1) == name + " ") return y;
+            if (Text(7, y, static_cast<int>(spalten) + 1) == name + " ") return y;
         return 0;
     }
     std::array<std::uint8_t, VideospeicherGroesse> Speicher() const {
@@ -216,6 +218,33 @@ TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadZeigtKeineEintra
     EXPECT_EQ(Text(7, 2, 39), "Inhaltsverzeichnis von /gibt/es/nicht/*");
     EXPECT_EQ(Text(53, 2, 10), "         0");
     EXPECT_EQ(Text(7, 4, 14), "Keine Einträge");
+}
+
+TEST_F(AnzeigeTest, PfadUndMaskeMitUmlautenFindenDieDateien) {
+    // Names on disk are UTF-8; the dialog shows and takes them in CP437.
+    std::filesystem::create_directory("Übung");
+    Datei("Übung/Öl.txt", 1);
+    Datei("Übung/anders.txt", 2);
+    Datei("DRAUSSEN.TXT", 3);
+    Tasten().Drueck(tasten::F(2)).Tippen("p").Tippen(arbeit.pfad + "/Übung").Drueck(tasten::Enter).Tippen("j");
+    BisZumWarten();
+    EXPECT_NE(ZeileMit("Öl.txt"), 0) << BildschirmText(V());
+    EXPECT_EQ(ZeileMit("DRAUSSEN.TXT"), 0);
+
+    Neu().Drueck(tasten::F(2)).Tippen("d").Tippen("Ö*").Drueck(tasten::Enter).Tippen("j");
+    BisZumWarten({arbeit.pfad + "/Übung/*.*"});
+    EXPECT_NE(ZeileMit("Öl.txt"), 0) << BildschirmText(V());
+    EXPECT_EQ(ZeileMit("anders.txt"), 0);
+
+    // Started with such a path: the dialog shows it, and Enter keeps it.
+    Neu().Drueck(tasten::F(2));
+    BisZumWarten({arbeit.pfad + "/Übung/Ö*.*"});
+    EXPECT_EQ(Text(19, 4, static_cast<int>(arbeit.pfad.size()) + 8), arbeit.pfad + "/Übung/ ");
+    EXPECT_EQ(Text(19, 5, 5), "Ö*.* ");
+    Neu().Drueck(tasten::F(2)).Tippen("n").Drueck(tasten::Enter, 3).Tippen("j");
+    BisZumWarten({arbeit.pfad + "/Übung/Ö*.*"});
+    EXPECT_NE(ZeileMit("Öl.txt"), 0) << BildschirmText(V());
+    EXPECT_EQ(ZeileMit("anders.txt"), 0);
 }
 
 TEST_F(AnzeigeTest, AndereAntwortAendertNichtsUndNurJSchliesst) {
