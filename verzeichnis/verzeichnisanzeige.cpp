@@ -129,13 +129,17 @@ void PfadEingabe(Verzeichnisprogramm& v) {
 
 void MaskenEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
-    std::string text = AnzeigeText(e.maske);
+    const std::string bisher = AnzeigeText(e.maske);
+    std::string text = bisher;
     std::int16_t status = 0;
     GeheZu(v.b, 14, 2);
     Eingabefeld(v.b, text, 12, 'S', status);
     e.maske = MaskeBereinigen(NativerText(OhneEndLeerzeichen(text), e.maske));
     e.suchmuster = e.pfad + e.maske;
-    SchreibeBei(v.b, 14, 2, LinksBuendig(AnzeigeText(e.maske), 12));
+    // The whole mask in use, over all of a longer one shown before.
+    const std::string neu = AnzeigeText(e.maske);
+    const std::size_t breite = std::max({std::size_t{12}, bisher.size(), neu.size()});
+    SchreibeBei(v.b, 14, 2, LinksBuendig(neu, static_cast<int>(breite)));
 }
 
 void SortierEingabe(Verzeichnisprogramm& v) {

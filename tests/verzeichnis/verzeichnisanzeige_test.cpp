@@ -193,6 +193,17 @@ TEST_F(AnzeigeTest, MaskeOhnePunktBekommtSternUndLeereMaskeWirdAlles) {
     EXPECT_NE(ZeileMit("ANDERS.TXT"), 0);
 }
 
+TEST_F(AnzeigeTest, NeueMaskeUeberschreibtEineLaengereGanz) {
+    // A mask from the command line may be longer than the field.
+    Tasten().Drueck(tasten::F(2)).Tippen("d").Drueck(tasten::Enter);
+    BisZumWarten({"*.laengeendung"});
+    EXPECT_EQ(Text(19, 5, 16), "*.*             ");
+    // A 12-character mask gets ".*": the field shows the mask in use.
+    Neu().Drueck(tasten::F(2)).Tippen("d").Tippen("abcdefghijkl");
+    BisZumWarten();
+    EXPECT_EQ(Text(19, 5, 15), "abcdefghijkl.* ");
+}
+
 TEST_F(AnzeigeTest, PfadMitLaufwerkWirdOhneLaufwerkGenommen) {
     std::filesystem::create_directory("sub");
     Datei("sub/DRIN.TXT", 1);
