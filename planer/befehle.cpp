@@ -1,5 +1,6 @@
 #include "planer/befehle.hpp"
 
+#include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/darstellungswahl.hpp"
 #include "planer/menuetabelle.hpp"
@@ -37,6 +38,12 @@ void ProjektWechselnBefehl(Planerprogramm& pp) {
 void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     VerzeichnisprogrammStarten(pp);
+    BefehlBeenden(pp);
+}
+
+void DruckervoreinstellungBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
     BefehlBeenden(pp);
 }
 
@@ -120,6 +127,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             MenueleisteZeigen(pp);
             break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
+        case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;
         case befehl::Maussteuerung: KitDialog(pp, MausDialog); break;
         case befehl::Warnton: KitDialog(pp, WarntonDialog); break;

@@ -218,9 +218,23 @@ TEST_F(Befehle, DarstellungNimmtSiebenUndEscLaesstSie) {
     EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
 }
 
+TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
+    pl().konfiguration.DruckerArt = '1';
+    pl().konfiguration.DruckerModus = '1';
+    pl().konfiguration.Druckervariante = VarianteDiablo;
+    Waehle('S', 'V');
+    tasten().Tippen("j");  // the presets as they are
+    Laufen();
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_EQ(pl().konfiguration.Druckervariante, VarianteEpsonFx);  // derived by the dialog
+    EXPECT_EQ(pl().Eingabestatus, 0);
+    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 103, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 503, 999}) {
+    for (int id : {100, 103, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
