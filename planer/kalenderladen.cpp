@@ -72,6 +72,7 @@ Laden JahreLesen(Planer& pl, int von, const std::string& bis, std::string& probl
         std::string inhalt;
         if (!DateiExistiert(name) || !DateiLesen(name, inhalt)) {
             problem = name;
+            pl.FehlendesKalenderjahr = text;
             return Laden::DateiFehlt;
         }
         for (std::size_t pos = 0; pos + 6 <= inhalt.size() && pl.tage.Platz(); pos += 6) {

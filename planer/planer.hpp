@@ -47,6 +47,7 @@ struct Planer {
     std::string LandVorgabe;         // country requested for the project's calendar
     std::string VonJahrVorschlag, BisJahrVorschlag;  // four-digit year texts or empty
     std::string Kalenderverzeichnis; // directory of the current country's calendar files
+    std::string FehlendesKalenderjahr;  // four-digit year whose calendar file the last load missed
 
     // Status words.
     std::int16_t Eingabestatus = 0;  // exit code of the field editor; 99 cancelled; 999 calendar missing

@@ -74,17 +74,6 @@ bool NummerErfragen(Bildschirm& b, std::string& nummer) {
 
 // --- the calendar ----------------------------------------------------------------
 
-// The first year of the proposed range whose calendar file is missing
-// (empty when every file is there or the range is not known).
-std::string FehlendesJahr(const Planer& pl) {
-    if (!JahrGueltig(pl.VonJahrVorschlag) || !JahrGueltig(pl.BisJahrVorschlag)) return {};
-    for (int jahr = std::stoi(pl.VonJahrVorschlag); jahr <= std::stoi(pl.BisJahrVorschlag); ++jahr) {
-        const std::string text = std::to_string(jahr);
-        if (!DateiExistiert(Kalenderdateiname(pl, text))) return text;
-    }
-    return {};
-}
-
 // Loads the calendar of the freshly read project; sets ProjektBereit.
 void KalenderLaden(Planerprogramm& pp) {
     Planer& pl = pp.planer;
@@ -107,7 +96,7 @@ void KalenderLaden(Planerprogramm& pp) {
                     ProjektFreigeben(pl);
                     return;
                 }
-                KalenderprogrammStarten(pp, FehlendesJahr(pl));
+                KalenderprogrammStarten(pp, pl.FehlendesKalenderjahr);
                 break;
         }
     }

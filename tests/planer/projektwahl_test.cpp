@@ -164,6 +164,22 @@ TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
 }
 
+TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm) {
+    ProjektAnlegen("P1", "1995", "1995");
+    Kalender(1995);
+    Kalender(1997);
+    beimAufruf = [](const Programmaufruf&) { Kalender(1996); };
+    tasten().Tippen("P1\r").Tippen("N");           // number; the proposal refused
+    tasten().Tippen("95\r").Tippen("97\r").Tippen("J");  // years typed, "Eingabe richtig?"
+    tasten().Drueck(tasten::Enter);                // "Datei ...KALENDER.96 nicht gefunden"
+    tasten().Tippen("j");                          // "Kalender jetzt anlegen?"
+    tasten().Tippen("j");                          // the proposed year 1995
+    ProjektWaehlen(*pp);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_TRUE(netz().ProjektBereit);
+}
+
 TEST_F(Projektwahl, FehlenderKalenderFragtNachDemAnlegen) {
     ProjektAnlegen("P1", "1995", "1996");
     Kalender(1995);
