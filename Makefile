@@ -20,7 +20,7 @@ demo: all
 	bash beispiel/demo-vorbereiten.sh $(BUILD) demo
 
 run: demo
-	cd demo && exec ../$(BUILD)/programme/$(PROGRAMM)
+	cd demo && exec $(abspath $(BUILD))/programme/$(PROGRAMM)
 
 bench:
 	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON -DVQ_TESTS=OFF
