@@ -1,6 +1,7 @@
 #include "kalender/kalenderprogramm.hpp"
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kitstart.hpp"
 #include "kalender/feiertage.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderaendern.hpp"
@@ -31,16 +32,6 @@ std::string VerzeichnisVorbereiten(Kalenderprogramm& kp, std::string verzeichnis
     }
     if (!verzeichnis.empty() && !MitTrenner(verzeichnis)) verzeichnis += '\\';
     return verzeichnis;
-}
-
-KitOptionen OptionenAus(const Konfiguration& k) {
-    KitOptionen o;
-    o.mausempfindlichkeit = k.Mausempfindlichkeit;
-    o.warntonFrequenz = k.WarntonFrequenz;
-    o.warntonDauer = k.WarntonDauer;
-    o.warntonEin = k.WarntonEin;
-    o.farbpalette = k.Farbpalette;
-    return o;
 }
 
 // Country and directory from the parameters: with a directory, a code that
@@ -144,7 +135,7 @@ bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par)
     if (par.MitVerzeichnis()) verzeichnis = VerzeichnisVorbereiten(kp, par.werte[1]);
     if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     kp.drucker.ZielSetzen(kp.konf.DRPORT);
-    KitStarten(kp.kit, OptionenAus(kp.konf));
+    KitMitKonfigurationStarten(kp.bild, kp.kit, kp.konf);
     // The clock of the header line runs in the kit's dialogs too; over the
     // menu bar there is none (the header line is not shown then).
     kp.kit.sekundenTakt = [&kp] {

@@ -1,5 +1,6 @@
 #include "planer/planerstart.hpp"
 
+#include "gemeinsam/kitstart.hpp"
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/befehle.hpp"
 #include "planer/kalenderladen.hpp"
@@ -13,16 +14,6 @@ namespace vq {
 namespace {
 
 constexpr std::uint32_t Reservepuffer = 5 * 845;
-
-KitOptionen OptionenAus(const Konfiguration& k) {
-    KitOptionen o;
-    o.mausempfindlichkeit = k.Mausempfindlichkeit;
-    o.warntonFrequenz = k.WarntonFrequenz;
-    o.warntonDauer = k.WarntonDauer;
-    o.warntonEin = k.WarntonEin;
-    o.farbpalette = k.Farbpalette;
-    return o;
-}
 
 void Mitte(Videospeicher& v, int y, std::string_view text, std::uint8_t attr) {
     TextAusgeben(v, (BildschirmSpalten - static_cast<int>(text.size())) / 2 + 1, y, text, attr);
@@ -66,7 +57,7 @@ bool PlanerprogrammStarten(Planerprogramm& pp) {
     BildschirmInit(b);
     if (SpeicherFrei() < Reservepuffer) Fehler(b, "Zu wenig Speicherplatz");
     if (!PlanerStarten(pl)) return false;
-    KitStarten(pp.kit, OptionenAus(pl.konfiguration));
+    KitMitKonfigurationStarten(b, pp.kit, pl.konfiguration);
     AusgangsbehandlerSetzen(pp.kit, [&pp] { PlanerAusgang(pp); });
     b.LetztesZeichen = ' ';
     b.Kopfzeile = std::string("VQ-PLAN  Netzplantechnik"_cp);

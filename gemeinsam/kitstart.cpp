@@ -1,0 +1,19 @@
+#include "gemeinsam/kitstart.hpp"
+
+#include "oberflaeche/einstellungen.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+void KitMitKonfigurationStarten(Bildschirm& b, Kit& kit, const Konfiguration& k) {
+    KitOptionen o;
+    o.mausempfindlichkeit = k.Mausempfindlichkeit;
+    o.warntonFrequenz = k.WarntonFrequenz;
+    o.warntonDauer = k.WarntonDauer;
+    o.warntonEin = k.WarntonEin;
+    o.farbpalette = k.Farbpalette;
+    int fehler = 0;
+    if (!KitStarten(kit, o, &fehler)) Fehler(b, "Datei " + kit.einstellungsdatei + " nicht lesbar: " + FehlerText(fehler));
+}
+
+}  // namespace vq
