@@ -314,7 +314,7 @@ bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
         const std::uint8_t besondere = f.attribut & (AttrVersteckt | AttrSystem | AttrVerzeichnis);
         if ((besondere & ~attribute) != 0) continue;
         f.datumZeit = DosDatumZeit(st.st_mtime);
-        f.groesse = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
+        f.groesse = static_cast<std::int64_t>(st.st_size);
         treffer_.push_back(std::move(f));
     }
     return !treffer_.empty();

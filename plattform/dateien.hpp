@@ -58,7 +58,7 @@ struct Fundeintrag {
     std::string name;
     std::uint8_t attribut = 0;
     std::uint32_t datumZeit = 0;  // DOS packed: date in the high, time in the low 16 bits, local time
-    std::int32_t groesse = 0;     // size in bytes (capped at the 32-bit range)
+    std::int64_t groesse = 0;     // size in bytes
 };
 
 // True when name matches the DOS pattern ("*", "?", "*.*" also matching

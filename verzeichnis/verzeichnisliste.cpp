@@ -100,7 +100,7 @@ void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char
         // The entries for the directory itself and its parent are not part of
         // the listing, nor of its total.
         if (IstPunktEintrag(f.name)) continue;
-        liste.summe += static_cast<std::uint64_t>(std::max<std::int32_t>(f.groesse, 0));
+        liste.summe += static_cast<std::uint64_t>(std::max<std::int64_t>(f.groesse, 0));
         Einfuegen(liste.eintraege, {f.attribut, f.datumZeit, f.groesse, f.name, Sortierschluessel(f, sortierfolge)});
     }
 }

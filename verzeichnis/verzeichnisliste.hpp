@@ -21,7 +21,7 @@ inline constexpr int ZeilenBreite = 66;       // characters of one list row
 struct Verzeichniseintrag {
     std::uint8_t attribut = 0;    // AttrNurLesen, AttrVersteckt, ... as the search gives them
     std::uint32_t datumZeit = 0;  // packed DOS date (high 16 bits) and time (low 16 bits)
-    std::int32_t groesse = 0;
+    std::int64_t groesse = 0;
     std::string name;             // the whole name; the list row cuts it
     std::string schluessel;       // sort key, formed while reading
 };

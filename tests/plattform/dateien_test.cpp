@@ -139,6 +139,15 @@ TEST(Dateien, ZusammengehoerigeDateienWerdenNurGemeinsamErsetzt) {
     EXPECT_EQ(Inhalt("NET1.ZGR"), "neu2");
 }
 
+TEST(Dateien, DateisucheGibtGrosseDateienMitIhrerGanzenGroesse) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("GROSS.DAT", "");
+    fs::resize_file("GROSS.DAT", 3221225472ULL);  // sparse: takes no disk space
+    Dateisuche suche;
+    ASSERT_TRUE(suche.Erste("GROSS.DAT", 0));
+    EXPECT_EQ(suche.Eintrag().groesse, 3221225472LL);
+}
+
 TEST(Dateien, MusterPasst) {
     struct Fall {
         const char* name;
