@@ -4,23 +4,13 @@
 #include <ctime>
 #include <string>
 
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
+using vq::test::Ortszeit;
 using vq::test::TmuxSitzung;
 
 namespace {
-
-long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
-    std::tm tm{};
-    tm.tm_year = jahr - 1900;
-    tm.tm_mon = monat - 1;
-    tm.tm_mday = tag;
-    tm.tm_hour = stunde;
-    tm.tm_min = minute;
-    tm.tm_sec = sekunde;
-    tm.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&tm));
-}
 
 std::string Links(const std::string& text, std::size_t breite) {
     return text.size() >= breite ? text.substr(0, breite) : text + std::string(breite - text.size(), ' ');

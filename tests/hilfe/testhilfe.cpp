@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace vq::test {
@@ -19,6 +20,18 @@ Arbeitsverzeichnis::~Arbeitsverzeichnis() {
     std::error_code ec;
     std::filesystem::current_path(alt, ec);
     std::filesystem::remove_all(pfad, ec);
+}
+
+long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
+    std::tm tm{};
+    tm.tm_year = jahr - 1900;
+    tm.tm_mon = monat - 1;
+    tm.tm_mday = tag;
+    tm.tm_hour = stunde;
+    tm.tm_min = minute;
+    tm.tm_sec = sekunde;
+    tm.tm_isdst = -1;
+    return static_cast<long long>(std::mktime(&tm));
 }
 
 }  // namespace vq::test

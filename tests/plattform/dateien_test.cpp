@@ -17,6 +17,7 @@
 
 using namespace vq;
 namespace fs = std::filesystem;
+using vq::test::Ortszeit;
 
 namespace {
 
@@ -27,18 +28,6 @@ std::string Inhalt(const std::string& pfad) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
-}
-
-long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
-    std::tm tm{};
-    tm.tm_year = jahr - 1900;
-    tm.tm_mon = monat - 1;
-    tm.tm_mday = tag;
-    tm.tm_hour = stunde;
-    tm.tm_min = minute;
-    tm.tm_sec = sekunde;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
 }
 
 // All entries of a search, name -> attribute, in the order found.

@@ -16,21 +16,9 @@
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
+using vq::test::Ortszeit;
 
 namespace {
-
-// Seconds since 1970 of a local time.
-long long Ortszeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
-    std::tm tm{};
-    tm.tm_year = jahr - 1900;
-    tm.tm_mon = monat - 1;
-    tm.tm_mday = tag;
-    tm.tm_hour = stunde;
-    tm.tm_min = minute;
-    tm.tm_sec = sekunde;
-    tm.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&tm));
-}
 
 struct AnzeigeTest : ::testing::Test {
     test::Arbeitsverzeichnis arbeit;
