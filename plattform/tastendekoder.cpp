@@ -162,17 +162,26 @@ Auswertung Tildetaste(int n, Umschalter u, Tastaturdialekt d) {
     return Unbekannt();
 }
 
+// The final letters that CSI and SS3 sequences share: cursor keys, Home,
+// End and F1..F4.
+std::optional<Taste> CursorOderF1bisF4(char ende, Umschalter u) {
+    switch (ende) {
+        case 'A': return Bearbeitungstaste(Grundtaste::Hoch, u);
+        case 'B': return Bearbeitungstaste(Grundtaste::Runter, u);
+        case 'C': return Bearbeitungstaste(Grundtaste::Rechts, u);
+        case 'D': return Bearbeitungstaste(Grundtaste::Links, u);
+        case 'H': return Bearbeitungstaste(Grundtaste::Pos1, u);
+        case 'F': return Bearbeitungstaste(Grundtaste::Ende, u);
+        case 'P': case 'Q': case 'R': case 'S': return Funktionstaste(ende - 'P' + 1, u);
+        default: return std::nullopt;
+    }
+}
+
 Auswertung CsiTaste(const std::vector<int>& w, char ende, bool alt, Tastaturdialekt d) {
     const int erster = w.empty() ? 0 : w[0];
     Umschalter u = AusParameter(w.size() >= 2 ? w[1] : 1, alt);
+    if (const auto t = CursorOderF1bisF4(ende, u)) return Fertig(*t);
     switch (ende) {
-        case 'A': return Fertig(Bearbeitungstaste(Grundtaste::Hoch, u));
-        case 'B': return Fertig(Bearbeitungstaste(Grundtaste::Runter, u));
-        case 'C': return Fertig(Bearbeitungstaste(Grundtaste::Rechts, u));
-        case 'D': return Fertig(Bearbeitungstaste(Grundtaste::Links, u));
-        case 'H': return Fertig(Bearbeitungstaste(Grundtaste::Pos1, u));
-        case 'F': return Fertig(Bearbeitungstaste(Grundtaste::Ende, u));
-        case 'P': case 'Q': case 'R': case 'S': return Fertig(Funktionstaste(ende - 'P' + 1, u));
         case 'Z': return Fertig(tasten::ShiftTab);
         case 'a': return Fertig(tasten::Hoch);  // rxvt Shift+arrows
         case 'b': return Fertig(tasten::Runter);
@@ -220,14 +229,8 @@ Auswertung Ss3(std::string_view s, bool alt) {
     std::vector<int> werte;
     ParameterLesen(s.substr(2, i - 2), werte);
     Umschalter u = AusParameter(werte.empty() ? 1 : werte.back(), alt);
+    if (const auto t = CursorOderF1bisF4(s[i], u)) return Fertig(*t);
     switch (s[i]) {
-        case 'A': return Fertig(Bearbeitungstaste(Grundtaste::Hoch, u));
-        case 'B': return Fertig(Bearbeitungstaste(Grundtaste::Runter, u));
-        case 'C': return Fertig(Bearbeitungstaste(Grundtaste::Rechts, u));
-        case 'D': return Fertig(Bearbeitungstaste(Grundtaste::Links, u));
-        case 'H': return Fertig(Bearbeitungstaste(Grundtaste::Pos1, u));
-        case 'F': return Fertig(Bearbeitungstaste(Grundtaste::Ende, u));
-        case 'P': case 'Q': case 'R': case 'S': return Fertig(Funktionstaste(s[i] - 'P' + 1, u));
         case 'M': return Fertig(tasten::Enter);  // keypad Enter
         case 'a': case 'b': case 'c': case 'd': {  // rxvt Ctrl+arrows
             u.strg = true;
