@@ -417,4 +417,8 @@ std::string OhneEndLeerzeichen(std::string_view text) {
     return ende == std::string_view::npos ? std::string() : std::string(text.substr(0, ende + 1));
 }
 
+bool NurZiffern(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace vq

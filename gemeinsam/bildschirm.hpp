@@ -110,5 +110,6 @@ bool DateiVorhanden(std::string_view name);
 std::string RechtsBuendig(std::string_view text, int breite);  // pads on the left
 std::string LinksBuendig(std::string_view text, int breite);   // pads on the right, cuts
 std::string OhneEndLeerzeichen(std::string_view text);
+bool NurZiffern(std::string_view text);  // not empty, and "0" to "9" only
 
 }  // namespace vq

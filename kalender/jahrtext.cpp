@@ -1,6 +1,6 @@
 #include "kalender/jahrtext.hpp"
 
-#include <algorithm>
+#include "gemeinsam/bildschirm.hpp"
 
 namespace vq {
 
@@ -10,8 +10,7 @@ std::string JahrtextErgaenzen(std::string_view text) {
 }
 
 bool JahrtextGueltig(std::string_view text, std::int16_t& jahr) {
-    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+    if (text.size() != 4 || !NurZiffern(text)) return false;
     int wert = 0;
     for (const char c : text) wert = wert * 10 + (c - '0');
     if (wert < ErstesKalenderjahr || wert > LetztesKalenderjahr) return false;

@@ -46,7 +46,7 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert) {
         Eingabefeld(kp.bild, text, 2, 'I', status);
         if (status != eingabecode::Fertig) return Feld::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() <= 2 && NurZiffern(text)) {
             wert = std::stoi(text);
             if (wert <= hoechstens) return Feld::Fertig;
         }

@@ -29,10 +29,6 @@ std::string OhneEndBlanks(std::string s) {
     return s;
 }
 
-bool NurZiffern(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool Vorschlag(std::string_view jahr) { return jahr.size() == 4 && jahr > "1900" && jahr < "2100"; }
 
 // Two digits become a four-digit year: "20" before values below "50", else "19".

@@ -115,8 +115,7 @@ bool Schreiben(Planer& pl, const std::string& name, std::string_view inhalt) { r
 
 // A four-digit year the calendar dialog accepts as a proposal.
 bool JahrText(std::string_view s) {
-    return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           s > "1900" && s < "2100";
+    return s.size() == 4 && NurZiffern(s) && s > "1900" && s < "2100";
 }
 
 void JahrEinschliessen(std::string& von, std::string& bis, const std::string& jahr) {

@@ -210,10 +210,7 @@ std::string SpeicherdatumAus(const Zeitpunkt& z) {
 }
 
 bool JahrGueltig(std::string_view jahr) {
-    if (jahr.size() != 4) return false;
-    for (char c : jahr)
-        if (c < '0' || c > '9') return false;
-    return jahr >= "1900" && jahr <= "2100";
+    return jahr.size() == 4 && NurZiffern(jahr) && jahr >= "1900" && jahr <= "2100";
 }
 
 bool StammdatenDialog(Planerprogramm& pp, bool neu) {

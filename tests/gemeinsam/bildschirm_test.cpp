@@ -219,6 +219,13 @@ TEST(Textwerkzeuge, Umwandlungen) {
     EXPECT_TRUE(DateiVorhanden("/"));
 }
 
+TEST(Textwerkzeuge, NurZiffern) {
+    const struct { const char* text; bool ziffern; } faelle[] = {
+        {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(NurZiffern(f.text), f.ziffern) << '"' << f.text << '"';
+}
+
 TEST_F(BildschirmTest, ZahlUmwandelnWieDieLaufzeit) {
     const struct { const char* text; double wert; bool fehler; } faelle[] = {
         {"", 0, false}, {" 12 ", 12, false}, {"3,5", 3.5, false}, {"12.", 12, false},
