@@ -18,23 +18,7 @@ constexpr int VonSpalte = 60, BisSpalte = 74, JahrZeile = 11;
 constexpr int LaengsteWartezeit = 65;  // seconds
 constexpr int KalenderverzeichnisLaenge = 60;
 
-std::string Gepolstert(std::string_view land) {
-    std::string s(land.substr(0, 3));
-    s.resize(3, ' ');
-    return s;
-}
-
-std::string OhneEndBlanks(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 bool Vorschlag(std::string_view jahr) { return jahr.size() == 4 && jahr > "1900" && jahr < "2100"; }
-
-// Two digits become a four-digit year: "20" before values below "50", else "19".
-void JahrErgaenzen(std::string& jahr) {
-    if (jahr.size() == 2) jahr = (jahr < "50" ? "20" : "19") + jahr;
-}
 
 bool JahrZulaessig(std::string_view jahr) { return jahr.size() == 4 && jahr >= "1900" && jahr <= "2100"; }
 
@@ -117,7 +101,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     }
                     return Kalenderergebnis::Aufgegeben;
                 }
-                JahrErgaenzen(von);
+                von = JahrErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);
                 if (JahrZulaessig(von)) schritt = Schritt::BisJahr;
                 else Fehler(b, "Falsche Eingabe");
@@ -129,7 +113,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     schritt = Schritt::VonJahr;
                     break;
                 }
-                JahrErgaenzen(bis);
+                bis = JahrErgaenzen(bis);
                 Schreiben(pl, BisSpalte, JahrZeile, bis);
                 if (!JahrZulaessig(bis)) {
                     Fehler(b, "Falsche Eingabe");
@@ -193,10 +177,10 @@ void KalenderTabellenAnlegen(Planer& pl) { pl.tage.Anlegen(); }
 void KalenderTabellenFreigeben(Planer& pl) { pl.tage.Freigeben(); }
 
 void KalenderverzeichnisBestimmen(Planer& pl) {
-    const std::string land = Gepolstert(pl.LandVorgabe);
+    const std::string land = LinksBuendig(pl.LandVorgabe, 3);
     auto& konf = pl.konfiguration;
     if (LandMitVerzeichnis(land)) {
-        std::string verzeichnis = OhneEndBlanks((konf.KALDIR + land).substr(0, KalenderverzeichnisLaenge));
+        std::string verzeichnis = OhneEndLeerzeichen((konf.KALDIR + land).substr(0, KalenderverzeichnisLaenge));
         if (verzeichnis.empty() || verzeichnis.back() != '\\') verzeichnis += '\\';
         pl.Kalenderverzeichnis = verzeichnis;
         konf.AktuellesLand = land;
@@ -204,6 +188,11 @@ void KalenderverzeichnisBestimmen(Planer& pl) {
         pl.Kalenderverzeichnis = konf.KALDIR.substr(0, KalenderverzeichnisLaenge);
     }
     if (land == "   ") konf.AktuellesLand = pl.StandardLand;
+}
+
+std::string JahrErgaenzen(std::string_view jahr) {
+    if (jahr.size() != 2) return std::string(jahr);
+    return (jahr < "50" ? "20" : "19") + std::string(jahr);
 }
 
 std::string Kalenderdateiname(const Planer& pl, std::string_view jahr4) {

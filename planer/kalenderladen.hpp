@@ -44,6 +44,10 @@ enum class Kalenderergebnis {
 // restored. The date constraints stay as they are in every outcome.
 Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl);
 
+// A two-digit year as the year fields of the dialog complete it: "20" before
+// texts below "50", else "19"; other texts unchanged.
+std::string JahrErgaenzen(std::string_view jahr);
+
 // Name of the calendar file of a four-digit year text in the current
 // Kalenderverzeichnis (at most 92 characters).
 std::string Kalenderdateiname(const Planer& pl, std::string_view jahr4);

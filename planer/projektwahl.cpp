@@ -198,11 +198,6 @@ bool StammfelderBearbeiten(Bildschirm& b, Projektstamm& s) {
 
 }  // namespace
 
-std::string JahrErgaenzen(std::string_view jahr) {
-    if (jahr.size() != 2) return std::string(jahr);
-    return (jahr < "50" ? "20" : "19") + std::string(jahr);
-}
-
 std::string SpeicherdatumAus(const Zeitpunkt& z) {
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);

@@ -29,9 +29,6 @@ void ProjektWaehlen(Planerprogramm& pp);
 // the master data file is written. True when it was written.
 bool StammdatenDialog(Planerprogramm& pp, bool neu);
 
-// A two-digit year completed as the calendar dialog does ("20" before
-// texts below "50", else "19"); other texts unchanged.
-std::string JahrErgaenzen(std::string_view jahr);
 // A four-character year from "1900" to "2100".
 bool JahrGueltig(std::string_view jahr);
 // The Speicherdatum (YYYYMMDD) of a point in time.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "planer/befehle.hpp"
+#include "planer/kalenderladen.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
