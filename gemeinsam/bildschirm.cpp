@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cstdlib>
 
 #include "oberflaeche/kit.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
@@ -29,11 +29,7 @@ void Linear(int x, int y, int anzahl, Zelle zelle) {
 
 std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
 
-std::string ZweiStellen(int n) {
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "%2d", n);
-    return puffer;
-}
+std::string ZweiStellen(int n) { return RechtsBuendig(std::to_string(n), 2); }
 
 // Takes one event as a key: clicks are remembered, an end request is Esc.
 bool AlsTaste(Bildschirm& b, const Ereignis& e, Taste& t) {

@@ -1,7 +1,6 @@
 #include "kalender/kalenderaendern.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "kalender/jahresdialog.hpp"
@@ -27,12 +26,6 @@ void An(Kalenderprogramm& kp, int spalte, std::string_view text) {
 void NeueZeile(Kalenderprogramm& kp) {
     GeheZu(kp.bild, 1, Zeile(kp));
     SchreibeZeile(kp.bild, "");
-}
-
-std::string ZweiStellen(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
 }
 
 // A number field of two places at a column of the current line; the value
@@ -128,8 +121,8 @@ bool Urlaub(Kalenderprogramm& kp, int anfang) {
     kp.kal.Gesichert = false;
     for (int i = anfang; i <= ende; ++i) {
         const Kalendertag& t = kp.kal.Tage[static_cast<std::size_t>(i)];
-        An(kp, 2, ZweiStellen(t.Datum % 100));
-        An(kp, 6, ZweiStellen(t.Datum / 100));
+        An(kp, 2, RechtsBuendig(std::to_string(t.Datum % 100), 2));
+        An(kp, 6, RechtsBuendig(std::to_string(t.Datum / 100), 2));
         An(kp, 12, WochentagName(t.Wochentag));
         An(kp, 22, TageArtName(t.TageArt));
         NeueZeile(kp);

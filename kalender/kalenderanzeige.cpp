@@ -1,7 +1,6 @@
 #include "kalender/kalenderanzeige.hpp"
 
 #include <array>
-#include <cstdio>
 
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
@@ -82,9 +81,8 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
         const bool imJahr = p.monat >= 1 && p.monat <= 12;  // a loaded file is not checked
         if (imJahr && p.tag == 1 && (p.monat - 1) % 3 == 0) MonatskoepfeZeigen(kp, (p.monat - 1) / 3);
         if (!imJahr || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
-        char text[8];
-        std::snprintf(text, sizeof text, "%2d", p.tag);
-        FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), p.tageArt != 0 ? Hellrot : Weiss, text);
+        FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), p.tageArt != 0 ? Hellrot : Weiss,
+                    RechtsBuendig(std::to_string(p.tag), 2));
     }
     return TasteAbwarten(kp, ErstesHalbjahr, eingabecode::BildHoch) == eingabecode::BildHoch;
 }

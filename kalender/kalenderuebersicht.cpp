@@ -1,7 +1,6 @@
 #include "kalender/kalenderuebersicht.hpp"
 
-#include <cstdio>
-
+#include "gemeinsam/bildschirm.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {
@@ -18,12 +17,6 @@ constexpr std::array<std::array<std::string_view, 2>, 4> QuartalsKoepfe = {{
     {"          Juli                ", "     August                  September"},
     {"        Oktober               ", "    November                  Dezember"},
 }};
-
-std::string ZweiStellen(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
-}
 
 void Quartal(std::string& aus, const Druckraster& raster, int quartal, const Druckeinstellung& e,
              const Drucksteuerung& s) {
@@ -90,7 +83,7 @@ Druckraster DruckrasterFuellen(const Jahreskalender& k) {
         if (p.monat < 1 || p.monat > 12 || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
         Druckzelle& z = raster[static_cast<std::size_t>(p.monat - 1)][static_cast<std::size_t>(p.reihe - 1)]
                               [static_cast<std::size_t>(p.wochentag - 1)];
-        z.text = ZweiStellen(p.tag);
+        z.text = RechtsBuendig(std::to_string(p.tag), 2);
         z.tageArt = p.tageArt;
     }
     return raster;
