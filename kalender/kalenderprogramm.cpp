@@ -1,13 +1,11 @@
 #include "kalender/kalenderprogramm.hpp"
 
-#include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "kalender/feiertage.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderaendern.hpp"
 #include "kalender/kalenderanzeige.hpp"
 #include "kalender/kalenderaufbau.hpp"
-#include "oberflaeche/einstellungen.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"

@@ -1,7 +1,6 @@
 #include "planer/planerstart.hpp"
 
 #include "gemeinsam/kitstart.hpp"
-#include "oberflaeche/einstellungen.hpp"
 #include "planer/befehle.hpp"
 #include "planer/kalenderladen.hpp"
 #include "planer/menuetabelle.hpp"

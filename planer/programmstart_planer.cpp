@@ -1,7 +1,5 @@
 #include "planer/programmstart_planer.hpp"
 
-#include <cerrno>
-
 #include "oberflaeche/laufzeitfehler.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"

@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kalenderladen.hpp"
 #include "planer/programmstart_planer.hpp"
 #include "planer/projektdateien.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
 
 namespace vq {
 

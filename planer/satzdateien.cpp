@@ -1,6 +1,7 @@
 #include "planer/satzdateien.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "plattform/dateien.hpp"
 

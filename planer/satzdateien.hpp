@@ -10,7 +10,6 @@
 // length, then the record reference (its position in the record file, from
 // 0) as a 32-bit little-endian number.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>

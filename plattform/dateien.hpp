@@ -4,7 +4,6 @@
 // Names are CP437 bytes and go to the file system unchanged.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

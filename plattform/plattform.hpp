@@ -4,7 +4,6 @@
 // The terminal and the headless test backend each provide display and source.
 
 #include <deque>
-#include <memory>
 
 #include "plattform/taste.hpp"
 #include "plattform/uhr.hpp"

@@ -1,8 +1,6 @@
 #pragma once
 // The one clock of a program. Tests set it; the programs read the system's.
 
-#include <cstdint>
-
 namespace vq {
 
 struct Zeitpunkt {

@@ -1,8 +1,5 @@
 #include "plattform/videospeicher.hpp"
 
-#include <algorithm>
-#include <cstring>
-
 namespace vq {
 
 namespace {
