@@ -48,7 +48,6 @@ Kopflos& Kopflos::Pause(int sekunden) {
 }
 
 void Kopflos::Zeigen(Videospeicher& video) {
-    ++zeigeAufrufe;
     piepser += video.PiepserAbholen();
     video.geaendert = false;
     zuletztGezeigt = &video;

@@ -40,7 +40,7 @@ public:
     Ereignis Warten(int ms) override;
 
     bool monochrom = false;
-    int aussetzer = 0, fortsetzer = 0, zeigeAufrufe = 0, piepser = 0;
+    int aussetzer = 0, fortsetzer = 0, piepser = 0;
     int tonFrequenz = 0, tonDauer = 0;
     const Videospeicher* zuletztGezeigt = nullptr;
 

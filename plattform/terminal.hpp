@@ -37,7 +37,6 @@ public:
     bool Starten();
     // Gives the terminal back as it was found.
     void Beenden();
-    bool Aktiv() const { return aktiv_; }
 
     // --- Anzeige ---------------------------------------------------------
     void Zeigen(Videospeicher& video) override;

@@ -112,16 +112,4 @@ void Videospeicher::ZeilenendeLoeschen() {
     for (int x = AbsolutX(); x <= fx2_; ++x) SetzeZelle(x, AbsolutY(), ' ', textAttribut);
 }
 
-void Videospeicher::ZeileEinfuegen() {
-    for (int y = fy2_; y > AbsolutY(); --y)
-        for (int x = fx1_; x <= fx2_; ++x) SetzeZelle(x, y, Zeichen(x, y - 1), Attribut(x, y - 1));
-    for (int x = fx1_; x <= fx2_; ++x) SetzeZelle(x, AbsolutY(), ' ', textAttribut);
-}
-
-void Videospeicher::ZeileLoeschen() {
-    for (int y = AbsolutY(); y < fy2_; ++y)
-        for (int x = fx1_; x <= fx2_; ++x) SetzeZelle(x, y, Zeichen(x, y + 1), Attribut(x, y + 1));
-    for (int x = fx1_; x <= fx2_; ++x) SetzeZelle(x, fy2_, ' ', textAttribut);
-}
-
 }  // namespace vq

@@ -62,8 +62,6 @@ public:
     void Schreiben(std::string_view text);
     void FensterLoeschen();      // clears the window, cursor to 1,1
     void ZeilenendeLoeschen();   // clears from the cursor to the window's right edge
-    void ZeileEinfuegen();       // inserts a blank line at the cursor row
-    void ZeileLoeschen();        // deletes the cursor row
 
     // The bell: counted here, sounded by the display at its next refresh.
     void Piepen() { ++piepser_; }
