@@ -66,10 +66,7 @@ bool VerzeichnisBeschreibbar(const std::string& pfad) {
         ::dup2(nichts, 1);
         ::dup2(nichts, 2);
     }
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH}) signal(sig, SIG_DFL);
-    sigset_t leer;
-    sigemptyset(&leer);
-    sigprocmask(SIG_SETMASK, &leer, nullptr);
+    SignaleFuerKind();
     ::execv(pfad.c_str(), argv.data());
     ::_exit(127);
 }

@@ -72,14 +72,6 @@ private:
     struct sigaction int_ {}, quit_ {};
 };
 
-// In the child after fork: the signals as a freshly started program has them.
-void SignaleFuerKind() {
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH}) signal(sig, SIG_DFL);
-    sigset_t leer;
-    sigemptyset(&leer);
-    sigprocmask(SIG_SETMASK, &leer, nullptr);
-}
-
 int AufKindWarten(pid_t kind) {
     int status = 0;
     while (::waitpid(kind, &status, 0) < 0) {
@@ -143,6 +135,13 @@ Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vecto
 }
 
 }  // namespace
+
+void SignaleFuerKind() {
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH}) signal(sig, SIG_DFL);
+    sigset_t leer;
+    sigemptyset(&leer);
+    sigprocmask(SIG_SETMASK, &leer, nullptr);
+}
 
 std::string EigenesVerzeichnis() {
     char puffer[PATH_MAX];

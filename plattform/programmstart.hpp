@@ -31,4 +31,8 @@ std::string ProgrammSuchen(std::string_view programm);
 // The directory of the running program.
 std::string EigenesVerzeichnis();
 
+// In a child after fork, before exec: the signals as a freshly started
+// program has them (default actions, none blocked).
+void SignaleFuerKind();
+
 }  // namespace vq
