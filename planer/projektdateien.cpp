@@ -41,6 +41,10 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
+void LesefehlerMelden(Planer& pl, const std::string& name, int fehler) {
+    Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+}
+
 // Reads a file of fixed-size records: its whole records, with a notice when
 // bytes of an incomplete record remain.
 Lesen SaetzeLesen(Planer& pl, const std::string& name, std::size_t laenge, std::vector<std::string_view>& saetze,
@@ -49,7 +53,7 @@ Lesen SaetzeLesen(Planer& pl, const std::string& name, std::size_t laenge, std::
     if (!DateiExistiert(name) && !VerzeichnisExistiert(name)) return Lesen::Fehlt;  // anything else there is read
     int fehler = 0;
     if (!DateiLesen(name, inhalt, &fehler)) {
-        Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+        LesefehlerMelden(pl, name, fehler);
         return Lesen::Fehler;
     }
     const std::size_t ganze = inhalt.size() / laenge;
@@ -256,8 +260,11 @@ std::string ArbeitsmittelText(std::string_view satz) { return TextAus(satz, 7, A
 
 bool ProjektdateienLesen(Planer& pl) {
     Netzplan& n = pl.netz;
-    NetzplanLoeschen(n);
-    n.DatenGeaendert = false;
+    auto leeren = [&n] {
+        NetzplanLoeschen(n);
+        n.DatenGeaendert = false;
+    };
+    leeren();
     std::vector<std::string_view> saetze;
     std::string inhalt;
 
@@ -266,19 +273,11 @@ bool ProjektdateienLesen(Planer& pl) {
     for (auto s : saetze) n.Aktivitaeten.push_back(AktivitaetAusSatz(s));
     DoppelteNummernErsetzen(pl);
 
-    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, saetze, inhalt) == Lesen::Fehler) {
-        NetzplanLoeschen(n);
-        n.DatenGeaendert = false;
-        return false;
-    }
+    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.Vorgaengerliste.reserve(saetze.size());
     for (auto s : saetze) n.Vorgaengerliste.push_back(VorgaengerAusSatz(s));
 
-    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, saetze, inhalt) == Lesen::Fehler) {
-        NetzplanLoeschen(n);
-        n.DatenGeaendert = false;
-        return false;
-    }
+    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
@@ -331,7 +330,7 @@ bool StammdatenLesen(Planer& pl) {
     std::string inhalt;
     int fehler = 0;
     if (!DateiLesen(name, inhalt, &fehler)) {
-        Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+        LesefehlerMelden(pl, name, fehler);
         return false;
     }
     if (inhalt.size() != StammSatzlaenge)
@@ -362,7 +361,7 @@ bool SaetzeAnhaengen(Planer& pl, const std::string& name, std::size_t satzlaenge
     std::string inhalt;
     int fehler = 0;
     if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
-        Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+        LesefehlerMelden(pl, name, fehler);
         return false;
     }
     inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
@@ -380,7 +379,7 @@ bool ArbeitsmittelDateienOeffnen(Planer& pl, std::string_view projektnummer, Arb
     else if (!d.texte.Oeffnen(aia, ArbeitsmittelTextLaenge, &fehler)) name = aia;
     if (name.empty()) return true;
     d = Arbeitsmitteldateien{};
-    Meldung(pl.bildschirm, 1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+    LesefehlerMelden(pl, name, fehler);
     return false;
 }
 
