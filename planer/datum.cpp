@@ -61,6 +61,22 @@ std::string SpeicherText(const Tageseintrag& e) {
     return std::to_string(VierstelligesJahr(e.Kurzjahr)) + md;
 }
 
+// Entry n (1-based) of a day table as a text; asterisks outside the table,
+// for the Speicherdatum with the notice.
+std::string AnzeigedatumIn(const std::vector<Tageseintrag>& tabelle, int n) {
+    if (n < 1 || n > static_cast<int>(tabelle.size())) return std::string(10, '*');
+    return AnzeigeText(tabelle[static_cast<std::size_t>(n - 1)]);
+}
+
+std::string SpeicherdatumIn(Planer& pl, const std::vector<Tageseintrag>& tabelle, int n) {
+    pl.Datumsstatus = DatumOk;
+    if (n < 1 || n > static_cast<int>(tabelle.size())) {
+        AusserhalbMelden(pl);
+        return std::string(8, '*');
+    }
+    return SpeicherText(tabelle[static_cast<std::size_t>(n - 1)]);
+}
+
 void DatumFalsch(Planer& pl, std::string_view text) {
     Fehler(pl.bildschirm, std::string("Datum falsch: ") + std::string(text));
 }
@@ -277,33 +293,13 @@ std::string KurzdatumVon(const Planer& pl, int n) {
     return ZweiStellen(e.Tag.Datum % 100, ' ') + "." + ZweiStellen(e.Tag.Datum / 100, ' ') + "." + ZweiStellen(e.Kurzjahr, ' ');
 }
 
-std::string AnzeigedatumVon(const Planer& pl, int n) {
-    if (n < 1 || n > pl.tage.AnzahlArbeitstage()) return std::string(10, '*');
-    return AnzeigeText(pl.tage.Arbeitstag(n));
-}
+std::string AnzeigedatumVon(const Planer& pl, int n) { return AnzeigedatumIn(pl.tage.Arbeitstagtabelle(), n); }
 
-std::string SpeicherdatumVon(Planer& pl, int n) {
-    pl.Datumsstatus = DatumOk;
-    if (n < 1 || n > pl.tage.AnzahlArbeitstage()) {
-        AusserhalbMelden(pl);
-        return std::string(8, '*');
-    }
-    return SpeicherText(pl.tage.Arbeitstag(n));
-}
+std::string SpeicherdatumVon(Planer& pl, int n) { return SpeicherdatumIn(pl, pl.tage.Arbeitstagtabelle(), n); }
 
-std::string KalenderAnzeigedatumVon(const Planer& pl, int n) {
-    if (n < 1 || n > pl.tage.AnzahlKalendertage()) return std::string(10, '*');
-    return AnzeigeText(pl.tage.Kalendertag(n));
-}
+std::string KalenderAnzeigedatumVon(const Planer& pl, int n) { return AnzeigedatumIn(pl.tage.Kalendertagtabelle(), n); }
 
-std::string KalenderSpeicherdatumVon(Planer& pl, int n) {
-    pl.Datumsstatus = DatumOk;
-    if (n < 1 || n > pl.tage.AnzahlKalendertage()) {
-        AusserhalbMelden(pl);
-        return std::string(8, '*');
-    }
-    return SpeicherText(pl.tage.Kalendertag(n));
-}
+std::string KalenderSpeicherdatumVon(Planer& pl, int n) { return SpeicherdatumIn(pl, pl.tage.Kalendertagtabelle(), n); }
 
 std::string NaechsterArbeitstag(Planer& pl, std::string_view anzeigedatum) { return ArbeitstagSchritte(pl, anzeigedatum, true); }
 
