@@ -2,10 +2,6 @@
 // independent reference calendar, byte by byte.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,27 +24,10 @@ struct Lauf {
 // Runs vq-kal of this build with the arguments (no shell); standard output
 // is collected, standard error goes to the test's log.
 Lauf VqKal(const std::vector<std::string>& argumente) {
-    const std::string programm = std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal";
-    std::vector<char*> argv{const_cast<char*>(programm.c_str())};
-    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int rohr[2];
-    if (pipe(rohr) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(rohr[1], 1);
-        close(rohr[0]);
-        close(rohr[1]);
-        execv(programm.c_str(), argv.data());
-        _exit(127);
-    }
-    close(rohr[1]);
+    std::vector<std::string> aufruf{std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal"};
+    aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
     Lauf lauf;
-    char puffer[4096];
-    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
-    close(rohr[0]);
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) lauf.exitcode = WEXITSTATUS(status);
+    lauf.exitcode = vq::test::Ausfuehren(aufruf, &lauf.ausgabe);
     return lauf;
 }
 

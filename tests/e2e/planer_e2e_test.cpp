@@ -3,8 +3,6 @@
 // the menu and by a hang-up in the middle of work.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::TmuxSitzung;
@@ -21,24 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
-
-// Runs a program with arguments (no shell) in a directory; its exit code.
-int Ausfuehren(const std::vector<std::string>& argumente, const std::string& verzeichnis) {
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        if (::chdir(verzeichnis.c_str()) != 0) ::_exit(126);
-        std::vector<char*> argv;
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string Lesen(const fs::path& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
@@ -86,7 +67,9 @@ struct PlanerE2e : ::testing::Test {
         dir = s.Verzeichnis();
         const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
                                 "demo-vorbereiten.sh";
-        ASSERT_EQ(Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()}, "/"), 0);
+        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
+                                       nullptr, false, "/"),
+                  0);
         ASSERT_TRUE(fs::exists(dir / "NETZ" / "ASTDEMO.DAT"));
     }
 

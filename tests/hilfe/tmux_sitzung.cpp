@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +10,8 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+
+#include "tests/hilfe/testhilfe.hpp"
 
 namespace vq::test {
 
@@ -49,45 +49,6 @@ std::size_t BytePosition(const std::string& s, std::size_t n) {
     return s.size();
 }
 
-// Runs a program with arguments (no shell), its output and errors collected.
-int Ausfuehren(const std::vector<std::string>& argumente, std::string* ausgabe) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        ::dup2(rohr[1], 1);
-        ::dup2(rohr[1], 2);
-        ::close(rohr[0]);
-        ::close(rohr[1]);
-        const int leer = ::open("/dev/null", O_RDONLY);
-        if (leer >= 0) ::dup2(leer, 0);
-        ::unsetenv("TMUX");
-        std::vector<char*> argv;
-        for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(rohr[1]);
-    std::string text;
-    char puffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
-        if (n > 0) {
-            text.append(puffer, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(rohr[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (ausgabe) *ausgabe = std::move(text);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 TmuxSitzung::TmuxSitzung()
@@ -114,7 +75,8 @@ TmuxSitzung::~TmuxSitzung() {
 int TmuxSitzung::Tmux(const std::vector<std::string>& argumente, std::string* ausgabe) const {
     std::vector<std::string> aufruf{"tmux", "-S", steuerung_ + "/socket", "-f", steuerung_ + "/tmux.conf"};
     aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
-    return Ausfuehren(aufruf, ausgabe);
+    std::string verworfen;  // what tmux says goes nowhere unless asked for
+    return Ausfuehren(aufruf, ausgabe ? ausgabe : &verworfen, true);
 }
 
 void TmuxSitzung::Datei(const std::string& name, const std::string& inhalt, long long mtime) {
