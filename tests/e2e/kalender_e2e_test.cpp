@@ -8,27 +8,21 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
+using vq::test::DateiInhalt;
 using vq::test::TmuxSitzung;
 
 namespace {
 
 const std::string Programm = std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal";
 const std::string SystemVq = "FIRMA1=Testfirma\r\nKALDIR=kal\\\r\nDRUDIR=dru\\\r\nDRPORT=lpt1.out\r\nENDEVQ";
-
-std::string Inhalt(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 struct Satz {
     int datum, wochentag, art, woche;
@@ -127,10 +121,10 @@ TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
     s.Tippen("s");
-    ASSERT_TRUE(s.WartenBis([&](const auto&) { return Inhalt(Pfad("kal/KALENDER.95")).size() == 2190u; },
+    ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/KALENDER.95")).size() == 2190u; },
                             "KALENDER.95 geschrieben"));
     ASSERT_TRUE(Bereit());
-    const std::string bytes = Inhalt(Pfad("kal/KALENDER.95"));
+    const std::string bytes = DateiInhalt(Pfad("kal/KALENDER.95"));
     ASSERT_EQ(bytes.size(), 2190u);
     struct Fall {
         int datum, wochentag, art, woche;
@@ -182,7 +176,7 @@ TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
     ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei KALENDER.DRU erstellt."));
     s.Taste("Enter");
     ASSERT_TRUE(Bereit());
-    const std::string text = Inhalt(Pfad("dru/KALENDER.DRU"));
+    const std::string text = DateiInhalt(Pfad("dru/KALENDER.DRU"));
     EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 80);
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
     EXPECT_NE(text.find("  1  2  3  4  5\r\n"), std::string::npos);
@@ -206,7 +200,7 @@ TEST_F(KalenderE2e, StartMitLandVerzeichnisUndJahr) {
     s.Taste("F10");
     s.Tippen("s");
     ASSERT_TRUE(Bereit());
-    EXPECT_EQ(Inhalt(Pfad("sachsen/KALENDER.96")).size(), 2196u);
+    EXPECT_EQ(DateiInhalt(Pfad("sachsen/KALENDER.96")).size(), 2196u);
     s.Taste("F10");
     s.Tippen("e");
     ASSERT_TRUE(s.WartenAufEnde());
@@ -279,5 +273,5 @@ TEST_F(KalenderE2e, MenueMitDerMaus) {
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_EQ(Inhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
+    EXPECT_EQ(DateiInhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,11 +27,6 @@ Lauf VqKal(const std::vector<std::string>& argumente) {
     Lauf lauf;
     lauf.exitcode = vq::test::Ausfuehren(aufruf, &lauf.ausgabe);
     return lauf;
-}
-
-std::string Lesen(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ TEST(KalenderOhneDialogE2e, DateienWieReferenz) {
         for (int jahr = f.sollVon; jahr <= f.sollBis; ++jahr) {
             const std::string name = verzeichnis + "/" + ref::Dateiname(jahr);
             sollAusgabe += name + "\n";
-            const std::string inhalt = Lesen(name);
+            const std::string inhalt = vq::test::DateiInhalt(name);
             const std::string soll = ref::Dateiinhalt(ref::Kalender(jahr, f.sollLand));
             if (inhalt == soll) continue;
             std::size_t i = 0;

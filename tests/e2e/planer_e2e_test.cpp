@@ -5,14 +5,13 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
+using vq::test::DateiInhalt;
 using vq::test::TmuxSitzung;
 
 namespace {
@@ -21,16 +20,9 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 
-std::string Lesen(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
 // Working days (day kind 0) in a calendar file of 6-byte records.
 int Arbeitstage(const fs::path& datei) {
-    const std::string b = Lesen(datei);
+    const std::string b = DateiInhalt(datei);
     int n = 0;
     for (std::size_t i = 0; i + 6 <= b.size(); i += 6) n += b[i + 3] == 0 ? 1 : 0;
     return n;
@@ -146,7 +138,7 @@ TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     MenueEnde();
 
-    const std::string stamm = Lesen(dir / "NETZ" / "ASTNEU1.DAT");
+    const std::string stamm = DateiInhalt(dir / "NETZ" / "ASTNEU1.DAT");
     ASSERT_EQ(stamm.size(), 75u);
     EXPECT_EQ(Feld(stamm, 0, 30), "Br\x81"
                                   "cke Nord");  // code page 437
@@ -215,15 +207,15 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("L");
     ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
-    ASSERT_EQ(Lesen(dir / "NETZ" / "NETDEMO.KNT").size(), 17u * 26u);  // not written yet
+    ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT").size(), 17u * 26u);  // not written yet
     const pid_t pid = PlanerProzess(dir.string());
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGHUP), 0);
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.KNT"), "");
-    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.ZGR"), "");
-    EXPECT_EQ(Lesen(dir / "NETZ" / "NETDEMO.FIX"), "");
+    EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT"), "");
+    EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR"), "");
+    EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
 }
 
 }  // namespace

@@ -10,25 +10,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
 namespace fs = std::filesystem;
+using vq::test::DateiInhalt;
 using vq::test::Ortszeit;
 
 namespace {
 
 void Anlegen(const std::string& pfad, const std::string& inhalt = "") { std::ofstream(pfad, std::ios::binary) << inhalt; }
-
-std::string Inhalt(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // All entries of a search, name -> attribute, in the order found.
 std::vector<std::pair<std::string, int>> Suche(const std::string& muster, std::uint8_t attribute) {
@@ -83,10 +76,10 @@ TEST(Dateien, SicheresSchreibenErsetztGanz) {
     test::Arbeitsverzeichnis dir;
     Anlegen("system.vq", "alt und lang");
     EXPECT_TRUE(DateiSchreibenSicher("SYSTEM.VQ", "neu"));
-    EXPECT_EQ(Inhalt("system.vq"), "neu");  // the spelling on disk is kept
+    EXPECT_EQ(DateiInhalt("system.vq"), "neu");  // the spelling on disk is kept
     EXPECT_FALSE(fs::exists("SYSTEM.VQ"));
     EXPECT_TRUE(DateiSchreibenSicher("NEU.DAT", std::string("\0\r\n\xff", 4)));
-    EXPECT_EQ(Inhalt("NEU.DAT"), std::string("\0\r\n\xff", 4));
+    EXPECT_EQ(DateiInhalt("NEU.DAT"), std::string("\0\r\n\xff", 4));
     int dateien = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++dateien;
     EXPECT_EQ(dateien, 2);  // nothing left beside them
@@ -105,7 +98,7 @@ TEST(Dateien, SicheresSchreibenLaesstDieAlteDateiBeimFehler) {
     int fehler = 0;
     EXPECT_FALSE(DateiSchreibenSicher("NET1.KNT", "neu", &fehler));
     EXPECT_NE(fehler, 0);
-    EXPECT_EQ(Inhalt("NET1.KNT"), "die alten Daten");
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "die alten Daten");
     EXPECT_FALSE(DateiSchreibenSicher("FEHLT\\NET1.KNT", "neu", &fehler));
     EXPECT_EQ(fehler, ENOENT);
 }
@@ -119,13 +112,13 @@ TEST(Dateien, ZusammengehoerigeDateienWerdenNurGemeinsamErsetzt) {
     std::string welche;
     EXPECT_FALSE(DateienSchreibenSicher({{"NET1.KNT", "neu"}, {"NET1.ZGR", "neu"}, {"NET1.FIX", "neu"}}, &fehler, &welche));
     EXPECT_EQ(welche, "NET1.ZGR");
-    EXPECT_EQ(Inhalt("NET1.KNT"), "alte Aktivitaeten");  // the first one is not replaced alone
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "alte Aktivitaeten");  // the first one is not replaced alone
     EXPECT_FALSE(fs::exists("NET1.KNT.vq-neu"));
     EXPECT_FALSE(fs::exists("NET1.FIX"));
     fs::remove("NET1.ZGR.vq-neu");
     EXPECT_TRUE(DateienSchreibenSicher({{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}));
-    EXPECT_EQ(Inhalt("NET1.KNT"), "neu1");
-    EXPECT_EQ(Inhalt("NET1.ZGR"), "neu2");
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    EXPECT_EQ(DateiInhalt("NET1.ZGR"), "neu2");
 }
 
 TEST(Dateien, DateisucheGibtGrosseDateienMitIhrerGanzenGroesse) {

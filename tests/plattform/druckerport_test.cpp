@@ -6,21 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
+using vq::test::DateiInhalt;
 
 namespace {
-
-std::string Inhalt(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::string AlleBytes() {
     std::string s;
@@ -40,7 +33,7 @@ TEST(Druckerport, OhneEinstellungLpt1PrnImAktuellenVerzeichnis) {
     lpt.Schliessen();
     EXPECT_TRUE(lpt.Schreiben("\x1b@\r\n\x0c"));  // a second job is appended
     lpt.Schliessen();
-    EXPECT_EQ(Inhalt("LPT1.PRN"), AlleBytes() + "\x1b@\r\n\x0c");
+    EXPECT_EQ(DateiInhalt("LPT1.PRN"), AlleBytes() + "\x1b@\r\n\x0c");
 }
 
 TEST(Druckerport, DateiWirdAngehaengtUndDosNamenGelten) {
@@ -52,7 +45,7 @@ TEST(Druckerport, DateiWirdAngehaengtUndDosNamenGelten) {
     EXPECT_EQ(lpt.Status(), DruckerBereitStatus);
     EXPECT_TRUE(lpt.Schreiben("neu"));
     lpt.Schliessen();
-    EXPECT_EQ(Inhalt("druck/ausgabe.prn"), "alt|neu");
+    EXPECT_EQ(DateiInhalt("druck/ausgabe.prn"), "alt|neu");
 }
 
 TEST(Druckerport, NichtOeffenbarerPfadIstNichtOnline) {
@@ -78,8 +71,8 @@ TEST(Druckerport, RohrZuEinemKommandoOhneShell) {
     EXPECT_TRUE(lpt.Schreiben(AlleBytes()));
     EXPECT_TRUE(lpt.Schreiben("Ende"));
     lpt.Schliessen();  // waits for the command
-    EXPECT_EQ(Inhalt("job.bin"), AlleBytes() + "Ende");
-    EXPECT_EQ(Inhalt("anzahl.txt"), "2\n");  // split at blanks, nothing expanded
+    EXPECT_EQ(DateiInhalt("job.bin"), AlleBytes() + "Ende");
+    EXPECT_EQ(DateiInhalt("anzahl.txt"), "2\n");  // split at blanks, nothing expanded
 }
 
 TEST(Druckerport, UnbekanntesKommandoIstNichtVerbunden) {

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
+using vq::test::DateiInhalt;
 
 namespace {
 
@@ -45,13 +45,6 @@ void Skript(const std::string& pfad, const std::string& rumpf) {
     ::chmod(pfad.c_str(), 0755);
 }
 
-std::string Inhalt(const std::string& pfad) {
-    std::ifstream f(pfad);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // Writes its argument count and arguments, one per line, into the file named by $ZIEL.
 const char* Aufzeichner = "echo \"$#\" > \"$ZIEL\"; for a in \"$@\"; do echo \"$a\" >> \"$ZIEL\"; done; exit 3";
 
@@ -72,7 +65,7 @@ TEST_F(Programmstart, ParameterAnLeerzeichenGeteiltOhneShell) {
     const Startergebnis r = ProgrammStarten(k.p, "ZEIGE.EXE", "eins   zwei; touch boese $HOME *");
     EXPECT_TRUE(r.gestartet) << r.fehler;
     EXPECT_EQ(r.exitcode, 3);
-    EXPECT_EQ(Inhalt(ziel), "6\neins\nzwei;\ntouch\nboese\n$HOME\n*\n");
+    EXPECT_EQ(DateiInhalt(ziel), "6\neins\nzwei;\ntouch\nboese\n$HOME\n*\n");
     EXPECT_FALSE(std::filesystem::exists("boese"));
     EXPECT_EQ(k.kopflos.aussetzer, 1);  // the terminal went to the child and came back
     EXPECT_EQ(k.kopflos.fortsetzer, 1);
@@ -137,9 +130,9 @@ TEST_F(Programmstart, KommandoDurchDieShellMitSchraegstrichC) {
     Startergebnis r = KommandoAusfuehren(k.p, "/C echo hallo > k.txt; exit 5");
     EXPECT_TRUE(r.gestartet) << r.fehler;
     EXPECT_EQ(r.exitcode, 5);
-    EXPECT_EQ(Inhalt("k.txt"), "hallo\n");
+    EXPECT_EQ(DateiInhalt("k.txt"), "hallo\n");
     r = KommandoAusfuehren(k.p, "echo ohne > o.txt");
-    EXPECT_EQ(Inhalt("o.txt"), "ohne\n");
+    EXPECT_EQ(DateiInhalt("o.txt"), "ohne\n");
 }
 
 TEST_F(Programmstart, ComspecVorShellUndLeerIstInteraktiv) {
@@ -149,10 +142,10 @@ TEST_F(Programmstart, ComspecVorShellUndLeerIstInteraktiv) {
     Umgebung comspec("COMSPEC", bin + "/meinsh");
     Startergebnis r = KommandoAusfuehren(k.p, "/c dir *.KNT");
     EXPECT_EQ(r.exitcode, 3);
-    EXPECT_EQ(Inhalt(ziel), "2\n-c\ndir *.KNT\n");
+    EXPECT_EQ(DateiInhalt(ziel), "2\n-c\ndir *.KNT\n");
     r = KommandoAusfuehren(k.p, "");
     EXPECT_TRUE(r.gestartet);
-    EXPECT_EQ(Inhalt(ziel), "0\n");  // no arguments: the interactive interpreter
+    EXPECT_EQ(DateiInhalt(ziel), "0\n");  // no arguments: the interactive interpreter
 }
 
 TEST_F(Programmstart, UnbrauchbaresComspecFaelltAufShellZurueck) {
@@ -161,5 +154,5 @@ TEST_F(Programmstart, UnbrauchbaresComspecFaelltAufShellZurueck) {
     Umgebung comspec("COMSPEC", "C:\\COMMAND.COM");
     Umgebung shell("SHELL", bin + "/meinsh");
     EXPECT_EQ(KommandoAusfuehren(k.p, "ver").exitcode, 3);
-    EXPECT_EQ(Inhalt(ziel), "2\n-c\nver\n");
+    EXPECT_EQ(DateiInhalt(ziel), "2\n-c\nver\n");
 }
