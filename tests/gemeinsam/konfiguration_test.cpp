@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -31,21 +29,6 @@ std::string Dateiinhalt(const std::string& name) {
 void DateiAnlegen(const std::string& name, std::string_view inhalt) {
     std::ofstream(name, std::ios::binary) << inhalt;
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-struct Umgebung {
-    Umgebung(const char* n, const char* wert) : name(n) {
-        if (const char* a = std::getenv(n)) alt = a;
-        if (wert) ::setenv(n, wert, 1);
-        else ::unsetenv(n);
-    }
-    ~Umgebung() {
-        if (alt) ::setenv(name, alt->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> alt;
-};
 
 }  // namespace
 
@@ -289,7 +272,7 @@ TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {
     k.kopflos.monochrom = true;
     Bildschirm b(k.p);
     BildschirmInit(b);
-    Umgebung temp("TEMP", "/var/tmp");
+    test::Umgebungswert temp("TEMP", "/var/tmp");
     DateiAnlegen("SYSTEM.VQ", "NETDIR=NETZ\r\nOPTION=   60  2000   300 0     2\r\nENDEVQ");
     Konfiguration konf;
     ASSERT_TRUE(KonfigurationLesen(b, konf));
@@ -302,7 +285,7 @@ TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {
     ASSERT_TRUE(KonfigurationLesen(b, eigene));
     EXPECT_EQ(eigene.DRUDIR, "DRUCK\\");
 
-    Umgebung leer("TEMP", "");
+    test::Umgebungswert leer("TEMP", "");
     Konfiguration ohne;
     ASSERT_TRUE(KonfigurationLesen(b, ohne));
     EXPECT_EQ(ohne.DRUDIR, "DRUCK\\");

@@ -112,12 +112,10 @@ TEST_F(Programmstart, EchterStartUeberDenSuchpfad) {
     DateiSchreibenSicher("bin/vq-kal", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" + ziel + "'\n");
     ::chmod("bin/vq-kal", 0755);
     const char* altPfad = std::getenv("PATH");
-    const std::string alt = altPfad ? altPfad : "";
-    ::setenv("PATH", (AktuellesVerzeichnis() + "/bin:" + alt).c_str(), 1);
+    const Umgebungswert pfad("PATH", AktuellesVerzeichnis() + "/bin:" + (altPfad ? altPfad : ""));
     pp->programmStarter = nullptr;
     pl().Kalenderverzeichnis = "KALENDER\\D\\";
     const bool gestartet = KalenderprogrammStarten(*pp, "1996");
-    ::setenv("PATH", alt.c_str(), 1);
     EXPECT_TRUE(gestartet);
     EXPECT_EQ(Datei("aufruf.txt"), "[D]\n[KALENDER\\D\\]\n[1996]\n");
     EXPECT_EQ(kp.kopflos.aussetzer, 1);

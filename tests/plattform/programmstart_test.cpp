@@ -15,30 +15,9 @@
 
 using namespace vq;
 using vq::test::DateiInhalt;
+using vq::test::Umgebungswert;
 
 namespace {
-
-// Sets an environment variable for one test and restores it afterwards.
-class Umgebung {
-public:
-    Umgebung(const char* name, const std::string& wert) : name_(name) {
-        const char* alt = std::getenv(name);
-        hatte_ = alt != nullptr;
-        if (alt) alt_ = alt;
-        ::setenv(name, wert.c_str(), 1);
-    }
-    ~Umgebung() {
-        if (hatte_) ::setenv(name_, alt_.c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-private:
-    const char* name_;
-    std::string alt_;
-    bool hatte_ = false;
-};
 
 void Skript(const std::string& pfad, const std::string& rumpf) {
     std::ofstream(pfad) << "#!/bin/sh\n" << rumpf << "\n";
@@ -60,8 +39,8 @@ struct Programmstart : testing::Test {
 
 TEST_F(Programmstart, ParameterAnLeerzeichenGeteiltOhneShell) {
     Skript(bin + "/zeige", Aufzeichner);
-    Umgebung pfad("PATH", bin + ":/usr/bin:/bin");
-    Umgebung z("ZIEL", ziel);
+    Umgebungswert pfad("PATH", bin + ":/usr/bin:/bin");
+    Umgebungswert z("ZIEL", ziel);
     const Startergebnis r = ProgrammStarten(k.p, "ZEIGE.EXE", "eins   zwei; touch boese $HOME *");
     EXPECT_TRUE(r.gestartet) << r.fehler;
     EXPECT_EQ(r.exitcode, 3);
@@ -72,7 +51,7 @@ TEST_F(Programmstart, ParameterAnLeerzeichenGeteiltOhneShell) {
 }
 
 TEST_F(Programmstart, EchtesProgrammUndExitcode) {
-    Umgebung pfad("PATH", "/usr/bin:/bin");
+    Umgebungswert pfad("PATH", "/usr/bin:/bin");
     Startergebnis r = ProgrammStarten(k.p, "true", "");
     EXPECT_TRUE(r.gestartet);
     EXPECT_EQ(r.exitcode, 0);
@@ -82,7 +61,7 @@ TEST_F(Programmstart, EchtesProgrammUndExitcode) {
 }
 
 TEST_F(Programmstart, NichtGefundenWirdGemeldetOhneDasTerminalAbzugeben) {
-    Umgebung pfad("PATH", bin);
+    Umgebungswert pfad("PATH", bin);
     const Startergebnis r = ProgrammStarten(k.p, "GIBTESNICHT.EXE", "x");
     EXPECT_FALSE(r.gestartet);
     EXPECT_NE(r.fehler.find("Programm nicht gefunden"), std::string::npos);
@@ -92,7 +71,7 @@ TEST_F(Programmstart, NichtGefundenWirdGemeldetOhneDasTerminalAbzugeben) {
 TEST_F(Programmstart, UnausfuehrbaresProgrammMeldetDenGrund) {
     std::ofstream(bin + "/kaputt") << "\x7f" "ELF kein echtes Programm";
     ::chmod((bin + "/kaputt").c_str(), 0755);
-    Umgebung pfad("PATH", bin);
+    Umgebungswert pfad("PATH", bin);
     const Startergebnis r = ProgrammStarten(k.p, "kaputt", "");
     EXPECT_FALSE(r.gestartet);
     EXPECT_NE(r.fehler.find("kann nicht gestartet werden"), std::string::npos) << r.fehler;
@@ -102,7 +81,7 @@ TEST_F(Programmstart, UnausfuehrbaresProgrammMeldetDenGrund) {
 TEST_F(Programmstart, SucheOhneEndungUndOhneGrossKlein) {
     Skript(bin + "/vq-kal", "exit 0");
     std::ofstream(bin + "/daten") << "keine Ausfuehrungsrechte";
-    Umgebung pfad("PATH", "/nirgends::" + bin);
+    Umgebungswert pfad("PATH", "/nirgends::" + bin);
     EXPECT_EQ(ProgrammSuchen("VQ-KAL.EXE"), bin + "/vq-kal");
     EXPECT_EQ(ProgrammSuchen("vq-kal.Com"), bin + "/vq-kal");
     EXPECT_EQ(ProgrammSuchen("VQ-KAL"), bin + "/vq-kal");
@@ -118,14 +97,14 @@ TEST_F(Programmstart, ErstNebenDemLaufendenProgrammDannPath) {
     const std::string name = "vq-probe-" + std::to_string(::getpid());
     Skript(bin + "/" + name, "exit 0");
     Skript(eigenes + "/" + name, "exit 0");
-    Umgebung pfad("PATH", bin);
+    Umgebungswert pfad("PATH", bin);
     EXPECT_EQ(ProgrammSuchen(name + ".exe"), eigenes + "/" + name);
     std::filesystem::remove(eigenes + "/" + name);
     EXPECT_EQ(ProgrammSuchen(name + ".exe"), bin + "/" + name);
 }
 
 TEST_F(Programmstart, KommandoDurchDieShellMitSchraegstrichC) {
-    Umgebung shell("SHELL", "/bin/sh");
+    Umgebungswert shell("SHELL", "/bin/sh");
     ::unsetenv("COMSPEC");
     Startergebnis r = KommandoAusfuehren(k.p, "/C echo hallo > k.txt; exit 5");
     EXPECT_TRUE(r.gestartet) << r.fehler;
@@ -137,9 +116,9 @@ TEST_F(Programmstart, KommandoDurchDieShellMitSchraegstrichC) {
 
 TEST_F(Programmstart, ComspecVorShellUndLeerIstInteraktiv) {
     Skript(bin + "/meinsh", Aufzeichner);
-    Umgebung z("ZIEL", ziel);
-    Umgebung shell("SHELL", "/bin/false");
-    Umgebung comspec("COMSPEC", bin + "/meinsh");
+    Umgebungswert z("ZIEL", ziel);
+    Umgebungswert shell("SHELL", "/bin/false");
+    Umgebungswert comspec("COMSPEC", bin + "/meinsh");
     Startergebnis r = KommandoAusfuehren(k.p, "/c dir *.KNT");
     EXPECT_EQ(r.exitcode, 3);
     EXPECT_EQ(DateiInhalt(ziel), "2\n-c\ndir *.KNT\n");
@@ -150,9 +129,9 @@ TEST_F(Programmstart, ComspecVorShellUndLeerIstInteraktiv) {
 
 TEST_F(Programmstart, UnbrauchbaresComspecFaelltAufShellZurueck) {
     Skript(bin + "/meinsh", Aufzeichner);
-    Umgebung z("ZIEL", ziel);
-    Umgebung comspec("COMSPEC", "C:\\COMMAND.COM");
-    Umgebung shell("SHELL", bin + "/meinsh");
+    Umgebungswert z("ZIEL", ziel);
+    Umgebungswert comspec("COMSPEC", "C:\\COMMAND.COM");
+    Umgebungswert shell("SHELL", bin + "/meinsh");
     EXPECT_EQ(KommandoAusfuehren(k.p, "ver").exitcode, 3);
     EXPECT_EQ(DateiInhalt(ziel), "2\n-c\nver\n");
 }
