@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,10 @@ std::size_t BytePosition(const std::string& s, std::size_t n) {
         --n;
     }
     return s.size();
+}
+
+bool ZeileMit(const std::vector<std::string>& zeilen, const std::string& text) {
+    return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find(text) != std::string::npos; });
 }
 
 }  // namespace
@@ -158,11 +163,7 @@ std::string TmuxSitzung::Text(int spalte, int zeile, int laenge) {
     return z.substr(von, bis - von);
 }
 
-bool TmuxSitzung::Enthaelt(const std::string& text) {
-    for (const auto& z : Zeilen())
-        if (z.find(text) != std::string::npos) return true;
-    return false;
-}
+bool TmuxSitzung::Enthaelt(const std::string& text) { return ZeileMit(Zeilen(), text); }
 
 std::string TmuxSitzung::LetzterBildschirm() const {
     std::ostringstream aus;
@@ -195,23 +196,13 @@ std::string TmuxSitzung::Fehlermeldung(const std::string& was) const {
 }
 
 ::testing::AssertionResult TmuxSitzung::WartenAuf(const std::string& text, int sekunden) {
-    return WartenBis(
-        [&](const std::vector<std::string>& zeilen) {
-            for (const auto& z : zeilen)
-                if (z.find(text) != std::string::npos) return true;
-            return false;
-        },
-        "Text \"" + text + "\" erscheint", sekunden);
+    return WartenBis([&](const std::vector<std::string>& zeilen) { return ZeileMit(zeilen, text); },
+                     "Text \"" + text + "\" erscheint", sekunden);
 }
 
 ::testing::AssertionResult TmuxSitzung::WartenBisWeg(const std::string& text, int sekunden) {
-    return WartenBis(
-        [&](const std::vector<std::string>& zeilen) {
-            for (const auto& z : zeilen)
-                if (z.find(text) != std::string::npos) return false;
-            return true;
-        },
-        "Text \"" + text + "\" verschwindet", sekunden);
+    return WartenBis([&](const std::vector<std::string>& zeilen) { return !ZeileMit(zeilen, text); },
+                     "Text \"" + text + "\" verschwindet", sekunden);
 }
 
 ::testing::AssertionResult TmuxSitzung::WartenAufEnde(int sekunden) {
