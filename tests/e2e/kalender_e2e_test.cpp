@@ -1,16 +1,10 @@
 // vq-kal in a real terminal (tmux): the menus driven by keys, files and colours checked.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/hilfe/testhilfe.hpp"

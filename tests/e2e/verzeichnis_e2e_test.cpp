@@ -1,7 +1,6 @@
 // vq-verz in a real terminal (tmux).
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"

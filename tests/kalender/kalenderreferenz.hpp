@@ -9,7 +9,6 @@
 // use it as well.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <utility>
 
 #include "kalender/feiertage.hpp"
 #include "plattform/cp437.hpp"

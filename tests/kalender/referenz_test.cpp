@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "kalender/feiertage.hpp"
-#include "kalender/jahresdialog.hpp"
 #include "kalender/ohnedialog.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/kalender/kalenderfixture.hpp"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "oberflaeche/laufzeitfehler.hpp"
-#include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 
 using namespace vq;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "oberflaeche/kit.hpp"
-#include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 
 using namespace vq;

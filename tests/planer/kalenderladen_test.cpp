@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "planer/planer.hpp"
-#include "plattform/cp437.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <memory>
 
-#include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
