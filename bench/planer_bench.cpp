@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
