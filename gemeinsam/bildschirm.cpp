@@ -29,6 +29,11 @@ void Linear(int x, int y, int anzahl, Zelle zelle) {
 
 std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
 
+// Part of a text that may be shorter than asked for.
+std::string Teil(std::string_view t, std::size_t von, std::size_t n) {
+    return von < t.size() ? std::string(t.substr(von, n)) : std::string();
+}
+
 std::string ZweiStellen(int n) { return RechtsBuendig(std::to_string(n), 2); }
 
 // Takes one event as a key: clicks are remembered, an end request is Esc.
@@ -316,15 +321,9 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
 
 std::string Zeichenkette(int n, char ch) { return n < 0 ? std::string() : std::string(static_cast<std::size_t>(n), ch); }
 
-std::string DatumAnzeige(std::string_view t) {
-    auto teil = [&](std::size_t von, std::size_t n) { return von < t.size() ? std::string(t.substr(von, n)) : std::string(); };
-    return teil(6, 2) + "." + teil(4, 2) + "." + teil(0, 4);
-}
+std::string DatumAnzeige(std::string_view t) { return Teil(t, 6, 2) + "." + Teil(t, 4, 2) + "." + Teil(t, 0, 4); }
 
-std::string DatumSpeicher(std::string_view t) {
-    auto teil = [&](std::size_t von, std::size_t n) { return von < t.size() ? std::string(t.substr(von, n)) : std::string(); };
-    return teil(6, 4) + teil(3, 2) + teil(0, 2);
-}
+std::string DatumSpeicher(std::string_view t) { return Teil(t, 6, 4) + Teil(t, 3, 2) + Teil(t, 0, 2); }
 
 std::string Grossbuchstaben(std::string_view text) {
     std::string s(text);
