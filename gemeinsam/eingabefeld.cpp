@@ -1,7 +1,6 @@
 #include "gemeinsam/eingabefeld.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace vq {
@@ -54,10 +53,7 @@ bool AlsZahl(const std::string& s, int& wert) {
 // The value shown after an error text: the number in three places; a part
 // that is no number is shown as it stands, also in three places.
 std::string DreiStellen(const std::string& teil, bool zahl, int wert) {
-    if (!zahl) return RechtsBuendig(teil, 3);
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%3d", wert);
-    return puffer;
+    return RechtsBuendig(zahl ? std::to_string(wert) : teil, 3);
 }
 
 // The date check of a field whose blanks are already zeros. Gives the
