@@ -27,7 +27,7 @@ void Linear(int x, int y, int anzahl, Zelle zelle) {
     }
 }
 
-std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
+std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, n); }
 
 // Part of a text that may be shorter than asked for.
 std::string Teil(std::string_view t, std::size_t von, std::size_t n) {

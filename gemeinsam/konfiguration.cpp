@@ -1,6 +1,5 @@
 #include "gemeinsam/konfiguration.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "plattform/dateien.hpp"
@@ -53,7 +52,7 @@ bool GanzzahlLesen(std::string_view text, std::int16_t& wert) {
     return true;
 }
 
-std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, std::min(t.size(), n)); }
+std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, n); }
 
 // Column 8 onwards.
 std::string_view Wert(std::string_view zeile) { return zeile.size() > 7 ? zeile.substr(7) : std::string_view{}; }
