@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "oberflaeche/palette.hpp"
 
 namespace vq {
 
@@ -30,8 +31,8 @@ inline constexpr std::uint8_t VarianteDiablo = 4;
 
 // The kit's colour palette when the OPTION line names none; a monochrome
 // display always gets palette 4.
-inline constexpr std::int16_t StandardFarbpalette = 0;
-inline constexpr std::int16_t MonochromFarbpalette = 4;
+inline constexpr std::int16_t StandardFarbpalette = BlauePalette;
+inline constexpr std::int16_t MonochromFarbpalette = MonochromPalette;
 
 struct Konfiguration {
     // Directories: empty (the current directory), ending in "\" or a lone drive "X:".
