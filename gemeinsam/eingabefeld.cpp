@@ -32,11 +32,8 @@ bool Akzeptiert(char art, std::uint8_t z) {
 }
 
 std::uint8_t Gross(std::uint8_t z) {
-    if (z >= 'a' && z <= 'z') return static_cast<std::uint8_t>(z - 32);
-    if (z == ae) return AE;
-    if (z == oe) return OE;
-    if (z == ue) return UE;
-    return z;
+    const char c = static_cast<char>(z);
+    return static_cast<std::uint8_t>(Grossbuchstaben(std::string_view(&c, 1))[0]);
 }
 
 // A day or month of the date check: digits only, else no number.
