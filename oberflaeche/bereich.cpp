@@ -4,13 +4,13 @@
 
 namespace vq {
 
-Bildschirmbereich BereichSichern(const Videospeicher& v, int x1, int y1, int x2, int y2) {
-    Bildschirmbereich b;
+Bildausschnitt BereichSichern(const Videospeicher& v, int x1, int y1, int x2, int y2) {
+    Bildausschnitt b;
     b.x1 = std::max(x1, 1);
     b.y1 = std::max(y1, 1);
     b.x2 = std::min(x2, BildschirmSpalten);
     b.y2 = std::min(y2, BildschirmZeilen);
-    if (b.x1 > b.x2 || b.y1 > b.y2) return Bildschirmbereich{};
+    if (b.x1 > b.x2 || b.y1 > b.y2) return Bildausschnitt{};
     b.zellen.reserve(static_cast<std::size_t>((b.x2 - b.x1 + 1) * (b.y2 - b.y1 + 1)));
     for (int y = b.y1; y <= b.y2; ++y)
         for (int x = b.x1; x <= b.x2; ++x)
@@ -18,7 +18,7 @@ Bildschirmbereich BereichSichern(const Videospeicher& v, int x1, int y1, int x2,
     return b;
 }
 
-void BereichZurueckschreiben(Videospeicher& v, const Bildschirmbereich& b) {
+void BereichZurueckschreiben(Videospeicher& v, const Bildausschnitt& b) {
     if (b.Leer()) return;
     std::size_t i = 0;
     for (int y = b.y1; y <= b.y2; ++y)

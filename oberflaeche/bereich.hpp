@@ -12,16 +12,16 @@
 namespace vq {
 
 // The cells (character and attribute) of a rectangle, kept for restoring.
-struct Bildschirmbereich {
+struct Bildausschnitt {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // empty until saved
     std::vector<std::uint16_t> zellen;     // row by row: attribute << 8 | character
     bool Leer() const { return zellen.empty(); }
 };
 
 // Saves a rectangle; parts outside the screen are cut off.
-Bildschirmbereich BereichSichern(const Videospeicher& v, int x1, int y1, int x2, int y2);
+Bildausschnitt BereichSichern(const Videospeicher& v, int x1, int y1, int x2, int y2);
 // Writes the saved cells back where they came from (an empty area does nothing).
-void BereichZurueckschreiben(Videospeicher& v, const Bildschirmbereich& b);
+void BereichZurueckschreiben(Videospeicher& v, const Bildausschnitt& b);
 
 // Fills a rectangle with a character (blank by default) in an attribute.
 void FlaecheFuellen(Videospeicher& v, int x1, int y1, int x2, int y2, std::uint8_t attribut, std::uint8_t zeichen = ' ');
@@ -42,8 +42,8 @@ struct Arbeitsfenster {
     std::uint8_t attribut = 0x0F;
     bool offen = false;
     bool sichtbar = false;
-    Bildschirmbereich darunter;
-    Bildschirmbereich inhalt;
+    Bildausschnitt darunter;
+    Bildausschnitt inhalt;
     int cursorX = 1, cursorY = 1;            // window cursor while hidden
     int vorherX1 = 1, vorherY1 = 1, vorherX2 = BildschirmSpalten, vorherY2 = BildschirmZeilen;
 };
@@ -70,7 +70,7 @@ namespace vq {
 // the screen beneath, the cursor and its shape are kept for KastenSchliessen.
 struct Dialogkasten {
     int x1 = 1, y1 = 1, x2 = 1, y2 = 1;
-    Bildschirmbereich darunter;
+    Bildausschnitt darunter;
     Cursorform form = Cursorform::Normal;
     int cursorX = 1, cursorY = 1;
 };

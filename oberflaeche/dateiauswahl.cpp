@@ -89,7 +89,7 @@ std::string DateiAuswahl(Kit& kit, std::string_view muster, std::string_view tit
     const int breite = std::min(static_cast<int>(breiteste) + 4, BildschirmSpalten);
     Liste l{namen, std::min(static_cast<int>(namen.size()), ZeilenHoechstens)};
 
-    const Bildschirmbereich statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
+    const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
     FlaecheFuellen(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen, pal.statuszeile);
     TextAusgeben(v, 2, BildschirmZeilen, "↑↓ Bild↑↓ Pos1 Ende: blättern   Enter: auswählen   Esc: Abbruch"_cp,
                  pal.statuszeile);

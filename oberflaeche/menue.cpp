@@ -109,7 +109,7 @@ struct Offen {
     int eintrag = -1;
 };
 
-void Zeichnen(Kit& kit, const Bildschirmbereich& vorher, const Offen& o) {
+void Zeichnen(Kit& kit, const Bildausschnitt& vorher, const Offen& o) {
     Videospeicher& v = kit.p.video;
     const Palette& pal = AktuellePalette(kit);
     const Pulldown& m = kit.leiste.menues[static_cast<std::size_t>(o.menue)];
@@ -283,7 +283,7 @@ int MenueZuAltTaste(const Menueleiste& leiste, Taste taste) {
 KitEreignis MenueBedienen(Kit& kit, int menue) {
     if (kit.leiste.menues.empty()) return {};
     Videospeicher& v = kit.p.video;
-    const Bildschirmbereich vorher = BereichSichern(v, 1, 1, BildschirmSpalten, BildschirmZeilen);
+    const Bildausschnitt vorher = BereichSichern(v, 1, 1, BildschirmSpalten, BildschirmZeilen);
     const Cursorform form = v.cursorform;
     v.cursorform = Cursorform::Versteckt;
     Offen o;

@@ -41,7 +41,7 @@ struct Pulldown {
 struct Menueleiste {
     std::vector<Pulldown> menues;  // in bar order
     bool aktiv = false;            // drawn in row 1; F10, Alt+letter and clicks open it
-    Bildschirmbereich darunter;    // row 1 as it was before the bar was shown
+    Bildausschnitt darunter;    // row 1 as it was before the bar was shown
 };
 
 // The label without its "#"; the hotkey letter (0 when the label has none).

@@ -17,11 +17,11 @@ void Muster(Videospeicher& v) {
         for (int x = 1; x <= 80; ++x) v.SetzeZelle(x, y, static_cast<std::uint8_t>('A' + (x * 7 + y) % 26), static_cast<std::uint8_t>(x + y));
 }
 
-TEST(Bildschirmbereich, SichernUndZurueckschreibenAuchAmRand) {
+TEST(Bildausschnitt, SichernUndZurueckschreibenAuchAmRand) {
     Videospeicher v;
     Muster(v);
     const auto vorher = Abbild(v);
-    const Bildschirmbereich b = BereichSichern(v, 75, 23, 90, 30);  // cut to 75-80, 23-25
+    const Bildausschnitt b = BereichSichern(v, 75, 23, 90, 30);  // cut to 75-80, 23-25
     EXPECT_EQ(b.x2, 80);
     EXPECT_EQ(b.y2, 25);
     EXPECT_EQ(b.zellen.size(), 6u * 3u);
