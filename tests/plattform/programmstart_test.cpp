@@ -105,7 +105,7 @@ TEST_F(Programmstart, ErstNebenDemLaufendenProgrammDannPath) {
 
 TEST_F(Programmstart, KommandoDurchDieShellMitSchraegstrichC) {
     Umgebungswert shell("SHELL", "/bin/sh");
-    ::unsetenv("COMSPEC");
+    Umgebungswert comspec("COMSPEC", "");  // empty counts as not set
     Startergebnis r = KommandoAusfuehren(k.p, "/C echo hallo > k.txt; exit 5");
     EXPECT_TRUE(r.gestartet) << r.fehler;
     EXPECT_EQ(r.exitcode, 5);
