@@ -60,6 +60,13 @@ void PlanErzeugen(Planer& pl, int n) {
     ProjektdateinamenSetzen(pl);
 }
 
+// A generated plan of n activities, written to the project files.
+void PlanAufPlatte(Planer& pl, int n) {
+    PlanErzeugen(pl, n);
+    pl.netz.ProjektGeladen = pl.netz.DatenGeaendert = true;
+    ProjektSichern(pl);
+}
+
 void BM_TermineBerechnen(benchmark::State& state) {
     test::Testplaner t;
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
@@ -88,9 +95,7 @@ BENCHMARK(BM_ProjektSichern)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond
 void BM_ProjektLaden(benchmark::State& state) {
     Arbeitsordner ordner;
     test::Testplaner t;
-    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
-    t.pl.netz.ProjektGeladen = t.pl.netz.DatenGeaendert = true;
-    ProjektSichern(t.pl);
+    PlanAufPlatte(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (!ProjektLaden(t.pl, "BENCH")) state.SkipWithError("Laden fehlgeschlagen");
         benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
@@ -102,9 +107,7 @@ BENCHMARK(BM_ProjektLaden)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 void BM_LadenBerechnenSichern(benchmark::State& state) {
     Arbeitsordner ordner;
     test::Testplaner t;
-    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
-    t.pl.netz.ProjektGeladen = t.pl.netz.DatenGeaendert = true;
-    ProjektSichern(t.pl);
+    PlanAufPlatte(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         ProjektLaden(t.pl, "BENCH");
         TermineBerechnen(t.pl);
