@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <random>
 
-#include "planer/kalenderladen.hpp"
-#include "planer/planer.hpp"
-#include "planer/projektdateien.hpp"
-#include "planer/termine.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/termine.hpp"
+#include "planer/masken/planer.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {

@@ -29,11 +29,6 @@ void Linear(int x, int y, int anzahl, Zelle zelle) {
 
 std::string_view Hoechstens(std::string_view t, std::size_t n) { return t.substr(0, n); }
 
-// Part of a text that may be shorter than asked for.
-std::string Teil(std::string_view t, std::size_t von, std::size_t n) {
-    return von < t.size() ? std::string(t.substr(von, n)) : std::string();
-}
-
 std::string ZweiStellen(int n) { return RechtsBuendig(std::to_string(n), 2); }
 
 // Takes one event as a key: clicks are remembered, an end request is Esc.
@@ -317,26 +312,6 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
     return Meldungsfenster(b, art);
 }
 
-// --- text helpers -------------------------------------------------------------
-
-std::string Zeichenkette(int n, char ch) { return n < 0 ? std::string() : std::string(static_cast<std::size_t>(n), ch); }
-
-std::string DatumAnzeige(std::string_view t) { return Teil(t, 6, 2) + "." + Teil(t, 4, 2) + "." + Teil(t, 0, 4); }
-
-std::string DatumSpeicher(std::string_view t) { return Teil(t, 6, 4) + Teil(t, 3, 2) + Teil(t, 0, 2); }
-
-std::string Grossbuchstaben(std::string_view text) {
-    std::string s(text);
-    for (char& c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
-        else if (u == 132) c = static_cast<char>(142);
-        else if (u == 148) c = static_cast<char>(153);
-        else if (u == 129) c = static_cast<char>(154);
-    }
-    return s;
-}
-
 int Ziffernwert(Bildschirm& b, std::uint8_t ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     Fehler(b, "Falsches Zeichen");
@@ -395,25 +370,6 @@ void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert) {
 bool DateiVorhanden(std::string_view name) {
     Dateisuche suche;
     return suche.Erste(name, AttrNurLesen | AttrVersteckt | AttrSystem | AttrVerzeichnis | AttrArchiv);
-}
-
-std::string RechtsBuendig(std::string_view text, int breite) {
-    const int fehlt = breite - static_cast<int>(text.size());
-    return Zeichenkette(fehlt, ' ') + std::string(text);
-}
-
-std::string LinksBuendig(std::string_view text, int breite) {
-    std::string s(Hoechstens(text, breite < 0 ? 0 : static_cast<std::size_t>(breite)));
-    return s + Zeichenkette(breite - static_cast<int>(s.size()), ' ');
-}
-
-std::string OhneEndLeerzeichen(std::string_view text) {
-    const auto ende = text.find_last_not_of(' ');
-    return ende == std::string_view::npos ? std::string() : std::string(text.substr(0, ende + 1));
-}
-
-bool NurZiffern(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace vq

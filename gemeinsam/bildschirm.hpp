@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/texte.hpp"
 #include "plattform/plattform.hpp"
 
 namespace vq {
@@ -97,19 +98,9 @@ std::uint8_t Meldungsfenster(Bildschirm& b, int art);
 std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
 
 // --- text helpers -------------------------------------------------------------
-std::string Zeichenkette(int n, char ch);
-std::string DatumAnzeige(std::string_view text8);
-std::string DatumSpeicher(std::string_view text10);
-std::string Grossbuchstaben(std::string_view text);
 int Ziffernwert(Bildschirm& b, std::uint8_t ch);
 char Ziffernzeichen(int n);
 void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert);
 bool DateiVorhanden(std::string_view name);
-
-// Whole-text helpers the programs use often.
-std::string RechtsBuendig(std::string_view text, int breite);  // pads on the left
-std::string LinksBuendig(std::string_view text, int breite);   // pads on the right, cuts
-std::string OhneEndLeerzeichen(std::string_view text);
-bool NurZiffern(std::string_view text);  // not empty, and "0" to "9" only
 
 }  // namespace vq

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gemeinsam/bildschirm.hpp"
 #include "plattform/dateien.hpp"
 
 namespace vq {

@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "gemeinsam/bildschirm.hpp"
 #include "oberflaeche/palette.hpp"
 
 namespace vq {
+
+struct Bildschirm;
 
 // Stored DruckerModus codes: matrix printers "1"/"2", laser printers "3"/"4".
 inline constexpr char ModusEpsonFx = '1';

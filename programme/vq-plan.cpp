@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "planer/demoprojekt.hpp"
-#include "planer/planerstart.hpp"
+#include "planer/rahmen/demoprojekt.hpp"
+#include "planer/rahmen/planerstart.hpp"
 #include "plattform/terminal.hpp"
 #include "plattform/uhr.hpp"
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gemeinsam/bildschirm.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"

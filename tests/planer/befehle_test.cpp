@@ -1,13 +1,13 @@
 // The planner's command frame, dispatch and end, headless.
-#include "planer/befehle.hpp"
+#include "planer/rahmen/befehle.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "oberflaeche/laufzeitfehler.hpp"
-#include "planer/menuetabelle.hpp"
-#include "planer/projektwahl.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
+#include "planer/rahmen/projektwahl.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
 namespace vq::test {

@@ -1,8 +1,8 @@
-#include "planer/datum.hpp"
+#include "planer/kern/datum.hpp"
 
 #include <gtest/gtest.h>
 
-#include "planer/planer.hpp"
+#include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -1,12 +1,12 @@
 // The sample project of the demo workspace.
-#include "planer/demoprojekt.hpp"
+#include "planer/rahmen/demoprojekt.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "planer/projektdateien.hpp"
-#include "planer/termine.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/termine.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"

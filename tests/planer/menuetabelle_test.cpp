@@ -1,5 +1,5 @@
 // The planner's menu table as the kit builds and shows it.
-#include "planer/menuetabelle.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "planer/netzplan.hpp"
+#include "planer/kern/netzplan.hpp"
 
 #include <gtest/gtest.h>
 

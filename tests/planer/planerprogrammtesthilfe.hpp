@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "planer/planerprogramm.hpp"
-#include "planer/planerstart.hpp"
-#include "planer/projektdateien.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/masken/planerprogramm.hpp"
+#include "planer/rahmen/planerstart.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "planer/planer.hpp"
+#include "planer/masken/planer.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
 

@@ -1,5 +1,5 @@
 // Starting the calendar tool, the directory lister and the command interpreter.
-#include "planer/programmstart_planer.hpp"
+#include "planer/rahmen/programmstart_planer.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

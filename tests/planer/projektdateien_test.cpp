@@ -1,12 +1,12 @@
-#include "planer/projektdateien.hpp"
+#include "planer/kern/projektdateien.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "planer/planer.hpp"
-#include "planer/termine.hpp"
+#include "planer/kern/termine.hpp"
+#include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"

@@ -1,10 +1,10 @@
 // Project selection and the master data dialog, headless.
-#include "planer/projektwahl.hpp"
+#include "planer/rahmen/projektwahl.hpp"
 
 #include <gtest/gtest.h>
 
-#include "planer/befehle.hpp"
-#include "planer/kalenderladen.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/rahmen/befehle.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 

@@ -4,7 +4,7 @@
 // that fails, the conversions between working and calendar days, and the
 // date lookups against a plain scan.
 
-#include "planer/termine.hpp"
+#include "planer/kern/termine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,13 @@
 #include <random>
 #include <set>
 
-#include "planer/datum.hpp"
-#include "planer/kalenderladen.hpp"
-#include "planer/netzplan.hpp"
-#include "planer/planer.hpp"
-#include "planer/projektdateien.hpp"
+#include "gemeinsam/bildschirm.hpp"
+#include "planer/kern/datum.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/netzplan.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/masken/kalenderdialog.hpp"
+#include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"

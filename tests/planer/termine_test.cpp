@@ -1,4 +1,4 @@
-#include "planer/termine.hpp"
+#include "planer/kern/termine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <random>
 
-#include "planer/planer.hpp"
+#include "planer/masken/planer.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {

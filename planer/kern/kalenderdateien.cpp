@@ -1,0 +1,82 @@
+#include "planer/kern/kalenderdateien.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "gemeinsam/texte.hpp"
+#include "planer/kern/plandaten.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr int KalenderverzeichnisLaenge = 60;
+
+}  // namespace
+
+bool LandMitVerzeichnis(std::string_view land3) {
+    static constexpr std::array<std::string_view, 15> laender = {"D  ", "NRW", "BAY", "BW ", "RPF", "HES", "SAA", "MVP",
+                                                                 "BRB", "TRG", "SAC", "SAH", "CH ", "A  ", "L  "};
+    return std::find(laender.begin(), laender.end(), land3) != laender.end();
+}
+
+void KalenderTabellenAnlegen(Plandaten& pl) { pl.tage.Anlegen(); }
+
+void KalenderTabellenFreigeben(Plandaten& pl) { pl.tage.Freigeben(); }
+
+void KalenderverzeichnisBestimmen(Plandaten& pl) {
+    const std::string land = LinksBuendig(pl.LandVorgabe, 3);
+    auto& konf = pl.konfiguration;
+    if (LandMitVerzeichnis(land)) {
+        std::string verzeichnis = OhneEndLeerzeichen((konf.KALDIR + land).substr(0, KalenderverzeichnisLaenge));
+        if (verzeichnis.empty() || verzeichnis.back() != '\\') verzeichnis += '\\';
+        pl.Kalenderverzeichnis = verzeichnis;
+        konf.AktuellesLand = land;
+    } else {
+        pl.Kalenderverzeichnis = konf.KALDIR.substr(0, KalenderverzeichnisLaenge);
+    }
+    if (land == "   ") konf.AktuellesLand = pl.StandardLand;
+}
+
+std::string JahrErgaenzen(std::string_view jahr) {
+    if (jahr.size() != 2) return std::string(jahr);
+    return (jahr < "50" ? "20" : "19") + std::string(jahr);
+}
+
+std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4) {
+    const std::string ziffern = jahr4.size() >= 4 ? std::string(jahr4.substr(2, 2)) : std::string();
+    return (pl.Kalenderverzeichnis + "KALENDER." + ziffern).substr(0, 92);
+}
+
+Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem) {
+    pl.tage.Leeren();
+    for (int jahr = von; std::to_string(jahr) <= bis; ++jahr) {
+        const std::string text = std::to_string(jahr);
+        const std::string ziffern = text.size() >= 4 ? text.substr(2, 2) : std::string();
+        if (!NurZiffern(ziffern)) {
+            problem = text;
+            return Jahrladen::JahrFalsch;
+        }
+        const auto kurzjahr = static_cast<std::int16_t>(std::stoi(ziffern));
+        const std::string name = Kalenderdateiname(pl, text);
+        std::string inhalt;
+        if (!DateiExistiert(name) || !DateiLesen(name, inhalt)) {
+            problem = name;
+            pl.FehlendesKalenderjahr = text;
+            return Jahrladen::DateiFehlt;
+        }
+        for (std::size_t pos = 0; pos + 6 <= inhalt.size() && pl.tage.Platz(); pos += 6) {
+            auto byte = [&](std::size_t i) { return static_cast<unsigned char>(inhalt[pos + i]); };
+            Tagessatz tag;
+            tag.Datum = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(0) | (byte(1) << 8)));
+            tag.Wochentag = byte(2);
+            tag.TageArt = byte(3);
+            tag.Woche = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(4) | (byte(5) << 8)));
+            pl.tage.TagAnhaengen(kurzjahr, tag);
+        }
+    }
+    return Jahrladen::Fertig;
+}
+
+}  // namespace vq

@@ -1,0 +1,43 @@
+#pragma once
+// The calendar files of a project's working-day calendar: the directory of
+// the country's files and reading the files "KALENDER." + two year digits
+// (6-byte day records) into the day tables. The year dialog that asks for
+// the years is the screens' (masken/kalenderdialog.hpp).
+
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+struct Plandaten;
+
+// The 15 country codes that have a calendar directory of their own.
+bool LandMitVerzeichnis(std::string_view land3);
+
+// Creates both day tables with room for 2000 entries each, empty.
+void KalenderTabellenAnlegen(Plandaten& pl);
+// Releases the entries of both tables and the tables.
+void KalenderTabellenFreigeben(Plandaten& pl);
+
+// Kalenderverzeichnis (and AktuellesLand) from LandVorgabe: for one of the 15
+// codes KALDIR + code + "\" and AktuellesLand := the code padded to three
+// characters; otherwise KALDIR and AktuellesLand unchanged; a blank
+// LandVorgabe brings back StandardLand.
+void KalenderverzeichnisBestimmen(Plandaten& pl);
+
+// A two-digit year as the year fields of the dialog complete it: "20" before
+// texts below "50", else "19"; other texts unchanged.
+std::string JahrErgaenzen(std::string_view jahr);
+
+// Name of the calendar file of a four-digit year text in the current
+// Kalenderverzeichnis (at most 92 characters).
+std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4);
+
+enum class Jahrladen { Fertig, DateiFehlt, JahrFalsch };
+
+// Reads the files of the years von..bis (texts) into the emptied tables.
+// DateiFehlt: problem is the missing file's name and FehlendesKalenderjahr
+// its year; JahrFalsch: problem is the year that has no two digits.
+Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem);
+
+}  // namespace vq

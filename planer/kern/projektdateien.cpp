@@ -1,0 +1,428 @@
+#include "planer/kern/projektdateien.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "gemeinsam/texte.hpp"
+#include "planer/kern/plandaten.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+// --- bytes ----------------------------------------------------------------------
+
+void ZahlAnhaengen(std::string& out, std::int16_t w) {
+    const auto u = static_cast<std::uint16_t>(w);
+    out.push_back(static_cast<char>(u & 0xFF));
+    out.push_back(static_cast<char>(u >> 8));
+}
+
+void TextAnhaengen(std::string& out, std::string_view text, std::size_t feld) {
+    const std::size_t n = std::min(text.size(), feld);
+    out.push_back(static_cast<char>(n));
+    out.append(text.substr(0, n));
+    out.append(feld - n, '\0');
+}
+
+std::int16_t ZahlAus(std::string_view s, std::size_t pos) {
+    const auto lo = static_cast<unsigned char>(s[pos]), hi = static_cast<unsigned char>(s[pos + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
+    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(s[pos]), feld);
+    return std::string(s.substr(pos + 1, n));
+}
+
+// --- reading ----------------------------------------------------------------------
+
+enum class Lesen { Fehlt, Gelesen, Fehler };
+
+void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
+    pl.meldungen->Meldung(1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+}
+
+// Reads a file of fixed-size records: its whole records, with a notice when
+// bytes of an incomplete record remain.
+Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, std::vector<std::string_view>& saetze,
+                  std::string& inhalt) {
+    saetze.clear();
+    if (!DateiExistiert(name) && !VerzeichnisExistiert(name)) return Lesen::Fehlt;  // anything else there is read
+    int fehler = 0;
+    if (!DateiLesen(name, inhalt, &fehler)) {
+        LesefehlerMelden(pl, name, fehler);
+        return Lesen::Fehler;
+    }
+    const std::size_t ganze = inhalt.size() / laenge;
+    for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
+    if (inhalt.size() % laenge != 0)
+        pl.meldungen->Meldung(1,
+                "Datei " + name + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
+                    std::to_string(ganze) + std::string(" vollständige Datensätze."_cp));
+    return Lesen::Gelesen;
+}
+
+// Later activities with a number already in use get the next free numbers
+// above the highest (from below when the 16-bit range is used up).
+void DoppelteNummernErsetzen(Plandaten& pl) {
+    auto& akt = pl.netz.Aktivitaeten;
+    constexpr int basis = 32768;  // numbers -32768..32767 as indexes 0..65535
+    std::vector<char> belegt(65536, 0);
+    std::vector<std::size_t> doppelte;
+    int hoechste = std::numeric_limits<std::int16_t>::min();
+    for (std::size_t i = 0; i < akt.size(); ++i) {
+        hoechste = std::max<int>(hoechste, akt[i].Nr);
+        char& b = belegt[static_cast<std::size_t>(akt[i].Nr + basis)];
+        if (b) doppelte.push_back(i);
+        b = 1;
+    }
+    if (doppelte.empty()) return;
+    int naechste = hoechste + 1, vonUnten = 1;
+    std::string liste;
+    int aufgefuehrt = 0;
+    for (std::size_t i : doppelte) {
+        int neu = 0;
+        if (naechste <= std::numeric_limits<std::int16_t>::max()) {
+            neu = naechste++;
+        } else {
+            while (vonUnten <= std::numeric_limits<std::int16_t>::max() && belegt[static_cast<std::size_t>(vonUnten + basis)])
+                ++vonUnten;
+            if (vonUnten > std::numeric_limits<std::int16_t>::max()) break;  // no number left: keep the duplicate
+            neu = vonUnten;
+        }
+        belegt[static_cast<std::size_t>(neu + basis)] = 1;
+        if (aufgefuehrt < 12) {
+            liste += (aufgefuehrt % 4 == 0 ? "\r" : ", ") + std::to_string(akt[i].Nr) + " -> " + std::to_string(neu);
+        }
+        ++aufgefuehrt;
+        akt[i].Nr = static_cast<std::int16_t>(neu);
+    }
+    if (aufgefuehrt > 12) liste += "\rund " + std::to_string(aufgefuehrt - 12) + " weitere";
+    pl.meldungen->Meldung(1, std::string("Doppelte Aktivitäten-Nummern neu vergeben:"_cp) + liste);
+    pl.netz.DatenGeaendert = true;
+}
+
+bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
+    int fehler = 0;
+    std::string name;
+    if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
+    pl.meldungen->Meldung(1,
+            "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                (dateien.size() > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten."));
+    return false;
+}
+
+bool Schreiben(Plandaten& pl, const std::string& name, std::string_view inhalt) { return Schreiben(pl, {{name, inhalt}}); }
+
+// A four-digit year the calendar dialog accepts as a proposal.
+bool JahrText(std::string_view s) {
+    return s.size() == 4 && NurZiffern(s) && s > "1900" && s < "2100";
+}
+
+void JahrEinschliessen(std::string& von, std::string& bis, const std::string& jahr) {
+    if (!JahrText(jahr)) return;
+    if (!JahrText(von) || jahr < von) von = jahr;
+    if (!JahrText(bis) || jahr > bis) bis = jahr;
+}
+
+}  // namespace
+
+bool ProjektnummerGueltig(std::string_view nummer) {
+    if (nummer.empty() || nummer.size() > ProjektnummerLaenge) return false;
+    return std::all_of(nummer.begin(), nummer.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+void ProjektdateinamenSetzen(Plandaten& pl) {
+    const std::string basis = pl.konfiguration.NETDIR + "NET" + pl.Projektnummer;
+    auto name = [&](const char* ext) { return (basis + ext).substr(0, ProjektdateinameLaenge); };
+    pl.Aktivitaetendatei = name(".KNT");
+    pl.Vorgaengerdatei = name(".ZGR");
+    pl.Vorgabendatei = name(".FIX");
+}
+
+std::string Projektdateiname(const Plandaten& pl, std::string_view projektnummer, std::string_view ext) {
+    return pl.konfiguration.NETDIR + "NET" + std::string(projektnummer) + "." + std::string(ext);
+}
+
+std::string Sicherungsdateiname(const Plandaten& pl, int nummer) {
+    std::string ziffern = std::to_string(nummer % 1000);
+    ziffern.insert(ziffern.begin(), 3 - ziffern.size(), '0');
+    return (pl.konfiguration.NETDIR + "NET" + pl.Projektnummer + ".").substr(0, 80) + ziffern;
+}
+
+std::string Projektstammdateiname(const Plandaten& pl) { return pl.konfiguration.ASTDIR + "AST" + pl.Projektnummer + ".DAT"; }
+
+bool ProjektVorhanden(const Plandaten& pl) { return DateiExistiert(Projektstammdateiname(pl)); }
+
+// --- records ----------------------------------------------------------------------
+
+std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt) {
+    std::string out;
+    out.reserve(akt.size() * AktivitaetSatzlaenge);
+    for (const auto& a : akt) {
+        ZahlAnhaengen(out, a.Nr);
+        TextAnhaengen(out, a.Bezeichnung, BezeichnungLaenge);
+        ZahlAnhaengen(out, a.Dauer);
+        out.push_back(static_cast<char>(a.VorgabeArt));
+    }
+    return out;
+}
+
+std::string VorgaengerBytes(const std::vector<Vorgaenger>& links) {
+    std::string out;
+    out.reserve(links.size() * VorgaengerSatzlaenge);
+    for (const auto& v : links) {
+        ZahlAnhaengen(out, v.VorgaengerNr);
+        ZahlAnhaengen(out, v.AktivitaetNr);
+    }
+    return out;
+}
+
+std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
+    std::string out;
+    out.reserve(vorgaben.size() * VorgabeSatzlaenge);
+    for (const auto& v : vorgaben) {
+        ZahlAnhaengen(out, v.AktivitaetNr);
+        TextAnhaengen(out, v.FruehAnfang, VorgabedatumLaenge);
+        TextAnhaengen(out, v.SpaetEnde, VorgabedatumLaenge);
+    }
+    return out;
+}
+
+std::string StammBytes(const Projektstamm& s) {
+    std::string out;
+    TextAnhaengen(out, s.Projektbezeichnung, 30);
+    TextAnhaengen(out, s.Land, 3);
+    TextAnhaengen(out, s.VonJahr, 4);
+    TextAnhaengen(out, s.BisJahr, 4);
+    TextAnhaengen(out, s.Projektleiter, 20);
+    TextAnhaengen(out, s.Erstellungsdatum, 8);
+    return out;
+}
+
+Aktivitaet AktivitaetAusSatz(std::string_view satz) {
+    Aktivitaet a;
+    a.Nr = ZahlAus(satz, 0);
+    a.Bezeichnung = TextAus(satz, 2, BezeichnungLaenge);
+    a.Dauer = ZahlAus(satz, 23);
+    a.VorgabeArt = static_cast<std::uint8_t>(satz[25]);
+    if (a.VorgabeArt > 3) a.VorgabeArt = 0;
+    return a;
+}
+
+Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {ZahlAus(satz, 0), ZahlAus(satz, 2)}; }
+
+DatumVorgabe VorgabeAusSatz(std::string_view satz) {
+    return {ZahlAus(satz, 0), TextAus(satz, 2, VorgabedatumLaenge), TextAus(satz, 11, VorgabedatumLaenge)};
+}
+
+Projektstamm StammAusSatz(std::string_view satz) {
+    Projektstamm s;
+    s.Projektbezeichnung = TextAus(satz, 0, 30);
+    s.Land = TextAus(satz, 31, 3);
+    s.VonJahr = TextAus(satz, 35, 4);
+    s.BisJahr = TextAus(satz, 40, 4);
+    s.Projektleiter = TextAus(satz, 45, 20);
+    s.Erstellungsdatum = TextAus(satz, 66, 8);
+    return s;
+}
+
+std::string SicherungBytes(const Netzplan& n) {
+    auto schmal = [](std::int32_t w) {
+        return static_cast<std::int16_t>(std::clamp<std::int32_t>(w, std::numeric_limits<std::int16_t>::min(),
+                                                                 std::numeric_limits<std::int16_t>::max()));
+    };
+    std::vector<const Aktivitaet*> folge;
+    for (const auto& a : n.Aktivitaeten) folge.push_back(&a);
+    std::stable_sort(folge.begin(), folge.end(), [](const Aktivitaet* a, const Aktivitaet* b) { return a->Nr < b->Nr; });
+    std::string out;
+    out.reserve(folge.size() * SicherungSatzlaenge);
+    for (const Aktivitaet* a : folge) {
+        ZahlAnhaengen(out, a->Nr);
+        TextAnhaengen(out, a->Bezeichnung, BezeichnungLaenge);
+        for (std::int32_t w : {a->FAZTag, a->FEZTag, a->SAZTag, a->SEZTag, a->Puffer}) ZahlAnhaengen(out, schmal(w));
+    }
+    return out;
+}
+
+Sicherungssatz SicherungssatzAusSatz(std::string_view satz) {
+    return {ZahlAus(satz, 0), TextAus(satz, 2, BezeichnungLaenge), ZahlAus(satz, 23), ZahlAus(satz, 25),
+            ZahlAus(satz, 27),  ZahlAus(satz, 29), ZahlAus(satz, 31)};
+}
+
+std::string ArbeitsmittelNummer(std::string_view satz) { return TextAus(satz, 2, ArbeitsmittelNummerLaenge); }
+std::string ArbeitsmittelText(std::string_view satz) { return TextAus(satz, 7, ArbeitsmittelTextLaenge); }
+
+// --- loading and saving -------------------------------------------------------------
+
+bool ProjektdateienLesen(Plandaten& pl) {
+    Netzplan& n = pl.netz;
+    auto leeren = [&n] {
+        NetzplanLoeschen(n);
+        n.DatenGeaendert = false;
+    };
+    leeren();
+    std::vector<std::string_view> saetze;
+    std::string inhalt;
+
+    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, saetze, inhalt) == Lesen::Fehler) return false;
+    n.Aktivitaeten.reserve(saetze.size());
+    for (auto s : saetze) n.Aktivitaeten.push_back(AktivitaetAusSatz(s));
+    DoppelteNummernErsetzen(pl);
+
+    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    n.Vorgaengerliste.reserve(saetze.size());
+    for (auto s : saetze) n.Vorgaengerliste.push_back(VorgaengerAusSatz(s));
+
+    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    n.DatumVorgaben.reserve(saetze.size());
+    for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
+
+    AktivitaetenVerketten(n);  // number order, constraints in number order, schedule order
+    n.NeuBerechnen = true;
+    n.BerechnungMoeglich = false;
+    return true;
+}
+
+bool ProjektSichern(Plandaten& pl) {
+    Netzplan& n = pl.netz;
+    // A failure with the resource files must not keep the plan itself from
+    // being written: an end without anyone to ask would lose it.
+    const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
+    if (n.ProjektGeladen && n.DatenGeaendert) {
+        // The three files are one plan: they are replaced together or not at all.
+        const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
+        const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
+        const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
+        if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
+                            {pl.Vorgaengerdatei, vorgaenger},
+                            {pl.Vorgabendatei, vorgaben}}))
+            return false;
+        n.DatenGeaendert = false;
+    }
+    if (!arbeitsmittelGesichert) return false;
+    n.ProjektGeladen = false;
+    return true;
+}
+
+void ProjektFreigeben(Plandaten& pl) {
+    NetzplanLoeschen(pl.netz);
+    pl.netz.ProjektGeladen = false;
+    pl.netz.ProjektBereit = false;
+    pl.netz.DatenGeaendert = false;
+    pl.netz.ErfassungGeaendert = false;
+    pl.stamm = Projektstamm{};
+}
+
+bool ProjektWechseln(Plandaten& pl) {
+    if (!ProjektSichern(pl)) return false;
+    ProjektFreigeben(pl);
+    return true;
+}
+
+bool StammdatenLesen(Plandaten& pl) {
+    pl.stamm = Projektstamm{};
+    const std::string name = Projektstammdateiname(pl);
+    if (!DateiExistiert(name)) return false;
+    std::string inhalt;
+    int fehler = 0;
+    if (!DateiLesen(name, inhalt, &fehler)) {
+        LesefehlerMelden(pl, name, fehler);
+        return false;
+    }
+    if (inhalt.size() != StammSatzlaenge)
+        pl.meldungen->Meldung(1, "Datei " + name + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
+    inhalt.resize(std::max<std::size_t>(inhalt.size(), StammSatzlaenge), '\0');
+    pl.stamm = StammAusSatz(inhalt);
+    return true;
+}
+
+bool StammdatenSchreiben(Plandaten& pl) { return Schreiben(pl, Projektstammdateiname(pl), StammBytes(pl.stamm)); }
+
+void KalendervorschlagSetzen(Plandaten& pl) {
+    pl.LandVorgabe = pl.stamm.Land;
+    std::string von = JahrText(pl.stamm.VonJahr) ? pl.stamm.VonJahr : std::string();
+    std::string bis = JahrText(pl.stamm.BisJahr) ? pl.stamm.BisJahr : std::string();
+    if (!von.empty() && !bis.empty() && bis < von) std::swap(von, bis);
+    for (const auto& v : pl.netz.DatumVorgaben) {
+        if (v.FruehAnfang.size() == 8) JahrEinschliessen(von, bis, v.FruehAnfang.substr(0, 4));
+        if (v.SpaetEnde.size() == 8) JahrEinschliessen(von, bis, v.SpaetEnde.substr(0, 4));
+    }
+    if (von.empty()) von = bis;
+    if (bis.empty()) bis = von;
+    pl.VonJahrVorschlag = von;
+    pl.BisJahrVorschlag = bis;
+}
+
+bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze) {
+    std::string inhalt;
+    int fehler = 0;
+    if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
+        LesefehlerMelden(pl, name, fehler);
+        return false;
+    }
+    inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
+    inhalt.append(saetze);
+    return Schreiben(pl, name, inhalt);
+}
+
+bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {
+    const std::string arb = Projektdateiname(pl, projektnummer, "ARB"), ain = Projektdateiname(pl, projektnummer, "AIN"),
+                      aia = Projektdateiname(pl, projektnummer, "AIA");
+    int fehler = 0;
+    std::string name;
+    if (!d.saetze.Oeffnen(arb, ArbeitsmittelSatzlaenge, &fehler)) name = arb;
+    else if (!d.nummern.Oeffnen(ain, ArbeitsmittelNummerLaenge, &fehler)) name = ain;
+    else if (!d.texte.Oeffnen(aia, ArbeitsmittelTextLaenge, &fehler)) name = aia;
+    if (name.empty()) return true;
+    d = Arbeitsmitteldateien{};
+    LesefehlerMelden(pl, name, fehler);
+    return false;
+}
+
+bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
+    bool gut = true;
+    auto schliessen = [&](auto& datei) {
+        int fehler = 0;
+        const std::string name = datei.Name();
+        if (datei.Schliessen(&fehler)) return;
+        pl.meldungen->Meldung(1,
+                "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                    "\rDie bisherige Datei bleibt erhalten.");
+        datei = std::remove_reference_t<decltype(datei)>{};
+        gut = false;
+    };
+    schliessen(d.saetze);
+    schliessen(d.nummern);
+    schliessen(d.texte);
+    return gut;
+}
+
+bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
+    if (!d.saetze.Offen() || !d.nummern.Offen() || !d.texte.Offen()) return false;
+    std::string voll(satz.substr(0, ArbeitsmittelSatzlaenge));
+    voll.resize(ArbeitsmittelSatzlaenge, '\0');
+    const int ref = d.saetze.Speichern(voll);
+    d.nummern.Einfuegen(ArbeitsmittelNummer(voll), ref);
+    d.texte.Einfuegen(ArbeitsmittelText(voll), ref);
+    return true;
+}
+
+bool ProjektLaden(Plandaten& pl, std::string_view nummer) {
+    pl.Projektnummer = std::string(nummer);
+    ProjektdateinamenSetzen(pl);
+    if (!ProjektdateienLesen(pl)) {
+        ProjektFreigeben(pl);
+        return false;
+    }
+    StammdatenLesen(pl);
+    KalendervorschlagSetzen(pl);
+    pl.netz.ProjektGeladen = true;
+    pl.netz.ErfassungGeaendert = false;
+    return true;
+}
+
+}  // namespace vq

@@ -1,0 +1,41 @@
+#pragma once
+// The schedule calculation (critical path method on working days) and the
+// conversion between working-day and calendar-day positions.
+
+#include <cstdint>
+
+namespace vq {
+
+struct Plandaten;
+class Tagestabellen;
+
+// Computes FAZ, FEZ, SAZ, SEZ, Puffer and their table forms for every
+// activity, ArbeitstagVersatz, the Terminfolge (ascending FAZTag, then Nr)
+// and Druckzeilenlaenge (26 + the plan's length in working days).
+//  - Activities are taken in topological order of the links; links naming
+//    missing activities are passed over.
+//  - Project start: the earliest earliest-start constraint; with latest-end
+//    constraints only, the earliest start the backward pass gives.
+//  - Forward: FAZ = max(predecessors' FEZ, own earliest start, 0).
+//  - Backward from the project end E = max FEZ: SEZ = min(successors' SAZ,
+//    the day after the own latest end, E). Puffer = SAZ - FAZ, negative
+//    where constraints conflict.
+// BerechnungMoeglich stays false (and NeuBerechnen true) for an empty plan,
+// a cycle, a plan without any date constraint, and a constraint date that
+// is not a working day of the loaded calendar (this one with a notice that
+// names the activity and the date). Reads each link once: O(activities + links).
+// Pre: Eingabestatus is 0; the calculation is never cancelled.
+void TermineBerechnen(Plandaten& pl);
+
+// Calendar position of working day n; beyond the last working day the last
+// calendar day plus the excess. 0 (and anything below) is given back unchanged.
+std::int32_t ArbeitstagZuKalendertag(const Tagestabellen& t, std::int32_t n);
+// The first working day on or after calendar day k; beyond the table the
+// last working day plus the excess in calendar days (the inverse of the
+// above: the smallest n whose calendar position is at least k). 0 gives 0.
+std::int32_t KalendertagZuArbeitstag(const Tagestabellen& t, std::int32_t k);
+
+std::int32_t ArbeitstagZuKalendertag(const Plandaten& pl, std::int32_t n);
+std::int32_t KalendertagZuArbeitstag(const Plandaten& pl, std::int32_t k);
+
+}  // namespace vq

@@ -1,0 +1,162 @@
+#include "planer/masken/kalenderdialog.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr int KastenX1 = 40, KastenY1 = 8, KastenX2 = 79, KastenY2 = 15;
+constexpr int VonSpalte = 60, BisSpalte = 74, JahrZeile = 11;
+constexpr int LaengsteWartezeit = 65;  // seconds
+
+bool Vorschlag(std::string_view jahr) { return jahr.size() == 4 && jahr > "1900" && jahr < "2100"; }
+
+bool JahrZulaessig(std::string_view jahr) { return jahr.size() == 4 && jahr >= "1900" && jahr <= "2100"; }
+
+void Schreiben(Planer& pl, int x, int y, std::string_view text) {
+    TextSchreiben(pl.bildschirm, x, y, pl.bildschirm.p.video.textAttribut, text);
+}
+
+// The year field at an absolute column of the year row; gives the exit code.
+std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
+    auto& v = pl.bildschirm.p.video;
+    v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
+    pl.Eingabestatus = 0;
+    Eingabefeld(pl.bildschirm, jahr, 4, 'I', pl.Eingabestatus);
+    return pl.Eingabestatus;
+}
+
+// Waits WARTEN seconds for the count to be read. A key ends the wait and
+// is kept for whoever reads next.
+void Warten(Planer& pl) {
+    const int sekunden = std::min<int>(pl.konfiguration.WARTEN, LaengsteWartezeit);
+    if (sekunden <= 0) return;
+    Plattform& p = pl.bildschirm.p;
+    if (!p.puffer.empty()) return;
+    const Ereignis e = EreignisHolen(p, sekunden * 1000);
+    if (e.art != Ereignis::Art::Zeitablauf) p.puffer.push_front(e);
+}
+
+enum class Schritt { VonJahr, BisJahr, Bestaetigen, Laden };
+
+// The dialog after the proposals: from here the fields are edited until the
+// years are loaded, a file is missing or the user gives up.
+Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::string& bis) {
+    Bildschirm& b = pl.bildschirm;
+    for (;;) {
+        switch (schritt) {
+            case Schritt::VonJahr: {
+                if (JahrFeld(pl, VonSpalte, von) != eingabecode::Fertig) {
+                    const std::uint8_t antwort = Meldung(
+                        b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
+                    TastaturLeeren(b);
+                    pl.tage.Leeren();
+                    if (antwort == 'N') {
+                        pl.netz.ProjektGeladen = false;
+                        pl.ProgrammBeenden = true;
+                        EndeAnfordern();
+                        return Kalenderergebnis::Beenden;
+                    }
+                    return Kalenderergebnis::Aufgegeben;
+                }
+                von = JahrErgaenzen(von);
+                Schreiben(pl, VonSpalte, JahrZeile, von);
+                if (JahrZulaessig(von)) schritt = Schritt::BisJahr;
+                else Fehler(b, "Falsche Eingabe");
+                break;
+            }
+            case Schritt::BisJahr: {
+                StatuszeileLoeschen(b);
+                if (JahrFeld(pl, BisSpalte, bis) != eingabecode::Fertig) {
+                    schritt = Schritt::VonJahr;
+                    break;
+                }
+                bis = JahrErgaenzen(bis);
+                Schreiben(pl, BisSpalte, JahrZeile, bis);
+                if (!JahrZulaessig(bis)) {
+                    Fehler(b, "Falsche Eingabe");
+                } else if (bis < von) {
+                    Fehler(b, " \"bis-Jahr\" ist kleiner");
+                    schritt = Schritt::VonJahr;
+                } else {
+                    schritt = Schritt::Bestaetigen;
+                }
+                break;
+            }
+            case Schritt::Bestaetigen:
+                StatuszeileLoeschen(b);
+                schritt = Meldung(b, 2, "Eingabe richtig?") == 'J' ? Schritt::Laden : Schritt::VonJahr;
+                break;
+            case Schritt::Laden: {
+                if (!NurZiffern(von)) {
+                    Fehler(b, "von-Kalenderjahr falsch eingegeben");
+                    schritt = Schritt::VonJahr;
+                    break;
+                }
+                if (!NurZiffern(bis)) {
+                    Fehler(b, "bis-Kalenderjahr falsch eingegeben");
+                    schritt = Schritt::BisJahr;
+                    break;
+                }
+                StatuszeileLoeschen(b);
+                std::string problem;
+                switch (KalenderjahreLesen(pl, std::stoi(von), bis, problem)) {
+                    case Jahrladen::JahrFalsch:
+                        Fehler(b, "Falsches Jahr: " + problem);
+                        pl.tage.Leeren();
+                        schritt = Schritt::VonJahr;
+                        break;
+                    case Jahrladen::DateiFehlt:
+                        Meldung(b, 1, "Datei " + problem + "\r nicht gefunden");
+                        pl.Eingabestatus = 999;
+                        pl.tage.Leeren();
+                        return Kalenderergebnis::DateiFehlt;
+                    case Jahrladen::Fertig:
+                        Schreiben(pl, 42, 13, "Anzahl Arbeits-Tage: " + std::to_string(pl.tage.AnzahlArbeitstage()));
+                        Warten(pl);
+                        return Kalenderergebnis::Geladen;
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    auto& v = b.p.video;
+    pl.Eingabestatus = 0;
+    std::string von = "    ", bis = "    ";
+    const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
+
+    RahmenFenster(b, KastenX1, KastenY1, KastenX2, KastenY2);
+    KalenderverzeichnisBestimmen(pl);
+    Schreiben(pl, 44, 9, "Kalender-Datei lesen, Land: " + pl.konfiguration.AktuellesLand);
+    Schreiben(pl, 42, JahrZeile, "Kalender für Jahr ···· bis Jahr ····"_cp);
+
+    Schritt start = Schritt::VonJahr;
+    if (Vorschlag(pl.VonJahrVorschlag) && Vorschlag(pl.BisJahrVorschlag) && pl.VonJahrVorschlag <= pl.BisJahrVorschlag) {
+        von = pl.VonJahrVorschlag;
+        bis = pl.BisJahrVorschlag;
+        Schreiben(pl, VonSpalte, JahrZeile, von);
+        Schreiben(pl, BisSpalte, JahrZeile, bis);
+        StatuszeileLoeschen(b);
+        if (Meldung(b, 2, "Kalender-Auswahl richtig?") == 'J') start = Schritt::Laden;
+    }
+    const Kalenderergebnis ergebnis = Dialog(pl, start, von, bis);
+
+    v.Fenster(fx1, fy1, fx2, fy2);
+    return ergebnis;
+}
+
+}  // namespace vq

@@ -1,0 +1,29 @@
+#pragma once
+// The year dialog of the working-day calendar (the Bearbeitungszeitraum):
+// proposals from the master data or two year fields, then the load of the
+// years' calendar files into the day tables.
+
+namespace vq {
+
+struct Planer;
+
+enum class Kalenderergebnis {
+    Geladen,     // both tables filled; "Anzahl Arbeits-Tage: " was shown
+    DateiFehlt,  // a calendar file is missing: tables empty, Eingabestatus 999
+    Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
+                 // tables empty, Eingabestatus the field's exit code; the project
+                 // stays loaded (ProjektGeladen unchanged) and goes on without calendar
+    Beenden      // ... answered N: tables empty, ProjektGeladen false, and the
+                 // program is to end (ProgrammBeenden and an end request are set)
+};
+
+// The dialog box (columns 40-79, rows 8-15) with the proposals
+// VonJahrVorschlag/BisJahrVorschlag or the two year fields, then the load of
+// every year from the first to the last, at most 2000 days of either kind.
+// After the count is shown, the program waits WARTEN seconds (at most 65;
+// a key ends the wait early and stays for the next reader). The box stays
+// on the screen until the next screen is drawn; the output window is
+// restored. The date constraints stay as they are in every outcome.
+Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl);
+
+}  // namespace vq

@@ -1,0 +1,16 @@
+#include "planer/masken/planer.hpp"
+
+namespace vq {
+
+std::uint8_t Bildschirmmeldungen::Meldung(int art, std::string_view text) { return vq::Meldung(b_, art, text); }
+
+void Bildschirmmeldungen::Fehler(std::string_view text) { vq::Fehler(b_, text); }
+
+bool PlanerStarten(Planer& pl) {
+    pl.tage.Anlegen();
+    const bool gelesen = KonfigurationLesen(pl.bildschirm, pl.konfiguration);
+    PlanerZustandSetzen(pl);
+    return gelesen;
+}
+
+}  // namespace vq

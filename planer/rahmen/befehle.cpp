@@ -1,0 +1,153 @@
+#include "planer/rahmen/befehle.hpp"
+
+#include "gemeinsam/druckervorgaben.hpp"
+#include "oberflaeche/einstellungen.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/masken/darstellungswahl.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
+#include "planer/rahmen/planerstart.hpp"
+#include "planer/rahmen/programmstart_planer.hpp"
+#include "planer/rahmen/projektwahl.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+// 101: the open project is saved and closed first, so that the next
+// project command reads it again with the possibly changed calendar.
+void KalenderBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    if (ProjektSichern(pp.planer)) KalenderprogrammStarten(pp);
+    BefehlBeenden(pp);
+}
+
+// 102: always asks for a project number, whether or not one was loaded.
+void ProjektWechselnBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    // A project whose changes could not be written stays open; the marker
+    // stays as it was, since no selection follows.
+    if (ProjektWechseln(pp.planer)) {
+        pp.Projektwahlmarke = 0;
+        ProjektWaehlen(pp);
+    }
+    BefehlBeenden(pp);
+}
+
+void VerzeichnisBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    VerzeichnisprogrammStarten(pp);
+    BefehlBeenden(pp);
+}
+
+void DruckervoreinstellungBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
+    BefehlBeenden(pp);
+}
+
+// 505-507: the kit's dialogs; their settings are stored afterwards.
+void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
+    dialog(pp.kit);
+    int fehler = 0;
+    if (!EinstellungenSpeichern(pp.kit, &fehler))
+        Meldung(pp.planer.bildschirm, 1,
+                "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
+}
+
+void MenueleisteZeigen(Planerprogramm& pp) {
+    if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
+    else MenueleisteAktivieren(pp.kit);
+}
+
+void StatuszeileMenue(Planerprogramm& pp) {
+    StatuszeileFuellen(pp.kit);
+    TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
+}
+
+}  // namespace
+
+void BefehlBeginnen(Planerprogramm& pp) {
+    MenueleisteDeaktivieren(pp.kit);
+    FensterVerstecken(pp.p.video, pp.arbeitsfenster);
+    MauszeigerAus(pp.kit);
+    CursorNormal(pp.planer.bildschirm);
+    // The menu's key hint does not belong to the command's screen.
+    StatuszeileLoeschen(pp.planer.bildschirm);
+}
+
+void BefehlBeenden(Planerprogramm& pp) {
+    MauszeigerEin(pp.kit);
+    FensterZeigen(pp.p.video, pp.arbeitsfenster);
+    // Row 1 is the menu bar again: no clock is drawn into it any more.
+    pp.planer.bildschirm.KopfzeileAktiv = false;
+    MenueleisteAktivieren(pp.kit);
+}
+
+void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion) {
+    BefehlBeginnen(pp);
+    if (!pp.planer.netz.ProjektGeladen) ProjektWaehlen(pp);
+    if (pp.planer.netz.ProjektBereit && !EndeAngefordert()) aktion(pp);
+    BefehlBeenden(pp);
+}
+
+void ProjektSpeichern(Planerprogramm& pp) {
+    Netzplan& n = pp.planer.netz;
+    const bool geladen = n.ProjektGeladen;
+    // A failed write keeps DatenGeaendert, so the changes are offered again.
+    ProjektSichern(pp.planer);
+    n.ProjektGeladen = geladen;
+}
+
+void NetzplanLoeschenDialog(Planerprogramm& pp) {
+    Planer& pl = pp.planer;
+    Bildschirm& b = pl.bildschirm;
+    ArbeitsflaecheLoeschen(b);
+    TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
+    const std::string frage = std::string("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
+    if (Meldung(b, 2, frage) == 'J') {
+        NetzplanLoeschen(pl.netz);
+        pl.netz.DatumVorgaben.clear();
+        Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+    }
+    pl.netz.DatenGeaendert = true;
+    StatuszeileLoeschen(b);
+}
+
+void BefehlAusfuehren(Planerprogramm& pp, int id) {
+    switch (id) {
+        case befehl::Kalender: KalenderBefehl(pp); break;
+        case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
+        case befehl::Speichern: ProjektSpeichern(pp); break;
+        case befehl::Darstellung:
+        case befehl::DarstellungAlt:
+            DarstellungWaehlen(pp);
+            MenueleisteZeigen(pp);
+            break;
+        case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
+        case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
+        case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;
+        case befehl::Maussteuerung: KitDialog(pp, MausDialog); break;
+        case befehl::Warnton: KitDialog(pp, WarntonDialog); break;
+        case befehl::Farbpalette: KitDialog(pp, PaletteDialog); break;
+        case befehl::Ende: PlanerprogrammBeenden(pp); break;
+        default: break;  // no command behind this id (yet)
+    }
+}
+
+void Hauptschleife(Planerprogramm& pp) {
+    while (!pp.beendet) {
+        StatuszeileMenue(pp);
+        PufferLeeren(pp.p);
+        const KitEreignis e = NaechstesKitEreignis(pp.kit);
+        if (e.art == ereignisart::Menuebefehl) BefehlAusfuehren(pp, e.kommando);
+        // An end request (SIGHUP, SIGTERM, SIGINT) or the calendar dialog's
+        // choice to stop: the same orderly end as the menu's "Ende".
+        if (!pp.beendet && (e.art == ereignisart::Ende || EndeAngefordert() || pp.planer.ProgrammBeenden))
+            PlanerprogrammBeenden(pp);
+    }
+}
+
+}  // namespace vq

@@ -1,0 +1,74 @@
+#include "planer/rahmen/programmstart_planer.hpp"
+
+#include "oberflaeche/laufzeitfehler.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::int16_t NichtGestartet = 2;
+
+void StartfehlerMelden(Planerprogramm& pp, std::string_view datei, const Startergebnis& e) {
+    std::string text = "Das Programm " + std::string(datei) + "\r" + std::string("kann nicht gestartet werden:"_cp);
+    if (!e.fehler.empty()) text += "\r" + e.fehler;
+    Meldung(pp.planer.bildschirm, 1, text);
+}
+
+Startergebnis Direkt(Planerprogramm& pp, std::string_view wort, std::string_view rest) {
+    if (pp.programmStarter) return pp.programmStarter(pp.p, wort, rest);
+    return ProgrammStarten(pp.p, wort, rest);
+}
+
+Startergebnis Interpreter(Planerprogramm& pp, std::string_view befehl) {
+    if (pp.kommandoStarter) return pp.kommandoStarter(pp.p, befehl);
+    return KommandoAusfuehren(pp.p, befehl);
+}
+
+Startergebnis Ausfuehren(Planerprogramm& pp, std::string_view befehl) {
+    const auto start = befehl.find_first_not_of(' ');
+    befehl = start == std::string_view::npos ? std::string_view{} : befehl.substr(start);
+    const std::string_view wort = befehl.substr(0, befehl.find(' '));
+    const std::string_view rest = befehl.substr(wort.size());
+    // A named program file is never handed to the interpreter, even when it
+    // is not found: its parameters would be taken as shell syntax.
+    const Startergebnis e = wort.find('.') != std::string_view::npos ? Direkt(pp, wort, rest) : Interpreter(pp, befehl);
+    pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
+    return e;
+}
+
+}  // namespace
+
+std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl) {
+    Ausfuehren(pp, befehl);
+    return pp.Ausfuehrungsstatus;
+}
+
+bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, std::string_view zeile) {
+    const Startergebnis e = Ausfuehren(pp, std::string(datei) + " " + std::string(zeile));
+    if (!e.gestartet) StartfehlerMelden(pp, datei, e);
+    return e.gestartet;
+}
+
+std::string KalenderBefehlszeile(const Planer& pl, std::string_view jahr) {
+    std::string zeile = OhneEndLeerzeichen(pl.konfiguration.AktuellesLand) + " " + pl.Kalenderverzeichnis;
+    if (!jahr.empty()) zeile += " " + std::string(jahr);
+    return zeile;
+}
+
+bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr) {
+    return ProgrammStarten(pp, KalenderProgramm, KalenderBefehlszeile(pp.planer, jahr));
+}
+
+bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp, VerzeichnisProgramm, "*.*"); }
+
+void BetriebssystemAufruf(Planerprogramm& pp) {
+    pp.Pfad = AktuellesVerzeichnis();
+    const Startergebnis e = Ausfuehren(pp, "");
+    if (!e.gestartet) StartfehlerMelden(pp, "Befehlsinterpreter", e);
+    int fehler = 0;
+    if (!VerzeichnisWechseln(pp.Pfad, &fehler)) LaufzeitFehler(pp.kit, fehler, pp.Pfad);
+}
+
+}  // namespace vq

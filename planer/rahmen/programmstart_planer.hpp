@@ -1,0 +1,43 @@
+#pragma once
+// How the planner starts other programs: the calendar tool, the directory
+// lister and the command interpreter. Programs are started directly with
+// their parameters, never through a shell; a start that fails is reported
+// with the program's name and the reason.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "planer/masken/planerprogramm.hpp"
+
+namespace vq {
+
+inline constexpr std::string_view KalenderProgramm = "VQ-KAL.EXE";
+inline constexpr std::string_view VerzeichnisProgramm = "VQ-VERZ.EXE";
+
+// Runs a command line and waits for its end. Leading blanks are dropped;
+// the program word is the text up to the first blank. A word with an
+// extension is started directly, the rest of the line (with its leading
+// blank) as its parameter text; a word without one, and the empty line (an
+// interactive session), go to the command interpreter. Sets and gives
+// Ausfuehrungsstatus: 0 the child ran, 2 it could not be started.
+std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl);
+
+// Starts program `datei` with the parameter text `zeile`. A start that
+// fails shows a notice with the name and the reason; false then.
+bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, std::string_view zeile);
+
+// The calendar tool's parameters: current country code, a blank, the
+// calendar directory (so "D " before any calendar was loaded), and the year
+// to build at once when one is given.
+std::string KalenderBefehlszeile(const Planer& pl, std::string_view jahr = {});
+bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr = {});
+// The directory lister with the pattern "*.*".
+bool VerzeichnisprogrammStarten(Planerprogramm& pp);
+
+// The temporary return to the operating system (an interactive command
+// interpreter); the current directory is the same afterwards. A directory
+// that cannot be entered again ends the program through the run-time error report.
+void BetriebssystemAufruf(Planerprogramm& pp);
+
+}  // namespace vq

@@ -1,0 +1,246 @@
+#include "planer/rahmen/projektwahl.hpp"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "planer/masken/kalenderdialog.hpp"
+#include "planer/rahmen/programmstart_planer.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint8_t Normal = 15;
+constexpr std::uint8_t Feldfarbe = 0x70;
+
+// --- small screen helpers ------------------------------------------------------
+
+void FeldZeigen(Bildschirm& b, int x, int y, int breite, std::string_view text) {
+    TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(text, breite));
+}
+
+// Edits one field at (x, y) of the full screen; gives the exit code. The
+// text comes back without trailing blanks.
+std::int16_t FeldBearbeiten(Bildschirm& b, int x, int y, int breite, char art, std::string& text) {
+    FeldZeigen(b, x, y, breite, text);
+    Fenster(b, 1, 1, 80, 25);
+    GeheZu(b, x, y);
+    b.p.video.HardwareCursor(x, y);
+    b.p.video.textAttribut = Feldfarbe;
+    std::int16_t status = 0;
+    Eingabefeld(b, text, breite, art, status);
+    b.p.video.textAttribut = Normal;
+    text = OhneEndLeerzeichen(text);
+    FeldZeigen(b, x, y, breite, text);
+    return status;
+}
+
+std::uint8_t Frage(Bildschirm& b, std::string_view text) { return Meldung(b, 2, text); }
+
+// --- the project number ---------------------------------------------------------
+
+constexpr int NummerX = 44, NummerY = 11;
+
+void NummerMaskeZeigen(Bildschirm& b) {
+    b.Kopfzeile = std::string("Projekt wählen"_cp);
+    ArbeitsflaecheLoeschen(b);
+    b.p.video.textAttribut = Normal;
+    RahmenFenster(b, 20, 9, 60, 14);
+    Fenster(b, 1, 1, 80, 25);
+    TextSchreiben(b, 24, NummerY, Normal, "Projekt-Nummer:"_cp);
+    TextSchreiben(b, 24, 13, Normal, "Esc = Abbruch"_cp);
+}
+
+// Asks the number until it is well formed; false on Esc.
+bool NummerErfragen(Bildschirm& b, std::string& nummer) {
+    NummerMaskeZeigen(b);
+    for (;;) {
+        const std::int16_t status = FeldBearbeiten(b, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
+        if (status == eingabecode::Abbruch) return false;
+        if (status != eingabecode::Fertig) continue;
+        if (ProjektnummerGueltig(nummer)) {
+            StatuszeileLoeschen(b);
+            return true;
+        }
+        Fehler(b, "Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"_cp);
+    }
+}
+
+// --- the calendar ----------------------------------------------------------------
+
+// Loads the calendar of the freshly read project; sets ProjektBereit.
+void KalenderLaden(Planerprogramm& pp) {
+    Planer& pl = pp.planer;
+    for (;;) {
+        switch (ArbeitskalenderEinlesen(pl)) {
+            case Kalenderergebnis::Geladen:
+                pl.netz.ProjektBereit = true;
+                return;
+            case Kalenderergebnis::Aufgegeben:
+                // The user goes on without calendar: the plan itself is intact
+                // and stays open, so that nothing entered is lost.
+                pl.netz.ProjektGeladen = true;
+                pl.netz.ProjektBereit = true;
+                return;
+            case Kalenderergebnis::Beenden:
+                ProjektFreigeben(pl);
+                return;
+            case Kalenderergebnis::DateiFehlt:
+                if (EndeAngefordert() || Frage(pl.bildschirm, "Kalender jetzt anlegen?") != 'J') {
+                    ProjektFreigeben(pl);
+                    return;
+                }
+                KalenderprogrammStarten(pp, pl.FehlendesKalenderjahr);
+                break;
+        }
+    }
+}
+
+Projektstamm NeuerStamm(const Planerprogramm& pp) {
+    const Zeitpunkt heute = pp.p.uhr.Jetzt();
+    Projektstamm s;
+    s.Land = OhneEndLeerzeichen(pp.planer.konfiguration.AktuellesLand);
+    s.VonJahr = std::to_string(heute.jahr);
+    s.BisJahr = std::to_string(heute.jahr + 1);
+    s.Erstellungsdatum = SpeicherdatumAus(heute);
+    return s;
+}
+
+// --- the master data dialog -----------------------------------------------------------
+
+struct Stammfeld {
+    int x, y, breite;
+    char art;
+    std::string Projektstamm::*wert;
+};
+
+constexpr int FeldX = 32;
+constexpr int VonFeld = 2, BisFeld = 3;
+const Stammfeld Stammfelder[] = {
+    {FeldX, 8, 30, 'S', &Projektstamm::Projektbezeichnung},
+    {FeldX, 9, 3, 'G', &Projektstamm::Land},
+    {FeldX, 10, 4, 'I', &Projektstamm::VonJahr},
+    {FeldX + 20, 10, 4, 'I', &Projektstamm::BisJahr},
+    {FeldX, 11, 20, 'S', &Projektstamm::Projektleiter},
+};
+constexpr int FeldAnzahl = static_cast<int>(std::size(Stammfelder));
+
+void StammMaskeZeigen(Bildschirm& b, const Planer& pl, const Projektstamm& s) {
+    b.Kopfzeile = std::string("Projekt-Stammdaten"_cp);
+    ArbeitsflaecheLoeschen(b);
+    b.p.video.textAttribut = Normal;
+    RahmenFenster(b, 8, 5, 72, 17);
+    Fenster(b, 1, 1, 80, 25);
+    TextSchreiben(b, 11, 7, Normal, "Projekt-Nr.:"_cp);
+    TextSchreiben(b, FeldX, 7, Normal, pl.Projektnummer);
+    TextSchreiben(b, 11, 8, Normal, "Bezeichnung:"_cp);
+    TextSchreiben(b, 11, 9, Normal, "Land:"_cp);
+    TextSchreiben(b, 11, 10, Normal, "Kalender von Jahr:"_cp);
+    TextSchreiben(b, FeldX + 8, 10, Normal, "bis Jahr:"_cp);
+    TextSchreiben(b, 11, 11, Normal, "Projektleiter:"_cp);
+    TextSchreiben(b, 11, 12, Normal, "Angelegt am:"_cp);
+    TextSchreiben(b, FeldX, 12, Normal, s.Erstellungsdatum.empty() ? "" : DatumAnzeige(s.Erstellungsdatum));
+    TextSchreiben(b, 11, 15, Normal, "Enter, ↑ ↓ = Feld wechseln   Esc = Abbruch"_cp);
+    for (const Stammfeld& f : Stammfelder) FeldZeigen(b, f.x, f.y, f.breite, s.*f.wert);
+}
+
+// Checks a year field after it was left; false (with the error line) when
+// it must be edited again.
+bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
+    jahr = JahrErgaenzen(jahr);
+    FeldZeigen(b, f.x, f.y, f.breite, jahr);
+    if (JahrGueltig(jahr)) return true;
+    Fehler(b, "Falsche Eingabe");
+    return false;
+}
+
+// The next field after an exit code, FeldAnzahl when the dialog is done.
+int NaechstesFeld(int feld, std::int16_t status) {
+    switch (status) {
+        case eingabecode::Fertig:
+        case eingabecode::Runter: return feld + 1;
+        case eingabecode::Hoch: return feld > 0 ? feld - 1 : 0;
+        case eingabecode::BildRunter: return FeldAnzahl;
+        default: return feld;
+    }
+}
+
+// Edits the fields of s until done (true) or Esc (false).
+bool StammfelderBearbeiten(Bildschirm& b, Projektstamm& s) {
+    int feld = 0;
+    for (;;) {
+        const Stammfeld& f = Stammfelder[feld];
+        std::string& wert = s.*f.wert;
+        const std::int16_t status = FeldBearbeiten(b, f.x, f.y, f.breite, f.art, wert);
+        if (status == eingabecode::Abbruch) return false;
+        if ((feld == VonFeld || feld == BisFeld) && !JahrfeldPruefen(b, f, wert)) continue;
+        StatuszeileLoeschen(b);
+        const int naechstes = NaechstesFeld(feld, status);
+        // Leaving the to-year forward, and finishing, need the years in order.
+        if ((naechstes == FeldAnzahl || (naechstes > feld && feld >= BisFeld)) && s.BisJahr < s.VonJahr) {
+            Fehler(b, " \"bis-Jahr\" ist kleiner");
+            feld = VonFeld;
+            continue;
+        }
+        feld = naechstes;
+        if (feld < FeldAnzahl) continue;
+        if (Frage(b, "Eingabe richtig?") == 'J') return true;
+        if (EndeAngefordert()) return false;
+        feld = 0;
+    }
+}
+
+}  // namespace
+
+std::string SpeicherdatumAus(const Zeitpunkt& z) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);
+    return puffer;
+}
+
+bool JahrGueltig(std::string_view jahr) {
+    return jahr.size() == 4 && NurZiffern(jahr) && jahr >= "1900" && jahr <= "2100";
+}
+
+bool StammdatenDialog(Planerprogramm& pp, bool neu) {
+    Planer& pl = pp.planer;
+    Bildschirm& b = pl.bildschirm;
+    Projektstamm s = neu ? NeuerStamm(pp) : pl.stamm;
+    if (s.Erstellungsdatum.empty()) s.Erstellungsdatum = SpeicherdatumAus(pp.p.uhr.Jetzt());
+    StammMaskeZeigen(b, pl, s);
+    if (!StammfelderBearbeiten(b, s)) return false;
+    const Projektstamm alt = pl.stamm;
+    pl.stamm = s;
+    if (StammdatenSchreiben(pl)) return true;
+    pl.stamm = alt;
+    return false;
+}
+
+void ProjektWaehlen(Planerprogramm& pp) {
+    Planer& pl = pp.planer;
+    Bildschirm& b = pl.bildschirm;
+    const bool stammAnbieten = pp.Projektwahlmarke == 0;
+    pp.Projektwahlmarke = 1;
+    pl.netz.ProjektBereit = false;
+    std::string nummer;
+    while (NummerErfragen(b, nummer)) {
+        pl.Projektnummer = nummer;
+        if (!ProjektVorhanden(pl)) {
+            if (Frage(b, "Projekt " + nummer + " neu anlegen?") != 'J' || !StammdatenDialog(pp, true)) continue;
+        } else if (stammAnbieten && Frage(b, "Projekt-Stammdaten ändern?"_cp) == 'J') {
+            StammdatenLesen(pl);
+            StammdatenDialog(pp, false);
+        }
+        if (!ProjektLaden(pl, nummer)) continue;
+        KalenderLaden(pp);
+        return;
+    }
+}
+
+}  // namespace vq

@@ -1,0 +1,37 @@
+#pragma once
+// Choosing the project to work on: the project number dialog, creating a
+// new project through its master data, loading the project and its
+// working-day calendar; and the master data dialog itself.
+
+#include <string>
+#include <string_view>
+
+#include "planer/masken/planerprogramm.hpp"
+#include "plattform/uhr.hpp"
+
+namespace vq {
+
+// Asks the Projektnummer (kind "G", width 5; only "A"-"Z" and "0"-"9") until
+// a project is open or the user gives up with Esc. An unknown number offers
+// to create the project ("Projekt " + number + " neu anlegen?"). Reads the
+// project files and loads the calendar of the master data's years and
+// country. A missing calendar file offers to start the calendar tool for
+// it ("Kalender jetzt anlegen?") and then tries again. Afterwards either a
+// project is open (ProjektGeladen) and ProjektBereit is 1, or ProjektBereit
+// is 0 and no project is open. With Projektwahlmarke 0 ("Projekt
+// wechseln") the master data of an existing project may be changed first.
+void ProjektWaehlen(Planerprogramm& pp);
+
+// The master data dialog for pl.Projektnummer, on pl.stamm: name, country,
+// first and last calendar year, project manager; the creation date is
+// shown. Enter and the cursor keys move between the fields, Esc leaves
+// without change. After the last field and "Eingabe richtig?" answered J
+// the master data file is written. True when it was written.
+bool StammdatenDialog(Planerprogramm& pp, bool neu);
+
+// A four-character year from "1900" to "2100".
+bool JahrGueltig(std::string_view jahr);
+// The Speicherdatum (YYYYMMDD) of a point in time.
+std::string SpeicherdatumAus(const Zeitpunkt& z);
+
+}  // namespace vq
