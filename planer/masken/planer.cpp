@@ -10,6 +10,7 @@ bool PlanerStarten(Planer& pl) {
     pl.tage.Anlegen();
     const bool gelesen = KonfigurationLesen(pl.bildschirm, pl.konfiguration);
     PlanerZustandSetzen(pl);
+    pl.drucker.ZielSetzen(pl.konfiguration.DRPORT);
     return gelesen;
 }
 

@@ -10,6 +10,7 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/kern/plandaten.hpp"
+#include "plattform/druckerport.hpp"
 
 namespace vq {
 
@@ -31,6 +32,7 @@ struct Planer : Plandaten {
 
     Bildschirm bildschirm;
     Bildschirmmeldungen bildschirmmeldungen{bildschirm};
+    Druckerport drucker;  // LPT1: every report and chart print goes through it (DRPORT)
 
     // Status words.
     std::int16_t Eingabestatus = 0;  // exit code of the field editor; 99 cancelled; 999 calendar missing
