@@ -55,7 +55,7 @@ struct Vorgaben {
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
     const std::string anzeige = datum.size() == 8 ? DatumAnzeige(datum) : datum;
-    std::string text = std::string("Aktivität "_cp) + std::to_string(nr) + ": Datum " + anzeige + "\r";
+    std::string text = Cp437Text("Aktivität "_cp) + std::to_string(nr) + ": Datum " + anzeige + "\r";
     text += pl.tage.AnzahlArbeitstage() == 0 ? std::string("Kein Arbeitskalender geladen.")
                                              : std::string("ist kein Arbeitstag des geladenen Kalenders.");
     pl.meldungen->Meldung(1, text);
