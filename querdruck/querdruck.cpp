@@ -18,8 +18,7 @@ public:
     explicit Druckerausgabe(Querdruck& q) : q_(q) {}
     bool Senden(std::string_view bytes) override { return q_.drucker.Schreiben(bytes); }
     bool DruckerPruefen() override {
-        if (q_.status) vq::DruckerPruefen(q_.b, q_.status, q_.LaserDrucker, q_.DruckerAbbruch);
-        else vq::DruckerPruefen(q_.b, q_.drucker, q_.LaserDrucker, q_.DruckerAbbruch);
+        vq::DruckerPruefen(q_.b, q_.status, q_.LaserDrucker, q_.DruckerAbbruch);
         return !q_.DruckerAbbruch;
     }
     bool EscGedrueckt() override { return TasteVorhanden(q_.b) && q_.b.LetztesZeichen == 27; }
@@ -34,10 +33,6 @@ void DruckzielSetzen(Querdruck& q) {
     Konfiguration konf;
     if (DateiLesen("SYSTEM.VQ", inhalt)) KonfigurationAuswerten(konf, inhalt, Monochrom(q.b));
     q.drucker.ZielSetzen(konf.DRPORT);
-}
-
-bool Bereit(Querdruck& q) {
-    return q.status ? DruckerBereit(q.b, q.status, q.LaserDrucker) : DruckerBereit(q.b, q.drucker, q.LaserDrucker);
 }
 
 // The file whole, or a status-line error and a wait for a key.
@@ -69,7 +64,7 @@ void BildschirmLeeren(Querdruck& q) {
 
 int QuerdruckAusfuehren(Querdruck& q) {
     DruckzielSetzen(q);
-    if (!Bereit(q)) return 0;
+    if (!DruckerBereit(q.b, q.status, q.LaserDrucker)) return 0;
     bool gesendet = q.drucker.Schreiben(QuerReset);
     TextEinsetzen(q.b, 1, 25, "Esc = Abbruch                    ");
     q.LaserDrucker = false;

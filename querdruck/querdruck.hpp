@@ -4,6 +4,7 @@
 // the end. The bytes go to LPT1, whose target DRPORT in SYSTEM.VQ names.
 
 #include <string>
+#include <utility>
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/druckerbereit.hpp"
@@ -14,14 +15,15 @@ namespace vq {
 
 // The state of one run, owned by the program's main.
 struct Querdruck {
-    Querdruck(Bildschirm& bildschirm, Querparameter parameter) : b(bildschirm), par(std::move(parameter)) {}
+    Querdruck(Bildschirm& bildschirm, Querparameter parameter)
+        : b(bildschirm), par(std::move(parameter)), status([this] { return drucker.Status(); }) {}
     Querdruck(const Querdruck&) = delete;
     Querdruck& operator=(const Querdruck&) = delete;
 
     Bildschirm& b;
     Querparameter par;
     Druckerport drucker;            // LPT1
-    Druckerstatus status;           // the printer's status byte; empty: the port's own
+    Druckerstatus status;           // the printer's status byte: the port's own, or a test's
     bool LaserDrucker = false;      // the tool never prints on a laser printer
     bool DruckerAbbruch = false;    // the user gave up in the status loop
     std::string fehler;             // why the run failed (UTF-8, for standard error)
