@@ -11,12 +11,26 @@ namespace vq {
 
 namespace {
 
+constexpr std::string_view EscHinweis = "Esc = Abbruch                    ";
+
+// The hint in the status line, and the screen shown: while the tool prints
+// it waits for no key, so nothing else would show it.
+void HinweisZeigen(Querdruck& q) {
+    TextEinsetzen(q.b, 1, 25, EscHinweis);
+    q.b.p.anzeige.Zeigen(q.b.p.video);
+}
+
 // The printer as the strips see it: the port, the status loop before every
-// character, a look for Esc after it.
+// character, a look for Esc after it. After each band the screen is shown
+// again, without a message box the status loop may have opened and closed.
 class Druckerausgabe : public Querausgabe {
 public:
     explicit Druckerausgabe(Querdruck& q) : q_(q) {}
-    bool Senden(std::string_view bytes) override { return q_.drucker.Schreiben(bytes); }
+    bool Senden(std::string_view bytes) override {
+        const bool gesendet = q_.drucker.Schreiben(bytes);
+        HinweisZeigen(q_);
+        return gesendet;
+    }
     bool DruckerPruefen() override {
         vq::DruckerPruefen(q_.b, q_.status, q_.LaserDrucker, q_.DruckerAbbruch);
         return !q_.DruckerAbbruch;
@@ -66,7 +80,7 @@ int QuerdruckAusfuehren(Querdruck& q) {
     DruckzielSetzen(q);
     if (!DruckerBereit(q.b, q.status, q.LaserDrucker)) return 0;
     bool gesendet = q.drucker.Schreiben(QuerReset);
-    TextEinsetzen(q.b, 1, 25, "Esc = Abbruch                    ");
+    HinweisZeigen(q);
     q.LaserDrucker = false;
     q.DruckerAbbruch = false;
     gesendet = gesendet && q.drucker.Schreiben(QuerSeitenlaenge);

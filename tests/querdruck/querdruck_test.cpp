@@ -53,16 +53,17 @@ struct QuerdruckTest : ::testing::Test {
 }  // namespace
 
 TEST_F(QuerdruckTest, DruckNachDerFrage) {
-    std::string statuszeile;
+    std::string gezeigt;
     int gefragt = 0;
     q.status = [&] {
-        if (++gefragt == 2) statuszeile = ZeileText(k.p.video, 25);  // the first character
+        if (++gefragt == 2) gezeigt = BildschirmText(*k.kopflos.zuletztGezeigt);  // the first character
         return DruckerBereitStatus;
     };
     k.kopflos.Drueck(J);
     EXPECT_EQ(QuerdruckAusfuehren(q), 0);
     EXPECT_EQ(q.fehler, "");
-    EXPECT_EQ(statuszeile, "Esc = Abbruch" + std::string(67, ' '));
+    EXPECT_NE(gezeigt.find("|Esc = Abbruch" + std::string(67, ' ') + "|"), std::string::npos) << gezeigt;
+    EXPECT_EQ(gezeigt.find("Ist Drucker"), std::string::npos) << "the question is gone while it prints";
     const std::string bytes = Gedruckt();
     EXPECT_EQ(bytes, Anfang + Streifen(Datei, 2, 15) + std::string(QuerSchluss));
     const test::Querbild bild = test::QuerbildLesen(bytes, Querzeichensatz());
@@ -143,6 +144,25 @@ TEST_F(QuerdruckTest, AufgebenImDruckEndetOhneSeitenvorschubUndReset) {
     EXPECT_TRUE(q.DruckerAbbruch);
     const std::string kopf = "\x1bK\x12" + std::string(1, '\0');
     EXPECT_EQ(Gedruckt(), Anfang + kopf + Muster('C') + Muster('A') + "\x1b" "3\x15\r\n" + kopf);
+}
+
+TEST_F(QuerdruckTest, NachDerPapiermeldungGehtDerDruckWeiter) {
+    Schreiben("DRUCK/NETA1.DRU", "ABX\r\nCDY\r\n");
+    q.par.laenge = 3;
+    int gefragt = 0;
+    std::string gezeigt;
+    // The question's check, column 1, then out of paper once in column 2.
+    q.status = [&] {
+        ++gefragt;
+        if (gefragt == 7) gezeigt = BildschirmText(*k.kopflos.zuletztGezeigt);  // column 3
+        return gefragt == 4 ? std::uint8_t{0x28} : DruckerBereitStatus;
+    };
+    k.kopflos.Drueck(J).Pause(0).Drueck(tasten::Enter);
+    EXPECT_EQ(QuerdruckAusfuehren(q), 0);
+    EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen());
+    EXPECT_EQ(Gedruckt(), Anfang + Streifen("ABX\r\nCDY\r\n", 2, 3) + std::string(QuerSchluss));
+    EXPECT_EQ(gezeigt.find("Papier"), std::string::npos) << gezeigt;
+    EXPECT_NE(gezeigt.find("|Esc = Abbruch "), std::string::npos) << gezeigt;
 }
 
 TEST_F(QuerdruckTest, DruckerAusVorDemDruck) {
