@@ -95,6 +95,7 @@ Druckstopp StreifenDrucken(const Druckraster& raster, int zeilen, int laenge, Qu
 }
 
 Druckstopp StreifenDruck(std::string_view datei, int zeilen, int laenge, Querausgabe& aus) {
+    if (zeilen < 1 || zeilen > QuerHoechstZeilen || laenge < 1 || laenge > QuerHoechstLaenge) return Druckstopp::Keiner;
     Streifenleser leser(datei);
     Druckraster raster;
     while (!leser.dateiEnde) {

@@ -100,7 +100,8 @@ Druckstopp StreifenDrucken(const Druckraster& raster, int zeilen, int laenge, Qu
 
 // The strip loop over a whole print file: every strip that holds something
 // as bit image and a form feed, until the file ends or the print stops.
-// Without the reset, the page length and the final reset.
+// Without the reset, the page length and the final reset. A size the grid
+// does not hold prints nothing.
 Druckstopp StreifenDruck(std::string_view datei, int zeilen, int laenge, Querausgabe& aus);
 
 }  // namespace vq

@@ -177,6 +177,17 @@ TEST(StreifenDrucken, JedesDruckbareZeichenKommtAlsEsSelbstZurueck) {
     EXPECT_EQ(bild.streifen[0], zeilen);
 }
 
+TEST(StreifenDrucken, EineGroesseUeberDasRasterHinausDrucktNichts) {
+    for (const auto& [zeilen, laenge] : {std::pair{0, 10}, std::pair{84, 10}, std::pair{5, 0}, std::pair{5, 845}}) {
+        Speicherausgabe aus;
+        EXPECT_EQ(StreifenDruck("AB\r\nCD\r\n", zeilen, laenge, aus), Druckstopp::Keiner);
+        EXPECT_EQ(aus.bytes, "") << zeilen << " x " << laenge;
+    }
+    Speicherausgabe aus;
+    StreifenDruck(std::string(844, 'x') + "\r\n\r\n", 83, 844, aus);
+    EXPECT_EQ(aus.bytes.size(), 844 * (4 + 83 * 9 + Vorschub.size()) + 1);
+}
+
 TEST(StreifenDrucken, SteuerzeichenDruckenLeereZellen) {
     Speicherausgabe aus;
     ASSERT_EQ(StreifenDruck("\t\r\n\r\n", 1, 2, aus), Druckstopp::Keiner);
