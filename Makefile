@@ -47,7 +47,7 @@ bench:
 # sammeln sich in build-fuzz/korpus/, der Startkorpus steht in fuzz/korpus/.
 FUZZZEIT ?= 60
 fuzz:
-	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_FUZZ=ON -DVQ_TESTS=OFF
+	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_FUZZ=ON -DVQ_TESTS=OFF $(CMAKE_OPTIONEN)
 	cmake --build build-fuzz -j $(JOBS)
 	bash fuzz/alle-ziele.sh build-fuzz $(FUZZZEIT)
 
@@ -56,4 +56,4 @@ install: programme
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) build-bench build-san build-fuzz
+	rm -rf $(BUILD) build-bench build-san build-fuzz build-ohne-tests
