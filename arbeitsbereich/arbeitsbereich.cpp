@@ -113,8 +113,10 @@ Arbeitsbereichauftrag ArbeitsbereichAuftrag(Aufruf& a) {
             }
         }
     }
-    if (verzeichnisse.size() != 1)
-        AufrufFalsch(a, verzeichnisse.empty() ? "VERZEICHNIS fehlt" : "nur ein VERZEICHNIS, nicht \"" + verzeichnisse[1] + "\"");
+    if (verzeichnisse.empty() || verzeichnisse[0].empty())
+        AufrufFalsch(a, "VERZEICHNIS fehlt");
+    else if (verzeichnisse.size() > 1)
+        AufrufFalsch(a, "nur ein VERZEICHNIS, nicht \"" + verzeichnisse[1] + "\"");
     else
         auftrag.verzeichnis = verzeichnisse[0];
     return auftrag;

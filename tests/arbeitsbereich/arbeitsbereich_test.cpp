@@ -112,6 +112,7 @@ TEST(ArbeitsbereichAuftrag, FalscheAufrufe) {
         const char* fehler;
     } faelle[] = {
         {{}, "VERZEICHNIS fehlt"},
+        {{""}, "VERZEICHNIS fehlt"},
         {{"a", "b"}, "nur ein VERZEICHNIS, nicht \"b\""},
         {{"--land"}, "--land ohne LAND"},
         {{"--land", "XY", "ws"}, "unbekanntes Land \"XY\""},
