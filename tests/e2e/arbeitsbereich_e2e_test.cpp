@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::TmuxSitzung;
@@ -34,23 +35,13 @@ TEST(ArbeitsbereichE2e, InstalliertEinrichtenUndDenPlanerDortStarten) {
 
     ASSERT_TRUE(s.StartenPfad((bin / "vq-plan").string()));
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("P");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("demo");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "demo"));
     // Speichern: the outcome in the status line.
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("S");
     ASSERT_TRUE(s.WartenAuf("Hinweis:  Projekt DEMO gespeichert"));
-    // The calendar tool, found beside the installed planer.
+    // The calendar tool, found beside the installed planner.
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf(" VQ-KAL: Kalender anlegen / ändern / drucken"));
     s.Taste("Enter");
@@ -59,11 +50,5 @@ TEST(ArbeitsbereichE2e, InstalliertEinrichtenUndDenPlanerDortStarten) {
     ASSERT_TRUE(s.WartenAuf(" Kalender neu anlegen"));
     s.Tippen("E");
     ASSERT_TRUE(s.WartenAuf("V Q - P L A N"));
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Left");
-    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAufEnde());
-    EXPECT_EQ(s.Exitcode(), 0);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
 }

@@ -169,7 +169,8 @@ TEST_F(Befehle, SpeichernBestaetigtInDerStatuszeile) {
     EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "[F10] oder [Alt] = Menü");
 }
 
-TEST_F(Befehle, MisslungenesSpeichernSagtWasMisslang) {
+// A failed save keeps the change and the project, and says what failed.
+TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderungUndSagtWasMisslang) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
     DateiLoeschen("NETZ/NETP1.KNT");
@@ -182,6 +183,7 @@ TEST_F(Befehle, MisslungenesSpeichernSagtWasMisslang) {
     tasten().Drueck(tasten::Enter);  // the box
     Laufen();
     EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Fehler:   Projekt P1 nicht gespeichert");
+    EXPECT_TRUE(netz().ProjektGeladen);
     EXPECT_TRUE(netz().DatenGeaendert);
 }
 
@@ -311,17 +313,6 @@ TEST_F(Befehle, EndeMitMisslungenerSicherungBleibtBeiNUndEndetBeiJ) {
     EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
-}
-
-TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderung) {
-    ProjektDirektOeffnen("P1");
-    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
-    DateiLoeschen("NETZ/NETP1.KNT");
-    VerzeichnisAnlegen("NETZ/NETP1.KNT");
-    tasten().Drueck(tasten::Enter);
-    BefehlAusfuehren(*pp, befehl::Speichern);
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().DatenGeaendert);
 }
 
 TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {
