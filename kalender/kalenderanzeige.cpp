@@ -5,6 +5,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
@@ -101,13 +102,14 @@ void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
 // Sends a finished print; a failure is reported and the run goes on.
 void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
     if (a.inDatei) {
+        if (!ZielverzeichnisBereit(kp.bild, a.dateiname)) return;
         int fehler = 0;
         if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
-            KalenderMeldung(kp, 1, "Datei " + a.dateiname + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
+            KalenderMeldung(kp, 1, "Datei " + NativerPfad(a.dateiname) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
                                        std::to_string(fehler));
             return;
         }
-        KalenderMeldung(kp, 1, "Es wurde eine Datei KALENDER.DRU erstellt.\r"
+        KalenderMeldung(kp, 1, "Es wurde eine Datei " + NativerPfad(a.dateiname) + " erstellt.\r"
                                "Sie kann mit einem beliebigen Textprogramm\r"
                                "weiter bearbeitet werden.");
         return;

@@ -30,6 +30,7 @@ struct Kalenderprogramm {
     Druckerport drucker;            // LPT1
     Arbeitsfenster arbeitsfenster;
     std::string verzeichnis;        // calendar directory: empty or ending in "\"
+    bool landesordner = false;      // verzeichnis is the country's folder in KALDIR
     std::string startjahr;          // year of the command line until the first year dialog takes it
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
@@ -64,6 +65,9 @@ bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
 // and back.
 void ArbeitsmodusBeginnen(Kalenderprogramm& kp);
 void ArbeitsmodusBeenden(Kalenderprogramm& kp);
+
+// The calendar directory as the header line and the menu bar show it.
+std::string VerzeichnisKopf(const Kalenderprogramm& kp);
 
 // The tool's message box (lines separated by CR), with the mouse cursor on
 // while it is open; art 1 a notice, 2 a J/N question. dx, dy shift it.

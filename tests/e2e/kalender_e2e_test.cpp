@@ -107,18 +107,21 @@ struct KalenderE2e : ::testing::Test {
 
 }  // namespace
 
+// Without a directory parameter the calendar goes where the planner reads
+// the calendars of D: the folder D in KALDIR, created by the save.
 TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
     ASSERT_TRUE(s.Starten("vq-kal"));
     ASSERT_TRUE(Bereit());
     EXPECT_EQ(s.Text(70, 2, 7), "Land: D");
+    EXPECT_EQ(s.Text(62, 1, 19), "Verzeichnis kal/D/ ");
     Neu("95");
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
     s.Tippen("s");
-    ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/KALENDER.95")).size() == 2190u; },
+    ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/D/KALENDER.95")).size() == 2190u; },
                             "KALENDER.95 geschrieben"));
     ASSERT_TRUE(Bereit());
-    const std::string bytes = DateiInhalt(Pfad("kal/KALENDER.95"));
+    const std::string bytes = DateiInhalt(Pfad("kal/D/KALENDER.95"));
     ASSERT_EQ(bytes.size(), 2190u);
     struct Fall {
         int datum, wochentag, art, woche;
@@ -153,7 +156,7 @@ TEST_F(KalenderE2e, EndeMitUngesichertemKalenderFragtSichern) {
     s.Tippen("n");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_FALSE(std::filesystem::exists(Pfad("kal/KALENDER.95")));
+    EXPECT_FALSE(std::filesystem::exists(Pfad("kal/D/KALENDER.95")));
 }
 
 TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
@@ -167,7 +170,7 @@ TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Sollen auch Steuerzeichen für Fettdruck"));
     s.Tippen("n");
-    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei KALENDER.DRU erstellt."));
+    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei dru/KALENDER.DRU erstellt."));
     s.Taste("Enter");
     ASSERT_TRUE(Bereit());
     const std::string text = DateiInhalt(Pfad("dru/KALENDER.DRU"));
@@ -267,5 +270,5 @@ TEST_F(KalenderE2e, MenueMitDerMaus) {
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_EQ(DateiInhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
+    EXPECT_EQ(DateiInhalt(Pfad("kal/D/KALENDER.95")).size(), 2190u);
 }

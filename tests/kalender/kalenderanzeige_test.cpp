@@ -141,7 +141,7 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     tasten().Tippen("j");  // presets OK
     tasten().Tippen("n");  // no bold sequences
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
-    EXPECT_TRUE(Zeigt("Es wurde eine Datei KALENDER.DRU erstellt.")) << Bild();
+    EXPECT_TRUE(Zeigt("Es wurde eine Datei dru/KALENDER.DRU erstellt.")) << Bild();
     EXPECT_TRUE(Zeigt("Sie kann mit einem beliebigen Textprogramm"));
     EXPECT_TRUE(Zeigt("weiter bearbeitet werden."));
     const std::string text = Inhalt("dru/KALENDER.DRU");
@@ -151,6 +151,18 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     for (const char c : text) EXPECT_TRUE(c == '\r' || c == '\n' || c == '\f' || (c >= ' ' && c <= '~') || c == "ä"_cp[0]) << int(c);
     EXPECT_EQ(Anzahl(text, "\r\n"), 38u);
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
+}
+
+TEST_F(DruckenTest, FehlendesDruckverzeichnisWirdAngeboten) {
+    std::filesystem::remove("dru");
+    tasten().Tippen("j").Tippen("n");  // presets OK, no bold
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
+    EXPECT_TRUE(Zeigt("Verzeichnis dru/ fehlt")) << Bild();
+    EXPECT_TRUE(Zeigt("Verzeichnis anlegen? J/N"));
+    tasten().Tippen("j").Tippen("n").Tippen("j").Drueck(tasten::Enter);  // presets, bold, create
+    KalenderDrucken(kp());
+    EXPECT_FALSE(Inhalt("dru/KALENDER.DRU").empty());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
 TEST_F(DruckenTest, AsciiDateiMitFettdruck) {
