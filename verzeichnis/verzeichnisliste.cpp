@@ -7,6 +7,7 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/textdatei.hpp"
 
 namespace vq {
 
@@ -20,17 +21,6 @@ std::string ZweiStellig(unsigned n) {
     char puffer[8];
     std::snprintf(puffer, sizeof puffer, "%02u", n % 100);
     return puffer;
-}
-
-// True when the name is well-formed UTF-8 (every sequence decodes and
-// encodes back to the same bytes).
-bool GueltigesUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t start = i;
-        const char32_t c = Utf8Dekodieren(s, i);
-        if (ZeichenZuUtf8(c) != s.substr(start, i - start)) return false;
-    }
-    return true;
 }
 
 // Insertion behind every entry whose key is not greater: equal keys keep
