@@ -7,6 +7,7 @@
 #include "gemeinsam/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/textdatei.hpp"
 
 namespace vq {
 
@@ -197,7 +198,8 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher) 
 
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom) {
     if (monochrom) konf.Farbpalette = MonochromFarbpalette;
-    for (const std::string_view zeile : Zeilen(inhalt)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
+    const std::string text = TextInCp437(inhalt);
+    for (const std::string_view zeile : Zeilen(text)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
 }
 
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
@@ -212,25 +214,33 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
 }
 
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf) {
+    // The lines are copied as bytes, whole (a long company line must not be
+    // cut), and the new lines are written in the file's form: it keeps its
+    // code page or UTF-8, and its line ends.
+    const Textform form = TextformErkennen(alt);
     std::string neu;
+    if (form.bom) {
+        neu = alt.substr(0, 3);
+        alt.remove_prefix(3);
+    }
     std::string_view endemarke;
     bool mitEndemarke = false, mitDrpos1 = false;
-    // Lines are copied whole: a long company line must not be cut.
-    for (const std::string_view zeile : Zeilen(alt)) {
-        const std::string_view schluessel = zeile.substr(0, 6);
+    auto zeile = [&](std::string_view text) { neu.append(text).append(form.zeilenende); };
+    for (const std::string_view z : Zeilen(alt)) {
+        const std::string_view schluessel = z.substr(0, 6);
         if (schluessel == Endemarke) {
-            endemarke = zeile;
+            endemarke = z;
             mitEndemarke = true;
             break;
         }
         if (schluessel == "DRUCK1" || schluessel == "LINKRD") continue;
         mitDrpos1 = mitDrpos1 || schluessel == "DRPOS1";
-        neu.append(zeile).append("\r\n");
+        zeile(z);
     }
-    neu.append("DRUCK1=").append({konf.DruckerArt, konf.Papierformat, konf.DruckerModus}).append("\r\n");
+    zeile(TextInForm(std::string("DRUCK1=") + konf.DruckerArt + konf.Papierformat + konf.DruckerModus, form));
     // A margin of 0 is stored by leaving the line out, unless a DRPOS1 line
     // that is kept would then bring its own margin back at the next start.
-    if (konf.LINKRD > 0 || mitDrpos1) neu.append("LINKRD=").append(std::to_string(std::max<int>(konf.LINKRD, 0))).append("\r\n");
+    if (konf.LINKRD > 0 || mitDrpos1) zeile("LINKRD=" + std::to_string(std::max<int>(konf.LINKRD, 0)));
     if (mitEndemarke) neu.append(endemarke);
     return neu;
 }
@@ -255,7 +265,8 @@ bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf) {
 
 std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
     std::vector<std::string> firmenzeilen;
-    for (std::string_view zeile : Zeilen(inhalt)) {
+    const std::string text = TextInCp437(inhalt);
+    for (std::string_view zeile : Zeilen(text)) {
         zeile = Hoechstens(zeile, FirmenzeileMaxLaenge);
         if (zeile.substr(0, 5) != "FIRMA") break;
         firmenzeilen.emplace_back(Wert(zeile));
