@@ -8,13 +8,13 @@ std::string VerzeichnisFehltText(std::string_view verzeichnis) {
     return "Verzeichnis " + VerzeichnisAnzeige(verzeichnis) + " fehlt";
 }
 
-bool ZielverzeichnisBereit(Bildschirm& b, std::string_view dateiname) {
+bool ZielverzeichnisBereit(const Melder& melden, std::string_view dateiname) {
     const std::string fehlt = FehlendesVerzeichnis(dateiname);
     if (fehlt.empty()) return true;
-    if (Meldung(b, 2, VerzeichnisFehltText(fehlt) + "\rVerzeichnis anlegen? J/N") != 'J') return false;
+    if (melden(2, VerzeichnisFehltText(fehlt) + "\rVerzeichnis anlegen? J/N") != 'J') return false;
     int fehler = 0;
     if (VerzeichnisAnlegen(fehlt, &fehler)) return true;
-    Meldung(b, 1, "Verzeichnis " + fehlt + "\rkann nicht angelegt werden:\r" + FehlerText(fehler));
+    melden(1, "Verzeichnis " + fehlt + "\rkann nicht angelegt werden:\r" + FehlerText(fehler));
     return false;
 }
 

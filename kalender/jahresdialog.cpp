@@ -44,7 +44,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
 // KALDIR is created as it is; any other missing directory is offered.
 bool KalenderordnerBereit(Kalenderprogramm& kp, std::string_view dateiname) {
     if (kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis)) return true;
-    return ZielverzeichnisBereit(kp.bild, dateiname);
+    return ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
 }
 
 }  // namespace

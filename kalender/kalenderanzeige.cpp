@@ -102,7 +102,7 @@ void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
 // Sends a finished print; a failure is reported and the run goes on.
 void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
     if (a.inDatei) {
-        if (!ZielverzeichnisBereit(kp.bild, a.dateiname)) return;
+        if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
         if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
             KalenderMeldung(kp, 1, "Datei " + NativerPfad(a.dateiname) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +

@@ -117,6 +117,10 @@ std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view tex
     return MeldungsDialog(kp.kit, zeilen, art, dx, dy);
 }
 
+Melder KalenderMelder(Kalenderprogramm& kp) {
+    return [&kp](int art, std::string_view text) { return KalenderMeldung(kp, art, text); };
+}
+
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
 }

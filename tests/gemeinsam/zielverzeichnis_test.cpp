@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gemeinsam/bildschirm.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
@@ -14,7 +15,8 @@ namespace {
 struct ZielverzeichnisTest : ::testing::Test {
     vq::test::Arbeitsverzeichnis wd;
     KopflosePlattform k;
-    Bildschirm b{k.p};
+    Bildschirm bild{k.p};
+    Melder b = [this](int art, std::string_view text) { return Meldung(bild, art, text); };
     bool Zeigt(std::string_view text) const { return BildschirmEnthaelt(k.p.video, text); }
 };
 }  // namespace
