@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/texte.hpp"
 
 namespace vq {
 
