@@ -36,6 +36,7 @@ void Einfuegen(std::vector<Verzeichniseintrag>& eintraege, Verzeichniseintrag ne
 std::string SuchmusterAusKommandozeile(const std::vector<std::string>& argumente) {
     if (argumente.size() != 1) return "*.*";
     std::string muster = argumente.front();
+    if (!muster.empty() && VerzeichnisExistiert(muster)) return PfadBereinigen(muster) + "*.*";
     if (muster.find('.') == std::string::npos) muster += ".*";
     return muster;
 }
@@ -83,6 +84,7 @@ void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char
     liste.eintraege.clear();
     liste.eintraege.reserve(ListenKapazitaet);
     liste.summe = 0;
+    liste.verzeichnisFehlt = !FehlendesVerzeichnis(suchmuster).empty();
     Dateisuche suche;
     for (bool gefunden = suche.Erste(suchmuster, Suchattribute); gefunden && liste.Anzahl() < ListenKapazitaet;
          gefunden = suche.Naechste()) {
@@ -138,10 +140,22 @@ std::string ZeitText(std::uint32_t datumZeit) {
     return ZweiStellig(stunde) + ":" + ZweiStellig(minute) + ":" + ZweiStellig(sekunde);
 }
 
+std::string GroesseText(std::uint64_t bytes, int breite) {
+    std::string text = std::to_string(bytes);
+    std::uint64_t teiler = 1;
+    for (const char einheit : {'K', 'M', 'G', 'T'}) {
+        if (static_cast<int>(text.size()) <= breite) break;
+        teiler *= 1024;
+        const std::uint64_t gerundet = bytes / teiler + (bytes % teiler >= teiler / 2 ? 1 : 0);
+        text = std::to_string(gerundet) + " " + einheit;
+    }
+    return text;
+}
+
 std::string EintragsZeile(const Verzeichniseintrag& e) {
     return NamensSpalte(e.name) + RechtsBuendig(AttributText(e.attribut), 12) +
            RechtsBuendig(DatumText(e.datumZeit), 14) + RechtsBuendig(ZeitText(e.datumZeit), 16) +
-           RechtsBuendig(std::to_string(e.groesse), 12);
+           RechtsBuendig(GroesseText(static_cast<std::uint64_t>(std::max<std::int64_t>(e.groesse, 0)), 12), 12);
 }
 
 std::string Sortierbezeichnung(char sortierfolge) {
