@@ -33,5 +33,5 @@ int main(int argc, char** argv) {
         vq::Bildschirm bildschirm(p);
         vq::BildschirmInit(bildschirm);
         return vq::VerzeichnisProgramm(bildschirm, aufruf.parameter);
-    });
+    }, vq::Bildende::AlsText);  // the last list stays readable at the shell prompt
 }
