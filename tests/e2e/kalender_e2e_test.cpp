@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,44 @@ std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
     return zeilen;
 }
 
+// Bold and underline of every cell, row by row, from the same escape
+// sequences (the state carries over as for the colours).
+struct Schrift {
+    bool fett = false, unterstrichen = false;
+};
+std::vector<std::vector<Schrift>> Schriften(const std::string& bild) {
+    std::vector<std::vector<Schrift>> zeilen(1);
+    Schrift jetzt;
+    for (std::size_t i = 0; i < bild.size();) {
+        if (bild[i] == '\n') {
+            zeilen.emplace_back();
+            ++i;
+            continue;
+        }
+        if (bild[i] == '\x1b' && i + 1 < bild.size() && bild[i + 1] == '[') {
+            const std::size_t ende = bild.find('m', i);
+            if (ende == std::string::npos) break;
+            std::istringstream teile(bild.substr(i + 2, ende - i - 2));
+            std::vector<int> zahlen;
+            for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
+            if (zahlen.empty()) zahlen.push_back(0);
+            for (std::size_t k = 0; k < zahlen.size(); ++k) {
+                const int z = zahlen[k];
+                if (z == 0) jetzt = {};
+                else if (z == 1) jetzt.fett = true;
+                else if (z == 22) jetzt.fett = false;
+                else if (z == 4) jetzt.unterstrichen = true;
+                else if (z == 24) jetzt.unterstrichen = false;
+                else if ((z == 38 || z == 48) && k + 2 < zahlen.size() && zahlen[k + 1] == 5) k += 2;
+            }
+            i = ende + 1;
+            continue;
+        }
+        if ((static_cast<unsigned char>(bild[i]) & 0xC0) != 0x80) zeilen.back().push_back(jetzt);
+        ++i;
+    }
+    return zeilen;
+}
 
 struct KalenderE2e : ::testing::Test {
     TmuxSitzung s;
@@ -227,6 +266,38 @@ TEST_F(KalenderE2e, ZeigenJanuar1995FreieTageHellrot) {
     EXPECT_EQ(zeile2[17], 9) << "7 January, Saturday";
     EXPECT_EQ(zeile2[20], 9) << "8 January, Sunday";
     EXPECT_EQ(zeile2[14], 15) << "6 January, Hl. 3 Koenige is no holiday in D";
+}
+
+// NO_COLOR: the days off are told from working days by bright underlined
+// against normal print.
+TEST_F(KalenderE2e, EinfarbigBleibenFreieTageErkennbar) {
+    s.Umgebung("NO_COLOR", "1");
+    ASSERT_TRUE(s.Starten("vq-kal", {"D", "kal\\", "95"}));
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    s.Tippen("j");
+    ASSERT_TRUE(Bereit());
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Zeigen    │"));
+    s.Tippen("z");
+    ASSERT_TRUE(s.WartenAuf("PgDn = 2. Halbjahr"));
+    const std::string bild = s.BildMitFarben();
+    EXPECT_FALSE(std::regex_search(bild, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]"))) << "no colours";
+    const auto schrift = Schriften(bild);
+    ASSERT_GE(schrift.size(), 7u);
+    ASSERT_GE(schrift[6].size(), 80u) << s.LetzterBildschirm();
+    EXPECT_EQ(s.Text(20, 6, 2), " 1");
+    EXPECT_TRUE(schrift[5][20].unterstrichen && schrift[5][20].fett) << "1 January, Sunday and Neujahr";
+    EXPECT_EQ(s.Text(2, 7, 2), " 2");
+    EXPECT_FALSE(schrift[6][2].unterstrichen || schrift[6][2].fett) << "2 January, a working day";
+    EXPECT_TRUE(schrift[6][17].unterstrichen) << "7 January, Saturday";
+    EXPECT_FALSE(schrift[6][14].unterstrichen) << "6 January, no holiday in D";
+    s.Taste("Escape");
+    ASSERT_TRUE(Bereit());
+    s.Taste("F10");
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAuf("Sichern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAufEnde());
 }
 
 namespace {

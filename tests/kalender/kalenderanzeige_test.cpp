@@ -4,6 +4,7 @@
 
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/farbzuordnung.hpp"
 #include "tests/kalender/kalenderfixture.hpp"
 
 using namespace vq;
@@ -54,6 +55,26 @@ TEST_F(AnzeigenTest, ErstesHalbjahr1995) {
     EXPECT_EQ(Farbe(13, 15), Hellrot);
     EXPECT_FALSE(Zeigt("Juli"));
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgDn = 2. Halbjahr                     Esc = Ende");
+}
+
+// Without colours the days off stay apart from the working days: bright and
+// underlined against normal, both of which a monochrome screen shows.
+TEST_F(AnzeigenTest, EinfarbigBleibenFreieTageUnterschieden) {
+    pf.kopflos.monochrom = true;
+    Neu();
+    Gebaut(1995);
+    kp().kal.Gesichert = true;
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    const std::uint8_t frei = Farbe(19, 3), arbeit = Farbe(1, 4);  // 1 and 2 January
+    EXPECT_EQ(Farbe(13, 15), frei) << "Karfreitag";
+    EXPECT_EQ(Farbe(16, 4), frei) << "Saturday";
+    EXPECT_EQ(Farbe(4, 8), arbeit);
+    const Darstellung f = AttributDarstellung(frei, Farbtiefe::Keine);
+    const Darstellung a = AttributDarstellung(arbeit, Farbtiefe::Keine);
+    EXPECT_NE(f, a);
+    EXPECT_TRUE(f.unterstrichen);
+    EXPECT_TRUE(f.fett);
+    EXPECT_FALSE(a.unterstrichen || a.fett || a.invers || a.unsichtbar);
 }
 
 TEST_F(AnzeigenTest, ZweitesHalbjahrUndZurueck) {
