@@ -128,7 +128,7 @@ void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
     if (!a.gedruckt) return;
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
-    if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
 }
 
 }  // namespace

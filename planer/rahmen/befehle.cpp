@@ -53,7 +53,7 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     int fehler = 0;
     if (!EinstellungenSpeichern(pp.kit, &fehler))
         Meldung(pp.planer.bildschirm, 1,
-                "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
+                "Die Einstellungen wurden nicht gespeichert:\r" + NativerPfad(pp.kit.einstellungsdatei) + "\r" + FehlerText(fehler));
 }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
