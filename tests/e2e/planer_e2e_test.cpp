@@ -193,4 +193,46 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
 }
 
+// A new user's first project in an empty workspace: only SYSTEM.VQ, none of
+// its directories. The planner names each missing one as a path of this
+// system and offers to create it before it writes there.
+TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
+    TmuxSitzung s;
+    s.Datei("SYSTEM.VQ", "FIRMA1=Test\nNETDIR=NETZ\nASTDIR=NETZ\nKALDIR=KALENDER\nFTLAND=D\nWARTEN=0\nENDEVQ\n");
+    ASSERT_TRUE(s.Starten("vq-plan"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Down");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    s.Tippen("a1");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt A1 neu anlegen?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    s.Taste("NPage");
+    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis NETZ/ fehlt"));
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis anlegen? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis KALENDER/D/ fehlt"));
+    for (const std::string& zeile : s.Zeilen()) EXPECT_EQ(zeile.find('\\'), std::string::npos) << zeile;
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender jetzt anlegen?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_EQ(DateiInhalt(fs::path(s.Verzeichnis()) / "NETZ" / "ASTA1.DAT").size(), 75u);
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Left");
+    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
 }  // namespace
