@@ -150,11 +150,7 @@ std::string EinstellungenEinsetzen(std::string_view alt, const Einstellungen& e,
     auto anhaengen = [&](std::string_view zeile) { neu.append(zeile).append(form.zeilenende); };
     if (alt.empty()) anhaengen(TextInForm("; Einstellungen der Bedienoberfläche: Maus, Warnton, Farbpalette"_cp, form));
     unsigned geschrieben = 0;
-    while (!alt.empty()) {
-        const auto lf = alt.find('\n');
-        std::string_view zeile = alt.substr(0, lf);
-        alt.remove_prefix(lf == std::string_view::npos ? alt.size() : lf + 1);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    for (const std::string_view zeile : TextZeilen(alt)) {
         const unsigned bit = ZeilenEinstellung(zeile);
         if ((bit & welche) == 0) {
             anhaengen(zeile);
@@ -170,11 +166,7 @@ std::string EinstellungenEinsetzen(std::string_view alt, const Einstellungen& e,
 
 unsigned EinstellungenAusText(std::string_view text, Einstellungen& e) {
     unsigned genommen = 0;
-    while (!text.empty()) {
-        const auto lf = text.find('\n');
-        std::string_view zeile = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    for (const std::string_view zeile : TextZeilen(text)) {
         const auto gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
         std::string_view name = zeile.substr(0, gleich);

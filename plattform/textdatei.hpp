@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq {
 
@@ -33,5 +34,11 @@ std::string TextInCp437(std::string_view bytes);
 // A code page 437 text in a file's form: converted to UTF-8 for a UTF-8
 // file (control characters and ASCII stay as they are).
 std::string TextInForm(std::string_view cp437, const Textform& form);
+
+// The lines of such a text. LF ends a line, with or without CR before it;
+// every CR at a line's end belongs to the line end (so that a line written
+// back with either line end reads the same); a final line end does not
+// start another line; a Ctrl-Z ends the text, as on DOS.
+std::vector<std::string_view> TextZeilen(std::string_view text);
 
 }  // namespace vq

@@ -365,6 +365,20 @@ TEST(KonfigurationAuswerten, Utf8UndCodepage437) {
     EXPECT_EQ(Gelesen("KALDIR=K\x84l\xC3\xA4\r\n").KALDIR, std::string("Käl├ñ\\"_cp));
 }
 
+TEST(KonfigurationAuswerten, SteuerzeichenInDruck1SindKeinCode) {
+    EXPECT_EQ(Gelesen("DRUCK1=\x84 2\n").DruckerArt, '0') << "no code beyond ASCII";
+    EXPECT_EQ(Gelesen("DRUCK1=\x84 2\n").Papierformat, '0') << "a blank is none";
+    const Konfiguration k = Gelesen("DRUCK1=1\t\rX\n");
+    EXPECT_EQ(k.DruckerArt, '1');
+    EXPECT_EQ(k.Papierformat, '0');
+    EXPECT_EQ(k.DruckerModus, '0');
+    // Written back and read again, in either line end, the same codes.
+    for (const char* alt : {"DRUCK1=000\n", "DRUCK1=000\r\n"}) {
+        const Konfiguration wieder = Gelesen(DruckvorgabenEinsetzen(alt, k));
+        EXPECT_EQ(std::string({wieder.DruckerArt, wieder.Papierformat, wieder.DruckerModus}), "100") << alt;
+    }
+}
+
 TEST(DruckvorgabenEinsetzen, DateiBehaeltKodierungUndZeilenenden) {
     struct Fall {
         std::string alt, neu;

@@ -40,9 +40,28 @@ TEST(Textdatei, InCp437UndZurueck) {
     EXPECT_EQ(TextInCp437("M\xC3\xBCller\r\n"), "M\x81ller\r\n");
     EXPECT_EQ(TextInCp437("\xEF\xBB\xBF" "A=\xE2\x82\xAC"), "A=?");  // no byte order mark; "€" has no CP437 byte
     EXPECT_EQ(TextInCp437("M\x81ller"), "M\x81ller");
+    // Behind a byte order mark, bad sequences become "?" each; an overlong one
+    // must not turn into a Ctrl-Z that would end the text.
+    EXPECT_EQ(TextInCp437("\xEF\xBB\xBF" "A\xC0\x9A" "B\xC3"), "A??B?");
     Textform utf8;
     EXPECT_EQ(TextInForm("M\x81ller\r\n", utf8), "M\xC3\xBCller\r\n");
     Textform alt;
     alt.utf8 = false;
     EXPECT_EQ(TextInForm("M\x81ller\r\n", alt), "M\x81ller\r\n");
+}
+
+TEST(Textdatei, Zeilen) {
+    struct Fall {
+        std::string text;
+        std::vector<std::string_view> zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"", {}},
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB", {"A", "B"}},
+        {"A\r\r\n\nB\r", {"A", "", "B"}},  // every CR at a line's end belongs to the line end
+        {"A\rB\n", {"A\rB"}},               // one inside stays
+        {"A\nB\x1A" "C\n", {"A", "B"}},      // Ctrl-Z ends the text
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(TextZeilen(f.text), f.zeilen) << f.text;
 }
