@@ -39,54 +39,38 @@ int Nummer1995(int datum) {
     return n;
 }
 
-// The foreground colour (0-15, -1 default) of every cell, row by row, as
-// tmux reports the screen with escape sequences (capture-pane -e). The
-// colour state carries over from row to row, as tmux writes it.
-std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
-    std::vector<std::vector<int>> zeilen(1);
+// How tmux reports a cell with escape sequences (capture-pane -e): its
+// foreground colour (0-15, -1 default), bold and underline. The state
+// carries over from row to row, as tmux writes it.
+struct Zelle {
     int farbe = -1;
-    bool hell = false;
-    for (std::size_t i = 0; i < bild.size();) {
-        if (bild[i] == '\n') {
-            zeilen.emplace_back();
-            ++i;
-            continue;
-        }
-        if (bild[i] == '\x1b' && i + 1 < bild.size() && bild[i + 1] == '[') {
-            const std::size_t ende = bild.find('m', i);
-            if (ende == std::string::npos) break;
-            std::vector<int> zahlen;
-            std::istringstream teile(bild.substr(i + 2, ende - i - 2));
-            for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
-            if (zahlen.empty()) zahlen.push_back(0);
-            for (std::size_t k = 0; k < zahlen.size(); ++k) {
-                const int z = zahlen[k];
-                if (z == 0) farbe = -1, hell = false;
-                else if (z == 1) hell = true;
-                else if (z == 22) hell = false;
-                else if (z >= 30 && z <= 37) farbe = z - 30;
-                else if (z >= 90 && z <= 97) farbe = z - 90 + 8;
-                else if (z == 39) farbe = -1;
-                else if (z == 38 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) farbe = zahlen[k + 2], k += 2;
-            }
-            i = ende + 1;
-            continue;
-        }
-        if ((static_cast<unsigned char>(bild[i]) & 0xC0) != 0x80)
-            zeilen.back().push_back(hell && farbe >= 0 && farbe < 8 ? farbe + 8 : farbe);
-        ++i;
+    bool fett = false, unterstrichen = false;
+    int Vordergrund() const { return fett && farbe >= 0 && farbe < 8 ? farbe + 8 : farbe; }
+};
+
+void SgrAnwenden(const std::string& folge, Zelle& z) {
+    std::vector<int> zahlen;
+    std::istringstream teile(folge);
+    for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
+    if (zahlen.empty()) zahlen.push_back(0);
+    for (std::size_t k = 0; k < zahlen.size(); ++k) {
+        const int n = zahlen[k];
+        if (n == 0) z = {};
+        else if (n == 1) z.fett = true;
+        else if (n == 22) z.fett = false;
+        else if (n == 4) z.unterstrichen = true;
+        else if (n == 24) z.unterstrichen = false;
+        else if (n >= 30 && n <= 37) z.farbe = n - 30;
+        else if (n >= 90 && n <= 97) z.farbe = n - 90 + 8;
+        else if (n == 39) z.farbe = -1;
+        else if (n == 38 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) z.farbe = zahlen[k + 2], k += 2;
+        else if (n == 48 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) k += 2;
     }
-    return zeilen;
 }
 
-// Bold and underline of every cell, row by row, from the same escape
-// sequences (the state carries over as for the colours).
-struct Schrift {
-    bool fett = false, unterstrichen = false;
-};
-std::vector<std::vector<Schrift>> Schriften(const std::string& bild) {
-    std::vector<std::vector<Schrift>> zeilen(1);
-    Schrift jetzt;
+std::vector<std::vector<Zelle>> Zellen(const std::string& bild) {
+    std::vector<std::vector<Zelle>> zeilen(1);
+    Zelle jetzt;
     for (std::size_t i = 0; i < bild.size();) {
         if (bild[i] == '\n') {
             zeilen.emplace_back();
@@ -96,19 +80,7 @@ std::vector<std::vector<Schrift>> Schriften(const std::string& bild) {
         if (bild[i] == '\x1b' && i + 1 < bild.size() && bild[i + 1] == '[') {
             const std::size_t ende = bild.find('m', i);
             if (ende == std::string::npos) break;
-            std::istringstream teile(bild.substr(i + 2, ende - i - 2));
-            std::vector<int> zahlen;
-            for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
-            if (zahlen.empty()) zahlen.push_back(0);
-            for (std::size_t k = 0; k < zahlen.size(); ++k) {
-                const int z = zahlen[k];
-                if (z == 0) jetzt = {};
-                else if (z == 1) jetzt.fett = true;
-                else if (z == 22) jetzt.fett = false;
-                else if (z == 4) jetzt.unterstrichen = true;
-                else if (z == 24) jetzt.unterstrichen = false;
-                else if ((z == 38 || z == 48) && k + 2 < zahlen.size() && zahlen[k + 1] == 5) k += 2;
-            }
+            SgrAnwenden(bild.substr(i + 2, ende - i - 2), jetzt);
             i = ende + 1;
             continue;
         }
@@ -116,6 +88,16 @@ std::vector<std::vector<Schrift>> Schriften(const std::string& bild) {
         ++i;
     }
     return zeilen;
+}
+
+// The foreground colour of every cell, row by row (bold making a colour bright).
+std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
+    std::vector<std::vector<int>> farben;
+    for (const auto& zeile : Zellen(bild)) {
+        farben.emplace_back();
+        for (const Zelle& z : zeile) farben.back().push_back(z.Vordergrund());
+    }
+    return farben;
 }
 
 struct KalenderE2e : ::testing::Test {
@@ -282,7 +264,7 @@ TEST_F(KalenderE2e, EinfarbigBleibenFreieTageErkennbar) {
     ASSERT_TRUE(s.WartenAuf("PgDn = 2. Halbjahr"));
     const std::string bild = s.BildMitFarben();
     EXPECT_FALSE(std::regex_search(bild, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]"))) << "no colours";
-    const auto schrift = Schriften(bild);
+    const auto schrift = Zellen(bild);
     ASSERT_GE(schrift.size(), 7u);
     ASSERT_GE(schrift[6].size(), 80u) << s.LetzterBildschirm();
     EXPECT_EQ(s.Text(20, 6, 2), " 1");

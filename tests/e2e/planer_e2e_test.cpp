@@ -201,11 +201,7 @@ TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
     s.Datei("SYSTEM.VQ", "FIRMA1=Test\nNETDIR=NETZ\nASTDIR=NETZ\nKALDIR=KALENDER\nFTLAND=D\nWARTEN=0\nENDEVQ\n");
     ASSERT_TRUE(s.Starten("vq-plan"));
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Down");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s));
     s.Tippen("a1");
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("Projekt A1 neu anlegen?"));
@@ -226,13 +222,7 @@ TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
     s.Tippen("n");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     EXPECT_EQ(DateiInhalt(fs::path(s.Verzeichnis()) / "NETZ" / "ASTA1.DAT").size(), 75u);
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Left");
-    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAufEnde());
-    EXPECT_EQ(s.Exitcode(), 0);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
 }
 
 }  // namespace
