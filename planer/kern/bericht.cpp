@@ -65,8 +65,10 @@ void Seitenvorschub(Berichtsdruck& d) {
 }
 
 void BerichtTitel(Berichtsdruck& d, std::string& ziel, std::string_view text) {
-    d.Titeltext = std::string(text);
-    ziel = Zeichenkette(d.Einzug, ' ') + TitelZeile(text, d.Datum, d.Seitenzaehler + 1);
+    // The text may be the kept Titeltext itself (a following page): copy it first.
+    std::string titel(text);
+    ziel = Zeichenkette(d.Einzug, ' ') + TitelZeile(titel, d.Datum, d.Seitenzaehler + 1);
+    d.Titeltext = std::move(titel);
 }
 
 void BerichtKopf(Berichtsdruck& d) {
