@@ -28,7 +28,7 @@ std::vector<Sicherung> SicherungenAuswaehlen(const std::vector<Fundeintrag>& ein
     std::vector<Sicherung> gefunden;
     for (const Fundeintrag& e : eintraege) {
         const int nummer = SicherungsnummerVon(e.name, projektnummer);
-        if (nummer != KeineSicherungsnummer) gefunden.push_back({nummer, e.name, e.datumZeit});
+        if (nummer != KeineSicherungsnummer) gefunden.push_back({nummer, e.name, e.datumZeit, e.attribut});
     }
     std::stable_sort(gefunden.begin(), gefunden.end(),
                      [](const Sicherung& a, const Sicherung& b) { return a.nummer < b.nummer; });
@@ -45,7 +45,6 @@ std::string Sicherungsmuster(const Plandaten& pl, std::string_view projektnummer
 std::vector<Sicherung> SicherungenSuchen(const Plandaten& pl, std::string_view projektnummer) {
     std::vector<Fundeintrag> eintraege;
     Dateisuche suche;
-    // Every attribute: a directory or hidden entry of a backup's name holds its number too.
     if (suche.Erste(Sicherungsmuster(pl, projektnummer), AttrVersteckt | AttrSystem | AttrVerzeichnis)) {
         do {
             eintraege.push_back(suche.Eintrag());

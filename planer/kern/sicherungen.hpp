@@ -26,6 +26,7 @@ struct Sicherung {
     int nummer = 0;
     std::string name;             // the file name as found, without directory
     std::uint32_t datumZeit = 0;  // DOS packed date and time of the file
+    std::uint8_t attribut = AttrArchiv;
 };
 
 // The Sicherungsnummer of a file name "NET" + P + "." + three digits
@@ -39,7 +40,9 @@ std::vector<Sicherung> SicherungenAuswaehlen(const std::vector<Fundeintrag>& ein
 
 // NETDIR + "NET" + P + ".???", the search pattern of the backups of P.
 std::string Sicherungsmuster(const Plandaten& pl, std::string_view projektnummer);
-// The backups of project P in NETDIR, in ascending number.
+// The backups of project P in NETDIR, in ascending number. Entries that are
+// no plain files (a directory of a backup's name) are found too: their
+// numbers are in use.
 std::vector<Sicherung> SicherungenSuchen(const Plandaten& pl, std::string_view projektnummer);
 
 // The number of the next backup: one above the highest, 1 when there is

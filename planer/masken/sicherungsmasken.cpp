@@ -198,7 +198,8 @@ void SicherungLoeschen(Planerprogramm& pp) {
     }
     const std::vector<Sicherung> sicherungen = SicherungenSuchen(pl, pl.Projektnummer);
     std::vector<std::string> namen;
-    for (const Sicherung& s : sicherungen) namen.push_back(s.name);
+    for (const Sicherung& s : sicherungen)
+        if ((s.attribut & AttrArchiv) != 0) namen.push_back(s.name);
     const std::string gewaehlt =
         namen.empty() ? std::string() : DateiAuswahl(pp.kit, namen, "Sicherungsdatei löschen"_cp);
     if (namen.empty()) TextSchreiben(b, 1, 5, Normal, "Keine Sicherungsdatei gefunden");
