@@ -211,14 +211,7 @@ TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
 
 TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     Starten();
-    ProjektWechseln();
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    DemoOeffnen();
     // Delete the plan in memory ...
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));

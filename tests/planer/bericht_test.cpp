@@ -11,29 +11,13 @@
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "plattform/cp437.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
 namespace {
 
-// The pages of printed bytes (split at form feeds), each as its lines.
-std::vector<std::vector<std::string>> Seiten(const std::string& bytes) {
-    std::vector<std::vector<std::string>> seiten(1);
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] == '\f') {
-            seiten.emplace_back();
-            ++i;
-            continue;
-        }
-        const std::size_t ende = bytes.find("\r\n", i);
-        EXPECT_NE(ende, std::string::npos) << "line without CR LF at " << i;
-        if (ende == std::string::npos) break;
-        seiten.back().push_back(bytes.substr(i, ende - i));
-        i = ende + 2;
-    }
-    return seiten;
-}
+using test::Seiten;
 
 struct Druck {
     Textsenke senke;

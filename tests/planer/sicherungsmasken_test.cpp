@@ -16,6 +16,7 @@
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 #include "tests/planer/sicherungtesthilfe.hpp"
 
@@ -25,27 +26,6 @@ namespace {
 // Times of the backup files: 14:07 on 5 March 1995 and 9:05 on 1 March 1995.
 const long long ZeitNeu = Ortszeit(1995, 3, 5, 14, 7, 0);
 const long long ZeitAlt = Ortszeit(1995, 3, 1, 9, 5, 0);
-
-// The pages of printed bytes (split at form feeds), each as its lines.
-std::vector<std::vector<std::string>> Seiten(const std::string& bytes) {
-    std::vector<std::vector<std::string>> seiten(1);
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] == '\f') {
-            seiten.emplace_back();
-            ++i;
-            continue;
-        }
-        const std::size_t ende = bytes.find("\r\n", i);
-        if (ende == std::string::npos) {
-            ADD_FAILURE() << "line without CR LF at " << i;
-            break;
-        }
-        seiten.back().push_back(bytes.substr(i, ende - i));
-        i = ende + 2;
-    }
-    return seiten;
-}
 
 struct Sicherungsmasken : PlanerprogrammTest {
     void Oeffnen() {
