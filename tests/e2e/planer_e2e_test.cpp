@@ -129,6 +129,16 @@ struct PlanerE2e : ::testing::Test {
         s.Taste("Enter");
     }
 
+    // "Erstellen Vergl.-Datei": the line about the last backup, the new name, a key.
+    void SicherungAnlegen(const std::string& letzte, const std::string& neu) {
+        Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen");
+        ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen " + neu));
+        EXPECT_TRUE(s.Enthaelt(letzte));
+        ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    }
+
     int ErwarteteArbeitstage(const std::pair<std::string, std::string>& jahre) {
         int n = 0;
         for (int j = std::stoi(jahre.first); j <= std::stoi(jahre.second); ++j)
@@ -243,12 +253,7 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
 TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     Starten();
     DemoOeffnen();
-    Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen");
-    ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen NETZ/NETDEMO.001"));
-    EXPECT_TRUE(s.Enthaelt("Keine alte Sicherung gefunden."));
-    ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    SicherungAnlegen("Keine alte Sicherung gefunden.", "NETZ/NETDEMO.001");
     ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.001").size(), 17u * 33u);
 
     // "Erdaushub" (activity 3, on the critical path) takes 8 days instead of 5.
@@ -260,12 +265,7 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     knt[2 * 26 + 23] = 8;
     s.Datei("NETZ/NETDEMO.KNT", knt);
     DemoEingeben();
-    Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen");
-    ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen NETZ/NETDEMO.002"));
-    EXPECT_TRUE(s.Enthaelt("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001"));
-    ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    SicherungAnlegen("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001", "NETZ/NETDEMO.002");
 
     Plan2Eintrag(4, " Zeitverschiebungen von 2 Sicherungen anzeigen");
     ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
