@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::DateiInhalt;
@@ -70,26 +71,8 @@ struct PlanerE2e : ::testing::Test {
         ASSERT_TRUE(s.WartenAuf("Version 3.2"));
     }
 
-    // F10, then the last menu ("Ende") and its entry "Ende".
-    void MenueEnde() {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Left");
-        ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAufEnde());
-        EXPECT_EQ(s.Exitcode(), 0);
-    }
-
-    // "Projekt wechseln" up to the number field.
-    void ProjektWechseln() {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Down");
-        ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    }
+    void MenueEnde() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s)); }
+    void ProjektWechseln() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s)); }
 
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
     std::pair<std::string, std::string> KalenderJahre() {
@@ -100,22 +83,6 @@ struct PlanerE2e : ::testing::Test {
             return {rest.substr(0, 4), rest.substr(14, 4)};
         }
         return {};
-    }
-
-    // Opens DEMO through "Projekt wechseln", its master data and calendar as they are.
-    void DemoOeffnen() {
-        ProjektWechseln();
-        DemoEingeben();
-    }
-    // DEMO into the open number field.
-    void DemoEingeben() {
-        s.Tippen("DEMO");
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-        s.Tippen("n");
-        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-        s.Tippen("j");
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     }
 
     // An entry of the menu "VQ-PLAN2", reached by steps down from its first entry.
@@ -131,7 +98,7 @@ struct PlanerE2e : ::testing::Test {
 
     // "Erstellen Vergl.-Datei": the line about the last backup, the new name, a key.
     void SicherungAnlegen(const std::string& letzte, const std::string& neu) {
-        Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen");
+        ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen"));
         ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen " + neu));
         EXPECT_TRUE(s.Enthaelt(letzte));
         ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
@@ -221,7 +188,7 @@ TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
 
 TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     Starten();
-    DemoOeffnen();
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
     // Delete the plan in memory ...
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
@@ -252,22 +219,23 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
 // activity file while the project is closed.)
 TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     Starten();
-    DemoOeffnen();
-    SicherungAnlegen("Keine alte Sicherung gefunden.", "NETZ/NETDEMO.001");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(SicherungAnlegen("Keine alte Sicherung gefunden.", "NETZ/NETDEMO.001"));
     ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.001").size(), 17u * 33u);
 
     // "Erdaushub" (activity 3, on the critical path) takes 8 days instead of 5.
-    ProjektWechseln();
+    ASSERT_NO_FATAL_FAILURE(ProjektWechseln());
     std::string knt = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT");
     ASSERT_EQ(knt.size(), 17u * 26u);
     ASSERT_EQ(Feld(knt, 2 * 26 + 2, 20), "Erdaushub");
     ASSERT_EQ(knt[2 * 26 + 23], 5);
     knt[2 * 26 + 23] = 8;
     s.Datei("NETZ/NETDEMO.KNT", knt);
-    DemoEingeben();
-    SicherungAnlegen("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001", "NETZ/NETDEMO.002");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektnummerEingeben(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(
+        SicherungAnlegen("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001", "NETZ/NETDEMO.002"));
 
-    Plan2Eintrag(4, " Zeitverschiebungen von 2 Sicherungen anzeigen");
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(4, " Zeitverschiebungen von 2 Sicherungen anzeigen"));
     ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
     EXPECT_EQ(s.Text(1, 2, 30), "Vergleich Sicherungsstand vom ");
     EXPECT_EQ(s.Text(1, 3, 30), "      mit Sicherungsstand vom ");
@@ -282,7 +250,7 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 
-    Plan2Eintrag(5, " Zeitverschiebungen von 2 Sicherungen drucken");
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(5, " Zeitverschiebungen von 2 Sicherungen drucken"));
     ASSERT_TRUE(s.WartenAuf("Ist Drucker eingeschaltet und Papier eingelegt?"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
@@ -292,7 +260,7 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     EXPECT_NE(druck.find("\r\n         3 Erdaushub               0   3    0   3     0\r\n"), std::string::npos)
         << druck;
     EXPECT_EQ(druck.back(), '\f');
-    MenueEnde();
+    ASSERT_NO_FATAL_FAILURE(MenueEnde());
 }
 
 }  // namespace
