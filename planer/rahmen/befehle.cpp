@@ -4,6 +4,7 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/sicherungsmasken.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -38,6 +39,13 @@ void ProjektWechselnBefehl(Planerprogramm& pp) {
 void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     VerzeichnisprogrammStarten(pp);
+    BefehlBeenden(pp);
+}
+
+// 407: works on the project number chosen last, without loading a project.
+void SicherungLoeschenBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    SicherungLoeschen(pp);
     BefehlBeenden(pp);
 }
 
@@ -137,6 +145,16 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
             break;
+        case befehl::SicherungErstellen:
+            Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
+            break;
+        case befehl::VerschiebungAnzeigen:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeBildschirm); });
+            break;
+        case befehl::VerschiebungDrucken:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeDrucker); });
+            break;
+        case befehl::SicherungLoeschen: SicherungLoeschenBefehl(pp); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;
