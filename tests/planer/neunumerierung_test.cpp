@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "planer/kern/projektdateien.hpp"
+#include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/planer.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
@@ -87,6 +89,74 @@ TEST_F(NeunumerierungTest, UngueltigeBereicheAendernNichts) {
     EXPECT_EQ(LetzteNeueNummer(9999, 30000, 30000), 299970000LL);  // no 16-bit wrap
     pl.netz = Netzplan{};
     EXPECT_FALSE(NummernNeuVergeben(pl, 10, 10));  // no activities
+}
+
+// --- the screen ------------------------------------------------------------------
+
+using tasten::Enter;
+using tasten::Esc;
+
+class NeunumerierungMaske : public NeunumerierungTest {
+protected:
+    Kopflos& tasten() { return kp.kopflos; }
+    std::string Zeile(int y, int x, int n) { return ZeileText(kp.p.video, y, x, n); }
+};
+
+TEST_F(NeunumerierungMaske, VorschlagZehnUndZehnNachFrage) {
+    tasten().Drueck(Enter).Drueck(Enter);
+    const std::string schirm = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(schirm.find("Neu numerieren?"), std::string::npos) << schirm;
+    EXPECT_EQ(Zeile(4, 10, 36), "3 Aktivitäten, jetzt Nr. 3 bis 8    ");
+    EXPECT_EQ(Zeile(6, 10, 30), "Neue Numerierung ab Nr.   10  ");
+    EXPECT_EQ(Zeile(8, 10, 30), "Schrittweite              10  ");
+    EXPECT_EQ(Zeile(11, 10, 47), "Die Aktivitäten erhalten die Nummern 10 bis 30.");
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{3, 7, 8}));  // nothing yet
+
+    tasten().Drueck(Enter).Drueck(Enter).Tippen("j");
+    const std::string fertig = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(fertig.find("Die Aktivitäten wurden neu numeriert."), std::string::npos) << fertig;
+    EXPECT_NE(fertig.find("2 Einträge zu fehlenden Aktivitäten wurden entfernt."), std::string::npos) << fertig;
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{10, 20, 30}));
+    EXPECT_EQ(pl.netz.Vorgaengerliste, (std::vector<Vorgaenger>{{10, 20}, {20, 30}, {10, 30}}));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.NeuBerechnen);
+    EXPECT_TRUE(pl.netz.ErfassungGeaendert);
+}
+
+TEST_F(NeunumerierungMaske, BereichUeber9999WirdAbgelehntBevorSichEtwasAendert) {
+    // Four digits fill the field and go on to the next one, as in every field.
+    tasten().Tippen("9990").Tippen("5").Drueck(Enter);
+    const std::string schirm = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(schirm.find("Die letzte Nummer wäre 10000;"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("höher als 9999 geht es nicht."), std::string::npos) << schirm;
+
+    // After the notice the first number is asked again; answered N, nothing changes.
+    tasten().Tippen("9990").Tippen("5").Drueck(Enter).Drueck(Enter);
+    tasten().Tippen("9989").Drueck(Enter).Tippen("n").Drueck(Esc);
+    AktivitaetenNeuNumerieren(pl);
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{3, 7, 8}));
+    EXPECT_FALSE(pl.netz.DatenGeaendert);
+    EXPECT_FALSE(pl.netz.ErfassungGeaendert);
+}
+
+TEST_F(NeunumerierungMaske, FalscheZahlenWerdenNochEinmalGefragt) {
+    tasten().Tippen("0").Drueck(Enter);
+    test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_EQ(Zeile(25, 1, 59), "Fehler:   Die erste Nummer muss zwischen 1 und 9999 liegen.");
+
+    // A step of 0 is asked again; Esc there goes back to the first number.
+    tasten().Tippen("1").Drueck(Enter).Tippen("0").Drueck(Enter).Drueck(Esc);
+    tasten().Tippen("100").Drueck(Enter).Tippen("1").Drueck(Enter).Tippen("j").Drueck(Enter);
+    AktivitaetenNeuNumerieren(pl);
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{100, 101, 102}));
+}
+
+TEST_F(NeunumerierungMaske, OhneAktivitaetenEinHinweis) {
+    pl.netz = Netzplan{};
+    const std::string schirm = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(schirm.find("Das Projekt hat noch keine Aktivitäten."), std::string::npos) << schirm;
 }
 
 }  // namespace
