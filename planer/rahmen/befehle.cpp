@@ -4,6 +4,8 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -119,6 +121,10 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
+        case befehl::NeuNumerieren:
+            Projektbefehl(pp, [](Planerprogramm& p) { AktivitaetenNeuNumerieren(p.planer); });
+            break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::Darstellung:
