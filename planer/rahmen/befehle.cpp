@@ -4,6 +4,7 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
@@ -80,6 +81,8 @@ void BefehlBeginnen(Planerprogramm& pp) {
 }
 
 void BefehlBeenden(Planerprogramm& pp) {
+    // A help window left open by the command goes with its screen.
+    HilfefensterSchliessen(pp.planer);
     MauszeigerEin(pp.kit);
     FensterZeigen(pp.p.video, pp.arbeitsfenster);
     // Row 1 is the menu bar again: no clock is drawn into it any more.
