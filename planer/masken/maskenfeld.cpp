@@ -1,6 +1,7 @@
 #include "planer/masken/maskenfeld.hpp"
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 
 namespace vq {
@@ -17,7 +18,8 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
     TextSchreiben(pl.bildschirm, 1, 25, MaskeInvers, LinksBuendig(text, 80));
 }
 
-std::int16_t FeldEingeben(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t start) {
+std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+                          std::int16_t start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
     TextSchreiben(b, x, y, MaskeInvers, LinksBuendig(text, breite));
@@ -25,7 +27,7 @@ std::int16_t FeldEingeben(Planer& pl, int x, int y, int breite, char art, std::s
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = MaskeInvers;
     std::int16_t status = start;
-    Eingabefeld(b, text, breite, art, status);
+    EingabeMitHilfe(pl, thema, text, breite, art, status);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
     TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));

@@ -21,9 +21,11 @@ void MaskeBeginnen(Planer& pl, std::string_view titel);
 void MaskenStatuszeile(Planer& pl, std::string_view text);
 
 // Edits a field at screen column x, row y (shown inverse while it is
-// edited, normal afterwards) with the field editor; gives the exit code.
-// The text comes back without trailing blanks.
-std::int16_t FeldEingeben(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t start = 0);
+// edited, normal afterwards) with the field editor and the help topic
+// `thema` on F1; gives the exit code. The text comes back without
+// trailing blanks.
+std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+                          std::int16_t start = 0);
 
 // A whole number typed into a field of kind "I": digits with an optional
 // leading minus, at most five digits. False for anything else.

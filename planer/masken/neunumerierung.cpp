@@ -4,6 +4,7 @@
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/neunumerierung.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -34,7 +35,7 @@ void MaskeZeigen(Planer& pl) {
 // number from 1 to 9999 (the value is then valid). Other exit codes as they come.
 std::int16_t ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::string_view falsch) {
     for (;;) {
-        const std::int16_t status = FeldEingeben(pl, FeldX, y, 4, 'I', text);
+        const std::int16_t status = FeldEingeben(pl, hilfethema::NeuNumerieren, FeldX, y, 4, 'I', text);
         if (status != code::Fertig && status != code::Runter) return status;
         if (GanzeZahl(text, wert) && wert >= 1 && wert <= HoechsteAktivitaetNr) {
             StatuszeileLoeschen(pl.bildschirm);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -44,7 +45,7 @@ int AktivitaetErfragen(Planer& pl) {
     std::string text;
     for (;;) {
         MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
-        const std::int16_t status = FeldEingeben(pl, NummerX, NummerY, 4, 'I', text);
+        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextNummer, NummerX, NummerY, 4, 'I', text);
         if (status == code::Abbruch) return KeineAktivitaet;
         if (status != code::Fertig || text.empty()) continue;
         int nr = 0;
@@ -65,7 +66,7 @@ void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
     int i = 0;
     for (;;) {
         std::string& zeile = zeilen[static_cast<std::size_t>(i)];
-        const std::int16_t status = FeldEingeben(pl, TextX, TextY + i, ZusatztextLaenge, 'S', zeile);
+        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextZeilen, TextX, TextY + i, ZusatztextLaenge, 'S', zeile);
         const bool letzte = i == ZusatztextZeilen - 1;
         switch (status) {
             case code::Abbruch: return;

@@ -6,6 +6,7 @@
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
@@ -124,6 +125,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Vorgaenger: Projektbefehl(pp, [](Planerprogramm& p) { VorgaengerErfassen(p.planer); }); break;
         case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
         case befehl::NeuNumerieren:
             Projektbefehl(pp, [](Planerprogramm& p) { AktivitaetenNeuNumerieren(p.planer); });

@@ -153,6 +153,13 @@ TEST_F(NeunumerierungMaske, FalscheZahlenWerdenNochEinmalGefragt) {
     EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{100, 101, 102}));
 }
 
+TEST_F(NeunumerierungMaske, HilfeAufF1) {
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Drueck(tasten::F(1));
+    const std::string schirm = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(schirm.find("Die Aktivitäten bekommen in ihrer jetzigen Reihenfolge neue"), std::string::npos) << schirm;
+}
+
 TEST_F(NeunumerierungMaske, OhneAktivitaetenEinHinweis) {
     pl.netz = Netzplan{};
     const std::string schirm = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });

@@ -85,6 +85,17 @@ TEST_F(ZusatztexteTest, OhneAenderungBleibtDasProjektUnveraendert) {
     EXPECT_FALSE(pl.netz.ErfassungGeaendert);
 }
 
+TEST_F(ZusatztexteTest, HilfeAufF1ZurNummerUndZuDenZeilen) {
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Drueck(tasten::F(1));
+    std::string schirm = test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });
+    EXPECT_NE(schirm.find("Zusatztext: Nummer der Aktivität"), std::string::npos) << schirm;
+    tasten().Tippen("5\r").Drueck(tasten::F(1));
+    schirm = test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });
+    EXPECT_NE(schirm.find("Zusatztext: die fünf Zeilen"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("│alt eins"), std::string::npos) << schirm;
+}
+
 TEST_F(ZusatztexteTest, OhneAktivitaetenEinHinweis) {
     pl.netz = Netzplan{};
     const std::string schirm = test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });
