@@ -5,6 +5,7 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
+#include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -122,6 +123,9 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Aktivitaeten:
+            Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
+            break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::Darstellung:
