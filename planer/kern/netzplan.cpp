@@ -155,15 +155,6 @@ std::vector<std::int16_t> VorgaengerVon(const Netzplan& n, std::int16_t aktivita
     return v;
 }
 
-Vorgaengerpruefung VorgaengerPruefen(const Netzplan& n, std::int16_t aktivitaetNr, std::int16_t p) {
-    if (p == aktivitaetNr) return Vorgaengerpruefung::Eigene;
-    const int letzte = LetzteAktivitaet(n);
-    if (letzte == KeineAktivitaet || p > n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr)
-        return Vorgaengerpruefung::ZuHoch;
-    if (p < 1 && AktivitaetPosition(n, p) == KeineAktivitaet) return Vorgaengerpruefung::Ungueltig;
-    return Vorgaengerpruefung::Gueltig;
-}
-
 void VorgaengerNeuAufbauen(Netzplan& n, std::int16_t aktivitaetNr, std::span<const std::int16_t> raster) {
     std::erase_if(n.Vorgaengerliste, [aktivitaetNr](const Vorgaenger& v) { return v.AktivitaetNr == aktivitaetNr; });
     for (std::int16_t nr : raster)

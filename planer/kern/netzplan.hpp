@@ -124,12 +124,6 @@ void NetzplanLoeschen(Netzplan& n);
 void VorgaengerAnhaengen(Netzplan& n, std::int16_t vorgaengerNr, std::int16_t aktivitaetNr);
 // The predecessors of an activity in chain order.
 std::vector<std::int16_t> VorgaengerVon(const Netzplan& n, std::int16_t aktivitaetNr);
-// The check of a predecessor number p typed for an activity: a number above
-// the highest activity number, the activity's own number, or a number below
-// 1 that no activity has is refused; a number no activity has (yet) below
-// the highest is taken.
-enum class Vorgaengerpruefung { Gueltig, ZuHoch, Eigene, Ungueltig };
-Vorgaengerpruefung VorgaengerPruefen(const Netzplan& n, std::int16_t aktivitaetNr, std::int16_t p);
 // Removes every link whose AktivitaetNr is nr, then appends one link per
 // non-zero number of the grid, in grid order. Sets NeuBerechnen and DatenGeaendert.
 void VorgaengerNeuAufbauen(Netzplan& n, std::int16_t aktivitaetNr, std::span<const std::int16_t> raster);

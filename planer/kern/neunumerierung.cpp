@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "planer/kern/erfassung.hpp"
 #include "planer/kern/plandaten.hpp"
 
 namespace vq {
@@ -51,7 +52,7 @@ std::int64_t LetzteNeueNummer(int anzahl, int ab, int schritt) {
 bool NummernNeuVergeben(Plandaten& pl, int ab, int schritt, int* entfernt) {
     Netzplan& n = pl.netz;
     const int anzahl = static_cast<int>(n.Aktivitaeten.size());
-    if (anzahl == 0 || ab < 1 || schritt < 1 || LetzteNeueNummer(anzahl, ab, schritt) > HoechsteAktivitaetNr) return false;
+    if (anzahl == 0 || ab < 1 || schritt < 1 || LetzteNeueNummer(anzahl, ab, schritt) > GroessteNummer) return false;
     AktivitaetenVerketten(n);  // number order: the new numbers follow it
     const Nummernzuordnung zuordnung(n.Aktivitaeten, ab, schritt);
     int weg = 0;

@@ -9,8 +9,6 @@ namespace vq {
 
 struct Plandaten;
 
-inline constexpr int HoechsteAktivitaetNr = 9999;
-
 // The last number a renumbering from ab in steps of schritt gives to
 // `anzahl` activities (ab itself for none or one).
 std::int64_t LetzteNeueNummer(int anzahl, int ab, int schritt);

@@ -34,12 +34,4 @@ std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char 
     return status;
 }
 
-bool GanzeZahl(std::string_view text, int& wert) {
-    const bool negativ = !text.empty() && text.front() == '-';
-    const std::string_view ziffern = negativ ? text.substr(1) : text;
-    if (!NurZiffern(ziffern) || ziffern.size() > 5) return false;
-    wert = std::stoi(std::string(ziffern)) * (negativ ? -1 : 1);
-    return true;
-}
-
 }  // namespace vq

@@ -27,8 +27,4 @@ void MaskenStatuszeile(Planer& pl, std::string_view text);
 std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
                           std::int16_t start = 0);
 
-// A whole number typed into a field of kind "I": digits with an optional
-// leading minus, at most five digits. False for anything else.
-bool GanzeZahl(std::string_view text, int& wert);
-
 }  // namespace vq

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
 #include "planer/kern/neunumerierung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
@@ -37,7 +38,7 @@ std::int16_t ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::stri
     for (;;) {
         const std::int16_t status = FeldEingeben(pl, hilfethema::NeuNumerieren, FeldX, y, 4, 'I', text);
         if (status != code::Fertig && status != code::Runter) return status;
-        if (GanzeZahl(text, wert) && wert >= 1 && wert <= HoechsteAktivitaetNr) {
+        if (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer) {
             StatuszeileLoeschen(pl.bildschirm);
             return code::Fertig;
         }
@@ -53,7 +54,7 @@ bool BereichBestaetigen(Planer& pl, int ab, int schritt) {
     const std::string bereich = std::string("Die Aktivitäten erhalten die Nummern "_cp) + std::to_string(ab) + " bis " +
                                 std::to_string(letzte) + ".";
     TextSchreiben(b, TextX, BereichY, MaskeNormal, LinksBuendig(bereich, 70));
-    if (letzte > HoechsteAktivitaetNr) {
+    if (letzte > GroessteNummer) {
         Meldung(b, 1, std::string("Die letzte Nummer wäre "_cp) + std::to_string(letzte) +
                           std::string(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
         return false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gemeinsam/eingabefeld.hpp"
-#include "planer/kern/zyklus.hpp"
+#include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
@@ -250,37 +250,43 @@ void Vorgaengermaske::NummerEingeben() {
     bool weiter = false;
     if (status != code::Abbruch && !text.empty()) {
         int p = 0;
-        if (GanzeZahl(text, p) && p >= -32768 && p <= 32767) weiter = Uebernehmen(index, p) && p != 0;
+        if (GanzzahlLesen(text, p) && p >= -GroessteNummer && p <= GroessteNummer) weiter = Uebernehmen(index, p) && p != 0;
         else Melden("Falsche Eingabe: " + text);
     }
     ZuIndex(akt, weiter && status == code::Fertig ? index + 1 : index);
     if (status != code::Fertig) Bewegen(status);
 }
 
-// Puts p at the place (0 deletes the number there) after the checks; true
-// when the activity's predecessors changed.
+// Puts p at the place (0 deletes the number there) after the grid's check;
+// true when the activity's predecessors changed.
 bool Vorgaengermaske::Uebernehmen(int index, int p) {
-    const Aktivitaet& a = pl_.netz.Aktivitaeten[static_cast<std::size_t>(Akt())];
+    const Netzplan& n = pl_.netz;
+    const int akt = Akt();
+    const std::int16_t nr = n.Aktivitaeten[static_cast<std::size_t>(akt)].Nr;
+    const std::int16_t hoechste = n.Aktivitaeten[static_cast<std::size_t>(LetzteAktivitaet(n))].Nr;
     std::vector<std::int16_t> neu = Liste();
     const auto stelle = static_cast<std::size_t>(index);
     if (p == 0) {
         if (stelle >= neu.size()) return false;
         neu.erase(neu.begin() + index);
-    } else {
-        switch (VorgaengerPruefen(pl_.netz, a.Nr, static_cast<std::int16_t>(p))) {
-            case Vorgaengerpruefung::Gueltig: break;
-            case Vorgaengerpruefung::Eigene:
-                Melden("Eine Aktivität kann nicht ihr eigener Vorgänger sein."_cp);
-                return false;
-            case Vorgaengerpruefung::ZuHoch:
-                Melden("Nr. " + std::to_string(p) + std::string(" liegt über der höchsten Aktivitäten-Nummer."_cp));
-                return false;
-            case Vorgaengerpruefung::Ungueltig: Melden("Falsche Nummer: " + std::to_string(p)); return false;
-        }
-        if (stelle < neu.size()) neu[stelle] = static_cast<std::int16_t>(p);
-        else neu.push_back(static_cast<std::int16_t>(p));
-        if (!VorgaengerOhneZyklus(pl_, a.Nr, neu)) return false;
+        Aendern(std::move(neu));
+        return true;
     }
+    switch (VorgaengerPruefen(pl_, akt, static_cast<std::int16_t>(p), hoechste)) {
+        case Vorgaengerpruefung::Null:
+            if (p == nr) Melden("Eine Aktivität kann nicht ihr eigener Vorgänger sein."_cp);
+            else if (p > hoechste) Melden("Nr. " + std::to_string(p) + std::string(" liegt über der höchsten Aktivitäten-Nummer "_cp) + std::to_string(hoechste) + ".");
+            else Melden("Falsche Nummer: " + std::to_string(p));
+            return false;
+        case Vorgaengerpruefung::Zyklus: return false;  // the notice has named the chain
+        case Vorgaengerpruefung::Ueberpruefen:
+            Warnung(pl_.bildschirm, "Bitte überprüfen Sie die Vorgänger des Vorgängers!"_cp);
+            gemeldet_ = true;
+            break;
+        case Vorgaengerpruefung::Angenommen: break;
+    }
+    if (stelle < neu.size()) neu[stelle] = static_cast<std::int16_t>(p);
+    else neu.push_back(static_cast<std::int16_t>(p));
     Aendern(std::move(neu));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
@@ -49,12 +50,11 @@ int AktivitaetErfragen(Planer& pl) {
         if (status == code::Abbruch) return KeineAktivitaet;
         if (status != code::Fertig || text.empty()) continue;
         int nr = 0;
-        if (!GanzeZahl(text, nr)) {
+        if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
             Fehler(b, "Falsche Eingabe: " + text);
             continue;
         }
-        const int pos = nr >= -32768 && nr <= 32767 ? AktivitaetSuchen(pl.netz, static_cast<std::int16_t>(nr))
-                                                    : KeineAktivitaet;
+        const int pos = AktivitaetSuchen(pl.netz, static_cast<std::int16_t>(nr));
         if (pos != KeineAktivitaet) return pos;
         Meldung(b, 1, std::string("Die Aktivität Nr. "_cp) + std::to_string(nr) + "\rgibt es in diesem Projekt nicht.");
     }

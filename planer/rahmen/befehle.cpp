@@ -5,6 +5,7 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
+#include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
@@ -125,6 +126,9 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Aktivitaeten:
+            Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
+            break;
         case befehl::Vorgaenger: Projektbefehl(pp, [](Planerprogramm& p) { VorgaengerErfassen(p.planer); }); break;
         case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
         case befehl::NeuNumerieren:

@@ -79,7 +79,7 @@ TEST_F(VorgaengerMaske, ZahlenWerdenGeprueftWieImRaster) {
     };
     const Fall faelle[] = {
         {"3\r", {2}, "Fehler:   Eine Aktivität kann nicht ihr eigener Vorgänger sein."},
-        {"6\r", {2}, "Fehler:   Nr. 6 liegt über der höchsten Aktivitäten-Nummer."},
+        {"6\r", {2}, "Fehler:   Nr. 6 liegt über der höchsten Aktivitäten-Nummer 5."},
         {"4\r", {2, 4}, " ↑↓"},       // not there yet, but below the highest: taken
         {"-2\r", {2}, "Fehler:   Falsche Nummer: -2"},
         {"0\r", {2}, " ↑↓"},          // on the empty place: nothing to delete
