@@ -3,16 +3,16 @@
 // and the second reading must give the same texts as the first.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string_view>
+#include <vector>
 
+#include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/projektdateien.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
-    const std::vector<vq::Zusatztext> erste = vq::ZusatztexteAusBytes(bytes);
-    const std::string geschrieben = vq::ZusatztexteBytes(erste);
-    if (geschrieben.size() % vq::ZusatztextSatzlaenge != 0) std::abort();
-    if (vq::ZusatztexteAusBytes(geschrieben) != erste) std::abort();
+    using namespace vq;
+    const std::vector<Zusatztext> erste = ZusatztexteAusBytes(fuzz::Bytes(daten, groesse));
+    const std::string geschrieben = ZusatztexteBytes(erste);
+    fuzz::Pruefen(geschrieben.size() == erste.size() * ZusatztextSatzlaenge, "ein Satz je Text");
+    fuzz::Pruefen(ZusatztexteAusBytes(geschrieben) == erste, "wieder gelesen dieselben Texte");
     return 0;
 }
