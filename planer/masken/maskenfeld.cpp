@@ -8,6 +8,7 @@ namespace vq {
 
 void MaskeBeginnen(Planer& pl, std::string_view titel) {
     Bildschirm& b = pl.bildschirm;
+    b.Kopfzeile = "VQ-PLAN";  // the project selection leaves its own header text behind
     ArbeitsflaecheLoeschen(b);
     Fenster(b, 1, 1, 80, 25);
     b.p.video.textAttribut = MaskeNormal;

@@ -14,8 +14,8 @@ struct Planer;
 inline constexpr std::uint8_t MaskeNormal = 15;
 inline constexpr std::uint8_t MaskeInvers = 0x70;
 
-// Clears rows 1-24 with the header line and writes the title at column 19
-// of row 1; output window the full screen, attribute 15.
+// Clears rows 1-24 with the header line ("VQ-PLAN") and writes the title
+// at column 19 of row 1; output window the full screen, attribute 15.
 void MaskeBeginnen(Planer& pl, std::string_view titel);
 // Row 25 in attribute 70 hex: the text, padded to 80 columns.
 void MaskenStatuszeile(Planer& pl, std::string_view text);
