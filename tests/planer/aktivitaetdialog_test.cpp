@@ -313,6 +313,27 @@ TEST_F(Dialog, LoeschenMitNBehaeltAlles) {
     EXPECT_EQ(netz().Vorgaengerliste.size(), 2u);
 }
 
+// Help windows of earlier fields go before the screen below them changes:
+// neither the dialog nor the grid's cells are painted over with old screens.
+TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Drueck(F(1));                                     // the name field's help, beside the list
+    DialogOeffnen(3);
+    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc);  // the date help over the grid, then to the duration
+    std::string bild = Lauf();
+    EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
+    EXPECT_EQ(Zeile(14, 19, 6), "    2 ") << bild;
+    EXPECT_NE(ZeileText(video(), 25).find("Esc = Bezeichn.eingeben"), std::string::npos) << bild;
+
+    tasten().Drueck(F(1));
+    DialogOeffnen(3);
+    // The duration's help lies over the grid: name and duration kept, then the grid.
+    tasten().Drueck(F(2)).Drueck(Enter).Drueck(F(1)).Drueck(Enter).Drueck(F(4)).Drueck(Enter).Tippen("1\r").Drueck(Enter);
+    tasten().Drueck(Esc).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));  // the cells were read as the dialog showed them
+}
+
 TEST_F(Dialog, KlickAufDieStatuszeile) {
     DialogOeffnen(2);
     tasten().Klick(25, 25);  // "F3 Datum"
