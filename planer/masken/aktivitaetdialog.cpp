@@ -83,6 +83,7 @@ void Oeffnen(Dialog& d) {
     Planer& pl = d.pl;
     Bildschirm& b = pl.bildschirm;
     Aktivitaet& a = d.akt();
+    HilfefensterSchliessen(pl);
     d.darunter = BereichSichern(b.p.video, X1, Y1, X2, Y2);
     Fenster(b, X1, Y1, X2, Y2);
     b.p.video.textAttribut = Normal;

@@ -42,6 +42,7 @@ std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::
     GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
     std::int16_t status = 0;
     EingabeMitHilfe(pl, thema, text, breite, art, status);
+    if (pl.hilfe.HilfefensterOffen) StatuszeileSchreiben(pl, KorrekturStatus());  // the help cleared it
     return status;
 }
 
@@ -89,6 +90,8 @@ Feldfolge DauerErfassen(Planer& pl, Zeile& z) {
 bool ZeileErfassen(Planer& pl, Zeile& z) {
     for (;;) {
         const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', pl.Namenpuffer);
+        // What follows redraws the list: a help window over it goes first.
+        if (status != code::Fertig) HilfefensterSchliessen(pl);
         switch (status) {
             case code::Runter:
             case code::Hoch:

@@ -156,6 +156,7 @@ void VorgaengerRaster(Planer& pl) {
         return;
     }
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
+    HilfefensterSchliessen(pl);  // the cells are read from the screen
     AktivitaetenVerketten(n);
     const int letzte = LetzteAktivitaet(n);
     Raster r{pl, n.AktuelleAktivitaet, n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr, {}, {}, false};

@@ -3,6 +3,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/masken/aktivitaetdialog.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 
@@ -83,6 +84,7 @@ void ZeileBearbeiten(Planer& pl, std::int16_t eingangscode) {
     Videospeicher& v = b.p.video;
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
     const int cx = v.CursorX(), cy = v.CursorY();
+    HilfefensterSchliessen(pl);
     StatuszeileSchreiben(pl, Statustext("\x1b\xd9 Zeile bearbeiten", {21, 34, 50, 68}, "Esc Abbruch"));
 
     int zeile = cy;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "planer/rahmen/befehle.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
 
 namespace vq::test {
 namespace {
@@ -187,6 +189,29 @@ TEST_F(Neueingabe, NachDer9999KommtDieKleinsteFreieNummer) {
     const std::string bild = Lauf();
     EXPECT_EQ(Nummern(), (std::vector<int>{1, 2, 3, 4, 9999}));
     EXPECT_NE(bild.find("   5 Lücke"), std::string::npos) << bild;  // the next row proposes 5
+}
+
+// Menu "Aktivitäten" (103): a project command, the project is selected
+// first; "Speichern" writes what was typed and the project stays open.
+struct AktivitaetenBefehl : PlanerprogrammTest {};
+
+TEST_F(AktivitaetenBefehl, ErstDasProjektDannDieNeueingabeDannSpeichern) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('A', 'A');
+    tasten().Tippen("P1\r").Tippen("j");  // the project number, then the calendar years as proposed
+    tasten().Tippen("Vier\r6\r").Drueck(Esc);
+    Waehle('A', 'S');
+    const std::string bild = BildschirmDann([&] { Hauptschleife(*pp); });
+    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_FALSE(netz().DatenGeaendert);
+    const std::string knt = Datei("NETZ/NETP1.KNT");
+    ASSERT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);
+    const Aktivitaet vier = AktivitaetAusSatz(std::string_view(knt).substr(3 * AktivitaetSatzlaenge));
+    EXPECT_EQ(vier.Nr, 4);
+    EXPECT_EQ(vier.Bezeichnung, "Vier");
+    EXPECT_EQ(vier.Dauer, 6);
 }
 
 }  // namespace
