@@ -29,6 +29,9 @@ std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char 
     v.textAttribut = MaskeInvers;
     std::int16_t status = start;
     EingabeMitHilfe(pl, thema, text, breite, art, status);
+    // The help window goes before the screen below it changes: closing it
+    // puts back what it covered.
+    HilfefensterSchliessen(pl);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
     TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));

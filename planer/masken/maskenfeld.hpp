@@ -22,7 +22,8 @@ void MaskenStatuszeile(Planer& pl, std::string_view text);
 
 // Edits a field at screen column x, row y (shown inverse while it is
 // edited, normal afterwards) with the field editor and the help topic
-// `thema` on F1; gives the exit code. The text comes back without
+// `thema` on F1 (the help window stays while the field is edited and goes
+// when it is left); gives the exit code. The text comes back without
 // trailing blanks.
 std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
                           std::int16_t start = 0);

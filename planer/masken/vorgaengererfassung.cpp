@@ -230,6 +230,7 @@ std::int16_t Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
     std::string text;
     std::int16_t status = code::StartLeerMoeglich;  // so that Enter gives its own code
     EingabeMitHilfe(pl_, hilfethema::VorgaengerMaske, text, 1, 'F', status);
+    HilfefensterSchliessen(pl_);  // before anything below it is redrawn
     zeichen = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
     Zelle(zeile_, spalte_, MaskeNormal);
     if (gemeldet_) Hinweiszeile();

@@ -189,6 +189,17 @@ TEST_F(VorgaengerMaske, HilfeAufF1AuchImZahlfeld) {
     EXPECT_EQ(Von(1), (std::vector<std::int16_t>{5}));
 }
 
+TEST_F(VorgaengerMaske, NachDerHilfeStehtDieNeueSeiteNichtDieAlte) {
+    for (std::int16_t nr = 6; nr <= 45; ++nr) Anlegen(nr);
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Drueck(tasten::F(1)).Drueck(tasten::BildRunter);
+    Bild();
+    EXPECT_EQ(Zeile(15, 1, 4), "  32");
+    EXPECT_EQ(Zeile(22, 1, 4), "  39");
+    EXPECT_EQ(Zeile(24, 1, 14), "Aktivität   21");
+    EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
+}
+
 TEST_F(VorgaengerMaske, OhneAktivitaetenEinHinweis) {
     pl.netz = Netzplan{};
     const std::string bild = Bild();
