@@ -81,6 +81,13 @@ struct PlanerE2e : ::testing::Test {
         EXPECT_EQ(s.Exitcode(), 0);
     }
 
+    // F10 and an entry of the first menu ("Anlegen") by its letter.
+    void Anlegen(const std::string& buchstabe) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Tippen(buchstabe);
+    }
+
     // "Projekt wechseln" up to the number field.
     void ProjektWechseln() {
         s.Taste("F10");
@@ -221,9 +228,7 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
 // into the demo project, saved, and the files hold them after the end.
 TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
     Starten();
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("V");  // "Vorgänger": the project is asked first
+    Anlegen("V");  // "Vorgänger": the project is asked first
     ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
     s.Tippen("DEMO");
     s.Taste("Enter");
@@ -240,9 +245,7 @@ TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("Z");
+    Anlegen("Z");
     ASSERT_TRUE(s.WartenAuf("Aktivitäten-Nr.:"));
     s.Tippen("3\rBagger bestellen");
     ASSERT_TRUE(s.WartenAuf("Erdaushub"));
@@ -250,9 +253,7 @@ TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("n");
+    Anlegen("n");
     ASSERT_TRUE(s.WartenAuf("Neue Numerierung ab Nr."));
     s.Tippen("\r\r");
     ASSERT_TRUE(s.WartenAuf("Die Aktivitäten erhalten die Nummern 10 bis 170."));
