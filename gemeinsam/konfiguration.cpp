@@ -1,8 +1,10 @@
 #include "gemeinsam/konfiguration.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
+#include "gemeinsam/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "plattform/dateien.hpp"
 
@@ -174,10 +176,11 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
     }
 }
 
-// Waits a second (or until a key) so that a message can be read.
-void EineSekundeWarten(Bildschirm& b) {
-    PufferLeeren(b.p);
-    EreignisHolen(b.p, 1000);
+// Why SYSTEM.VQ cannot be read, for standard error after the screen.
+std::string Lesefehler(int fehler) {
+    if (fehler == ENOENT)
+        return std::string(NichtGefunden) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+    return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
 }  // namespace
@@ -199,9 +202,8 @@ void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool m
 
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
     std::string inhalt;
-    if (!DateiLesen(Dateiname, inhalt)) {
-        Fehler(b, NichtGefunden);
-        EineSekundeWarten(b);
+    if (int fehler = 0; !DateiLesen(Dateiname, inhalt, &fehler)) {
+        Startfehler(b.p, Lesefehler(fehler));
         return false;
     }
     if (const std::string temp = UmgebungsWert("TEMP"); !temp.empty()) konf.DRUDIR = temp + "\\";

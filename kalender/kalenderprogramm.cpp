@@ -133,9 +133,10 @@ void ArbeitsmodusBeenden(Kalenderprogramm& kp) {
 bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par) {
     BildschirmInit(kp.bild);
     kp.kal.JahrText.clear();
+    // A start that ends for want of SYSTEM.VQ leaves no new directory behind.
+    if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     std::string verzeichnis;
     if (par.MitVerzeichnis()) verzeichnis = VerzeichnisVorbereiten(kp, par.werte[1]);
-    if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     kp.drucker.ZielSetzen(kp.konf.DRPORT);
     KitMitKonfigurationStarten(kp.bild, kp.kit, kp.konf);
     // The clock of the header line runs in the kit's dialogs too; over the

@@ -131,7 +131,7 @@ TEST_F(ErfassungE2e, FuenfAktivitaetenMitVorgaengernUndStartterminEingetipptUndG
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("S");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Projekt NEU5 gespeichert"));
     const std::string gespeichert = DateiInhalt(dir / "NETZ" / "NETNEU5.KNT");
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));

@@ -256,15 +256,22 @@ TEST(Firmenzeilen, FehlendeDateiImMeldungsfenster) {
 
 // --- KonfigurationLesen -------------------------------------------------------
 
-TEST(KonfigurationLesen, FehlendeDateiMeldetUndWartet) {
+// The reason is kept for standard error: nothing is drawn that the end of
+// the screen would wipe, and nothing is waited for.
+TEST(KonfigurationLesen, FehlendeOderUnlesbareDateiWirdStartfehler) {
     test::Arbeitsverzeichnis dir;
     KopflosePlattform k;
     Bildschirm b(k.p);
-    k.kopflos.Pause(1);
     Konfiguration konf;
     EXPECT_FALSE(KonfigurationLesen(b, konf));
-    EXPECT_EQ(OhneEndLeerzeichen(Utf8ZuCp437(ZeileText(k.p.video, 25))), "Fehler:   Datei SYSTEM.VQ nicht gefunden");
-    EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen());  // the second was waited
+    EXPECT_EQ(k.p.startfehler,
+              "Datei SYSTEM.VQ nicht gefunden\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich "
+              "VERZEICHNIS\" an.");
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(k.p.video, 25)), "");
+
+    std::filesystem::create_directory("SYSTEM.VQ");
+    EXPECT_FALSE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(k.p.startfehler, "Datei SYSTEM.VQ nicht lesbar: Ist ein Verzeichnis");
 }
 
 TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {
