@@ -19,6 +19,8 @@ namespace code = eingabecode;
 constexpr int TextX = 10, FeldX = 36;
 constexpr int BestandY = 4, AbY = 6, SchrittY = 8, BereichY = 11;
 
+void Hinweiszeile(Planer& pl) { MaskenStatuszeile(pl, " Enter weiter  │ F1 Hilfe  │ Esc zurück, im ersten Feld Ende"_cp); }
+
 void MaskeZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
     Bildschirm& b = pl.bildschirm;
@@ -39,7 +41,7 @@ std::int16_t ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::stri
         const std::int16_t status = FeldEingeben(pl, hilfethema::NeuNumerieren, FeldX, y, 4, 'I', text);
         if (status != code::Fertig && status != code::Runter) return status;
         if (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer) {
-            StatuszeileLoeschen(pl.bildschirm);
+            Hinweiszeile(pl);  // instead of an error shown before
             return code::Fertig;
         }
         Fehler(pl.bildschirm, falsch);
@@ -75,7 +77,7 @@ void AktivitaetenNeuNumerieren(Planer& pl) {
     std::string abText = "10", schrittText = "10";
     TextSchreiben(b, FeldX, SchrittY, MaskeNormal, schrittText);
     int ab = 10, schritt = 10;
-    MaskenStatuszeile(pl, " Enter weiter  │ F1 Hilfe  │ Esc Ende"_cp);
+    Hinweiszeile(pl);
     for (;;) {
         const std::int16_t erstes = ZahlFeld(pl, AbY, abText, ab, "Die erste Nummer muss zwischen 1 und 9999 liegen.");
         if (erstes == code::Abbruch) break;

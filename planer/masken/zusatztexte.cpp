@@ -44,8 +44,8 @@ void ZeilenZeigen(Planer& pl, const Textzeilen& zeilen) {
 int AktivitaetErfragen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     std::string text;
+    MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
     for (;;) {
-        MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
         const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextNummer, NummerX, NummerY, 4, 'I', text);
         if (status == code::Abbruch) return KeineAktivitaet;
         if (status != code::Fertig || text.empty()) continue;

@@ -25,6 +25,12 @@ protected:
     std::string Zeile(int y, int x, int n) { return ZeileText(kp.p.video, y, x, n); }
 };
 
+TEST_F(ZusatztexteTest, FalscheEingabeStehtInDerStatuszeile) {
+    tasten().Tippen("+").Drueck(Enter);
+    test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });
+    EXPECT_EQ(Zeile(25, 1, 27), "Fehler:   Falsche Eingabe: ");
+}
+
 TEST_F(ZusatztexteTest, UnbekannteNummerGibtEinenHinweis) {
     tasten().Tippen("7").Drueck(Enter);
     const std::string schirm = test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });
