@@ -13,6 +13,7 @@ namespace {
 
 class NeunumerierungTest : public ::testing::Test, public test::Testplaner {
 protected:
+    test::Arbeitsverzeichnis verzeichnis;
     // Activities 3, 7, 8 with the links 3 -> 7, 7 -> 8, 3 -> 8 and one from
     // the missing 5; a constraint on 7, texts on 8 and on the missing 20.
     void SetUp() override {
