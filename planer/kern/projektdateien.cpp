@@ -160,6 +160,7 @@ void ProjektdateinamenSetzen(Plandaten& pl) {
     pl.Aktivitaetendatei = name(".KNT");
     pl.Vorgaengerdatei = name(".ZGR");
     pl.Vorgabendatei = name(".FIX");
+    pl.Zusatztextdatei = name(".ZUS");
 }
 
 std::string Projektdateiname(const Plandaten& pl, std::string_view projektnummer, std::string_view ext) {
@@ -211,6 +212,17 @@ std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
     return out;
 }
 
+std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte) {
+    std::string out;
+    out.reserve(texte.size() * ZusatztextSatzlaenge);
+    for (const auto& t : texte) {
+        if (!HatText(t.Zeilen)) continue;
+        ZahlAnhaengen(out, t.AktivitaetNr);
+        for (const auto& zeile : t.Zeilen) TextAnhaengen(out, zeile, ZusatztextLaenge);
+    }
+    return out;
+}
+
 std::string StammBytes(const Projektstamm& s) {
     std::string out;
     TextAnhaengen(out, s.Projektbezeichnung, 30);
@@ -236,6 +248,27 @@ Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {ZahlAus(satz, 0), 
 
 DatumVorgabe VorgabeAusSatz(std::string_view satz) {
     return {ZahlAus(satz, 0), TextAus(satz, 2, VorgabedatumLaenge), TextAus(satz, 11, VorgabedatumLaenge)};
+}
+
+Zusatztext ZusatztextAusSatz(std::string_view satz) {
+    Zusatztext t{ZahlAus(satz, 0), {}};
+    for (std::size_t i = 0; i < t.Zeilen.size(); ++i)
+        t.Zeilen[i] = TextAus(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
+    return t;
+}
+
+std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt) {
+    std::vector<Zusatztext> texte;
+    for (std::size_t pos = 0; pos + ZusatztextSatzlaenge <= inhalt.size(); pos += ZusatztextSatzlaenge) {
+        Zusatztext t = ZusatztextAusSatz(inhalt.substr(pos, ZusatztextSatzlaenge));
+        if (HatText(t.Zeilen)) texte.push_back(std::move(t));
+    }
+    const auto kleiner = [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; };
+    std::stable_sort(texte.begin(), texte.end(), kleiner);
+    texte.erase(std::unique(texte.begin(), texte.end(),
+                            [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr == b.AktivitaetNr; }),
+                texte.end());
+    return texte;
 }
 
 Projektstamm StammAusSatz(std::string_view satz) {
@@ -300,6 +333,10 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    if (texte == Lesen::Fehler) return leeren(), false;
+    if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
+
     AktivitaetenVerketten(n);  // number order, constraints in number order, schedule order
     n.NeuBerechnen = true;
     n.BerechnungMoeglich = false;
@@ -312,13 +349,15 @@ bool ProjektSichern(Plandaten& pl) {
     // being written: an end without anyone to ask would lose it.
     const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
     if (n.ProjektGeladen && n.DatenGeaendert) {
-        // The three files are one plan: they are replaced together or not at all.
+        // The four files are one plan: they are replaced together or not at all.
         const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
         const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
         const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
+        const std::string zusatztexte = ZusatztexteBytes(n.Zusatztexte);
         if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
                             {pl.Vorgaengerdatei, vorgaenger},
-                            {pl.Vorgabendatei, vorgaben}}))
+                            {pl.Vorgabendatei, vorgaben},
+                            {pl.Zusatztextdatei, zusatztexte}}))
             return false;
         n.DatenGeaendert = false;
     }
