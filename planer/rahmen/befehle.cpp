@@ -2,6 +2,7 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
@@ -55,6 +56,9 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
         Meldung(pp.planer.bildschirm, 1,
                 "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
 }
+
+// 202: the bar chart in the current display mode.
+void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart); }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
@@ -121,6 +125,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
+        case befehl::BalkenZeigen: Projektbefehl(pp, BalkenBildschirm); break;
         case befehl::Darstellung:
         case befehl::DarstellungAlt:
             DarstellungWaehlen(pp);
