@@ -10,6 +10,8 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/termine.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
+#include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/planer.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
@@ -132,6 +134,24 @@ void BM_KalenderSiebenJahre(benchmark::State& state) {
     state.counters["Kalendertage"] = t.pl.tage.AnzahlKalendertage();
 }
 BENCHMARK(BM_KalenderSiebenJahre)->Unit(benchmark::kMicrosecond);
+
+// The bar chart screen on a large plan: paged from its first to its last
+// page (Page down moves nine activities), then the time window moved to the
+// right and back. One key is one redraw; the time is per key.
+void BM_BalkenplanBlaettern(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    TermineBerechnen(t.pl);
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+    const int seiten = static_cast<int>(state.range(0)) / 9, schritte = 40;
+    for (auto _ : state) {
+        t.kp.kopflos.Drueck(tasten::BildRunter, seiten).Drueck(tasten::Rechts, schritte).Drueck(tasten::Links, schritte);
+        t.kp.kopflos.Drueck(tasten::Esc);
+        BalkenplanAnzeigen(t.pl, static_cast<int>(state.range(1)));
+    }
+    state.SetItemsProcessed(state.iterations() * (seiten + 2 * schritte));
+}
+BENCHMARK(BM_BalkenplanBlaettern)->Args({9999, 5})->Args({9999, 7})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vq

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -215,6 +216,60 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
+}
+
+TEST_F(PlanerE2e, BalkenplanDesDemoprojektsGezeigtGeblaettertUndVerschoben) {
+    Starten();
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Right");
+    ASSERT_TRUE(s.WartenAuf(" Auflistung der frühesten/spätesten Termine"));
+    s.Taste("Down");
+    ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));  // no project open yet
+    s.Tippen("DEMO");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Anzeigen Graphik"));
+    ASSERT_TRUE(s.WartenAuf("PgUp & PgDn = Blättern"));
+    // The plan starts on the first Monday of March: its day heads the scale,
+    // and "Baugenehmigung" (10 working days) is the first bar.
+    const std::string tag = s.Text(26, 2, 2);
+    EXPECT_EQ(std::stoi(tag), [] {
+        using namespace std::chrono;
+        const year j = year_month_day{floor<days>(system_clock::now())}.year();
+        return static_cast<int>(static_cast<unsigned>(year_month_day{sys_days{j / March / Monday[1]}}.day()));
+    }());
+    EXPECT_EQ(s.Text(1, 4, 19), "   1 Baugenehmigung");
+    EXPECT_EQ(s.Text(26, 4, 12), "│**********|");
+    EXPECT_EQ(s.Text(26, 5, 12), "│----------|");
+    EXPECT_EQ(s.Text(1, 20, 19), "   9 Dacheindeckung");
+    // The second page: the activities from the tenth place of the schedule order on.
+    s.Taste("NPage");
+    ASSERT_TRUE(s.WartenAuf("  10 Fenster einbauen"));
+    EXPECT_EQ(s.Text(1, 4, 21), "  10 Fenster einbauen");
+    EXPECT_EQ(s.Text(1, 10, 21), "  15 Außenanlagen    ");
+    EXPECT_EQ(s.Text(1, 18, 21), "  17 Abnahme/Übergabe");
+    EXPECT_EQ(s.Text(1, 20, 25), std::string(25, ' '));
+    // "Fenster einbauen" begins on working day 50: the last three columns, then five further left.
+    EXPECT_EQ(s.Text(77, 4, 3), "***");
+    auto textBei = [&](int x, int y, const std::string& text) {
+        return s.WartenBis([&](const std::vector<std::string>&) { return s.Text(x, y, static_cast<int>(text.size())) == text; },
+                           text + " in Zeile " + std::to_string(y));
+    };
+    s.Taste("Right");
+    ASSERT_TRUE(textBei(72, 4, "****"));
+    EXPECT_NE(s.Text(26, 2, 2), tag);
+    s.Taste("Left");
+    ASSERT_TRUE(textBei(77, 4, "***"));
+    EXPECT_EQ(s.Text(26, 2, 2), tag);
+    s.Taste("PPage");
+    ASSERT_TRUE(s.WartenAuf("   1 Baugenehmigung"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
 }
 
 }  // namespace
