@@ -221,10 +221,6 @@ std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge) 
            mitte + std::string(3, k.DRPUFF) + " = Puffer";
 }
 
-std::string Projektzeile(std::string_view projektnummer, std::string_view bezeichnung) {
-    return "      Projekt-Nr.: " + std::string(projektnummer) + "   " + std::string(bezeichnung);
-}
-
 void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
     const Konfiguration& k = pl.konfiguration;
     const Tagestabellen& t = pl.tage;

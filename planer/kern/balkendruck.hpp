@@ -105,7 +105,6 @@ std::int32_t Kalenderlaenge(const Plandaten& pl, std::int32_t arbeitstagLaenge);
 // chart of the earliest and latest times (Balkenart 1) or of multiple
 // occupation (any other).
 std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge);
-std::string Projektzeile(std::string_view projektnummer, std::string_view bezeichnung);
 
 // The calendar scale of the header: the date line (buffer 3), the rule
 // line with the month names (buffer 4) and, in mode 7, the week line

@@ -4,8 +4,10 @@
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/balkenplan.hpp"
+#include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"
-#include "planer/masken/terminvoraussetzungen.hpp"
+#include "planer/masken/terminvorlauf.hpp"
+#include "plattform/cp437.hpp"
 
 namespace vq {
 
@@ -143,7 +145,6 @@ void Neuzeichnen(Ansicht& a) {
 void Rahmen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     const Konfiguration& k = pl.konfiguration;
-    TextEinsetzen(b, 19, 1, "   Anzeigen Graphik");
     TextSchreiben(b, 1, 2, Normal, " Nr. Bezeichnung         │"_cp);
     TextSchreiben(b, 1, 3, Normal, std::string(80, Linie));
     TextSchreiben(b, 1, 22, Normal, std::string(80, Linie));
@@ -162,9 +163,8 @@ void Rahmen(Planer& pl) {
 
 void BalkenplanAnzeigen(Planer& pl, int darstellungsart) {
     Bildschirm& b = pl.bildschirm;
-    ArbeitsflaecheLoeschen(b);
-    if (!DatumVorgabenPruefen(pl)) return;
-    AttributWeiss(b);
+    BerichtsseiteZeigen(pl, 19, "   Anzeigen Graphik");
+    if (!DatumVorgabeVorhanden(pl)) return;
     Rahmen(pl);
     if (!TermineBereit(pl)) return;
     const int art = darstellungsart == Kalendertagmodus ? Kalendertagmodus : Arbeitstagmodus;

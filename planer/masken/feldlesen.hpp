@@ -1,6 +1,7 @@
 #pragma once
-// One field of a list or entry screen read at a given place: the field
-// editor at column and row, its text written back there afterwards.
+// FeldLesen: one field of the list screens (the schedule list, the bar
+// chart, the predecessor grid) read with the field editor at a place of
+// the current window.
 
 #include <cstdint>
 #include <string>
@@ -9,10 +10,10 @@
 
 namespace vq {
 
-// For kind "F" (the key reader) the text becomes one blank first. The
-// cursor goes to spalte, zeile (window coordinates), Eingabefeld runs with
-// breite and art, and the resulting text is written there right-aligned in
-// breite places. status: start code in, exit code out.
+// For kind "F" the text becomes one blank first. The cursor goes to
+// (spalte, zeile) of the current window, the field editor runs with the
+// width and kind (status in: the start code, out: the exit code), and the
+// text is written there again right-aligned in breite places.
 void FeldLesen(Bildschirm& b, int spalte, int zeile, int breite, char art, std::string& text, std::int16_t& status);
 
 }  // namespace vq

@@ -157,7 +157,6 @@ TEST(Legende, VariantenNachLaengeSpaeterZeitUndBalkenart) {
     EXPECT_EQ(Legende(k, 1, 80), std::string("Zeichenerklärung:  *** = früheste Zeit   ... = Puffer"_cp));
     EXPECT_EQ(Legende(k, 2, 80),
               std::string("Zeichenerklärung:  *** = früheste Zeit   +++ = mehrf.Belegung  ... = Puffer"_cp));
-    EXPECT_EQ(Projektzeile("DEMO", "Neubau"), "      Projekt-Nr.: DEMO   Neubau");
 }
 
 // 1995, weekends off: working day 1 is Monday 2 January (calendar position 2).

@@ -247,9 +247,12 @@ TEST_F(BalkenplanAnzeigeTest, FensterUeberDasKalenderendeZeigtDieSkalaBisDahinOh
 
 TEST_F(BalkenplanAnzeigeTest, OhneDatumsvorgabeNurDerHinweis) {
     Akt(1, "Eins", 3);
-    BalkenplanAnzeigen(pl, 5);  // returns without a key
-    EXPECT_EQ(Text(1, 25, 67), "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!");
-    EXPECT_EQ(Text(1, 2, 25), std::string(25, ' '));
+    const std::string bild = test::BildschirmBeimWarten([&] { BalkenplanAnzeigen(pl, 5); });
+    EXPECT_NE(bild.find("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"), std::string::npos) << bild;
+    EXPECT_EQ(Text(1, 2, 25), std::string(25, ' '));  // nothing of the chart
+    Tasten().Drueck(Enter);
+    BalkenplanAnzeigen(pl, 5);  // ends after the key
+    EXPECT_TRUE(Tasten().SkriptLeerGelaufen());
 }
 
 TEST_F(BalkenplanAnzeigeTest, BerechnungNichtMoeglich) {
