@@ -3,6 +3,7 @@
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/masken/balkenplananzeige.hpp"
+#include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
@@ -59,6 +60,9 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
 
 // 202: the bar chart in the current display mode.
 void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart); }
+
+// 302: the bar chart printed in the current display mode.
+void BalkenDruck(Planerprogramm& pp) { BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
@@ -126,6 +130,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::BalkenZeigen: Projektbefehl(pp, BalkenBildschirm); break;
+        case befehl::BalkenDrucken: Projektbefehl(pp, BalkenDruck); break;
         case befehl::Darstellung:
         case befehl::DarstellungAlt:
             DarstellungWaehlen(pp);
