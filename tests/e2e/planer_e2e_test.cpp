@@ -97,6 +97,23 @@ struct PlanerE2e : ::testing::Test {
         ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
     }
 
+    // The entry "Balken" of the menu `rechts` titles right of "Anlegen" (its
+    // menu shows `menuText`), with no project open: project DEMO is chosen.
+    void BalkenFuerDemo(int rechts, const std::string& menuText) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Right", rechts);
+        ASSERT_TRUE(s.WartenAuf(menuText));
+        s.Taste("Down");
+        ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+        s.Tippen("DEMO");
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+        s.Tippen("j");
+    }
+
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
     std::pair<std::string, std::string> KalenderJahre() {
         for (const std::string& z : s.Zeilen()) {
@@ -225,18 +242,7 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
 
 TEST_F(PlanerE2e, BalkenplanDesDemoprojektsGezeigtGeblaettertUndVerschoben) {
     Starten();
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Right");
-    ASSERT_TRUE(s.WartenAuf(" Auflistung der frühesten/spätesten Termine"));
-    s.Taste("Down");
-    ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));  // no project open yet
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
+    BalkenFuerDemo(1, " Auflistung der frühesten/spätesten Termine");  // menu "Bildschirm"
     ASSERT_TRUE(s.WartenAuf("Anzeigen Graphik"));
     ASSERT_TRUE(s.WartenAuf("PgUp & PgDn = Blättern"));
     // The plan starts on the first Monday of March: its day heads the scale,
@@ -290,27 +296,10 @@ std::vector<std::string> DateiZeilen(const fs::path& datei) {
     return zeilen;
 }
 
-// Menu "Druck", entry "Balken", for project DEMO, up to the printer presets.
-void BalkenDruckenBisVoreinstellung(TmuxSitzung& s) {
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Right");
-    s.Taste("Right");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stamm"));
-    s.Taste("Down");
-    ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
-}
-
 TEST_F(PlanerE2e, BalkenplanDesDemoprojektsAlsAsciiDatei) {
     Starten();
-    BalkenDruckenBisVoreinstellung(s);
+    BalkenFuerDemo(2, "Projekt-Stamm");  // menu "Druck"
+    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Druck Anfang bis Ende? J/N"));
     // 85 working days: 26 + 85 columns.
@@ -353,7 +342,8 @@ TEST_F(PlanerE2e, ZuBreiterBalkenplanGehtUeberVqQuerAnDenMatrixdrucker) {
     }
     s.Datei("SYSTEM.VQ", system);
     Starten();
-    BalkenDruckenBisVoreinstellung(s);
+    BalkenFuerDemo(2, "Projekt-Stamm");  // menu "Druck"
+    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Druck Anfang bis Ende? J/N"));
     s.Tippen("j");
