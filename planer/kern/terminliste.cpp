@@ -1,5 +1,6 @@
 #include "planer/kern/terminliste.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -17,6 +18,10 @@ constexpr int Datumsbreite = 8;
 // Puts text at the 1-based position of a line that is long enough.
 void Setzen(std::string& zeile, int position, std::string_view text) {
     zeile.replace(static_cast<std::size_t>(position - 1), text.size(), text);
+}
+// The same right-aligned in breite places (a longer text starts at the position).
+void RechtsSetzen(std::string& zeile, int position, int breite, std::string_view text) {
+    Setzen(zeile, position + std::max(0, breite - static_cast<int>(text.size())), text);
 }
 
 std::string Zahl(std::int32_t n) { return std::to_string(n); }
@@ -67,14 +72,14 @@ Terminzeile TerminzeileAn(const Plandaten& pl, std::size_t k) {
 
 std::string Listenzeile(const Plandaten& pl, const Terminzeile& z) {
     std::string zeile(Zeilenbreite, ' ');
-    Setzen(zeile, 1, RechtsBuendig(Zahl(z.Nr), 4));
+    RechtsSetzen(zeile, 1, 4, Zahl(z.Nr));
     Setzen(zeile, 6, z.Bezeichnung);
-    Setzen(zeile, 26, RechtsBuendig(Zahl(z.Dauer), 6));
-    Setzen(zeile, 35, RechtsBuendig(Zellentext(pl, z.FAZ), Datumsbreite));
-    Setzen(zeile, 44, RechtsBuendig(Zellentext(pl, z.FEZ), Datumsbreite));
-    Setzen(zeile, 55, RechtsBuendig(Zellentext(pl, z.SAZ), Datumsbreite));
-    Setzen(zeile, 64, RechtsBuendig(Zellentext(pl, z.SEZ), Datumsbreite));
-    Setzen(zeile, 73, RechtsBuendig(Zahl(z.Puffer), 8));
+    RechtsSetzen(zeile, 26, 6, Zahl(z.Dauer));
+    RechtsSetzen(zeile, 35, Datumsbreite, Zellentext(pl, z.FAZ));
+    RechtsSetzen(zeile, 44, Datumsbreite, Zellentext(pl, z.FEZ));
+    RechtsSetzen(zeile, 55, Datumsbreite, Zellentext(pl, z.SAZ));
+    RechtsSetzen(zeile, 64, Datumsbreite, Zellentext(pl, z.SEZ));
+    RechtsSetzen(zeile, 73, 8, Zahl(z.Puffer));
     if (z.Kritisch) Setzen(zeile, 81, " !!!");
     return zeile;
 }

@@ -111,7 +111,11 @@ std::string Ausgabe(const Plandaten& pl, bool csv, const std::vector<std::string
         zeilen = Dateizeilen(Terminlistenbericht(pl), firmen, DatumText(heute));
     }
     std::string text;
-    for (const std::string& z : zeilen) text += Cp437ZuUtf8(z) + "\n";
+    text.reserve(zeilen.size() * 100);
+    for (const std::string& z : zeilen) {
+        text += Cp437ZuUtf8(z);
+        text += '\n';
+    }
     return text;
 }
 
