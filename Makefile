@@ -5,7 +5,7 @@ JOBS   ?= $(shell nproc)
 GEN    := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 PROGRAMM ?= vq-plan
 
-.PHONY: all run test bench demo clean
+.PHONY: all run test bench fuzz demo clean
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,5 +27,13 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target vq_bench
 	./build-bench/bench/vq_bench
 
+# Jedes libFuzzer-Ziel FUZZZEIT Sekunden lang (clang nötig); neue Eingaben
+# sammeln sich in build-fuzz/korpus/, der Startkorpus steht in fuzz/korpus/.
+FUZZZEIT ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_FUZZ=ON -DVQ_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	bash fuzz/alle-ziele.sh build-fuzz $(FUZZZEIT)
+
 clean:
-	rm -rf $(BUILD) build-bench build-san
+	rm -rf $(BUILD) build-bench build-san build-fuzz

@@ -1,5 +1,6 @@
 #include "gemeinsam/konfiguration.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "gemeinsam/bildschirm.hpp"
@@ -211,7 +212,7 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf) {
     std::string neu;
     std::string_view endemarke;
-    bool mitEndemarke = false;
+    bool mitEndemarke = false, mitDrpos1 = false;
     // Lines are copied whole: a long company line must not be cut.
     for (const std::string_view zeile : Zeilen(alt)) {
         const std::string_view schluessel = zeile.substr(0, 6);
@@ -221,10 +222,13 @@ std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& ko
             break;
         }
         if (schluessel == "DRUCK1" || schluessel == "LINKRD") continue;
+        mitDrpos1 = mitDrpos1 || schluessel == "DRPOS1";
         neu.append(zeile).append("\r\n");
     }
     neu.append("DRUCK1=").append({konf.DruckerArt, konf.Papierformat, konf.DruckerModus}).append("\r\n");
-    if (konf.LINKRD > 0) neu.append("LINKRD=").append(std::to_string(konf.LINKRD)).append("\r\n");
+    // A margin of 0 is stored by leaving the line out, unless a DRPOS1 line
+    // that is kept would then bring its own margin back at the next start.
+    if (konf.LINKRD > 0 || mitDrpos1) neu.append("LINKRD=").append(std::to_string(std::max<int>(konf.LINKRD, 0))).append("\r\n");
     if (mitEndemarke) neu.append(endemarke);
     return neu;
 }

@@ -120,7 +120,7 @@ void NetzplanLoeschenDialog(Planerprogramm& pp) {
     Bildschirm& b = pl.bildschirm;
     ArbeitsflaecheLoeschen(b);
     TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
-    const std::string frage = std::string("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
+    const std::string frage = Cp437Text("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
     if (Meldung(b, 2, frage) == 'J') {
         NetzplanLoeschen(pl.netz);
         pl.netz.DatumVorgaben.clear();

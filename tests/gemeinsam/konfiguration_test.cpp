@@ -324,6 +324,13 @@ TEST(DruckvorgabenEinsetzen, RandNullEntferntJedeRandzeile) {
     EXPECT_EQ(neu, "KRITAG=1\r\nDRUCK1=420\r\nENDEVQ Ende der Datei");
 }
 
+TEST(DruckvorgabenEinsetzen, RandNullGiltAuchNebenEinerDrpos1Zeile) {
+    // The DRPOS1 line stays, and a margin of 0 must not give way to it.
+    const std::string neu = DruckvorgabenEinsetzen("DRPOS1=4\r\nLINKRD=6\r\nENDEVQ", Vorgaben("420", 0));
+    EXPECT_EQ(neu, "DRPOS1=4\r\nDRUCK1=420\r\nLINKRD=0\r\nENDEVQ");
+    EXPECT_EQ(Gelesen(neu).LINKRD, 0);
+}
+
 TEST(DruckvorgabenEinsetzen, OhneEndemarkeGehtNichtsVerloren) {
     const std::string lang = "FIRMA1=" + std::string(300, 'x');
     const std::string neu = DruckvorgabenEinsetzen(lang + "\r\nKRITAG=1", Vorgaben("303", 12));
