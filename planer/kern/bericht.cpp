@@ -65,8 +65,9 @@ void Seitenvorschub(Berichtsdruck& d) {
 }
 
 void BerichtTitel(Berichtsdruck& d, std::string& ziel, std::string_view text) {
-    d.Titeltext = std::string(text);
-    ziel = Zeichenkette(d.Einzug, ' ') + TitelZeile(text, d.Datum, d.Seitenzaehler + 1);
+    std::string titel(text);  // text may be Titeltext itself
+    ziel = Zeichenkette(d.Einzug, ' ') + TitelZeile(titel, d.Datum, d.Seitenzaehler + 1);
+    d.Titeltext = std::move(titel);
 }
 
 void BerichtKopf(Berichtsdruck& d) {

@@ -6,6 +6,8 @@
 #include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/protokolldruck.hpp"
+#include "planer/masken/terminliste.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -47,6 +49,19 @@ void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
     BefehlBeenden(pp);
+}
+
+// 303: the master data of any project; no project is loaded for it.
+void ProjektStammBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    std::string nummer = pp.planer.Projektnummer;
+    if (ProjektnummerErfragen(pp.planer.bildschirm, nummer)) ProjektStammDrucken(pp.planer, nummer);
+    BefehlBeenden(pp);
+}
+
+// A project command whose action works on the planner's state alone.
+void Planerbefehl(Planerprogramm& pp, void (*aktion)(Planer&)) {
+    Projektbefehl(pp, [aktion](Planerprogramm& p) { aktion(p.planer); });
 }
 
 // 505-507: the kit's dialogs; their settings are stored afterwards.
@@ -136,6 +151,11 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
             break;
+        case befehl::TerminlisteZeigen: Planerbefehl(pp, TerminlisteAnzeigen); break;
+        case befehl::TerminlisteDrucken: Planerbefehl(pp, TerminlisteDrucken); break;
+        case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
+        case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
+        case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;

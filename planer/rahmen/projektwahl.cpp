@@ -208,6 +208,8 @@ bool JahrGueltig(std::string_view jahr) {
     return jahr.size() == 4 && NurZiffern(jahr) && jahr >= "1900" && jahr <= "2100";
 }
 
+bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) { return NummerErfragen(b, nummer); }
+
 bool StammdatenDialog(Planerprogramm& pp, bool neu) {
     Planer& pl = pp.planer;
     Bildschirm& b = pl.bildschirm;

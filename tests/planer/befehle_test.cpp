@@ -234,7 +234,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 103, 104, 105, 106, 201, 301, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 103, 104, 105, 106, 401, 402, 403, 404, 405, 406, 407, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
