@@ -349,6 +349,8 @@ bool BalkenplanVorbereiten(Planer& pl, Balkenplanauftrag& a, int darstellungsart
     const std::int32_t grundlaenge = Grundlaenge(laenge);
     DruckerVoreinstellung(pl.bildschirm, pl.konfiguration, pl.Eingabestatus);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
+    a.bericht.Druckervariante = pl.konfiguration.Druckervariante;  // as the presets now have them
+    a.bericht.LinkerRand = pl.konfiguration.LINKRD;
     if (pl.Eingabestatus == Abgebrochen) pl.Eingabestatus = 0;  // Esc in the presets: the print goes on
     Kontrollpunkt(pl, 2);
     bool hinweis = false;

@@ -193,6 +193,43 @@ TEST_F(Balkendrucken, MatrixdruckerDirektMitSequenzenUndSeitenvorschub) {
     EXPECT_NE(b.find("   1 Eins                |***   "), std::string::npos);
 }
 
+TEST_F(Balkendrucken, DruckereinstellungJeDruckerart) {
+    using namespace std::string_literals;
+    struct Fall {
+        char art, modus, papier;
+        std::int16_t linkrd, zlzoll, dauer2;  // dauer2: duration of Zwei (4: 35 columns)
+        std::string anfang;
+        std::string ende = "\f";
+    };
+    const Fall faelle[] = {
+        // LaserJet II portrait at 10 per inch; with 8 lines per inch.
+        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&k0S"s},
+        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&l8D\x1b&k0S"s},
+        // LaserJet III: 151 columns go landscape, condensed.
+        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1bl\0\x1b&l1O\x1b&k2S"s},
+        // Diablo, paper 1, 10 per inch.
+        {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1bl\0\x1b\x1f\x0d"s},
+        // IBM Proprinter with a margin of 5: the margin after the reset, no sequence for 10 per
+        // inch; at the end the printer is reset.
+        {'1', '2', '1', 5, 6, 4, "\x1bl\0\x1bl\x05Testfirma"s, "\f\x1b@\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        Konfiguration& k = pl().konfiguration;
+        k.DruckerArt = f.art, k.DruckerModus = f.modus, k.Papierformat = f.papier;
+        k.LINKRD = f.linkrd, k.ZLZOLL = f.zlzoll;
+        Dauer(2, f.dauer2);
+        DateiLoeschen("LPT1.OUT");
+        pl().drucker.Schliessen();
+        tasten().Tippen("jjj");
+        Drucken();
+        const std::string b = Datei("LPT1.OUT");
+        EXPECT_EQ(b.substr(0, f.anfang.size()), f.anfang) << f.art << f.modus;
+        ASSERT_GE(b.size(), f.ende.size());
+        EXPECT_EQ(b.substr(b.size() - f.ende.size()), f.ende) << f.art << f.modus;
+        EXPECT_TRUE(tasten().SkriptLeerGelaufen()) << f.art << f.modus;
+    }
+}
+
 TEST_F(Balkendrucken, NeueSeiteMitKopfUndSeitennummer) {
     Matrixdrucker();
     pl().konfiguration.ZEILEN = 9;  // seven header lines, then two rows per page
