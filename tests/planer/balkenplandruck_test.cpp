@@ -126,6 +126,25 @@ TEST_F(Balkendrucken, DatumsbereichUndAktivitaetenbereich) {
     for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), 31u) << zeile;
 }
 
+TEST_F(Balkendrucken, DatumsbereichInKalenderwochenAbDemMontag) {
+    pl().konfiguration.Darstellungsart = 7;
+    tasten().Tippen("j").Tippen("n").Tippen("08.03.1995");
+    const std::string bild = Bis([&] { Drucken(); });
+    // Whole plan: Monday 6 to Friday 17 March, 12 calendar days plus one; the end proposed 11 days after the start.
+    EXPECT_EQ(Text(10, 2, 31), "Länge Druckzeile =   38 Zeichen") << bild;
+    EXPECT_EQ(Text(51, 4, 10), "19.03.1995");
+    tasten().Tippen("j").Tippen("n").Tippen("08.03.1995").Tippen("10.03.1995").Drueck(Enter).Drueck(Enter);
+    tasten().Drueck(Enter);
+    Drucken();
+    // From Wednesday 8 March the chart begins with its Monday, the 6th; to Friday the 10th.
+    const std::vector<std::string> z = DateiZeilen();
+    ASSERT_EQ(z.size(), 14u);  // with the week line
+    EXPECT_EQ(z[5], "                  Woche:  11/95");  // the calendar's week row
+    EXPECT_EQ(z[6], " Nr. Bezeichnung         05    ");  // the Sunday before
+    EXPECT_EQ(z[8], "   1 Eins                |***  ");
+    EXPECT_EQ(z[10], "   2 Zwei                |   **");
+}
+
 TEST_F(Balkendrucken, DatumMussEinArbeitstagSeinUndEndeNichtVorDemAnfang) {
     tasten().Tippen("j").Tippen("n");
     tasten().Tippen("04.03.1995");  // a Saturday: asked again
