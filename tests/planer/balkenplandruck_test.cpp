@@ -49,18 +49,12 @@ struct Balkendrucken : PlanerprogrammTest {
     void Drucken() { BefehlAusfuehren(*pp, befehl::BalkenDrucken); }
     std::string Bis(std::function<void()> f) { return BildschirmDann(f); }
 
+    // The print file's lines (UTF-8); every line, the last too, ends in CR LF.
     std::vector<std::string> DateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") {
         const std::string inhalt = Datei(name);
         std::vector<std::string> zeilen;
-        for (std::size_t pos = 0; pos < inhalt.size();) {
-            const std::size_t ende = inhalt.find("\r\n", pos);
-            if (ende == std::string::npos) {
-                zeilen.push_back("(ohne Zeilenende) " + inhalt.substr(pos));
-                break;
-            }
-            zeilen.push_back(Cp437ZuUtf8(inhalt.substr(pos, ende - pos)));
-            pos = ende + 2;
-        }
+        for (const std::string& z : Textzeilen(inhalt)) zeilen.push_back(Cp437ZuUtf8(z));
+        if (!inhalt.empty() && !inhalt.ends_with("\r\n")) zeilen.push_back("(ohne Zeilenende)");
         return zeilen;
     }
     std::string Text(int x, int y, int n) { return ZeileText(video(), y, x, n); }
@@ -254,14 +248,18 @@ TEST_F(Balkendrucken, NeueSeiteMitKopfUndSeitennummer) {
     pl().konfiguration.ZEILEN = 9;  // seven header lines, then two rows per page
     tasten().Tippen("jjj");
     Drucken();
-    const std::string b = Datei("LPT1.OUT");
-    const std::size_t vorschub = b.find('\f');
-    ASSERT_NE(vorschub, std::string::npos);
-    EXPECT_NE(b.find("Seite 1"), std::string::npos);
-    EXPECT_EQ(b.substr(vorschub + 1, 9), "Testfirma");
-    EXPECT_NE(b.find("Seite 2", vorschub), std::string::npos);
-    EXPECT_NE(b.find("   2 Zwei", vorschub), std::string::npos);  // the fourth row on the second page
-    EXPECT_EQ(b.find("   2 Zwei"), b.find("   2 Zwei", vorschub));
+    const auto seiten = Druckseiten(Datei("LPT1.OUT"));
+    ASSERT_EQ(seiten.size(), 4u);  // three pages and nothing after the last form feed
+    EXPECT_TRUE(seiten[3].empty());
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(seiten[i].size(), i < 2 ? 9u : 7u + 2u) << i;
+        EXPECT_NE(seiten[i][0].find("Testfirma"), std::string::npos) << i;
+        EXPECT_NE(seiten[i][1].find("Seite " + std::to_string(i + 1)), std::string::npos) << seiten[i][1];
+        EXPECT_EQ(seiten[i][6].substr(0, 25), std::string(25, "─"_cp[0])) << i;
+    }
+    EXPECT_EQ(seiten[0][7].substr(0, 9), "   1 Eins");
+    EXPECT_EQ(seiten[1][7].substr(0, 9), "   2 Zwei");
+    EXPECT_EQ(seiten[2][7].substr(0, 9), "   3 Drei");
 }
 
 TEST_F(Balkendrucken, DruckerNichtBereitDrucktNichts) {
