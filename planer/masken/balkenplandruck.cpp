@@ -68,29 +68,37 @@ std::string SpaltenDatum(Planer& pl, const Balkendruck& d, std::int32_t spalte) 
     return Wochen(d) ? KalenderAnzeigedatumVon(pl, achse.ErsterTag + spalte) : AnzeigedatumVon(pl, achse.ErsterTag + spalte);
 }
 
+// The end date, proposed Druckspanne days after the start (calendar days in
+// mode 7), until it is not before the start. Gives the days from the first
+// chart column to it; -1 when the field was left.
+std::int32_t EndeLesen(Planer& pl, const Balkendruck& d, const std::string& ab) {
+    Text(pl, 40, DialogZeile, "bis Datum:             ");
+    Text(pl, 63, DialogZeile, "(ENTER = bis Ende)");
+    auto nummer = [&](const std::string& datum) {
+        return Wochen(d) ? KalendertagnummerVon(pl, datum) : ArbeitstagnummerVon(pl, datum);
+    };
+    const std::int32_t anfang = nummer(ab);
+    // Mode 7 counts from the Monday the chart begins with.
+    const std::int32_t ersteSpalte = Wochen(d) ? Druckachse(pl, d).ErsterTag : anfang;
+    std::string bis = Wochen(d) ? KalenderAnzeigedatumVon(pl, anfang + d.Druckspanne)
+                                : AnzeigedatumVon(pl, anfang + d.Druckspanne);
+    for (;;) {
+        if (!DatumLesen(pl, 51, bis)) return -1;
+        const std::int32_t ende = nummer(bis);
+        if (ende >= anfang) return ende - ersteSpalte;
+        Fehler(pl.bildschirm, "Das bis-Datum liegt vor dem ab-Datum");
+    }
+}
+
 // Start and end date: Druckbeginn, and the line length up to the end date.
 bool DatumsbereichLesen(Planer& pl, Balkendruck& d) {
     Text(pl, 10, DialogZeile, "Drucken ab Datum:            ");
     Text(pl, 40, DialogZeile, "(ENTER = ab Beginn)");
     std::string ab = AnzeigedatumVon(pl, Versatz(pl));
     if (!DatumLesen(pl, 28, ab)) return false;
-    const std::int32_t abTag = ArbeitstagnummerVon(pl, ab);
-    d.Druckbeginn = abTag - Versatz(pl);
-    Text(pl, 40, DialogZeile, "bis Datum:             ");
-    Text(pl, 63, DialogZeile, "(ENTER = bis Ende)");
-    // Mode 7 counts calendar days, from the Monday the chart begins with.
-    const std::int32_t abKalender = Wochen(d) ? KalendertagnummerVon(pl, ab) : abTag;
-    const std::int32_t erste = Wochen(d) ? Druckachse(pl, d).ErsterTag : abTag;
-    std::string bis = Wochen(d) ? KalenderAnzeigedatumVon(pl, abKalender + d.Druckspanne)
-                                : AnzeigedatumVon(pl, abTag + d.Druckspanne);
-    std::int32_t n = 0;
-    for (;;) {
-        if (!DatumLesen(pl, 51, bis)) return false;
-        const std::int32_t bisTag = Wochen(d) ? KalendertagnummerVon(pl, bis) : ArbeitstagnummerVon(pl, bis);
-        n = bisTag - erste;
-        if (bisTag >= abKalender) break;
-        Fehler(pl.bildschirm, "Das bis-Datum liegt vor dem ab-Datum");
-    }
+    d.Druckbeginn = ArbeitstagnummerVon(pl, ab) - Versatz(pl);
+    const std::int32_t n = EndeLesen(pl, d, ab);
+    if (n < 0) return false;
     Text(pl, 63, DialogZeile, std::string(18, ' '));
     d.Druckspanne = n;
     d.Druckende = n + d.Druckbeginn;
