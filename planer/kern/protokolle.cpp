@@ -11,7 +11,6 @@ namespace vq {
 
 namespace {
 
-constexpr int DauerSpalte = 28;
 constexpr int FruehSpalte = 42, SpaetSpalte = 61;
 constexpr int VorgaengerSpalte = 35, VorgaengerBreite = 5;
 constexpr int Etikettbreite = 19;
@@ -79,7 +78,7 @@ std::string Feldzeile(std::string_view etikett, std::string_view wert) {
 Listenbericht ProtokollDatumBericht(const Plandaten& pl) {
     Listenbericht b;
     b.titel = "Erfassungs-Protokoll Datum";
-    ProtokollKopf(b, pl, std::string(" Nr. Bezeichnung          Dauer       Datum früh.Anfang  Datum spät.Ende"_cp));
+    ProtokollKopf(b, pl, Cp437Text(" Nr. Bezeichnung          Dauer       Datum früh.Anfang  Datum spät.Ende"_cp));
     for (const Aktivitaet& a : pl.netz.Aktivitaeten)
         if (WirksameVorgabeArt(a) != 0) b.zeilen.push_back(Datumszeile(pl, a));
     return b;
@@ -87,8 +86,8 @@ Listenbericht ProtokollDatumBericht(const Plandaten& pl) {
 
 Listenbericht ProtokollVorgaengerBericht(const Plandaten& pl) {
     Listenbericht b;
-    b.titel = std::string("Erfassungs-Protokoll Vorgänger"_cp);
-    ProtokollKopf(b, pl, std::string(" Nr. Bezeichnung          Dauer   Vorgänger"_cp));
+    b.titel = Cp437Text("Erfassungs-Protokoll Vorgänger"_cp);
+    ProtokollKopf(b, pl, Cp437Text(" Nr. Bezeichnung          Dauer   Vorgänger"_cp));
     const auto vorgaenger = VorgaengerJeAktivitaet(pl.netz);
     static const std::vector<std::int16_t> keine;
     for (const Aktivitaet& a : pl.netz.Aktivitaeten) {

@@ -121,12 +121,12 @@ std::string CsvZeile(const Plandaten& pl, const Terminzeile& z) {
 Listenbericht Terminlistenbericht(const Plandaten& pl) {
     Listenbericht b;
     b.titel = "T E R M I N - L I S T E";
-    const std::string erklaerung(
-        "Erklärung: FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp);
+    const std::string erklaerung =
+        Cp437Text("Erklärung: FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp);
     const std::string spalten = "Nr. Bezeichnung          Dauer      FAZ      FEZ        SAZ      SEZ      Puffer";
     b.dateikopf = {Trennlinie(false), Projektzeile(pl, false), " ", " " + erklaerung, " " + spalten};
     b.druckkopf = {Trennlinie(true), Projektzeile(pl, true), " ",
-                   std::string("       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp),
+                   Cp437Text("       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp),
                    "        " + spalten};
     b.folgekopf = {b.druckkopf[0], b.druckkopf[1], b.druckkopf[2], b.druckkopf[4]};
     b.zeilen.reserve(pl.netz.Terminfolge.size());

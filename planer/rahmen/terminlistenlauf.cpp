@@ -87,16 +87,16 @@ bool Laden(Plandaten& pl, const std::string& nummer, Fehlerkanal& kanal) {
 // The schedule; false after the message with its reason.
 bool Berechnen(Plandaten& pl, Fehlerkanal& kanal) {
     if (pl.netz.Aktivitaeten.empty()) {
-        kanal.Zeile(std::string("Die Berechnung ist nicht möglich: das Projekt hat keine Aktivitäten."_cp));
+        kanal.Zeile(Cp437Text("Die Berechnung ist nicht möglich: das Projekt hat keine Aktivitäten."_cp));
         return false;
     }
     if (pl.netz.DatumVorgaben.empty()) {
-        kanal.Zeile(std::string("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"_cp));
+        kanal.Zeile(Cp437Text("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"_cp));
         return false;
     }
     TermineBerechnen(pl);
     if (pl.netz.BerechnungMoeglich) return true;
-    kanal.Zeile(std::string("Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten."_cp));
+    kanal.Zeile(Cp437Text("Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten."_cp));
     return false;
 }
 

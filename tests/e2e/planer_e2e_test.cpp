@@ -62,11 +62,7 @@ struct PlanerE2e : ::testing::Test {
     // calendars of country D for this and the next two years, project DEMO.
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         ASSERT_TRUE(fs::exists(dir / "NETZ" / "ASTDEMO.DAT"));
     }
 

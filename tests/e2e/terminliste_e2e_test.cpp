@@ -53,11 +53,7 @@ struct TerminlisteE2e : ::testing::Test {
     // printer whose port DRPORT aims at a file.
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         std::string system = DateiInhalt(dir / "SYSTEM.VQ");
         system.replace(system.find("DRUCK1=000"), 10, "DRUCK1=111");
         system.replace(system.find("DRPORT=LPT1.PRN"), 15, "DRPORT=DRUCK/drucker.prn");

@@ -115,7 +115,7 @@ TEST_F(Protokolle, AufPapierDieKoepfeAufJederSeite) {
 }
 
 TEST_F(Protokolle, StammdatenJedesFeldMitSeinerBezeichnung) {
-    const Projektstamm s{"Neubau Halle", "BAY", "1995", "1996", std::string("M. Müller"_cp), "19950110"};
+    const Projektstamm s{"Neubau Halle", "BAY", "1995", "1996", Cp437Text("M. Müller"_cp), "19950110"};
     DateiSchreibenSicher("STAMM/ASTQ1.DAT", StammBytes(s));
     kp.kopflos.Tippen("j").Tippen("\r");
     ProjektStammDrucken(pl, "Q1");

@@ -35,7 +35,7 @@ public:
     // 1 -> 2 -> 3 and 1 -> 4; 4 has float. Master data for 1995 unless ohneStamm.
     void Projekt(const std::string& nr, bool ohneStamm = false, bool mitVorgabe = true) {
         if (!ohneStamm)
-            DateiSchreibenSicher("NETZ/AST" + nr + ".DAT", StammBytes({std::string("Halle Süd"_cp), "D", "1995", "1995", "X", "19950101"}));
+            DateiSchreibenSicher("NETZ/AST" + nr + ".DAT", StammBytes({Cp437Text("Halle Süd"_cp), "D", "1995", "1995", "X", "19950101"}));
         std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Planung", 3), NeueAktivitaet(2, "Bau; Teil \"A\"", 4),
                                     NeueAktivitaet(3, "Übergabe"_cp, 1), NeueAktivitaet(4, "Zaun", 2)};
         akt[0].VorgabeArt = mitVorgabe ? 1 : 0;
