@@ -209,6 +209,16 @@ TEST_F(Terminliste, BlaetternVorUndZurueck) {
     }
 }
 
+// A number wider than its cell (here from a damaged file) stays inside the frame.
+TEST_F(Terminliste, BreiteZahlenLaufenNichtUeberDenRahmen) {
+    Akt(-32000, "Negativ", 1);
+    FruehAnfang(-32000, "19950102");
+    test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(pl); });
+    EXPECT_EQ(Bild(4, 2, 5), "-3200");  // the name begins at column 7 all the same
+    EXPECT_EQ(Bild(4, 7, 7), "Negativ");
+    EXPECT_EQ(Bild(4, 79, 2), " │");
+}
+
 TEST_F(Terminliste, SechzehnAufDerLetztenSeiteLassenZeile20Leer) {
     Kette(33);
     Berechnen();
