@@ -1,18 +1,23 @@
 // VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
 // sample project DEMO into the workspace in the current directory (used
-// when a workspace is set up with the demo) and ends without a screen.
+// when a workspace is set up with the demo) and ends without a screen;
+// "--terminliste P [--csv]" writes the schedule list of project P to
+// standard output, also without a screen.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
+#include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"
 
 namespace {
 
-const vq::Programmbeschreibung Beschreibung{
-    "vq-plan",
+const std::string Hilfetext = std::string(
     "Aufruf: vq-plan [--demo-projekt]\n"
+    "        vq-plan --terminliste PROJEKT [--csv]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -21,14 +26,18 @@ const vq::Programmbeschreibung Beschreibung{
     "das Menü, das Menü \"Ende\" beendet das Programm.\n"
     "\n"
     "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
-    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
+    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n") +
+    std::string(vq::TerminlisteHilfe) +
     "  --help          diese Hilfe zeigen\n"
-    "  --version       die Version zeigen\n",
-    {vq::DemoSchalter}};
+    "  --version       die Version zeigen\n";
+
+const vq::Programmbeschreibung Beschreibung{"vq-plan", Hilfetext, {vq::DemoSchalter}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::vector<std::string> parameter(argv + 1, argv + argc); vq::TerminlistenAufruf(parameter))
+        return vq::TerminlisteLaufen(parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
     const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;
     const std::size_t erlaubt = demo ? 1 : 0;
