@@ -23,6 +23,9 @@ struct Bildschirm {
     std::uint16_t Bildschirmsegment = 0xB800;  // B000 on a monochrome display
     std::uint8_t Startattribut = 7;
     std::string Kopfzeile;                      // up to 59 characters
+    // Shown right-aligned in the header text's 59 columns (a path keeps its
+    // end when room is short), e.g. the directory a program works in.
+    std::string KopfzeileZusatz;
     bool KopfzeileAktiv = false;
     int GemerkteSpalte = 0, GemerkteZeile = 0;  // remembered by CursorVerstecken
     std::uint8_t LetztesZeichen = 0;
@@ -52,6 +55,9 @@ void TasteMitUhr(Bildschirm& b);
 // line is shown (scan code 0 for ordinary keys, as TasteVorhanden gives it),
 // else a plain TasteLesen (scan code and character of every key).
 void TasteHolen(Bildschirm& b);
+// The next key or mouse click as an event (an end request comes as art
+// Ende); while the header line is shown the clock runs meanwhile.
+Ereignis EreignisMitUhr(Bildschirm& b);
 void CursorNormal(Bildschirm& b);
 void CursorVerstecken(Bildschirm& b);
 void CursorZurueck(Bildschirm& b);

@@ -4,6 +4,8 @@
 // The terminal and the headless test backend each provide display and source.
 
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "plattform/taste.hpp"
 #include "plattform/uhr.hpp"
@@ -23,6 +25,9 @@ public:
     virtual void Aussetzen() = 0;
     // ...and takes it back; the next Zeigen redraws the whole screen.
     virtual void Fortsetzen() = 0;
+    // While the terminal is handed over: one line of CP437 text on it (a
+    // hint for the user before a child program starts).
+    virtual void ZeileAusgeben(std::string_view /*text*/) {}
     // Pitch and length of the bell, where the terminal can set them.
     virtual void Warnton(int /*frequenzHz*/, int /*dauerMs*/) {}
 };
@@ -42,6 +47,10 @@ struct Plattform {
     Tastenquelle& quelle;
     Uhr& uhr;
     std::deque<Ereignis> puffer;  // type-ahead buffer
+    // A start that fails leaves its reason here (CP437); the program's main
+    // writes it to standard error once the terminal is given back, where the
+    // user can still read it.
+    std::string startfehler;
 };
 
 // Next event: from the type-ahead buffer, else the screen is shown and the

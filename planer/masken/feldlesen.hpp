@@ -1,7 +1,8 @@
 #pragma once
-// FeldLesen: one field of the list screens (the schedule list, the bar
-// chart, the predecessor grid) read with the field editor at a place of
-// the current window.
+// One field of the planner's screens read at a place of the output window:
+// the field editor (with help on F1 where the planner's state is at hand),
+// and the result written back right-aligned. Kind "F" makes it the key
+// reader of the list screens.
 
 #include <cstdint>
 #include <string>
@@ -10,10 +11,15 @@
 
 namespace vq {
 
+struct Planer;
+
 // For kind "F" the text becomes one blank first. The cursor goes to
-// (spalte, zeile) of the current window, the field editor runs with the
-// width and kind (status in: the start code, out: the exit code), and the
-// text is written there again right-aligned in breite places.
-void FeldLesen(Bildschirm& b, int spalte, int zeile, int breite, char art, std::string& text, std::int16_t& status);
+// column x, row y of the output window; the field is edited
+// (EingabeMitHilfe, Hilfethema as set); then the cursor goes back there and
+// the text is written right-aligned in breite places. status: start code
+// in, exit code out.
+void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
+// The same without help (the screens that offer none).
+void FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
 
 }  // namespace vq

@@ -17,8 +17,9 @@ namespace vq {
 
 // Runs a sibling program: program word and parameter text.
 using Programmstarter = std::function<Startergebnis(Plattform&, std::string_view, std::string_view)>;
-// Runs the command interpreter: interactively for an empty command.
-using Kommandostarter = std::function<Startergebnis(Plattform&, std::string_view)>;
+// Runs the command interpreter: interactively for an empty command, after
+// the hint (CP437) on the handed-over terminal.
+using Kommandostarter = std::function<Startergebnis(Plattform&, std::string_view befehl, std::string_view hinweis)>;
 
 struct Planerprogramm {
     explicit Planerprogramm(Plattform& plattform);
@@ -44,6 +45,12 @@ struct Planerprogramm {
     // Result of the last program start: 0 when the child ran and ended,
     // 2 when the program was not found or could not be run.
     std::int16_t Ausfuehrungsstatus = 0;
+
+    // A status-line message of a command without a screen of its own
+    // ("Speichern"): the main loop shows it once, in place of the menu's key
+    // hint, until the next event. Empty: none.
+    std::string statusmeldung;
+    bool statusmeldungFehler = false;
 
     // The end command has run: the main loop stops, the exit code stands here.
     bool beendet = false;

@@ -4,8 +4,14 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/hilfe.hpp"
+#include "planer/masken/neueaktivitaeten.hpp"
+#include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/protokolldruck.hpp"
+#include "planer/masken/sicherungsmasken.hpp"
 #include "planer/masken/terminliste.hpp"
+#include "planer/masken/vorgaengererfassung.hpp"
+#include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -43,6 +49,13 @@ void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeenden(pp);
 }
 
+// 407: works on the project number chosen last, without loading a project.
+void SicherungLoeschenBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    SicherungLoeschen(pp);
+    BefehlBeenden(pp);
+}
+
 void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
@@ -53,7 +66,7 @@ void DruckervoreinstellungBefehl(Planerprogramm& pp) {
 void ProjektStammBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     std::string nummer = pp.planer.Projektnummer;
-    if (ProjektnummerErfragen(pp.planer.bildschirm, nummer)) ProjektStammDrucken(pp.planer, nummer);
+    if (ProjektnummerErfragen(pp.planer, nummer)) ProjektStammDrucken(pp.planer, nummer);
     BefehlBeenden(pp);
 }
 
@@ -68,7 +81,7 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     int fehler = 0;
     if (!EinstellungenSpeichern(pp.kit, &fehler))
         Meldung(pp.planer.bildschirm, 1,
-                "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
+                "Die Einstellungen wurden nicht gespeichert:\r" + NativerPfad(pp.kit.einstellungsdatei) + "\r" + FehlerText(fehler));
 }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
@@ -78,7 +91,14 @@ void MenueleisteZeigen(Planerprogramm& pp) {
 
 void StatuszeileMenue(Planerprogramm& pp) {
     StatuszeileFuellen(pp.kit);
-    TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
+    Bildschirm& b = pp.planer.bildschirm;
+    if (pp.statusmeldung.empty())
+        TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
+    else if (pp.statusmeldungFehler)
+        Fehler(b, pp.statusmeldung);
+    else
+        Hinweis(b, pp.statusmeldung);
+    pp.statusmeldung.clear();
 }
 
 }  // namespace
@@ -93,6 +113,8 @@ void BefehlBeginnen(Planerprogramm& pp) {
 }
 
 void BefehlBeenden(Planerprogramm& pp) {
+    // A help window left open by the command goes with its screen.
+    HilfefensterSchliessen(pp.planer);
     MauszeigerEin(pp.kit);
     FensterZeigen(pp.p.video, pp.arbeitsfenster);
     // Row 1 is the menu bar again: no clock is drawn into it any more.
@@ -110,9 +132,13 @@ void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)
 void ProjektSpeichern(Planerprogramm& pp) {
     Netzplan& n = pp.planer.netz;
     const bool geladen = n.ProjektGeladen;
-    // A failed write keeps DatenGeaendert, so the changes are offered again.
-    ProjektSichern(pp.planer);
+    // A failed write keeps DatenGeaendert, so the changes are offered again;
+    // which file failed and why has been shown in the message box.
+    const bool gesichert = ProjektSichern(pp.planer);
     n.ProjektGeladen = geladen;
+    if (!geladen) return;
+    pp.statusmeldung = "Projekt " + pp.planer.Projektnummer + (gesichert ? " gespeichert" : " nicht gespeichert");
+    pp.statusmeldungFehler = !gesichert;
 }
 
 void NetzplanLoeschenDialog(Planerprogramm& pp) {
@@ -134,6 +160,14 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Aktivitaeten:
+            Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
+            break;
+        case befehl::Vorgaenger: Projektbefehl(pp, [](Planerprogramm& p) { VorgaengerErfassen(p.planer); }); break;
+        case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
+        case befehl::NeuNumerieren:
+            Projektbefehl(pp, [](Planerprogramm& p) { AktivitaetenNeuNumerieren(p.planer); });
+            break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::Darstellung:
@@ -146,6 +180,16 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
         case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
         case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::SicherungErstellen:
+            Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
+            break;
+        case befehl::VerschiebungAnzeigen:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeBildschirm); });
+            break;
+        case befehl::VerschiebungDrucken:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeDrucker); });
+            break;
+        case befehl::SicherungLoeschen: SicherungLoeschenBefehl(pp); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;

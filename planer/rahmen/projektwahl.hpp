@@ -24,7 +24,7 @@ void ProjektWaehlen(Planerprogramm& pp);
 
 // The project number box alone, proposing `nummer` (the open or last
 // project): true with a well-formed number, false on Esc.
-bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer);
+bool ProjektnummerErfragen(Planer& pl, std::string& nummer);
 
 // The master data dialog for pl.Projektnummer, on pl.stamm: name, country,
 // first and last calendar year, project manager; the creation date is

@@ -115,6 +115,27 @@ TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
 }
 
+TEST_F(Befehle, VorgaengerZusatztexteUndNeuNumerierenSindProjektbefehle) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('A', 'V');
+    ProjektEingeben("P1");
+    tasten().Drueck(tasten::Runter, 2).Drueck(tasten::Rechts).Tippen("1\r").Drueck(tasten::Esc);
+    Waehle('A', 'Z');
+    tasten().Tippen("2\r").Tippen("Zwei").Drueck(tasten::Esc).Drueck(tasten::Esc);
+    Waehle('A', 'n');
+    tasten().Tippen("\r\rj\r");
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"),
+              AktivitaetenBytes({NeueAktivitaet(10, "Eins", 3), NeueAktivitaet(20, "Zwei", 4), NeueAktivitaet(30, "Drei", 2)})
+                  .replace(25, 1, 1, '\1'));
+    EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), VorgaengerBytes({{10, 20}, {20, 30}, {10, 30}}));
+    EXPECT_EQ(Datei("NETZ/NETP1.FIX"), VorgabenBytes({{10, "19950306", ""}}));
+    EXPECT_EQ(Datei("NETZ/NETP1.ZUS"), ZusatztexteBytes({{20, {"Zwei", "", "", "", ""}}}));
+}
+
 TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
     ProjektDirektOeffnen("P1");
     Waehle('A', 'L');
@@ -153,6 +174,38 @@ TEST_F(Befehle, SpeichernSchreibtUndDasProjektBleibtGeladen) {
     EXPECT_TRUE(netz().ProjektGeladen);
     EXPECT_FALSE(netz().DatenGeaendert);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+}
+
+// The save has no screen of its own: its outcome stands in the status line
+// until the next key.
+TEST_F(Befehle, SpeichernBestaetigtInDerStatuszeile) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    Waehle('A', 'S');
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Hinweis:  Projekt P1 gespeichert");
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+    tasten().Drueck(tasten::Rechts);  // any event: the menu's key hint again
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "[F10] oder [Alt] = Menü");
+}
+
+// A failed save keeps the change and the project, and says what failed.
+TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderungUndSagtWasMisslang) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");
+    const std::string box = BildschirmDann([&] { BefehlAusfuehren(*pp, befehl::Speichern); });
+    EXPECT_NE(box.find("NETP1.KNT"), std::string::npos) << box;
+    EXPECT_NE(box.find("konnte nicht geschrieben werden:"), std::string::npos) << box;
+    EXPECT_NE(box.find("Ist ein Verzeichnis"), std::string::npos) << box;
+    Waehle('A', 'S');
+    tasten().Drueck(tasten::Enter);  // the box
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Fehler:   Projekt P1 nicht gespeichert");
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().DatenGeaendert);
 }
 
 TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
@@ -234,7 +287,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 103, 104, 105, 106, 202, 302, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 202, 302, 401, 402, 403, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
@@ -281,17 +334,6 @@ TEST_F(Befehle, EndeMitMisslungenerSicherungBleibtBeiNUndEndetBeiJ) {
     EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
-}
-
-TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderung) {
-    ProjektDirektOeffnen("P1");
-    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
-    DateiLoeschen("NETZ/NETP1.KNT");
-    VerzeichnisAnlegen("NETZ/NETP1.KNT");
-    tasten().Drueck(tasten::Enter);
-    BefehlAusfuehren(*pp, befehl::Speichern);
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().DatenGeaendert);
 }
 
 TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {
