@@ -1,11 +1,7 @@
 // VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
 // sample project DEMO into the workspace in the current directory (used
-// when a workspace is set up with the demo) and ends without a screen;
-// "--terminliste P [--csv]" writes the schedule list of project P to
-// standard output, also without a screen.
+// when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
@@ -15,9 +11,9 @@
 
 namespace {
 
-const std::string Hilfetext = std::string(
-    "Aufruf: vq-plan [--demo-projekt]\n"
-    "        vq-plan --terminliste PROJEKT [--csv]\n"
+const vq::Programmbeschreibung Beschreibung{
+    "vq-plan",
+    "Aufruf: vq-plan [--demo-projekt | --terminliste PROJEKT [--csv]]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -26,19 +22,21 @@ const std::string Hilfetext = std::string(
     "das Menü, das Menü \"Ende\" beendet das Programm.\n"
     "\n"
     "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
-    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n") +
-    std::string(vq::TerminlisteHilfe) +
+    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
+    "  --terminliste PROJEKT [--csv]\n"
+    "                  die Termin-Liste des Projekts ohne Bildschirm auf die\n"
+    "                  Standardausgabe (UTF-8); mit --csv je Aktivität eine Zeile\n"
+    "                  Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n"
     "  --help          diese Hilfe zeigen\n"
-    "  --version       die Version zeigen\n";
-
-const vq::Programmbeschreibung Beschreibung{"vq-plan", Hilfetext, {vq::DemoSchalter}};
+    "  --version       die Version zeigen\n",
+    {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::vector<std::string> parameter(argv + 1, argv + argc); vq::TerminlistenAufruf(parameter))
-        return vq::TerminlisteLaufen(parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    if (aufruf.art == vq::Aufruf::Art::Programm && vq::TerminlistenAufruf(aufruf.parameter))
+        return vq::TerminlisteLaufen(aufruf.parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;
     const std::size_t erlaubt = demo ? 1 : 0;
     if (aufruf.art == vq::Aufruf::Art::Programm && aufruf.parameter.size() > erlaubt)

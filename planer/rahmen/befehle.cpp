@@ -185,6 +185,11 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
             break;
+        case befehl::TerminlisteZeigen: Planerbefehl(pp, TerminlisteAnzeigen); break;
+        case befehl::TerminlisteDrucken: Planerbefehl(pp, TerminlisteDrucken); break;
+        case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
+        case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
+        case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
         case befehl::SicherungErstellen:
             Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
             break;
@@ -195,11 +200,6 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeDrucker); });
             break;
         case befehl::SicherungLoeschen: SicherungLoeschenBefehl(pp); break;
-        case befehl::TerminlisteZeigen: Planerbefehl(pp, TerminlisteAnzeigen); break;
-        case befehl::TerminlisteDrucken: Planerbefehl(pp, TerminlisteDrucken); break;
-        case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
-        case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
-        case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;
