@@ -1,31 +1,59 @@
-# Zwei Befehle: "make run" startet das Programm im Demo-Arbeitsbereich,
+# "make run" baut die Programme und startet den Planer im Demo-Arbeitsbereich,
 # "make test" baut alles und führt alle Tests aus.
-BUILD  ?= build
-JOBS   ?= $(shell nproc)
-GEN    := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+BUILD    ?= build
+DEMO     ?= demo
+PREFIX   ?= /usr/local
+JOBS     ?= $(shell nproc)
+GEN      := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# Weitere Schalter für cmake, z. B. CMAKE_OPTIONEN=-DVQ_WERROR=ON
+CMAKE_OPTIONEN ?=
 PROGRAMM ?= vq-plan
 
-.PHONY: all run test bench demo clean
+.PHONY: all programme run test bench fuzz demo install clean
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONEN)
 
-test: all
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 300
+# Nur die Programme: dafür braucht es weder GoogleTest noch Google Benchmark.
+programme: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target vq-programme
 
-demo: all
-	bash beispiel/demo-vorbereiten.sh $(BUILD) demo
+demo: programme
+	$(BUILD)/programme/vq-arbeitsbereich --demo $(DEMO)
 
 run: demo
-	cd demo && exec $(abspath $(BUILD))/programme/$(PROGRAMM)
+	cd $(DEMO) && exec $(abspath $(BUILD))/programme/$(PROGRAMM)
+
+# Ein Build ohne Tests (GoogleTest fehlte beim Konfigurieren) wird noch
+# einmal konfiguriert: vielleicht ist es inzwischen installiert.
+test: $(BUILD)/CMakeCache.txt
+	@grep -q '^VQ_MIT_TESTS:INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) >/dev/null
+	@grep -q '^VQ_MIT_TESTS:INTERNAL=ON' $(BUILD)/CMakeCache.txt || { \
+	  echo "make test braucht GoogleTest (Debian: libgtest-dev libgmock-dev) und tmux." >&2; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 300
 
 bench:
-	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON -DVQ_TESTS=OFF
+	cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON -DVQ_TESTS=OFF $(CMAKE_OPTIONEN)
+	@grep -q '^VQ_MIT_BENCH:INTERNAL=ON' build-bench/CMakeCache.txt || { \
+	  echo "make bench braucht Google Benchmark (Debian: libbenchmark-dev)." >&2; exit 1; }
 	cmake --build build-bench -j $(JOBS) --target vq_bench
 	./build-bench/bench/vq_bench
 
+# Jedes libFuzzer-Ziel FUZZZEIT Sekunden lang (clang nötig); neue Eingaben
+# sammeln sich in build-fuzz/korpus/, der Startkorpus steht in fuzz/korpus/.
+FUZZZEIT ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_FUZZ=ON -DVQ_TESTS=OFF $(CMAKE_OPTIONEN)
+	cmake --build build-fuzz -j $(JOBS)
+	bash fuzz/alle-ziele.sh build-fuzz $(FUZZZEIT)
+
+# Installiert Programme, Muster-SYSTEM.VQ und README nach $(PREFIX).
+install: programme
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
 clean:
-	rm -rf $(BUILD) build-bench build-san
+	rm -rf $(BUILD) build-bench build-san build-fuzz build-ohne-tests

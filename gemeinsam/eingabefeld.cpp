@@ -87,6 +87,7 @@ private:
     void Beginnen();
     Folge TasteVerarbeiten();
     bool Cursortaste(std::uint16_t scancode, char ziffer) const { return scan_ == scancode && z_ != ziffer; }
+    void ZumTextende();
     void Links();
     void Rechts();
     void Einfuegen();
@@ -231,6 +232,8 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
         spalte_ = x0_;
         pos_ = 1;
         if (art_ == 'F') CodeSetzen(code::Pos1);
+    } else if (Cursortaste(79, '1')) {
+        if (art_ != 'F') ZumTextende();
     } else if (z_ == Strg('S') || z_ == 28 || Cursortaste(75, '4')) {
         Links();
     } else if (z_ == Strg('D') || z_ == 29 || Cursortaste(77, '6')) {
@@ -249,6 +252,18 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
         Zeichen();
     }
     return Folge::Weiter;
+}
+
+// End: behind the last character that is not blank (in a date field not a
+// point either: those belong to the field), so that Enter keeps the whole
+// text. What stands before the cursor counts as typed. Behind a full field
+// the position runs past its end, which finishes it as typing past it does.
+void Feldeditor::ZumTextende() {
+    const std::string_view feld = std::string_view(text_).substr(0, static_cast<std::size_t>(breite_));
+    const std::size_t letztes = feld.find_last_not_of(art_ == 'D' ? " ." : " ");
+    pos_ = letztes == std::string_view::npos ? 1 : static_cast<int>(letztes) + 2;
+    getippt_ = std::max(getippt_, pos_ - 1);
+    spalte_ = x0_ + pos_ - 1;
 }
 
 void Feldeditor::Links() {

@@ -20,6 +20,11 @@ namespace vq {
 //   'F' key reader: nothing echoed, cursor and editing keys give their codes.
 //   'T' as 'S'; Ins in a full field drops the last character.
 //
+// Keys: Home to the first position, End behind the last character that is
+// not blank (End, Enter keeps the whole text; behind a full field End
+// finishes it), Left and Right, Ins, Del, Backspace; Enter ends the field
+// and cuts the text at the cursor; Tab ends it keeping the whole text.
+//
 // Start codes (status on entry): 10 cursor on the last character of the
 // text, 11 the whole text counts as typed, 19 Enter on the first position
 // gives the empty text; anything else a normal start.

@@ -1,7 +1,10 @@
 #include "gemeinsam/konfiguration.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
+#include "gemeinsam/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "plattform/dateien.hpp"
 
@@ -173,10 +176,11 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
     }
 }
 
-// Waits a second (or until a key) so that a message can be read.
-void EineSekundeWarten(Bildschirm& b) {
-    PufferLeeren(b.p);
-    EreignisHolen(b.p, 1000);
+// Why SYSTEM.VQ cannot be read, for standard error after the screen.
+std::string Lesefehler(int fehler) {
+    if (fehler == ENOENT)
+        return std::string(NichtGefunden) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+    return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
 }  // namespace
@@ -198,9 +202,8 @@ void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool m
 
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
     std::string inhalt;
-    if (!DateiLesen(Dateiname, inhalt)) {
-        Fehler(b, NichtGefunden);
-        EineSekundeWarten(b);
+    if (int fehler = 0; !DateiLesen(Dateiname, inhalt, &fehler)) {
+        Startfehler(b.p, Lesefehler(fehler));
         return false;
     }
     if (const std::string temp = UmgebungsWert("TEMP"); !temp.empty()) konf.DRUDIR = temp + "\\";
@@ -211,7 +214,7 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf) {
     std::string neu;
     std::string_view endemarke;
-    bool mitEndemarke = false;
+    bool mitEndemarke = false, mitDrpos1 = false;
     // Lines are copied whole: a long company line must not be cut.
     for (const std::string_view zeile : Zeilen(alt)) {
         const std::string_view schluessel = zeile.substr(0, 6);
@@ -221,10 +224,13 @@ std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& ko
             break;
         }
         if (schluessel == "DRUCK1" || schluessel == "LINKRD") continue;
+        mitDrpos1 = mitDrpos1 || schluessel == "DRPOS1";
         neu.append(zeile).append("\r\n");
     }
     neu.append("DRUCK1=").append({konf.DruckerArt, konf.Papierformat, konf.DruckerModus}).append("\r\n");
-    if (konf.LINKRD > 0) neu.append("LINKRD=").append(std::to_string(konf.LINKRD)).append("\r\n");
+    // A margin of 0 is stored by leaving the line out, unless a DRPOS1 line
+    // that is kept would then bring its own margin back at the next start.
+    if (konf.LINKRD > 0 || mitDrpos1) neu.append("LINKRD=").append(std::to_string(std::max<int>(konf.LINKRD, 0))).append("\r\n");
     if (mitEndemarke) neu.append(endemarke);
     return neu;
 }

@@ -82,8 +82,8 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher);
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom);
 
 // Fills konf from SYSTEM.VQ in the current directory (DRUDIR defaults to
-// TEMP and "\"). False when the file cannot be read: the error stands in the
-// status line for a second and the caller ends the program.
+// TEMP and "\"). False when the file cannot be read: the reason is left as
+// the start error (Startfehler) and the caller ends the program.
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf);
 
 // The new SYSTEM.VQ text: the old one without its DRUCK1 and LINKRD lines,

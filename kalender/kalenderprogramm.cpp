@@ -74,22 +74,26 @@ void Beenden(Kalenderprogramm& kp) {
     CursorNormal(kp.bild);
 }
 
-}  // namespace
-
-const Menuetabelle& KalenderMenue() {
-    static const Menuetabelle tabelle = {
+Menuetabelle KalenderMenueAufbauen() {
+    return {
         {100, "#Kalender", " Kalender bearbeiten"},
         {101, "#Neu", " Kalender neu anlegen"},
-        {102, std::string("#Ändern"_cp), " Kalender ändern"_cp.data()},
+        {102, std::string("#Ändern"_cp), std::string(" Kalender ändern"_cp)},
         {103, "#Laden", " Bereits vorhandenen Kalender einlesen"},
         {104, "#Speichern", " Speichert den Kalender auf Platte"},
         {MenueTrennlinie, "", ""},
         {105, "#Zeigen", std::string(" Zeigt eine Kalender-Übersicht"_cp)},
-        {106, "#Drucken", " Druckt eine Kalender-Übersicht"_cp.data()},
+        {106, "#Drucken", std::string(" Druckt eine Kalender-Übersicht"_cp)},
         {MenueTrennlinie, "", ""},
         {107, "#Ende", " Beendet das Programm."},
         {MenueEnde, "", ""},
     };
+}
+
+}  // namespace
+
+const Menuetabelle& KalenderMenue() {
+    static const Menuetabelle tabelle = KalenderMenueAufbauen();
     return tabelle;
 }
 
@@ -129,9 +133,10 @@ void ArbeitsmodusBeenden(Kalenderprogramm& kp) {
 bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par) {
     BildschirmInit(kp.bild);
     kp.kal.JahrText.clear();
+    // A start that ends for want of SYSTEM.VQ leaves no new directory behind.
+    if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     std::string verzeichnis;
     if (par.MitVerzeichnis()) verzeichnis = VerzeichnisVorbereiten(kp, par.werte[1]);
-    if (!KonfigurationLesen(kp.bild, kp.konf)) return false;
     kp.drucker.ZielSetzen(kp.konf.DRPORT);
     KitMitKonfigurationStarten(kp.bild, kp.kit, kp.konf);
     // The clock of the header line runs in the kit's dialogs too; over the

@@ -50,9 +50,10 @@ namespace kalenderbefehl {
 inline constexpr int Neu = 101, Aendern = 102, Laden = 103, Speichern = 104, Zeigen = 105, Drucken = 106, Ende = 107;
 }
 
-// Start-up: printer channel, screen utilities and kit, parameters, calendar
-// directory, SYSTEM.VQ, country, the calendar of a year given, menu bar.
-// False when SYSTEM.VQ is missing (the program ends).
+// Start-up: printer channel, screen utilities and kit, parameters, SYSTEM.VQ,
+// calendar directory, country, the calendar of a year given, menu bar.
+// False when SYSTEM.VQ cannot be read (the program ends; the reason is the
+// start error of the platform).
 bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par);
 // The menu loop until "Ende" (or an end request); then the end steps.
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);

@@ -25,13 +25,13 @@ void LaufzeitFehler(Kit& kit, int fehlernummer, std::string_view dateiname) {
     Videospeicher& v = kit.p.video;
     const Palette& pal = AktuellePalette(kit);
     const std::vector<std::string> zeilen = {
-        std::string("Ein-/Ausgabefehler bei der Datei"_cp),
+        Cp437Text("Ein-/Ausgabefehler bei der Datei"_cp),
         Gekuerzt(dateiname),
         "",
-        std::string("Fehlernummer des Betriebssystems: "_cp) + std::to_string(fehlernummer),
+        Cp437Text("Fehlernummer des Betriebssystems: "_cp) + std::to_string(fehlernummer),
         Gekuerzt(FehlerText(fehlernummer)),
         "",
-        std::string("Das Programm wird beendet. Bitte eine Taste drücken."_cp),
+        Cp437Text("Das Programm wird beendet. Bitte eine Taste drücken."_cp),
     };
     std::size_t breiteste = 0;
     for (const auto& z : zeilen) breiteste = std::max(breiteste, z.size());

@@ -106,4 +106,9 @@ constexpr std::string_view operator""_cp() {
     return {detail::Cp437Speicher<L>::text.data(), detail::Cp437Speicher<L>::laenge};
 }
 
+// A CP437 literal as an owned string: Cp437Text("Größe"_cp). Write this
+// rather than std::string("…"_cp) inside a declaration's initializer, where
+// clang 14 crashes on the literal.
+inline std::string Cp437Text(std::string_view text) { return std::string(text); }
+
 }  // namespace vq

@@ -4,6 +4,7 @@
 // The terminal and the headless test backend each provide display and source.
 
 #include <deque>
+#include <string>
 
 #include "plattform/taste.hpp"
 #include "plattform/uhr.hpp"
@@ -42,6 +43,10 @@ struct Plattform {
     Tastenquelle& quelle;
     Uhr& uhr;
     std::deque<Ereignis> puffer;  // type-ahead buffer
+    // A start that fails leaves its reason here (CP437); the program's main
+    // writes it to standard error once the terminal is given back, where the
+    // user can still read it.
+    std::string startfehler;
 };
 
 // Next event: from the type-ahead buffer, else the screen is shown and the

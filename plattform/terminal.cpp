@@ -58,6 +58,16 @@ bool KeineFarben() {
     return n != nullptr && n[0] != '\0';
 }
 
+// The screen needs a cursor that can be put anywhere and a way to clear;
+// a terminal without them ("dumb", a printing terminal) cannot show it.
+bool GanzerBildschirm() {
+    for (const char* faehigkeit : {"cup", "clear"}) {
+        const char* folge = tigetstr(const_cast<char*>(faehigkeit));
+        if (folge == nullptr || folge == reinterpret_cast<char*>(-1)) return false;
+    }
+    return true;
+}
+
 sigset_t Wartesignale() {
     sigset_t s;
     sigemptyset(&s);
@@ -116,6 +126,14 @@ bool Terminal::Starten() {
         std::fprintf(stderr, "Das Terminal \"%s\" ist unbekannt oder nicht benutzbar (Variable TERM).\n", term_.c_str());
         if (aus) std::fclose(aus);
         if (ein) std::fclose(ein);
+        return false;
+    }
+    if (!GanzerBildschirm()) {
+        std::fprintf(stderr, "Das Terminal \"%s\" kann keinen ganzen Bildschirm zeigen (Variable TERM).\n", term_.c_str());
+        endwin();
+        delscreen(s);
+        std::fclose(aus);
+        std::fclose(ein);
         return false;
     }
     bildschirm_ = s;

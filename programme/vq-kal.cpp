@@ -6,23 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "kalender/kalenderaufruf.hpp"
 #include "kalender/kalenderprogramm.hpp"
 #include "kalender/ohnedialog.hpp"
-#include "plattform/terminal.hpp"
-#include "plattform/uhr.hpp"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> argumente(argv + 1, argv + argc);
-    if (!argumente.empty() && argumente[0] == vq::OhneDialogSchalter)
-        return vq::OhneDialogAusfuehren({argumente.begin() + 1, argumente.end()}, std::cout, std::cerr);
+    vq::Aufruf aufruf = vq::AufrufLesen(vq::KalenderBeschreibung, argc, argv);
+    vq::KalenderaufrufPruefen(aufruf);
+    if (const auto code = vq::AufrufBeantworten(vq::KalenderBeschreibung, aufruf, std::cout, std::cerr)) return *code;
+    const std::vector<std::string>& parameter = aufruf.parameter;
+    if (!parameter.empty() && parameter[0] == vq::OhneDialogSchalter)
+        return vq::OhneDialogAusfuehren({parameter.begin() + 1, parameter.end()}, std::cout, std::cerr);
 
-    vq::Terminal terminal;
-    if (!terminal.Starten()) return 1;
-    vq::Systemuhr uhr;
-    vq::Plattform plattform(terminal, terminal, uhr);
-    vq::Kalenderprogramm programm(plattform);
-    const bool gestartet = vq::KalenderprogrammStarten(programm, {argumente});
-    if (gestartet) vq::KalenderprogrammAusfuehren(programm);
-    terminal.Beenden();
-    return gestartet ? 0 : 1;
+    return vq::ImTerminalAusfuehren(vq::KalenderBeschreibung.name, [&](vq::Plattform& p) {
+        vq::Kalenderprogramm programm(p);
+        const bool gestartet = vq::KalenderprogrammStarten(programm, {parameter});
+        if (gestartet) vq::KalenderprogrammAusfuehren(programm);
+        return gestartet ? 0 : 1;
+    });
 }

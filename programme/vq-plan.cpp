@@ -1,22 +1,40 @@
 // VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
 // sample project DEMO into the workspace in the current directory (used
-// when the demo workspace is prepared) and ends without a screen.
+// when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
-#include <string_view>
 
+#include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
-#include "plattform/terminal.hpp"
 #include "plattform/uhr.hpp"
 
+namespace {
+
+const vq::Programmbeschreibung Beschreibung{
+    "vq-plan",
+    "Aufruf: vq-plan [--demo-projekt]\n"
+    "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
+    "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
+    "\n"
+    "Das Programm arbeitet im aktuellen Verzeichnis und liest dort SYSTEM.VQ; einen\n"
+    "Arbeitsbereich legt \"vq-arbeitsbereich VERZEICHNIS\" an. F10 oder Alt öffnet\n"
+    "das Menü, das Menü \"Ende\" beendet das Programm.\n"
+    "\n"
+    "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
+    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
+    "  --help          diese Hilfe zeigen\n"
+    "  --version       die Version zeigen\n",
+    {vq::DemoSchalter}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    vq::Systemuhr uhr;
-    if (argc == 2 && std::string_view(argv[1]) == vq::DemoSchalter)
-        return vq::DemoprojektAnlegen(uhr.Jetzt(), std::cout, std::cerr);
-    vq::Terminal terminal;
-    if (!terminal.Starten()) return 1;
-    vq::Plattform plattform(terminal, terminal, uhr);
-    const int ergebnis = vq::PlanerAusfuehren(plattform);
-    terminal.Beenden();
-    return ergebnis;
+    vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;
+    const std::size_t erlaubt = demo ? 1 : 0;
+    if (aufruf.art == vq::Aufruf::Art::Programm && aufruf.parameter.size() > erlaubt)
+        vq::AufrufFalsch(aufruf, "unerwarteter Parameter \"" + aufruf.parameter[erlaubt] + "\"");
+    if (const auto code = vq::AufrufBeantworten(Beschreibung, aufruf, std::cout, std::cerr)) return *code;
+    if (demo) return vq::DemoprojektAnlegen(vq::Systemuhr().Jetzt(), std::cout, std::cerr);
+    return vq::ImTerminalAusfuehren(Beschreibung.name, [](vq::Plattform& p) { return vq::PlanerAusfuehren(p); });
 }

@@ -1,22 +1,37 @@
 // VQ-VERZ: lists a directory, sorted, with disk usage. One argument: the
 // search pattern (default "*.*").
-#include <string>
-#include <vector>
+#include <iostream>
 
+#include "gemeinsam/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "plattform/terminal.hpp"
-#include "plattform/uhr.hpp"
 #include "verzeichnis/verzeichnisanzeige.hpp"
 
+namespace {
+
+const vq::Programmbeschreibung Beschreibung{
+    "vq-verz",
+    "Aufruf: vq-verz [MUSTER]\n"
+    "Zeigt die Einträge eines Verzeichnisses mit Attributen, Datum, Uhrzeit und Größe,\n"
+    "sortiert nach Name, Extension, Datum oder Größe, und die Belegung der Platte.\n"
+    "\n"
+    "  MUSTER     Dateimuster, auch mit Pfad, z. B. \"*.KNT\" oder \"NETZ/*.*\";\n"
+    "             ohne Punkt wird \".*\" angehängt (Vorgabe: \"*.*\").\n"
+    "             Ein Muster, das mit \"-\" beginnt, steht nach \"--\".\n"
+    "  --help     diese Hilfe zeigen\n"
+    "  --version  die Version zeigen\n"
+    "\n"
+    "Tasten: Cursortasten und Bild auf/ab blättern, F1 Hilfe, F2 Pfad, Maske und\n"
+    "Sortierung ändern, F3 Plattenbelegung, Esc beendet das Programm.\n",
+    {}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    vq::Terminal terminal;
-    if (!terminal.Starten()) return 1;
-    vq::Systemuhr uhr;
-    vq::Plattform plattform(terminal, terminal, uhr);
-    vq::Bildschirm bildschirm(plattform);
-    vq::BildschirmInit(bildschirm);
-    const std::vector<std::string> argumente(argv + 1, argv + argc);
-    const int ergebnis = vq::VerzeichnisProgramm(bildschirm, argumente);
-    terminal.Beenden();
-    return ergebnis;
+    const vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    if (const auto code = vq::AufrufBeantworten(Beschreibung, aufruf, std::cout, std::cerr)) return *code;
+    return vq::ImTerminalAusfuehren(Beschreibung.name, [&](vq::Plattform& p) {
+        vq::Bildschirm bildschirm(p);
+        vq::BildschirmInit(bildschirm);
+        return vq::VerzeichnisProgramm(bildschirm, aufruf.parameter);
+    });
 }

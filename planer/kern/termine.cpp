@@ -55,7 +55,7 @@ struct Vorgaben {
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
     const std::string anzeige = datum.size() == 8 ? DatumAnzeige(datum) : datum;
-    std::string text = std::string("Aktivität "_cp) + std::to_string(nr) + ": Datum " + anzeige + "\r";
+    std::string text = Cp437Text("Aktivität "_cp) + std::to_string(nr) + ": Datum " + anzeige + "\r";
     text += pl.tage.AnzahlArbeitstage() == 0 ? std::string("Kein Arbeitskalender geladen.")
                                              : std::string("ist kein Arbeitstag des geladenen Kalenders.");
     pl.meldungen->Meldung(1, text);
@@ -154,6 +154,14 @@ void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz, bool nachNumme
     n.Terminfolge.assign(folge.begin(), folge.end());
 }
 
+// The day after the latest of the latest ends. Pre: at least one is set.
+Wert SpaetestesEnde(const std::vector<Wert>& spaet) {
+    Wert ende = std::numeric_limits<Wert>::min();
+    for (Wert s : spaet)
+        if (s != Offen) ende = std::max(ende, s);
+    return ende;
+}
+
 std::int32_t Schmal(Wert w) {
     return static_cast<std::int32_t>(std::clamp<Wert>(w, std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max()));
@@ -198,8 +206,15 @@ void TermineBerechnen(Plandaten& pl) {
     // Backward pass: the latest ends forced by the latest-end constraints
     // (absolute positions, Offen where none reaches) and those forced by the
     // project end (relative) are carried separately and combined once the
-    // project start is known.
+    // project start is known. With latest ends only, the project ends with
+    // the latest of them and every activity finishes by it: each starts
+    // from that end, which the constraints can only move forward.
     std::vector<Wert> sezVorgabe(v.spaet), sezEnde(anzahl, ende);
+    if (!v.fruehGegeben) {
+        const Wert projektende = SpaetestesEnde(v.spaet);
+        for (Wert& s : sezVorgabe)
+            if (s == Offen) s = projektende;
+    }
     for (auto it = g.ordnung.rbegin(); it != g.ordnung.rend(); ++it) {
         const auto i = static_cast<std::size_t>(*it);
         for (int j = g.beginn[i]; j < g.beginn[i + 1]; ++j) {
@@ -208,13 +223,20 @@ void TermineBerechnen(Plandaten& pl) {
             sezEnde[i] = std::min(sezEnde[i], sezEnde[s] - dauer(s));
         }
     }
-    if (!v.fruehGegeben)
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (sezVorgabe[i] != Offen) versatz = std::min(versatz, sezVorgabe[i] - dauer(i));
+    if (!v.fruehGegeben) {
+        // The plan starts where its earliest latest start lies, but never
+        // before the loaded calendar: a latest end too early for that shows
+        // as negative float.
+        for (std::size_t i = 0; i < anzahl; ++i) versatz = std::min(versatz, sezVorgabe[i] - dauer(i));
+        versatz = std::max<Wert>(versatz, 1);
+    }
 
     for (std::size_t i = 0; i < anzahl; ++i) {
         Aktivitaet& a = n.Aktivitaeten[i];
-        const Wert sez = sezVorgabe[i] != Offen ? std::min(sezVorgabe[i] - versatz, sezEnde[i]) : sezEnde[i];
+        const Wert sez = !v.fruehGegeben           ? sezVorgabe[i] - versatz
+                         : sezVorgabe[i] != Offen ? std::min(sezVorgabe[i] - versatz, sezEnde[i])
+                                                  : sezEnde[i];
+        ende = std::max(ende, sez);
         const Wert saz = sez - dauer(i);
         a.FAZ = Schmal(faz[i]);
         a.FEZ = Schmal(faz[i] + dauer(i));

@@ -45,6 +45,12 @@ struct Planerprogramm {
     // 2 when the program was not found or could not be run.
     std::int16_t Ausfuehrungsstatus = 0;
 
+    // A status-line message of a command without a screen of its own
+    // ("Speichern"): the main loop shows it once, in place of the menu's key
+    // hint, until the next event. Empty: none.
+    std::string statusmeldung;
+    bool statusmeldungFehler = false;
+
     // The end command has run: the main loop stops, the exit code stands here.
     bool beendet = false;
     int exitcode = 0;

@@ -65,7 +65,14 @@ void MenueleisteZeigen(Planerprogramm& pp) {
 
 void StatuszeileMenue(Planerprogramm& pp) {
     StatuszeileFuellen(pp.kit);
-    TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
+    Bildschirm& b = pp.planer.bildschirm;
+    if (pp.statusmeldung.empty())
+        TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
+    else if (pp.statusmeldungFehler)
+        Fehler(b, pp.statusmeldung);
+    else
+        Hinweis(b, pp.statusmeldung);
+    pp.statusmeldung.clear();
 }
 
 }  // namespace
@@ -99,9 +106,13 @@ void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)
 void ProjektSpeichern(Planerprogramm& pp) {
     Netzplan& n = pp.planer.netz;
     const bool geladen = n.ProjektGeladen;
-    // A failed write keeps DatenGeaendert, so the changes are offered again.
-    ProjektSichern(pp.planer);
+    // A failed write keeps DatenGeaendert, so the changes are offered again;
+    // which file failed and why has been shown in the message box.
+    const bool gesichert = ProjektSichern(pp.planer);
     n.ProjektGeladen = geladen;
+    if (!geladen) return;
+    pp.statusmeldung = "Projekt " + pp.planer.Projektnummer + (gesichert ? " gespeichert" : " nicht gespeichert");
+    pp.statusmeldungFehler = !gesichert;
 }
 
 void NetzplanLoeschenDialog(Planerprogramm& pp) {
@@ -109,7 +120,7 @@ void NetzplanLoeschenDialog(Planerprogramm& pp) {
     Bildschirm& b = pl.bildschirm;
     ArbeitsflaecheLoeschen(b);
     TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
-    const std::string frage = std::string("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
+    const std::string frage = Cp437Text("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
     if (Meldung(b, 2, frage) == 'J') {
         NetzplanLoeschen(pl.netz);
         pl.netz.DatumVorgaben.clear();

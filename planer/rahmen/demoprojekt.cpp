@@ -34,11 +34,11 @@ std::string ErsterMontagImMaerz(int jahr) {
 bool Schreiben(const std::string& name, const std::string& bytes, std::ostream& aus, std::ostream& fehler) {
     int nummer = 0;
     if (!DateiSchreibenSicher(name, bytes, &nummer)) {
-        fehler << "Datei " << Cp437ZuUtf8(name) << " kann nicht geschrieben werden: " << Cp437ZuUtf8(FehlerText(nummer))
-               << '\n';
+        fehler << "Datei " << Cp437ZuUtf8(NativerPfad(name))
+               << " kann nicht geschrieben werden: " << Cp437ZuUtf8(FehlerText(nummer)) << '\n';
         return false;
     }
-    aus << Cp437ZuUtf8(name) << '\n';
+    aus << Cp437ZuUtf8(NativerPfad(name)) << '\n';
     return true;
 }
 
@@ -46,7 +46,7 @@ bool VerzeichnisSichern(const std::string& verzeichnis, std::ostream& fehler) {
     if (verzeichnis.empty() || verzeichnis == "\\" || VerzeichnisExistiert(verzeichnis)) return true;
     int nummer = 0;
     if (VerzeichnisAnlegen(verzeichnis, &nummer)) return true;
-    fehler << "Verzeichnis " << Cp437ZuUtf8(verzeichnis) << " kann nicht angelegt werden: "
+    fehler << "Verzeichnis " << Cp437ZuUtf8(NativerPfad(verzeichnis)) << " kann nicht angelegt werden: "
            << Cp437ZuUtf8(FehlerText(nummer)) << '\n';
     return false;
 }

@@ -40,7 +40,7 @@ void BildschirmLeeren(Planerprogramm& pp) {
 bool TrotzSicherungsfehlerBeenden(Planerprogramm& pp) {
     if (EndeAngefordert()) return true;
     const std::string frage =
-        std::string("Das Projekt konnte nicht gesichert werden;\rdie Änderungen gehen verloren.\rTrotzdem beenden?"_cp);
+        Cp437Text("Das Projekt konnte nicht gesichert werden;\rdie Änderungen gehen verloren.\rTrotzdem beenden?"_cp);
     return Meldung(pp.planer.bildschirm, 2, frage) == 'J';
 }
 
@@ -59,7 +59,7 @@ bool PlanerprogrammStarten(Planerprogramm& pp) {
     KitMitKonfigurationStarten(b, pp.kit, pl.konfiguration);
     AusgangsbehandlerSetzen(pp.kit, [&pp] { PlanerAusgang(pp); });
     b.LetztesZeichen = ' ';
-    b.Kopfzeile = std::string("VQ-PLAN  Netzplantechnik"_cp);
+    b.Kopfzeile = Cp437Text("VQ-PLAN  Netzplantechnik"_cp);
     AttributWeiss(b);
     MenueleisteAufbauen(pp.kit.leiste, PlanerMenuetabelle());
     FensterOeffnen(pp.p.video, pp.arbeitsfenster, 1, 2, BildschirmSpalten, BildschirmZeilen - 1, 0x0F);

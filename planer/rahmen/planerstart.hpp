@@ -3,11 +3,12 @@
 // to the first menu, the end command, and the exit handler that saves a
 // changed project on every end (also after a run-time error).
 
+#include "gemeinsam/aufruf.hpp"
 #include "planer/masken/planerprogramm.hpp"
 
 namespace vq {
 
-inline constexpr std::string_view PlanerVersion = "3.2";
+inline constexpr std::string_view PlanerVersion = Suiteversion;
 
 // Start-up up to the first menu: screen unit, configuration (PlanerStarten),
 // kit settings, exit handler, planner state, menu bar, work window with the

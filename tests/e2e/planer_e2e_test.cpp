@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::DateiInhalt;
@@ -70,26 +71,8 @@ struct PlanerE2e : ::testing::Test {
         ASSERT_TRUE(s.WartenAuf("Version 3.2"));
     }
 
-    // F10, then the last menu ("Ende") and its entry "Ende".
-    void MenueEnde() {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Left");
-        ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAufEnde());
-        EXPECT_EQ(s.Exitcode(), 0);
-    }
-
-    // "Projekt wechseln" up to the number field.
-    void ProjektWechseln() {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Down");
-        ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    }
+    void MenueEnde() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s)); }
+    void ProjektWechseln() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s)); }
 
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
     std::pair<std::string, std::string> KalenderJahre() {
@@ -184,14 +167,7 @@ TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
 
 TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     Starten();
-    ProjektWechseln();
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
     // Delete the plan in memory ...
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));

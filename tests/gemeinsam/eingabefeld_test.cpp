@@ -179,9 +179,28 @@ const Fall faelle[] = {
     {"StrgTastenBewegen", "", 5, 'S', 0,
      [](K& k) { k.Tippen("abc").Drueck(t::Strg('S')).Drueck(T(0, 28)).Drueck(t::Strg('D')).Drueck(T(0, 29)).Drueck(t::Strg('A')).Tippen("Z").Drueck(t::F(3)); },
      "Zbc  ", 103, "Zbc  "},
-    // End has no function in a field.
-    {"EndeTasteOhneWirkung", "abc", 5, 'S', 0, [](K& k) { k.Drueck(t::Rechts).Drueck(t::Ende).Tippen("X").Drueck(t::Tab); }, "aXc  ", 0,
-     "aXc  "},
+    // End: behind the last character that is not blank, so that Enter keeps the whole text.
+    {"EndeDannEnterBehaeltDenText", "Hans Maier", 20, 'S', 0,
+     [](K& k) { k.Drueck(t::Rechts, 6).Tippen("e").Drueck(t::Ende).Tippen("\r"); }, "Hans Meier", 0, "Hans Meier          "},
+    {"OhneEndeSchneidetEnterAmCursor", "Hans Maier", 20, 'S', 0, [](K& k) { k.Drueck(t::Rechts, 6).Tippen("e\r"); }, "Hans Me",
+     0, "Hans Me             "},
+    {"EndeDannTippenHaengtAn", "abc", 5, 'S', 0, [](K& k) { k.Drueck(t::Rechts).Drueck(t::Ende).Tippen("X").Drueck(t::Tab); }, "abcX ", 0,
+     "abcX "},
+    {"EndeImLeerenFeldBleibtVorn", "", 5, 'S', 0, [](K& k) { k.Drueck(t::Ende).Tippen("ab\r"); }, "ab", 0, "ab   "},
+    {"EndeHinterInnerenLeerzeichen", "a b", 6, 'S', 11, [](K& k) { k.Drueck(t::Ende).Tippen("!\r"); }, "a b!", 0, "a b!  "},
+    {"EndeNachStart10", "Hallo", 10, 'S', 10, [](K& k) { k.Drueck(t::Ende).Tippen("!\r"); }, "Hallo!", 0, "Hallo!    "},
+    // Behind a full field the field is finished, as by typing past its end.
+    {"EndeImVollenFeldBeendetEs", "abcde", 5, 'S', 0, [](K& k) { k.Drueck(t::Ende); }, "abcde", 0, "abcde"},
+    {"EndeImZahlfeld", "1.500", 8, 'I', 0, [](K& k) { k.Drueck(t::Pos1).Tippen("2").Drueck(t::Ende).Tippen("\r"); }, "2500", 0,
+     "2500    "},
+    {"EndeOhneEcho", "AB", 5, 'g', 0, [](K& k) { k.Drueck(t::Ende).Tippen("c\r"); }, "ABC", 0, "ABC  "},
+    {"EndeImDatumsfeld", "01.02.1995", 10, 'D', 0, [](K& k) { k.Tippen("1").Drueck(t::Ende); }, "11.02.1995", 0, "11.02.1995"},
+    // The points of an empty date field are the field's own: End stays in front.
+    {"EndeImLeerenDatumsfeld", "", 10, 'D', 19, [](K& k) { k.Drueck(t::Ende).Tippen("\r"); }, "", 0, "          "},
+    {"EndeImTeildatum", "", 10, 'D', 0, [](K& k) { k.Tippen("1203").Drueck(t::Pos1).Tippen("0").Drueck(t::Ende).Tippen("\r"); }, "02.03",
+     0, "02.03     "},
+    // A key reader has no text to go to the end of.
+    {"F_EndeOhneWirkung", " ", 1, 'F', 0, [](K& k) { k.Drueck(t::Ende).Tippen("a"); }, "a", 0, "a"},
     {"EinfgImTextfeld", "abcde", 5, 'S', 11, [](K& k) { k.Drueck(t::Einfg).Tippen("X").Drueck(t::Tab); }, "Xabcd", 0, "Xabcd"},
     // S keeps the pushed-out character behind the field; Del brings it back.
     {"EinfgUndEntfImS", "abcde", 5, 'S', 11, [](K& k) { k.Drueck(t::Einfg).Drueck(t::Entf).Drueck(t::Tab); }, "abcde", 0, "abcde"},

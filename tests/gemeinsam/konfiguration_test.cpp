@@ -256,15 +256,22 @@ TEST(Firmenzeilen, FehlendeDateiImMeldungsfenster) {
 
 // --- KonfigurationLesen -------------------------------------------------------
 
-TEST(KonfigurationLesen, FehlendeDateiMeldetUndWartet) {
+// The reason is kept for standard error: nothing is drawn that the end of
+// the screen would wipe, and nothing is waited for.
+TEST(KonfigurationLesen, FehlendeOderUnlesbareDateiWirdStartfehler) {
     test::Arbeitsverzeichnis dir;
     KopflosePlattform k;
     Bildschirm b(k.p);
-    k.kopflos.Pause(1);
     Konfiguration konf;
     EXPECT_FALSE(KonfigurationLesen(b, konf));
-    EXPECT_EQ(OhneEndLeerzeichen(Utf8ZuCp437(ZeileText(k.p.video, 25))), "Fehler:   Datei SYSTEM.VQ nicht gefunden");
-    EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen());  // the second was waited
+    EXPECT_EQ(k.p.startfehler,
+              "Datei SYSTEM.VQ nicht gefunden\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich "
+              "VERZEICHNIS\" an.");
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(k.p.video, 25)), "");
+
+    std::filesystem::create_directory("SYSTEM.VQ");
+    EXPECT_FALSE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(k.p.startfehler, "Datei SYSTEM.VQ nicht lesbar: Ist ein Verzeichnis");
 }
 
 TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {
@@ -322,6 +329,13 @@ TEST(DruckvorgabenEinsetzen, RandNullEntferntJedeRandzeile) {
     const std::string neu =
         DruckvorgabenEinsetzen("LINKRD=5\r\nKRITAG=1\nLINKRD=6\r\nENDEVQ Ende der Datei", Vorgaben("420", 0));
     EXPECT_EQ(neu, "KRITAG=1\r\nDRUCK1=420\r\nENDEVQ Ende der Datei");
+}
+
+TEST(DruckvorgabenEinsetzen, RandNullGiltAuchNebenEinerDrpos1Zeile) {
+    // The DRPOS1 line stays, and a margin of 0 must not give way to it.
+    const std::string neu = DruckvorgabenEinsetzen("DRPOS1=4\r\nLINKRD=6\r\nENDEVQ", Vorgaben("420", 0));
+    EXPECT_EQ(neu, "DRPOS1=4\r\nDRUCK1=420\r\nLINKRD=0\r\nENDEVQ");
+    EXPECT_EQ(Gelesen(neu).LINKRD, 0);
 }
 
 TEST(DruckvorgabenEinsetzen, OhneEndemarkeGehtNichtsVerloren) {

@@ -88,11 +88,14 @@ TEST_F(StartTest, VerzeichnisNichtAnlegbar) {
     EXPECT_EQ(kp().verzeichnis, "datei\\kal\\");
 }
 
+// The reason goes out past the screen; the directory of the command line
+// is not created for a start that ends.
 TEST_F(StartTest, OhneSystemVqEndetDerStart) {
     std::filesystem::remove("SYSTEM.VQ");
-    tasten().Pause(1);
-    EXPECT_FALSE(Starten({}));
-    EXPECT_TRUE(Zeile(25).starts_with("Fehler:   Datei SYSTEM.VQ nicht gefunden")) << Bild();
+    EXPECT_FALSE(Starten({"D", "neu\\", "2026"}));
+    EXPECT_TRUE(pf.p.startfehler.starts_with("Datei SYSTEM.VQ nicht gefunden")) << pf.p.startfehler;
+    EXPECT_FALSE(std::filesystem::exists("neu"));
+    EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
 class MenueTest : public StartTest {

@@ -155,6 +155,38 @@ TEST_F(Befehle, SpeichernSchreibtUndDasProjektBleibtGeladen) {
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
 }
 
+// The save has no screen of its own: its outcome stands in the status line
+// until the next key.
+TEST_F(Befehle, SpeichernBestaetigtInDerStatuszeile) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    Waehle('A', 'S');
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Hinweis:  Projekt P1 gespeichert");
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+    tasten().Drueck(tasten::Rechts);  // any event: the menu's key hint again
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "[F10] oder [Alt] = Menü");
+}
+
+// A failed save keeps the change and the project, and says what failed.
+TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderungUndSagtWasMisslang) {
+    ProjektDirektOeffnen("P1");
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    DateiLoeschen("NETZ/NETP1.KNT");
+    VerzeichnisAnlegen("NETZ/NETP1.KNT");
+    const std::string box = BildschirmDann([&] { BefehlAusfuehren(*pp, befehl::Speichern); });
+    EXPECT_NE(box.find("NETP1.KNT"), std::string::npos) << box;
+    EXPECT_NE(box.find("konnte nicht geschrieben werden:"), std::string::npos) << box;
+    EXPECT_NE(box.find("Ist ein Verzeichnis"), std::string::npos) << box;
+    Waehle('A', 'S');
+    tasten().Drueck(tasten::Enter);  // the box
+    Laufen();
+    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Fehler:   Projekt P1 nicht gespeichert");
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(netz().DatenGeaendert);
+}
+
 TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
@@ -281,17 +313,6 @@ TEST_F(Befehle, EndeMitMisslungenerSicherungBleibtBeiNUndEndetBeiJ) {
     EXPECT_EQ(pl().konfiguration.Darstellungsart, 7);
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
-}
-
-TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderung) {
-    ProjektDirektOeffnen("P1");
-    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
-    DateiLoeschen("NETZ/NETP1.KNT");
-    VerzeichnisAnlegen("NETZ/NETP1.KNT");
-    tasten().Drueck(tasten::Enter);
-    BefehlAusfuehren(*pp, befehl::Speichern);
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().DatenGeaendert);
 }
 
 TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {

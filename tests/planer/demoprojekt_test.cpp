@@ -43,6 +43,7 @@ TEST(Demoprojekt, WirdInDieVerzeichnisseDerKonfigurationGeschriebenUndNieUebersc
     EXPECT_EQ(StammAusSatz(stamm).VonJahr, "2026");
     EXPECT_EQ(StammAusSatz(stamm).Erstellungsdatum, "20261224");
     EXPECT_EQ(knt.size(), DemoNetzplan(2026).Aktivitaeten.size() * AktivitaetSatzlaenge);
+    EXPECT_EQ(aus.str(), "NETZ/NETDEMO.KNT\nNETZ/NETDEMO.ZGR\nNETZ/NETDEMO.FIX\nSTAMM/ASTDEMO.DAT\n");
 
     DateiSchreibenSicher("NETZ/NETDEMO.KNT", "");  // the user's own changes
     ASSERT_EQ(DemoprojektAnlegen(heute, aus, fehler), 0);

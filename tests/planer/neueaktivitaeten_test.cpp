@@ -221,7 +221,7 @@ TEST_F(AktivitaetenBefehl, ErstDasProjektDannDieNeueingabeDannSpeichern) {
     tasten().Tippen("Vier\r6\r").Drueck(Esc);
     Waehle('A', 'S');
     const std::string bild = BildschirmDann([&] { Hauptschleife(*pp); });
-    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Hinweis:  Projekt P1 gespeichert"), std::string::npos) << bild;
     EXPECT_TRUE(netz().ProjektGeladen);
     EXPECT_FALSE(netz().DatenGeaendert);
     const std::string knt = Datei("NETZ/NETP1.KNT");

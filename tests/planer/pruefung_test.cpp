@@ -126,7 +126,7 @@ struct Referenz {
     bool moeglich = false;
     bool zyklus = false;
     std::vector<std::pair<int, std::string>> schlechteDaten;  // activity, constraint date
-    W versatz = 0, ende = 0;
+    W versatz = 0, ende = 0, zeilenende = 0;
     std::map<int, Werte> werte;
     std::vector<int> folge;
 };
@@ -134,9 +134,10 @@ struct Referenz {
 // The rules: constraint dates as working days (each date the calendar does
 // not hold is reported); no activities, no constraint or a cycle: no
 // schedule. Start: the earliest earliest start, else the earliest start the
-// latest ends force. FAZ = max(predecessors' FEZ, own earliest start, 0);
-// SEZ = min(successors' SAZ, the day after the own latest end, the project
-// end = max FEZ). Numbers in the plan are unique.
+// latest ends force, but not before working day 1. FAZ = max(predecessors'
+// FEZ, own earliest start, 0); SEZ = min(successors' SAZ, the day after the
+// own latest end, the project end). The project end is max FEZ, or with
+// latest ends only the latest of them. Numbers in the plan are unique.
 class Referenzrechnung {
 public:
     Referenzrechnung(const Netzplan& n, const std::map<std::string, W>& arbeitstag) : n_(n) {
@@ -199,10 +200,11 @@ private:
         farbe_[i] = 2;
     }
 
-    // Latest end (exclusive, absolute) that the latest-end constraints alone force.
+    // Latest end (exclusive, absolute) that the latest-end constraints and
+    // the project end (the latest of them) force.
     std::optional<W> NurVorgaben(std::size_t i) {
         if (merkV_[i]) return *merkV_[i];  // computed: a value or none
-        std::optional<W> w = spaetDanach_[i];
+        std::optional<W> w = spaetDanach_[i] ? spaetDanach_[i] : projektendeNurSpaet_;
         for (std::size_t s : nach_[i])
             if (auto x = NurVorgaben(s)) w = w ? std::min(*w, *x - D(s)) : *x - D(s);
         merkV_[i] = w;
@@ -234,6 +236,8 @@ private:
             frueh = true;
         }
         if (!frueh) {
+            for (const auto& sp : spaetDanach_)
+                if (sp) projektendeNurSpaet_ = projektendeNurSpaet_ ? std::max(*projektendeNurSpaet_, *sp) : *sp;
             merkV_.assign(k_, std::nullopt);
             bool eine = false;
             for (std::size_t i = 0; i < k_; ++i) {
@@ -242,16 +246,19 @@ private:
                 start = eine ? std::min(start, *v - D(i)) : *v - D(i);
                 eine = true;
             }
+            start = std::max<W>(start, 1);  // never before the first working day
         }
         r.versatz = start;
         merkF_.assign(k_, std::nullopt);
         merkS_.assign(k_, std::nullopt);
         r.ende = Faz(0) + D(0);  // the greatest FEZ
         for (std::size_t i = 0; i < k_; ++i) r.ende = std::max(r.ende, Faz(i) + D(i));
+        if (projektendeNurSpaet_) r.ende = *projektendeNurSpaet_ - r.versatz;
         std::vector<std::pair<W, int>> ordnung;
         for (std::size_t i = 0; i < k_; ++i) {
             const W faz = Faz(i), sez = Sez(i), saz = sez - D(i), v = r.versatz;
             r.werte[n_.Aktivitaeten[i].Nr] = {faz, faz + D(i), saz, sez, saz - faz, faz + v, faz + D(i) + v, saz + v, sez + v};
+            r.zeilenende = std::max({r.zeilenende, faz + D(i), sez});  // the chart reaches every bar's end
             ordnung.emplace_back(faz + v, n_.Aktivitaeten[i].Nr);
         }
         std::sort(ordnung.begin(), ordnung.end());
@@ -262,6 +269,7 @@ private:
     const Netzplan& n_;
     std::size_t k_ = 0;
     std::vector<std::optional<W>> frueh_, spaetDanach_, merkF_, merkS_;
+    std::optional<W> projektendeNurSpaet_;  // with latest ends only: the day after the latest of them
     std::vector<std::optional<std::optional<W>>> merkV_;
     std::vector<std::vector<std::size_t>> vor_, nach_;
     std::vector<int> farbe_;
@@ -308,9 +316,7 @@ protected:
         if (!ref.moeglich) return;
         EXPECT_FALSE(pl.netz.NeuBerechnen) << plan;
         EXPECT_EQ(pl.netz.ArbeitstagVersatz, ref.versatz) << plan;
-        if (ref.ende >= 0) {  // (only negative durations from a damaged file give less)
-            EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ref.ende) << plan;
-        }
+        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ref.zeilenende) << plan;
         for (const auto& a : pl.netz.Aktivitaeten) EXPECT_EQ(Ist(a), ref.werte.at(a.Nr)) << plan << "Nr " << a.Nr;
         EXPECT_EQ(IstFolge(pl.netz), ref.folge) << plan;
     }
@@ -450,6 +456,18 @@ TEST_F(Pruefung, HandgerechneteFaelle) {
          2,
          {{1, {0, 0, 0, 0, 0, 2, 2, 2, 2}}, {2, {0, 0, 0, 0, 0, 2, 2, 2, 2}}, {3, {0, 4, 0, 4, 0, 2, 6, 2, 6}}},
          {1, 2, 3}},
+        {"a latest end earlier than the calendar allows: start on day 1, negative float",
+         {{1, 5, 2, "", "19950103"}},
+         {},
+         1,
+         {{1, {0, 5, -3, 2, -3, 1, 6, -2, 3}}},
+         {1}},
+        {"latest ends only: an activity without links also ends by the latest of them",
+         {{1, 10, 0, "", ""}, {2, 1, 2, "", "19950127"}},
+         {},
+         11,  // 27 January is day 20: 1 runs days 11-20
+         {{1, {0, 10, 0, 10, 0, 11, 21, 11, 21}}, {2, {0, 1, 9, 10, 9, 11, 12, 20, 21}}},
+         {1, 2}},
         {"two starts: the earlier is the project start, the later pushes",
          {{5, 1, 1, "19950109", ""}, {3, 2, 1, "19950103", ""}, {8, 1, 0, "", ""}},
          {{5, 8}, {3, 8}},
@@ -486,7 +504,7 @@ TEST_F(Pruefung, DoppelterVorgabeeintragZaehltWieErAngezeigtWird) {
     Aktivitaet a = NeueAktivitaet(1, "a", 2);
     a.VorgabeArt = 3;
     AktivitaetEinfuegen(pl.netz, a);
-    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 3));
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 1));
     pl.netz.DatumVorgaben = {{1, "", "19950113"}, {1, "19950103", "19950120"}};
     EXPECT_EQ(VorgabeDatum(pl, 1, 1), "");
     EXPECT_EQ(VorgabeDatum(pl, 1, 2), "19950113");

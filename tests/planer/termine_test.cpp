@@ -299,7 +299,14 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
     for (int i = 0; i < k; ++i) ende = std::max(ende, faz[static_cast<std::size_t>(i)] + d(i));
 
     if (!frueh) {
-        // Start: the earliest latest start that the latest-end constraints force.
+        // Latest ends only: the project ends with the latest of them, and
+        // every activity ends by then. Start: the earliest latest start
+        // that this forces, but not before the first working day.
+        std::int64_t projektende = -kein;
+        for (auto x : le)
+            if (x != kein) projektende = std::max(projektende, x);
+        for (auto& x : le)
+            if (x == kein) x = projektende;
         std::vector<std::int64_t> sez(le);
         for (int r = 0; r < k; ++r)
             for (auto [a, b] : kanten)
@@ -307,6 +314,8 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
         v0 = kein;
         for (int i = 0; i < k; ++i)
             if (sez[static_cast<std::size_t>(i)] < kein) v0 = std::min(v0, sez[static_cast<std::size_t>(i)] - d(i));
+        v0 = std::max<std::int64_t>(v0, 1);
+        ende = kein;  // every activity has its own latest end now
     }
     std::vector<std::int64_t> sez(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i)
@@ -362,9 +371,9 @@ TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
             EXPECT_EQ(ist, e.werte.at(a.Nr)) << "Runde " << runde << " Nr " << a.Nr;
             EXPECT_EQ(a.FAZTag, a.FAZ + e.versatz);
             EXPECT_EQ(a.SEZTag, a.SEZ + e.versatz);
-            ende = std::max<std::int64_t>(ende, a.FEZ);
+            ende = std::max<std::int64_t>({ende, a.FEZ, a.SEZ});
         }
-        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ende);
+        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ende);  // the chart reaches the end of every bar
         // Schedule order: ascending FAZTag, then Nr, every activity once.
         const auto f = Folge();
         ASSERT_EQ(f.size(), pl.netz.Aktivitaeten.size());

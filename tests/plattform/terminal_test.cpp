@@ -90,6 +90,22 @@ TEST_F(PseudoTerminal, OhneTerminalScheitertDerStart) {
     ::close(rohr[1]);
 }
 
+// A terminal that cannot address its cursor cannot show the screen: the
+// start fails with the reason, and no screen is drawn on it (no escape
+// sequence, at most a carriage return).
+TEST_F(PseudoTerminal, DummesTerminalScheitertDenStart) {
+    ::setenv("TERM", "dumb", 1);
+    Terminal t(knecht_, knecht_);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(t.Starten());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Das Terminal \"dumb\" kann keinen ganzen Bildschirm zeigen (Variable TERM).\n");
+    EXPECT_EQ(Ausgabe().find('\x1b'), std::string::npos);
+    ::setenv("TERM", "xterm-256color", 1);
+    EXPECT_TRUE(t.Starten());
+    t.Beenden();
+}
+
 TEST_F(PseudoTerminal, TastenUndMausAusRohenBytes) {
     Terminal t(knecht_, knecht_);
     ASSERT_TRUE(t.Starten());

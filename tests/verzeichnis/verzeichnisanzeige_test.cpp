@@ -202,6 +202,19 @@ TEST_F(AnzeigeTest, PfadMitLaufwerkWirdOhneLaufwerkGenommen) {
     EXPECT_EQ(ZeileMit("DRAUSSEN.TXT"), 0);
 }
 
+// One letter corrected in the middle of the path: End, Enter keeps the rest of it.
+TEST_F(AnzeigeTest, PfadMitEndeUndEnterGanzBehalten) {
+    std::filesystem::create_directory("sab");
+    std::filesystem::create_directory("sub");
+    Datei("sub/DRIN.TXT", 1);
+    const int bisA = static_cast<int>(arbeit.pfad.size()) + 2;
+    Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Rechts, bisA).Tippen("u").Drueck(tasten::Ende).Drueck(tasten::Enter);
+    Tasten().Tippen("j");
+    BisZumWarten({arbeit.pfad + "/sab/*.*"});
+    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_NE(ZeileMit("DRIN.TXT"), 0) << BildschirmText(V());
+}
+
 TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadZeigtKeineEintraege) {
     Datei("DA.TXT", 1);
     Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Entf, 50).Drueck(tasten::Enter);

@@ -1,0 +1,151 @@
+#include "arbeitsbereich/arbeitsbereich.hpp"
+
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/konfiguration.hpp"
+#include "kalender/feiertage.hpp"
+#include "kalender/kalendertag.hpp"
+#include "kalender/ohnedialog.hpp"
+#include "planer/rahmen/demoprojekt.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::string_view Systemdatei = "SYSTEM.VQ";
+constexpr int Kalenderjahre = 3;  // this year and the next two
+
+bool Melden(std::ostream& fehler, const std::string& was, int nummer) {
+    fehler << "vq-arbeitsbereich: " << was << ": " << Cp437ZuUtf8(FehlerText(nummer)) << '\n';
+    return false;
+}
+
+bool VerzeichnisBereit(const std::string& dosName, std::ostream& fehler) {
+    int nummer = 0;
+    if (dosName.empty() || VerzeichnisExistiert(dosName) || VerzeichnisAnlegen(dosName, &nummer)) return true;
+    return Melden(fehler, "Verzeichnis " + NativerPfad(dosName) + " kann nicht angelegt werden", nummer);
+}
+
+// SYSTEM.VQ of the workspace, written from the sample when there is none.
+bool SystemVqBereit(const std::string& land, std::string& inhalt, std::ostream& aus, std::ostream& fehler) {
+    int nummer = 0;
+    if (DateiExistiert(Systemdatei)) {
+        if (DateiLesen(Systemdatei, inhalt, &nummer)) return true;
+        return Melden(fehler, "Datei SYSTEM.VQ nicht lesbar", nummer);
+    }
+    inhalt = SystemVqFuer(land.empty() ? "D" : land);
+    if (!DateiSchreibenSicher(Systemdatei, inhalt, &nummer))
+        return Melden(fehler, "Datei SYSTEM.VQ kann nicht geschrieben werden", nummer);
+    aus << "SYSTEM.VQ\n";
+    return true;
+}
+
+// The calendars of a country that are still missing; a changed one stays.
+bool KalenderBereit(const std::string& kaldir, const std::string& land, int vonJahr, std::ostream& aus,
+                    std::ostream& fehler) {
+    const std::string verzeichnis = kaldir + land + "\\";
+    for (int jahr = vonJahr; jahr < vonJahr + Kalenderjahre; ++jahr) {
+        const std::string jahrText = std::to_string(jahr);
+        if (DateiExistiert(KalenderdateiName(verzeichnis, jahrText))) continue;
+        if (OhneDialogAusfuehren({land, verzeichnis, jahrText}, aus, fehler) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const Programmbeschreibung ArbeitsbereichBeschreibung{
+    "vq-arbeitsbereich",
+    "Aufruf: vq-arbeitsbereich [--land LAND] [--demo] VERZEICHNIS\n"
+    "Richtet einen Arbeitsbereich für vq-plan und vq-kal ein: das Verzeichnis, darin\n"
+    "SYSTEM.VQ (aus dem kommentierten Muster), die Verzeichnisse, die SYSTEM.VQ nennt,\n"
+    "und die Kalender des Landes für dieses und die beiden folgenden Jahre.\n"
+    "Vorhandenes bleibt, wie es ist: eine eigene SYSTEM.VQ, geänderte Kalender, Projekte.\n"
+    "\n"
+    "  VERZEICHNIS  der Arbeitsbereich; wird angelegt, wenn es ihn nicht gibt\n"
+    "  --land LAND  D, A, CH, L oder ein Bundesland: BAY, BW, RPF, HES, SAA, NRW,\n"
+    "               MVP, SAH, SAC, TRG, BRB (Vorgabe: FTLAND einer vorhandenen\n"
+    "               SYSTEM.VQ, sonst D)\n"
+    "  --demo       auch das Beispielprojekt DEMO anlegen (mit den Kalendern von D)\n"
+    "  --help       diese Hilfe zeigen\n"
+    "  --version    die Version zeigen\n"
+    "\n"
+    "Danach: cd VERZEICHNIS && vq-plan\n",
+    {"--land", "--demo"}};
+
+const std::string_view SystemVqVorlage = {
+#include "arbeitsbereich/systemvq_vorlage.inc"
+};
+
+std::string SystemVqFuer(std::string_view land) {
+    std::string text(SystemVqVorlage);
+    const std::string schluessel = "\r\nFTLAND=";
+    const std::size_t von = text.find(schluessel);
+    if (von == std::string::npos) return text;
+    const std::size_t wert = von + schluessel.size();
+    text.replace(wert, text.find('\r', wert) - wert, land);
+    return text;
+}
+
+Arbeitsbereichauftrag ArbeitsbereichAuftrag(Aufruf& a) {
+    Arbeitsbereichauftrag auftrag;
+    if (a.art != Aufruf::Art::Programm) return auftrag;
+    const std::vector<std::string>& p = a.parameter;
+    std::vector<std::string> verzeichnisse;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p[i] == "--demo") {
+            auftrag.demo = true;
+        } else if (p[i] != "--land") {
+            verzeichnisse.push_back(p[i]);
+        } else if (i + 1 == p.size()) {
+            AufrufFalsch(a, "--land ohne LAND");
+            return auftrag;
+        } else {
+            auftrag.land = Grossbuchstaben(p[++i]);
+            if (!LandBekannt(auftrag.land)) {
+                AufrufFalsch(a, "unbekanntes Land \"" + p[i] + "\"");
+                return auftrag;
+            }
+        }
+    }
+    if (verzeichnisse.empty() || verzeichnisse[0].empty())
+        AufrufFalsch(a, "VERZEICHNIS fehlt");
+    else if (verzeichnisse.size() > 1)
+        AufrufFalsch(a, "nur ein VERZEICHNIS, nicht \"" + verzeichnisse[1] + "\"");
+    else
+        auftrag.verzeichnis = verzeichnisse[0];
+    return auftrag;
+}
+
+int ArbeitsbereichEinrichten(const Arbeitsbereichauftrag& auftrag, const Zeitpunkt& heute, std::ostream& aus,
+                             std::ostream& fehler) {
+    int nummer = 0;
+    if (!VerzeichnisBereit(auftrag.verzeichnis, fehler)) return 1;
+    if (!VerzeichnisWechseln(auftrag.verzeichnis, &nummer)) {
+        Melden(fehler, "Verzeichnis " + auftrag.verzeichnis + " nicht zugänglich", nummer);
+        return 1;
+    }
+
+    std::string inhalt;
+    if (!SystemVqBereit(auftrag.land, inhalt, aus, fehler)) return 1;
+    Konfiguration konf;
+    KonfigurationAuswerten(konf, inhalt, false);
+    for (const std::string* dir : {&konf.NETDIR, &konf.KALDIR, &konf.ASTDIR, &konf.DRUDIR})
+        if (!VerzeichnisBereit(*dir, fehler)) return 1;
+
+    std::string land = auftrag.land;
+    if (land.empty()) land = LandBekannt(konf.AktuellesLand) ? konf.AktuellesLand : "D";
+    if (!KalenderBereit(konf.KALDIR, land, heute.jahr, aus, fehler)) return 1;
+    if (auftrag.demo && land != "D" && !KalenderBereit(konf.KALDIR, "D", heute.jahr, aus, fehler)) return 1;
+    if (auftrag.demo && DemoprojektAnlegen(heute, aus, fehler) != 0) return 1;
+    aus << "Arbeitsbereich " << auftrag.verzeichnis << " bereit; der Planer startet dort mit: cd "
+        << auftrag.verzeichnis << " && vq-plan\n";
+    return 0;
+}
+
+}  // namespace vq

@@ -1,0 +1,49 @@
+// A calendar file as the planner loads it into its day tables: the tables
+// stay within their room, the day conversions are inverse to each other and
+// every lookup answers as a scan from the start would.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzzhilfe.hpp"
+#include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/plandaten.hpp"
+#include "planer/kern/termine.hpp"
+#include "plattform/dateien.hpp"
+
+namespace {
+
+using namespace vq;
+
+int Scan(const std::vector<Tageseintrag>& t, int kurzjahr, int datum) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto& e = t[i];
+        if (e.Kurzjahr == kurzjahr && e.Tag.Datum == datum) return static_cast<int>(i) + 1;
+        const int j = VierstelligesJahr(e.Kurzjahr), gesucht = VierstelligesJahr(kurzjahr);
+        if (j > gesucht || (j == gesucht && e.Tag.Datum > datum)) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    fuzz::EigenesVerzeichnis();
+    DateiSchreibenSicher("KALENDER.95", fuzz::Bytes(daten, groesse));
+    fuzz::StillerKanal kanal;
+    Plandaten pl(kanal);
+    pl.tage.Anlegen();
+    std::string problem;
+    if (KalenderjahreLesen(pl, 1995, "1995", problem) != Jahrladen::Fertig) return 0;
+    const auto& t = pl.tage;
+    fuzz::Pruefen(t.AnzahlArbeitstage() <= t.AnzahlKalendertage() && t.AnzahlKalendertage() <= Tagestabellen::Kapazitaet,
+                  "Tabellen in ihrem Raum");
+    for (int n = 1; n <= t.AnzahlArbeitstage(); ++n)
+        fuzz::Pruefen(KalendertagZuArbeitstag(t, ArbeitstagZuKalendertag(t, n)) == n, "Tagesumrechnung umkehrbar");
+    for (const auto& e : t.Kalendertagtabelle()) {
+        fuzz::Pruefen(t.ArbeitstagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Arbeitstagtabelle(), e.Kurzjahr, e.Tag.Datum),
+                      "Arbeitstag wie beim Lauf von vorn");
+        fuzz::Pruefen(t.KalendertagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Kalendertagtabelle(), e.Kurzjahr, e.Tag.Datum),
+                      "Kalendertag wie beim Lauf von vorn");
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "kalender/kalenderaufruf.hpp"
+
+#include <algorithm>
+
+#include "kalender/jahrtext.hpp"
+#include "kalender/ohnedialog.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::size_t VerzeichnisMaxLaenge = 80;
+
+}  // namespace
+
+const Programmbeschreibung KalenderBeschreibung{
+    "vq-kal",
+    "Aufruf: vq-kal [LAND [VERZEICHNIS [JAHR]]]\n"
+    "   oder vq-kal --ohne-dialog LAND VERZEICHNIS VONJAHR [BISJAHR]\n"
+    "Arbeitstage-Kalender eines Jahres mit den Feiertagen eines Landes: anlegen,\n"
+    "ändern, zeigen, drucken und als Datei KALENDER.JJ speichern.\n"
+    "\n"
+    "  LAND            D, A, CH, L oder ein Bundesland: BAY, BW, RPF, HES, SAA,\n"
+    "                  NRW, MVP, SAH, SAC, TRG, BRB (Vorgabe: D)\n"
+    "  VERZEICHNIS     Verzeichnis der Kalenderdateien, höchstens 80 Zeichen; es\n"
+    "                  wird angelegt, wenn es fehlt (Vorgabe: KALDIR aus SYSTEM.VQ)\n"
+    "  JAHR            den Kalender dieses Jahres (1900 bis 2100, auch zweistellig)\n"
+    "                  gleich anlegen\n"
+    "  --ohne-dialog   die Kalender der Jahre VONJAHR bis BISJAHR mit den Feiertagen\n"
+    "                  des Landes ohne Bildschirm in VERZEICHNIS schreiben\n"
+    "  --help          diese Hilfe zeigen\n"
+    "  --version       die Version zeigen\n"
+    "\n"
+    "Das Programm liest SYSTEM.VQ im aktuellen Verzeichnis. F10 oder Alt öffnet das\n"
+    "Menü, \"Ende\" im Menü beendet das Programm.\n",
+    {OhneDialogSchalter}};
+
+void KalenderaufrufPruefen(Aufruf& a) {
+    if (a.art != Aufruf::Art::Programm) return;
+    const auto& p = a.parameter;
+    const auto schalter = std::find(p.begin(), p.end(), OhneDialogSchalter);
+    if (schalter != p.end()) {
+        if (schalter != p.begin()) AufrufFalsch(a, std::string(OhneDialogSchalter) + " muss als erstes stehen");
+        return;
+    }
+    std::int16_t jahr = 0;
+    if (p.size() > 3)
+        AufrufFalsch(a, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)");
+    else if (p.size() >= 2 && p[1].size() > VerzeichnisMaxLaenge)
+        AufrufFalsch(a, "Verzeichnis länger als 80 Zeichen: \"" + p[1] + "\"");
+    else if (p.size() == 3 && !JahrtextGueltig(JahrtextErgaenzen(p[2]), jahr))
+        AufrufFalsch(a, "Kalenderjahr falsch: \"" + p[2] + "\" (erlaubt sind 1900 bis 2100)");
+}
+
+}  // namespace vq

@@ -1,0 +1,133 @@
+#include "arbeitsbereich/arbeitsbereich.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gemeinsam/konfiguration.hpp"
+#include "kalender/feiertage.hpp"
+#include "kalender/kalendertag.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+
+using namespace vq;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Zeitpunkt Heute{2026, 12, 24, 10, 0, 0, 4};
+
+struct Einrichten : ::testing::Test {
+    test::Arbeitsverzeichnis dir;
+    std::ostringstream aus, fehler;
+
+    int Laufen(const std::vector<std::string>& argumente) {
+        Aufruf a = AufrufLesen(ArbeitsbereichBeschreibung, argumente);
+        const Arbeitsbereichauftrag auftrag = ArbeitsbereichAuftrag(a);
+        EXPECT_EQ(a.art, Aufruf::Art::Programm) << a.fehler;
+        const int code = ArbeitsbereichEinrichten(auftrag, Heute, aus, fehler);
+        fs::current_path(dir.pfad);
+        return code;
+    }
+    // A calendar file as vq-kal --ohne-dialog writes it.
+    static std::string Kalender(int jahr, const char* land) {
+        Jahreskalender k;
+        KalenderMitVorschlag(k, jahr, land);
+        return KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    }
+};
+
+}  // namespace
+
+// The sample is the one of beispiel/, byte for byte, and it is a working
+// SYSTEM.VQ: company lines first, the directories of the workspace, the end marker.
+TEST(SystemVqVorlage, IstDasMusterUndGilt) {
+    EXPECT_EQ(SystemVqVorlage, test::DateiInhalt(fs::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "SYSTEM.VQ"));
+    EXPECT_EQ(FirmenzeilenAuswerten(SystemVqVorlage),
+              (std::vector<std::string>{"Muster Bau GmbH, Projektplanung", "Musterweg 1, 12345 Musterstadt"}));
+    Konfiguration k;
+    KonfigurationAuswerten(k, SystemVqFuer("NRW"), false);
+    EXPECT_EQ(k.NETDIR, "NETZ\\");
+    EXPECT_EQ(k.KALDIR, "KALENDER\\");
+    EXPECT_EQ(k.DRUDIR, "DRUCK\\");
+    EXPECT_EQ(k.AktuellesLand, "NRW");
+    EXPECT_TRUE(SystemVqVorlage.ends_with("\r\nENDEVQ"));
+}
+
+TEST_F(Einrichten, LeeresVerzeichnisWirdArbeitsbereichMitDemo) {
+    ASSERT_EQ(Laufen({"--demo", "ws"}), 0) << fehler.str();
+    EXPECT_EQ(test::DateiInhalt("ws/SYSTEM.VQ"), SystemVqVorlage);
+    for (const char* d : {"ws/NETZ", "ws/KALENDER/D", "ws/DRUCK"}) EXPECT_TRUE(fs::is_directory(d)) << d;
+    for (int jahr : {2026, 2027, 2028})
+        EXPECT_EQ(test::DateiInhalt("ws/KALENDER/D/KALENDER." + std::to_string(jahr % 100)), Kalender(jahr, "D")) << jahr;
+    EXPECT_FALSE(fs::exists("ws/KALENDER/D/KALENDER.29"));
+    EXPECT_TRUE(fs::exists("ws/NETZ/NETDEMO.KNT"));
+    EXPECT_TRUE(fs::exists("ws/NETZ/ASTDEMO.DAT"));
+    EXPECT_EQ(fehler.str(), "");
+    EXPECT_NE(aus.str().find("KALENDER/D/KALENDER.26\n"), std::string::npos) << aus.str();
+    EXPECT_TRUE(aus.str().ends_with("Arbeitsbereich ws bereit; der Planer startet dort mit: cd ws && vq-plan\n")) << aus.str();
+}
+
+TEST_F(Einrichten, LandOhneDemoNurDessenKalender) {
+    ASSERT_EQ(Laufen({"--land", "bay", "ws"}), 0) << fehler.str();
+    Konfiguration k;
+    KonfigurationAuswerten(k, test::DateiInhalt("ws/SYSTEM.VQ"), false);
+    EXPECT_EQ(k.AktuellesLand, "BAY");
+    EXPECT_EQ(test::DateiInhalt("ws/KALENDER/BAY/KALENDER.26"), Kalender(2026, "BAY"));
+    EXPECT_FALSE(fs::exists("ws/KALENDER/D"));
+    EXPECT_FALSE(fs::exists("ws/NETZ/NETDEMO.KNT"));
+    // The demo project's country is D: with --demo its calendars come too.
+    ASSERT_EQ(Laufen({"--land", "BAY", "--demo", "ws"}), 0) << fehler.str();
+    EXPECT_TRUE(fs::exists("ws/KALENDER/D/KALENDER.26"));
+    EXPECT_TRUE(fs::exists("ws/NETZ/NETDEMO.KNT"));
+}
+
+// The user's SYSTEM.VQ, a changed calendar and a project stay; the
+// directories and the country come from that SYSTEM.VQ.
+TEST_F(Einrichten, VorhandenesBleibt) {
+    fs::create_directories("ws/KAL/NRW");
+    const std::string eigene = "FIRMA1=Eigene\r\nNETDIR=PLAENE\r\nKALDIR=KAL\r\nFTLAND=NRW\r\nENDEVQ";
+    std::ofstream("ws/SYSTEM.VQ", std::ios::binary) << eigene;
+    std::ofstream("ws/KAL/NRW/KALENDER.27", std::ios::binary) << "geaendert";
+    ASSERT_EQ(Laufen({"ws"}), 0) << fehler.str();
+    EXPECT_EQ(test::DateiInhalt("ws/SYSTEM.VQ"), eigene);
+    EXPECT_EQ(test::DateiInhalt("ws/KAL/NRW/KALENDER.27"), "geaendert");
+    EXPECT_EQ(test::DateiInhalt("ws/KAL/NRW/KALENDER.26"), Kalender(2026, "NRW"));
+    EXPECT_TRUE(fs::is_directory("ws/PLAENE"));
+    EXPECT_FALSE(fs::exists("ws/NETZ"));
+    EXPECT_FALSE(fs::exists("ws/DRUCK"));
+}
+
+TEST_F(Einrichten, VerzeichnisNichtAnlegbar) {
+    std::ofstream("datei") << "x";
+    ASSERT_EQ(Laufen({"datei/ws"}), 1);
+    EXPECT_EQ(fehler.str(), "vq-arbeitsbereich: Verzeichnis datei/ws kann nicht angelegt werden: Ist kein Verzeichnis\n");
+    EXPECT_EQ(aus.str(), "");
+}
+
+TEST(ArbeitsbereichAuftrag, FalscheAufrufe) {
+    const struct {
+        std::vector<std::string> argumente;
+        const char* fehler;
+    } faelle[] = {
+        {{}, "VERZEICHNIS fehlt"},
+        {{""}, "VERZEICHNIS fehlt"},
+        {{"a", "b"}, "nur ein VERZEICHNIS, nicht \"b\""},
+        {{"--land"}, "--land ohne LAND"},
+        {{"--land", "XY", "ws"}, "unbekanntes Land \"XY\""},
+        {{"--land=BAY", "ws"}, "unbekannte Option \"--land=BAY\""},
+    };
+    for (const auto& f : faelle) {
+        Aufruf a = AufrufLesen(ArbeitsbereichBeschreibung, f.argumente);
+        ArbeitsbereichAuftrag(a);
+        EXPECT_EQ(a.art, Aufruf::Art::Falsch) << f.fehler;
+        EXPECT_EQ(a.fehler, f.fehler);
+    }
+    Aufruf gut = AufrufLesen(ArbeitsbereichBeschreibung, {"ws", "--demo", "--land", "sac"});
+    const Arbeitsbereichauftrag auftrag = ArbeitsbereichAuftrag(gut);
+    EXPECT_EQ(gut.art, Aufruf::Art::Programm);
+    EXPECT_EQ(auftrag.verzeichnis, "ws");
+    EXPECT_EQ(auftrag.land, "SAC");
+    EXPECT_TRUE(auftrag.demo);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Steps through the planner's menus in a tmux session that several
+// end-to-end tests take. Each asserts as it goes; a caller wraps it in
+// ASSERT_NO_FATAL_FAILURE.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/hilfe/tmux_sitzung.hpp"
+
+namespace vq::test {
+
+// "Projekt wechseln" up to the number field.
+inline void PlanerProjektWechseln(TmuxSitzung& s) {
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Down");
+    ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+}
+
+// Opens an existing project: its master data unchanged, the calendar choice
+// confirmed; back at the menu.
+inline void PlanerProjektOeffnen(TmuxSitzung& s, const std::string& nummer) {
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektWechseln(s));
+    s.Tippen(nummer);
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+}
+
+// F10, then the last menu ("Ende") and its entry "Ende": the planner ends with 0.
+inline void PlanerMenueEnde(TmuxSitzung& s) {
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Left");
+    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
+}  // namespace vq::test

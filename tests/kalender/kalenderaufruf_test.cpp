@@ -1,0 +1,42 @@
+#include "kalender/kalenderaufruf.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vq;
+
+namespace {
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string fehler;  // empty: the call runs
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class KalenderaufrufFall : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(KalenderaufrufFall, Pruefung) {
+    const Fall& f = GetParam();
+    Aufruf a = AufrufLesen(KalenderBeschreibung, f.argumente);
+    KalenderaufrufPruefen(a);
+    EXPECT_EQ(a.fehler, f.fehler);
+    EXPECT_EQ(a.art, f.fehler.empty() ? Aufruf::Art::Programm : Aufruf::Art::Falsch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KalenderaufrufFall,
+    ::testing::Values(
+        Fall{"OhneParameter", {}, ""}, Fall{"LandAllein", {"xy"}, ""}, Fall{"ZweistelligesJahr", {"sac", "kal/", "96"}, ""},
+        Fall{"VierstelligesJahr", {"D", "kal/", "2100"}, ""},
+        Fall{"JahrMitBuchstaben", {"D", "kal/", "19x6"}, "Kalenderjahr falsch: \"19x6\" (erlaubt sind 1900 bis 2100)"},
+        Fall{"JahrAusserhalb", {"D", "kal/", "2101"}, "Kalenderjahr falsch: \"2101\" (erlaubt sind 1900 bis 2100)"},
+        Fall{"JahrZuLang", {"D", "kal/", "19960"}, "Kalenderjahr falsch: \"19960\" (erlaubt sind 1900 bis 2100)"},
+        Fall{"ZuVieleParameter", {"D", "kal/", "2026", "x"}, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)"},
+        Fall{"VerzeichnisZuLang", {"D", std::string(81, 'v')}, "Verzeichnis länger als 80 Zeichen: \"" + std::string(81, 'v') + "\""},
+        Fall{"OptionIstKeinLand", {"--land", "kal/"}, "unbekannte Option \"--land\""},
+        Fall{"OhneDialogZuerst", {"--ohne-dialog", "D", "kal/", "2026"}, ""},
+        Fall{"OhneDialogSpaeter", {"D", "--ohne-dialog"}, "--ohne-dialog muss als erstes stehen"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
