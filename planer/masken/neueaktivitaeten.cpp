@@ -50,7 +50,6 @@ std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::
     GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
     std::int16_t status = 0;
     EingabeMitHilfe(pl, thema, text, breite, art, status);
-    if (pl.hilfe.HilfefensterOffen) StatuszeileSchreiben(pl, KorrekturStatus());  // the help cleared it
     return status;
 }
 
