@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gemeinsam/texte.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -42,7 +43,7 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
-    pl.meldungen->Meldung(1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
 }
 
 // Reads a file of fixed-size records: its whole records, with a notice when
@@ -60,7 +61,7 @@ Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, st
     for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
     if (inhalt.size() % laenge != 0)
         pl.meldungen->Meldung(1,
-                "Datei " + name + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
+                "Datei " + NativerPfad(name) + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
                     std::to_string(ganze) + std::string(" vollständige Datensätze."_cp));
     return Lesen::Gelesen;
 }
@@ -105,13 +106,31 @@ void DoppelteNummernErsetzen(Plandaten& pl) {
     pl.netz.DatenGeaendert = true;
 }
 
+// What a failed write says of the files it meant to replace: only files
+// that exist are kept, so a first save speaks of none.
+std::string BisherigeDateien(const std::vector<std::string>& namen) {
+    const auto vorhanden = std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return DateiExistiert(n); });
+    if (vorhanden == 0) return "";
+    return vorhanden > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten.";
+}
+
+void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen) {
+    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                                 BisherigeDateien(namen));
+}
+
+// Writes files that belong together; a missing directory is offered for
+// creating first (declined: nothing is written).
 bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
+    const Melder melden = [&pl](int art, std::string_view text) { return pl.meldungen->Meldung(art, text); };
+    for (const DateiMitInhalt& d : dateien)
+        if (!ZielverzeichnisBereit(melden, d.name)) return false;
     int fehler = 0;
     std::string name;
     if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
-    pl.meldungen->Meldung(1,
-            "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                (dateien.size() > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten."));
+    std::vector<std::string> namen;
+    for (const DateiMitInhalt& d : dateien) namen.push_back(d.name);
+    SchreibfehlerMelden(pl, name, fehler, namen);
     return false;
 }
 
@@ -141,6 +160,7 @@ void ProjektdateinamenSetzen(Plandaten& pl) {
     pl.Aktivitaetendatei = name(".KNT");
     pl.Vorgaengerdatei = name(".ZGR");
     pl.Vorgabendatei = name(".FIX");
+    pl.Zusatztextdatei = name(".ZUS");
 }
 
 std::string Projektdateiname(const Plandaten& pl, std::string_view projektnummer, std::string_view ext) {
@@ -192,6 +212,17 @@ std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
     return out;
 }
 
+std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte) {
+    std::string out;
+    out.reserve(texte.size() * ZusatztextSatzlaenge);
+    for (const auto& t : texte) {
+        if (!HatText(t.Zeilen)) continue;
+        ZahlAnhaengen(out, t.AktivitaetNr);
+        for (const auto& zeile : t.Zeilen) TextAnhaengen(out, zeile, ZusatztextLaenge);
+    }
+    return out;
+}
+
 std::string StammBytes(const Projektstamm& s) {
     std::string out;
     TextAnhaengen(out, s.Projektbezeichnung, 30);
@@ -217,6 +248,27 @@ Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {ZahlAus(satz, 0), 
 
 DatumVorgabe VorgabeAusSatz(std::string_view satz) {
     return {ZahlAus(satz, 0), TextAus(satz, 2, VorgabedatumLaenge), TextAus(satz, 11, VorgabedatumLaenge)};
+}
+
+Zusatztext ZusatztextAusSatz(std::string_view satz) {
+    Zusatztext t{ZahlAus(satz, 0), {}};
+    for (std::size_t i = 0; i < t.Zeilen.size(); ++i)
+        t.Zeilen[i] = TextAus(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
+    return t;
+}
+
+std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt) {
+    std::vector<Zusatztext> texte;
+    for (std::size_t pos = 0; pos + ZusatztextSatzlaenge <= inhalt.size(); pos += ZusatztextSatzlaenge) {
+        Zusatztext t = ZusatztextAusSatz(inhalt.substr(pos, ZusatztextSatzlaenge));
+        if (HatText(t.Zeilen)) texte.push_back(std::move(t));
+    }
+    const auto kleiner = [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; };
+    std::stable_sort(texte.begin(), texte.end(), kleiner);
+    texte.erase(std::unique(texte.begin(), texte.end(),
+                            [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr == b.AktivitaetNr; }),
+                texte.end());
+    return texte;
 }
 
 Projektstamm StammAusSatz(std::string_view satz) {
@@ -281,6 +333,10 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    if (texte == Lesen::Fehler) return leeren(), false;
+    if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
+
     AktivitaetenVerketten(n);  // number order, constraints in number order, schedule order
     n.NeuBerechnen = true;
     n.BerechnungMoeglich = false;
@@ -293,13 +349,15 @@ bool ProjektSichern(Plandaten& pl) {
     // being written: an end without anyone to ask would lose it.
     const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
     if (n.ProjektGeladen && n.DatenGeaendert) {
-        // The three files are one plan: they are replaced together or not at all.
+        // The four files are one plan: they are replaced together or not at all.
         const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
         const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
         const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
+        const std::string zusatztexte = ZusatztexteBytes(n.Zusatztexte);
         if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
                             {pl.Vorgaengerdatei, vorgaenger},
-                            {pl.Vorgabendatei, vorgaben}}))
+                            {pl.Vorgabendatei, vorgaben},
+                            {pl.Zusatztextdatei, zusatztexte}}))
             return false;
         n.DatenGeaendert = false;
     }
@@ -334,7 +392,7 @@ bool StammdatenLesen(Plandaten& pl) {
         return false;
     }
     if (inhalt.size() != StammSatzlaenge)
-        pl.meldungen->Meldung(1, "Datei " + name + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
+        pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
     inhalt.resize(std::max<std::size_t>(inhalt.size(), StammSatzlaenge), '\0');
     pl.stamm = StammAusSatz(inhalt);
     return true;
@@ -389,9 +447,7 @@ bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
         int fehler = 0;
         const std::string name = datei.Name();
         if (datei.Schliessen(&fehler)) return;
-        pl.meldungen->Meldung(1,
-                "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                    "\rDie bisherige Datei bleibt erhalten.");
+        SchreibfehlerMelden(pl, name, fehler, {name});
         datei = std::remove_reference_t<decltype(datei)>{};
         gut = false;
     };

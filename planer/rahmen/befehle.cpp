@@ -6,6 +6,10 @@
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
+#include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/sicherungsmasken.hpp"
+#include "planer/masken/vorgaengererfassung.hpp"
+#include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -43,6 +47,13 @@ void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeenden(pp);
 }
 
+// 407: works on the project number chosen last, without loading a project.
+void SicherungLoeschenBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    SicherungLoeschen(pp);
+    BefehlBeenden(pp);
+}
+
 void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
@@ -55,7 +66,7 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     int fehler = 0;
     if (!EinstellungenSpeichern(pp.kit, &fehler))
         Meldung(pp.planer.bildschirm, 1,
-                "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
+                "Die Einstellungen wurden nicht gespeichert:\r" + NativerPfad(pp.kit.einstellungsdatei) + "\r" + FehlerText(fehler));
 }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
@@ -137,6 +148,11 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::Aktivitaeten:
             Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
             break;
+        case befehl::Vorgaenger: Projektbefehl(pp, [](Planerprogramm& p) { VorgaengerErfassen(p.planer); }); break;
+        case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
+        case befehl::NeuNumerieren:
+            Projektbefehl(pp, [](Planerprogramm& p) { AktivitaetenNeuNumerieren(p.planer); });
+            break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::Darstellung:
@@ -144,6 +160,16 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
             break;
+        case befehl::SicherungErstellen:
+            Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
+            break;
+        case befehl::VerschiebungAnzeigen:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeBildschirm); });
+            break;
+        case befehl::VerschiebungDrucken:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeDrucker); });
+            break;
+        case befehl::SicherungLoeschen: SicherungLoeschenBefehl(pp); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;

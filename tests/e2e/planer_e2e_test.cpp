@@ -74,6 +74,13 @@ struct PlanerE2e : ::testing::Test {
     void MenueEnde() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s)); }
     void ProjektWechseln() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s)); }
 
+    // F10 and an entry of the first menu ("Anlegen") by its letter.
+    void Anlegen(const std::string& buchstabe) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Tippen(buchstabe);
+    }
+
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
     std::pair<std::string, std::string> KalenderJahre() {
         for (const std::string& z : s.Zeilen()) {
@@ -83,6 +90,27 @@ struct PlanerE2e : ::testing::Test {
             return {rest.substr(0, 4), rest.substr(14, 4)};
         }
         return {};
+    }
+
+    // An entry of the menu "VQ-PLAN2", reached by steps down from its first entry.
+    void Plan2Eintrag(int runter, const std::string& hilfezeile) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Right", 3);
+        ASSERT_TRUE(s.WartenAuf(" Arbeitsmittel zu den Aktivitäten erfassen"));
+        s.Taste("Down", runter);
+        ASSERT_TRUE(s.WartenAuf(hilfezeile));
+        s.Taste("Enter");
+    }
+
+    // "Erstellen Vergl.-Datei": the line about the last backup, the new name, a key.
+    void SicherungAnlegen(const std::string& letzte, const std::string& neu) {
+        ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen"));
+        ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen " + neu));
+        EXPECT_TRUE(s.Enthaelt(letzte));
+        ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     }
 
     int ErwarteteArbeitstage(const std::pair<std::string, std::string>& jahre) {
@@ -191,6 +219,168 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
+}
+
+// A new user's first project in an empty workspace: only SYSTEM.VQ, none of
+// its directories. The planner names each missing one as a path of this
+// system and offers to create it before it writes there.
+TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
+    TmuxSitzung s;
+    s.Datei("SYSTEM.VQ", "FIRMA1=Test\nNETDIR=NETZ\nASTDIR=NETZ\nKALDIR=KALENDER\nFTLAND=D\nWARTEN=0\nENDEVQ\n");
+    ASSERT_TRUE(s.Starten("vq-plan"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s));
+    s.Tippen("a1");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt A1 neu anlegen?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    s.Taste("NPage");
+    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis NETZ/ fehlt"));
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis anlegen? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis KALENDER/D/ fehlt"));
+    for (const std::string& zeile : s.Zeilen()) EXPECT_EQ(zeile.find('\\'), std::string::npos) << zeile;
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender jetzt anlegen?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_EQ(DateiInhalt(fs::path(s.Verzeichnis()) / "NETZ" / "ASTA1.DAT").size(), 75u);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
+}
+
+// A backup, a longer duration, a second backup: the report shows the
+// shift on the screen and on paper. (The duration is changed in the
+// activity file while the project is closed.)
+TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
+    Starten();
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(SicherungAnlegen("Keine alte Sicherung gefunden.", "NETZ/NETDEMO.001"));
+    ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.001").size(), 17u * 33u);
+
+    // "Erdaushub" (activity 3, on the critical path) takes 8 days instead of 5.
+    ASSERT_NO_FATAL_FAILURE(ProjektWechseln());
+    std::string knt = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT");
+    ASSERT_EQ(knt.size(), 17u * 26u);
+    ASSERT_EQ(Feld(knt, 2 * 26 + 2, 20), "Erdaushub");
+    ASSERT_EQ(knt[2 * 26 + 23], 5);
+    knt[2 * 26 + 23] = 8;
+    s.Datei("NETZ/NETDEMO.KNT", knt);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektnummerEingeben(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(
+        SicherungAnlegen("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001", "NETZ/NETDEMO.002"));
+
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(4, " Zeitverschiebungen von 2 Sicherungen anzeigen"));
+    ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
+    EXPECT_EQ(s.Text(1, 2, 30), "Vergleich Sicherungsstand vom ");
+    EXPECT_EQ(s.Text(1, 3, 30), "      mit Sicherungsstand vom ");
+    EXPECT_EQ(s.Text(1, 4, 50), " Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer");
+    EXPECT_EQ(s.Text(1, 5, 48), "   3 Erdaushub              0   3    0   3     0");
+    // Every later activity starts and ends three working days later, its float unchanged.
+    for (int zeile = 6; zeile <= 19; ++zeile) {
+        EXPECT_EQ(s.Text(1, zeile, 4), (zeile - 2 < 10 ? "   " : "  ") + std::to_string(zeile - 2)) << zeile;
+        EXPECT_EQ(s.Text(26, zeile, 23), "   3   3    3   3     0") << zeile;
+    }
+    EXPECT_EQ(s.Text(1, 20, 80), std::string(80, ' '));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(5, " Zeitverschiebungen von 2 Sicherungen drucken"));
+    ASSERT_TRUE(s.WartenAuf("Ist Drucker eingeschaltet und Papier eingelegt?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    const std::string druck = DateiInhalt(dir / "LPT1.PRN");
+    EXPECT_NE(druck.find("Protokoll Zeitverschiebungen"), std::string::npos) << druck;
+    EXPECT_NE(druck.find("\r\n      Projekt-Nr.: DEMO  "), std::string::npos) << druck;
+    EXPECT_NE(druck.find("\r\n         3 Erdaushub               0   3    0   3     0\r\n"), std::string::npos)
+        << druck;
+    EXPECT_EQ(druck.back(), '\f');
+    ASSERT_NO_FATAL_FAILURE(MenueEnde());
+}
+
+// The predecessors of all activities, a free text and a renumbering typed
+// into the demo project, saved, and the files hold them after the end.
+TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
+    Starten();
+    Anlegen("V");  // "Vorgänger": the project is asked first
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    s.Tippen("DEMO");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Vorgänger zu den Aktivitäten anlegen"));
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2"));
+    s.Taste("Down", 2);
+    s.Taste("Right");
+    s.Tippen("1\r4\r");  // 1 is taken; 4 would close 3 -> 4 -> 3
+    ASSERT_TRUE(s.WartenAuf("Zyklus: 3 → 4 → 3"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2    1"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    Anlegen("Z");
+    ASSERT_TRUE(s.WartenAuf("Aktivitäten-Nr.:"));
+    s.Tippen("3\rBagger bestellen");
+    ASSERT_TRUE(s.WartenAuf("Erdaushub"));
+    s.Taste("Escape");
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    Anlegen("n");
+    ASSERT_TRUE(s.WartenAuf("Neue Numerierung ab Nr."));
+    s.Tippen("\r\r");
+    ASSERT_TRUE(s.WartenAuf("Die Aktivitäten erhalten die Nummern 10 bis 170."));
+    ASSERT_TRUE(s.WartenAuf("Neu numerieren?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Die Aktivitäten wurden neu numeriert."));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+
+    auto zahl = [](const std::string& b, std::size_t pos) {
+        return static_cast<int>(static_cast<std::int16_t>(static_cast<unsigned char>(b[pos]) |
+                                                          (static_cast<unsigned char>(b[pos + 1]) << 8)));
+    };
+    const std::string knt = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT");
+    ASSERT_EQ(knt.size(), 17u * 26u);
+    for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(zahl(knt, i * 26), 10 * static_cast<int>(i + 1));
+    const std::string zgr = DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR");
+    ASSERT_EQ(zgr.size(), 19u * 4u);  // the demo's 18 links and the new one
+    std::vector<std::pair<int, int>> vor30;
+    for (std::size_t i = 0; i < zgr.size(); i += 4)
+        if (zahl(zgr, i + 2) == 30) vor30.emplace_back(zahl(zgr, i), 30);
+    EXPECT_EQ(vor30, (std::vector<std::pair<int, int>>{{20, 30}, {10, 30}}));
+    const std::string zus = DateiInhalt(dir / "NETZ" / "NETDEMO.ZUS");
+    ASSERT_EQ(zus.size(), 307u);
+    EXPECT_EQ(zahl(zus, 0), 30);
+    EXPECT_EQ(Feld(zus, 2, 60), "Bagger bestellen");
+    EXPECT_EQ(zahl(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), 0), 10);
+}
+
+// "Betriebssystem...": the shell with the hint, and back with "exit" to the
+// same directory and the whole screen.
+TEST_F(PlanerE2e, BetriebssystemUndMitExitZurueck) {
+    s.Umgebung("SHELL", "/bin/sh");
+    Starten();
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Left", 2);
+    ASSERT_TRUE(s.WartenAuf("Voreinstellung Drucker"));
+    s.Tippen("B");
+    ASSERT_TRUE(s.WartenAuf("Mit dem Befehl \"exit\" geht es zurück zu VQ-PLAN."));
+    ASSERT_TRUE(s.WartenBisWeg("Version 3.2"));
+    s.Tippen("cd / && echo drau\\337en\r");
+    ASSERT_TRUE(s.WartenAuf("drau"));
+    s.Tippen("exit\r");
+    ASSERT_TRUE(s.WartenAuf("Version 3.2"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_GT(PlanerProzess(dir.string()), 0);  // in its directory again
+    MenueEnde();
 }
 
 }  // namespace
