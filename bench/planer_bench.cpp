@@ -150,7 +150,8 @@ void PlanMitLuecken(Planer& pl) {
     Netzplan& n = pl.netz;
     const auto luecke = [](int nr) { return nr % 10 == 5; };
     std::erase_if(n.Aktivitaeten, [&](const Aktivitaet& a) { return luecke(a.Nr); });
-    std::erase_if(n.Vorgaengerliste, [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
+    std::erase_if(n.Vorgaengerliste,
+                  [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
     std::erase_if(n.DatumVorgaben, [&](const DatumVorgabe& v) { return luecke(v.AktivitaetNr); });
     n.Terminfolge.clear();
     AktivitaetenVerketten(n);
@@ -177,7 +178,8 @@ void BM_NeueingabeBlaettern(benchmark::State& state) {
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     constexpr int Tasten = 100;
     for (auto _ : state)
-        Neueingabe(t, [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
+        Neueingabe(t,
+                   [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
     state.counters["je Taste"] =
         benchmark::Counter(Tasten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -61,7 +61,8 @@ void NummerAendern(Planer& pl, Zeile& z) {
         std::string text = std::to_string(z.nummer);
         const std::int16_t status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
         int wert = 0;
-        if (status == code::Abbruch || (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
+        if (status == code::Abbruch ||
+            (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
             if (status != code::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
             break;
         }
