@@ -42,18 +42,20 @@ std::string Vierstellig(int n) { return RechtsBuendig(std::to_string(n), 4); }
 
 // The status line of a field: separators in columns 21, 34 and 50, the
 // way back after them.
-void FeldStatus(Planer& pl, std::string_view zurueck) { StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck)); }
+void FeldStatus(Planer& pl, std::string_view zurueck) {
+    StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck));
+}
 
 void Rahmen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     const std::string linie(X2 - X1 - 1, static_cast<char>(0xC4));
-    TextSchreiben(b, X1, Y1, Normal, std::string("┌"_cp) + linie + std::string("┐"_cp));
+    TextSchreiben(b, X1, Y1, Normal, Cp437Text("┌"_cp) + linie + Cp437Text("┐"_cp));
     for (int y = Y1 + 1; y < Y2; ++y) {
         TextSchreiben(b, X1, y, Normal, "│"_cp);
         TextSchreiben(b, X2, y, Normal, "│"_cp);
     }
-    for (const int y : {8, 11}) TextSchreiben(b, X1, y, Normal, std::string("├"_cp) + linie + std::string("┤"_cp));
-    TextSchreiben(b, X1, Y2, Normal, std::string("└"_cp) + linie + std::string("┘"_cp));
+    for (const int y : {8, 11}) TextSchreiben(b, X1, y, Normal, Cp437Text("├"_cp) + linie + Cp437Text("┤"_cp));
+    TextSchreiben(b, X1, Y2, Normal, Cp437Text("└"_cp) + linie + Cp437Text("┘"_cp));
     TextSchreiben(b, 20, 6, Normal, "Akt.-Nr.");
     TextSchreiben(b, 30, 6, Normal, "Bezeichnung");
     TextSchreiben(b, 58, 6, Normal, "Dauer");
@@ -173,7 +175,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     for (;;) {
         std::string feld = Feldtext(text);
-        const std::int16_t status = Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
+        const std::int16_t status =
+            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
         text = feld;
         if (status != code::Fertig) {
             text = alt;
@@ -197,7 +200,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
         Schreiben(pl, DatumSpalte, zeile, text);
         Meldung(pl.bildschirm, 1,
                 "Datum " + getippt + " kein Arbeitstag,\r" +
-                    std::string(art == Frueh ? "nächster Arbeitstag angenommen"_cp : "vorhergehender Arbeitstag angenommen"_cp));
+                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp
+                                           : "vorhergehender Arbeitstag angenommen"_cp));
         return status;
     }
 }

@@ -168,12 +168,17 @@ std::uint8_t Hilfeattribut(const Planer& pl, std::uint8_t attribut) {
 }  // namespace
 
 std::string HilfedateiSuchen() {
-    const std::string neben = EigenesVerzeichnis() + "/" + std::string(HilfedateiName);
-    if (DateiExistiert(neben)) return neben;
-#ifdef VQ_DATENVERZEICHNIS
-    const std::string installiert = std::string(VQ_DATENVERZEICHNIS) + "/" + std::string(HilfedateiName);
-    if (DateiExistiert(installiert)) return installiert;
+    const std::string programm = EigenesVerzeichnis();
+    const std::string neben = programm + "/" + std::string(HilfedateiName);
+    std::vector<std::string> orte{neben};
+#ifdef VQ_DATEN_RELATIV
+    orte.push_back(programm + "/" + VQ_DATEN_RELATIV + "/" + std::string(HilfedateiName));
 #endif
+#ifdef VQ_DATENVERZEICHNIS
+    orte.push_back(std::string(VQ_DATENVERZEICHNIS) + "/" + std::string(HilfedateiName));
+#endif
+    for (const std::string& ort : orte)
+        if (DateiExistiert(ort)) return ort;
     return neben;
 }
 
@@ -224,7 +229,11 @@ void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::i
     do {
         v.GeheZu(cx, cy);
         Eingabefeld(pl.bildschirm, text, breite, art, status);
-        if (status == eingabecode::F(1)) HilfeZeigen(pl);
+        if (status != eingabecode::F(1)) break;
+        // The field's status line comes back for the typing that goes on.
+        const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
+        HilfeZeigen(pl);
+        BereichZurueckschreiben(v, statuszeile);
     } while (status == eingabecode::F(1));
 }
 

@@ -51,8 +51,9 @@ inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,  
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data
-// directory; when neither has it, the name beside the program (the first
-// request then says that the file is missing).
+// directory (share/vq next to the program's bin, then the one configured
+// at build time); when none has it, the name beside the program (the
+// first request then says that the file is missing).
 std::string HilfedateiSuchen();
 
 // No help file open, no help window (start-up).
@@ -75,6 +76,7 @@ void HilfefensterSchliessen(Planer& pl);
 // earlier field is closed first; F1 shows Hilfethema and the field is
 // edited again from the same cursor position, until it is left by another
 // key. As after every F1, the code 101 is the start code of the repetition.
+// The status line is the field's again after the help.
 void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::int16_t& status);
 // The same with the topic set first.
 void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status);
