@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -122,25 +123,38 @@ std::string VorhandenerPfad(std::string_view dosName) {
     return treffer.empty() ? basis + name : treffer;
 }
 
-bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler) {
+bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler, std::size_t hoechstens) {
     const std::string pfad = VorhandenerPfad(dosName);
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO would hold the program at the open.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         FehlerMerken(fehler);
         return false;
     }
+    auto aufgeben = [&](int nummer) {
+        if (fehler) *fehler = nummer;
+        ::close(fd);
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return aufgeben(errno);
+    if (S_ISDIR(st.st_mode)) return aufgeben(EISDIR);
+    if (!S_ISREG(st.st_mode)) return aufgeben(FehlerKeineNormaleDatei);
+    if (static_cast<std::uint64_t>(st.st_size) > hoechstens) return aufgeben(FehlerZuGross);
     inhalt.clear();
+    inhalt.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        // One byte more than allowed tells a file that grew meanwhile.
+        const std::size_t rest = hoechstens + 1 - inhalt.size();
+        const ssize_t n = ::read(fd, puffer, std::min(sizeof puffer, rest));
         if (n < 0) {
             if (errno == EINTR) continue;
-            FehlerMerken(fehler);
-            ::close(fd);
-            return false;
+            return aufgeben(errno);
         }
         if (n == 0) break;
         inhalt.append(puffer, static_cast<std::size_t>(n));
+        if (inhalt.size() > hoechstens) return aufgeben(FehlerZuGross);
     }
     ::close(fd);
     return true;
@@ -148,64 +162,263 @@ bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler) {
 
 namespace {
 
-struct NeueDatei {
-    std::string ziel, neu;
-};
+Umbenenner ersetzenDurch = ::renameat;
 
-// Writes and syncs the new file beside its target; nothing is replaced yet.
-bool NeueDateiSchreiben(std::string_view dosName, std::string_view inhalt, NeueDatei& d, int* fehler) {
-    // An existing file keeps the spelling it has on disk.
-    d.ziel = DateiExistiert(dosName) ? VorhandenerPfad(dosName) : NativerPfad(dosName);
-    d.neu = d.ziel + ".vq-neu";
-    const int fd = ::open(d.neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        FehlerMerken(fehler);
-        return false;
+constexpr int LaengsteVerknuepfungskette = 40;
+constexpr int Namensversuche = 100;
+
+// Six letters or digits nobody can foresee.
+std::string Zufallsteil() {
+    static constexpr char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char roh[6];
+    if (::getrandom(roh, sizeof roh, 0) != static_cast<ssize_t>(sizeof roh)) {
+        static unsigned zaehler = 0;
+        const auto t = static_cast<unsigned long long>(std::time(nullptr)) * 2654435761u + ::getpid() + ++zaehler * 40503u;
+        for (std::size_t i = 0; i < sizeof roh; ++i) roh[i] = static_cast<unsigned char>(t >> (8 * i));
     }
-    // The replacement keeps the access rights of the file it replaces.
-    struct stat alt {};
-    if (::stat(d.ziel.c_str(), &alt) == 0) ::fchmod(fd, alt.st_mode & 07777);
-    const bool geschrieben = AllesSchreiben(fd, inhalt) && ::fsync(fd) == 0;
-    if (!geschrieben) FehlerMerken(fehler);
-    if (::close(fd) != 0 && geschrieben) {
-        FehlerMerken(fehler);
-        ::unlink(d.neu.c_str());
-        return false;
-    }
-    if (!geschrieben) ::unlink(d.neu.c_str());
-    return geschrieben;
+    std::string s;
+    for (unsigned char c : roh) s += zeichen[c % (sizeof zeichen - 1)];
+    return s;
 }
 
-// Makes the renames themselves durable.
-void VerzeichnisSynchronisieren(const std::string& ziel) {
+// The path a save goes to: symbolic links of the user's own (or of root)
+// are followed to the file they name; another user's link is not.
+bool ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler) {
+    for (int stufe = 0; stufe < LaengsteVerknuepfungskette; ++stufe) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            ergebnis = pfad;  // a missing file is made; other errors show when its directory is opened
+            return true;
+        }
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+            fehler = FehlerFremdeVerknuepfung;
+            return false;
+        }
+        char puffer[PATH_MAX];
+        const ssize_t n = ::readlink(pfad.c_str(), puffer, sizeof puffer);
+        if (n < 0 || n == static_cast<ssize_t>(sizeof puffer)) {
+            fehler = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        std::string ziel(puffer, static_cast<std::size_t>(n));
+        if (ziel.front() != '/') {
+            const auto strich = pfad.rfind('/');
+            if (strich != std::string::npos) ziel = pfad.substr(0, strich + 1) + ziel;
+        }
+        pfad = ziel;
+    }
+    fehler = ELOOP;
+    return false;
+}
+
+// One file of a set on its way to disk.
+struct NeueDatei {
+    std::string angegeben;    // the name as the caller gave it
+    int verzeichnis = -1;     // the directory it goes into
+    std::string name;         // its name in there
+    bool vorhanden = false;   // an old file is there
+    struct stat alt {};
+    int fd = -1;              // the new contents
+    std::string neu;          // the new file's name, once it has one
+    std::string sicherung;    // a second name of the old file while the set is replaced
+    std::string altInhalt;    // ... or its bytes, where the file system has no second names
+    bool altImSpeicher = false;
+    bool ersetzt = false;
+    bool sicherungBehalten = false;  // putting back failed: the old bytes stay under the second name
+};
+
+void Schliessen(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+bool Fehlschlag(int* fehler, int nummer) {
+    if (fehler) *fehler = nummer;
+    return false;
+}
+
+// Directory, name and the kind of what is there now.
+bool ZielOeffnen(std::string_view dosName, NeueDatei& d, int* fehler) {
+    d.angegeben = std::string(dosName);
+    // An existing file keeps the spelling it has on disk.
+    const std::string pfad = DateiExistiert(dosName) ? VorhandenerPfad(dosName) : NativerPfad(dosName);
+    std::string ziel;
+    int nummer = 0;
+    if (!ZielAufloesen(pfad, ziel, nummer)) return Fehlschlag(fehler, nummer);
     const auto strich = ziel.rfind('/');
     const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : ziel.substr(0, strich);
-    const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    d.name = strich == std::string::npos ? ziel : ziel.substr(strich + 1);
+    if (d.name.empty()) return Fehlschlag(fehler, EISDIR);
+    d.verzeichnis = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.verzeichnis < 0) return Fehlschlag(fehler, errno);
+    if (::fstatat(d.verzeichnis, d.name.c_str(), &d.alt, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || Fehlschlag(fehler, errno);
+    if (S_ISDIR(d.alt.st_mode)) return Fehlschlag(fehler, EISDIR);
+    if (S_ISLNK(d.alt.st_mode)) return Fehlschlag(fehler, ELOOP);  // put there since it was looked at
+    if (!S_ISREG(d.alt.st_mode)) return Fehlschlag(fehler, FehlerKeineNormaleDatei);
+    d.vorhanden = true;
+    return true;
+}
+
+// A new file under a name of the form ".NAME.art-XXXXXX", never an existing
+// one and never through a link.
+bool BenanntAnlegen(NeueDatei& d, int* fehler) {
+    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
+        d.neu = "." + d.name + ".neu-" + Zufallsteil();
+        d.fd = ::openat(d.verzeichnis, d.neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (d.fd >= 0) return true;
+        if (errno != EEXIST) break;
+    }
+    const int nummer = errno;
+    d.neu.clear();
+    return Fehlschlag(fehler, nummer);
+}
+
+// Rights (and, where allowed, owner) of the old file, else what the umask gives.
+void RechteSetzen(const NeueDatei& d) {
+    mode_t rechte;
+    if (d.vorhanden) {
+        if (::fchown(d.fd, d.alt.st_uid, d.alt.st_gid) != 0) {
+            // Only root may give a file away; the user's own file stays his.
+        }
+        rechte = d.alt.st_mode & 0777;
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        rechte = 0666 & ~maske;
+    }
+    ::fchmod(d.fd, rechte);
+}
+
+bool InhaltSchreiben(NeueDatei& d, std::string_view inhalt, int* fehler) {
+    RechteSetzen(d);
+    if (AllesSchreiben(d.fd, inhalt) && ::fsync(d.fd) == 0) return true;
+    return Fehlschlag(fehler, errno);
+}
+
+// Writes and syncs the new contents. The file has no name yet where the
+// file system can make one without (O_TMPFILE).
+bool NeueDateiSchreiben(NeueDatei& d, std::string_view inhalt, int* fehler) {
+    d.fd = ::openat(d.verzeichnis, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (d.fd < 0) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fehlschlag(fehler, errno);
+        if (!BenanntAnlegen(d, fehler)) return false;
+    }
+    return InhaltSchreiben(d, inhalt, fehler);
+}
+
+// The unnamed new file gets its name beside the target; where the system
+// cannot link it, it is written once more under a name.
+bool NeueDateiBenennen(NeueDatei& d, std::string_view inhalt, int* fehler) {
+    if (!d.neu.empty()) return true;
+    const std::string quelle = "/proc/self/fd/" + std::to_string(d.fd);
+    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
+        d.neu = "." + d.name + ".neu-" + Zufallsteil();
+        if (::linkat(AT_FDCWD, quelle.c_str(), d.verzeichnis, d.neu.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno == EEXIST) continue;
+        if (::linkat(d.fd, "", d.verzeichnis, d.neu.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    d.neu.clear();
+    Schliessen(d.fd);
+    return BenanntAnlegen(d, fehler) && InhaltSchreiben(d, inhalt, fehler);
+}
+
+// The old file stays reachable under a second name until the whole set is
+// in place; without second names its bytes are kept.
+bool AltesBewahren(NeueDatei& d, int* fehler) {
+    if (!d.vorhanden) return true;
+    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
+        d.sicherung = "." + d.name + ".alt-" + Zufallsteil();
+        if (::linkat(d.verzeichnis, d.name.c_str(), d.verzeichnis, d.sicherung.c_str(), 0) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    d.sicherung.clear();
+    const int fd = ::openat(d.verzeichnis, d.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fehlschlag(fehler, errno);
+    char puffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, puffer, sizeof puffer)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int nummer = errno;
+            ::close(fd);
+            return Fehlschlag(fehler, nummer);
+        }
+        d.altInhalt.append(puffer, static_cast<std::size_t>(n));
+    }
     ::close(fd);
+    d.altImSpeicher = true;
+    return true;
+}
+
+// Puts the old state of a replaced file back; false when that fails too.
+bool Zurueckholen(NeueDatei& d) {
+    if (!d.vorhanden) return ::unlinkat(d.verzeichnis, d.name.c_str(), 0) == 0;
+    if (!d.altImSpeicher) {
+        if (::renameat(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
+        d.sicherung.clear();
+        return true;
+    }
+    NeueDatei alt = d;
+    alt.fd = -1;
+    alt.neu.clear();
+    if (!BenanntAnlegen(alt, nullptr) || !InhaltSchreiben(alt, d.altInhalt, nullptr)) {
+        Schliessen(alt.fd);
+        if (!alt.neu.empty()) ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
+        return false;
+    }
+    Schliessen(alt.fd);
+    if (::renameat(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
+    ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
+    return false;
+}
+
+// Removes every name the set made beside its files and closes all.
+void Aufraeumen(std::vector<NeueDatei>& neue) {
+    for (NeueDatei& d : neue) {
+        if (!d.neu.empty() && !d.ersetzt) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
+        if (!d.sicherung.empty() && !d.sicherungBehalten) ::unlinkat(d.verzeichnis, d.sicherung.c_str(), 0);
+        Schliessen(d.fd);
+        Schliessen(d.verzeichnis);
+    }
 }
 
 }  // namespace
 
-bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei) {
+void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenenner : ::renameat; }
+
+bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei,
+                            std::vector<std::string>* ersetzt) {
+    if (ersetzt) ersetzt->clear();
     std::vector<NeueDatei> neue(dateien.size());
-    auto aufgeben = [&](std::size_t bis, const std::string& name) {
-        for (std::size_t k = 0; k < bis; ++k) ::unlink(neue[k].neu.c_str());
-        if (fehlerDatei) *fehlerDatei = name;
+    auto aufgeben = [&](std::size_t i) {
+        Aufraeumen(neue);
+        if (fehlerDatei) *fehlerDatei = dateien[i].name;
         return false;
     };
     for (std::size_t i = 0; i < dateien.size(); ++i)
-        if (!NeueDateiSchreiben(dateien[i].name, dateien[i].inhalt, neue[i], fehler)) return aufgeben(i, dateien[i].name);
+        if (!ZielOeffnen(dateien[i].name, neue[i], fehler) || !NeueDateiSchreiben(neue[i], dateien[i].inhalt, fehler))
+            return aufgeben(i);
+    for (std::size_t i = 0; i < dateien.size(); ++i)
+        if (!NeueDateiBenennen(neue[i], dateien[i].inhalt, fehler) || !AltesBewahren(neue[i], fehler)) return aufgeben(i);
     for (std::size_t i = 0; i < neue.size(); ++i) {
-        if (::rename(neue[i].neu.c_str(), neue[i].ziel.c_str()) != 0) {
-            FehlerMerken(fehler);
-            for (std::size_t k = i; k < neue.size(); ++k) ::unlink(neue[k].neu.c_str());
-            if (fehlerDatei) *fehlerDatei = dateien[i].name;
-            return false;
+        NeueDatei& d = neue[i];
+        if (ersetzenDurch(d.verzeichnis, d.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) {
+            d.ersetzt = true;
+            continue;
         }
+        FehlerMerken(fehler);
+        for (std::size_t k = i; k-- > 0;) {
+            if (Zurueckholen(neue[k])) continue;
+            neue[k].sicherungBehalten = true;
+            if (ersetzt) ersetzt->push_back(dateien[k].name);
+        }
+        return aufgeben(i);
     }
-    for (const auto& d : neue) VerzeichnisSynchronisieren(d.ziel);
+    // The renames themselves are made durable before the old files go.
+    for (const NeueDatei& d : neue) ::fsync(d.verzeichnis);
+    Aufraeumen(neue);
     return true;
 }
 
@@ -241,7 +454,7 @@ bool VerzeichnisExistiert(std::string_view dosName) {
 std::string FehlerText(int fehler) {
     switch (fehler) {
         case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
-        case EACCES: return "Zugriff verweigert";
+        case EACCES: return "Keine Berechtigung";
         case EPERM: return "Vorgang nicht erlaubt";
         case ENOSPC: return std::string("Kein Platz mehr auf dem Datenträger"_cp);
         case EROFS: return std::string("Datenträger ist schreibgeschützt"_cp);
@@ -251,6 +464,11 @@ std::string FehlerText(int fehler) {
         case EEXIST: return "Datei existiert bereits";
         case EMFILE: return "Zu viele offene Dateien";
         case EDQUOT: return std::string("Plattenkontingent überschritten"_cp);
+        case EFBIG: return std::string("Grenze der Dateigröße überschritten"_cp);
+        case ELOOP: return std::string("Symbolische Verknüpfung wird nicht verfolgt"_cp);
+        case FehlerKeineNormaleDatei: return "Ist keine normale Datei";
+        case FehlerZuGross: return std::string("Datei ist größer, als ihr Format erlaubt"_cp);
+        case FehlerFremdeVerknuepfung: return std::string("Symbolische Verknüpfung eines anderen Benutzers"_cp);
         default: return std::string("Fehler ") + std::to_string(fehler) + ": " + std::strerror(fehler);
     }
 }

@@ -48,7 +48,10 @@ void EndeSignaleEinrichten() {
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    DateigrenzeOhneSignal();
 }
+
+void DateigrenzeOhneSignal() { signal(SIGXFSZ, SIG_IGN); }
 
 bool EndeAngefordert() { return endeSignal != 0; }
 void EndeAnfordern() { endeSignal = 1; }

@@ -62,8 +62,12 @@ bool EreignisWartet(Plattform& p);
 void PufferLeeren(Plattform& p);
 
 // SIGHUP, SIGTERM and SIGINT only set a flag; the key sources report it as
-// an Ende event and the programs end in order.
+// an Ende event and the programs end in order. SIGXFSZ is ignored as by
+// DateigrenzeOhneSignal.
 void EndeSignaleEinrichten();
+// A file-size limit (ulimit -f) does not kill the program: a write beyond
+// it fails with EFBIG and is handled like a full disk.
+void DateigrenzeOhneSignal();
 bool EndeAngefordert();
 void EndeAnfordern();  // as a signal would (tests, error paths)
 void EndeZuruecksetzen();

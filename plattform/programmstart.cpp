@@ -140,7 +140,7 @@ Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vecto
 }  // namespace
 
 void SignaleFuerKind() {
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH}) signal(sig, SIG_DFL);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH, SIGXFSZ}) signal(sig, SIG_DFL);
     sigset_t leer;
     sigemptyset(&leer);
     sigprocmask(SIG_SETMASK, &leer, nullptr);

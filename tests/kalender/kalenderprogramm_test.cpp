@@ -148,7 +148,7 @@ TEST_F(MenueTest, EndeMitJaSichert) {
 }
 
 TEST_F(MenueTest, EndeNachMisslungenemSichernFragtTrotzdemBeenden) {
-    std::filesystem::create_directories("kal/D/KALENDER.95.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("kal/D/KALENDER.95");  // no file can replace a directory
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j").Drueck(tasten::Enter);  // save fails: notice
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
