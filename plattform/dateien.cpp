@@ -426,6 +426,20 @@ bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int
     return DateienSchreibenSicher({{std::string(dosName), inhalt}}, fehler);
 }
 
+std::string NotkopieSchreiben(const std::vector<DateiMitInhalt>& dateien) {
+    for (const std::string& ort : {UmgebungsWert("HOME"), UmgebungsWert("TMPDIR"), std::string("/tmp")}) {
+        if (ort.empty() || ort.front() != '/') continue;
+        std::string verzeichnis = ort + (ort.back() == '/' ? "" : "/") + "vq-notkopie-XXXXXX";
+        if (!::mkdtemp(verzeichnis.data())) continue;
+        std::vector<DateiMitInhalt> kopien;
+        for (const DateiMitInhalt& d : dateien) kopien.push_back({verzeichnis + "/" + d.name, d.inhalt});
+        if (DateienSchreibenSicher(kopien)) return verzeichnis;
+        for (const DateiMitInhalt& d : kopien) ::unlink(d.name.c_str());
+        ::rmdir(verzeichnis.c_str());
+    }
+    return "";
+}
+
 bool DateiLoeschen(std::string_view dosName, int* fehler) {
     if (::unlink(VorhandenerPfad(dosName).c_str()) == 0) return true;
     FehlerMerken(fehler);

@@ -82,6 +82,12 @@ struct DateiMitInhalt {
 bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler = nullptr,
                             std::string* fehlerDatei = nullptr, std::vector<std::string>* ersetzt = nullptr);
 
+// When a save at the end fails and nobody can be asked: the files (plain
+// names) written into a new directory "vq-notkopie-XXXXXX" in the user's
+// home, else in the temporary directory ($TMPDIR, /tmp). Gives the native
+// path of that directory; empty when none could be written.
+std::string NotkopieSchreiben(const std::vector<DateiMitInhalt>& dateien);
+
 // For tests of the failure paths: the rename that puts a new file in place
 // (renameat by default).
 using Umbenenner = int (*)(int altVerzeichnis, const char* alt, int neuVerzeichnis, const char* neu);
