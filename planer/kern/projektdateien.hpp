@@ -108,7 +108,9 @@ std::string ArbeitsmittelText(std::string_view satz);
 //  - more than 70 constraints are all kept;
 //  - texts as ZusatztexteAusBytes takes them (texts of missing activities kept).
 // False (with a notice naming the file and the error) when a file exists but
-// cannot be read; the model is then left empty.
+// cannot be read: not a regular file (a FIFO, a device), larger than 9 999
+// activities with their links and constraints can be, or no permission;
+// the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
 // Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
@@ -116,8 +118,12 @@ bool ProjektdateienLesen(Plandaten& pl);
 // and closes it
 // (open resource files are written and closed first):
 // DatenGeaendert and ProjektGeladen become false; the model stays in memory.
-// A failed write shows the file and the error and gives false; the old file
-// stays, and so do DatenGeaendert and ProjektGeladen, so nothing is lost.
+// A failed write shows the file, the error and what is on disk (the old
+// files, put back when some were replaced already) and gives false;
+// DatenGeaendert and ProjektGeladen stay, so nothing is lost. When it fails
+// on an end request, nobody can try again: the plan is copied to a new
+// directory in the home or temporary directory and standard error tells
+// the reason and the place (EndfehlerMelden).
 // A failure with the resource files still lets the plan files be written
 // (false, ProjektGeladen stays).
 bool ProjektSichern(Plandaten& pl);
