@@ -159,7 +159,7 @@ TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
     EXPECT_TRUE(netz().ProjektBereit);
     EXPECT_TRUE(netz().ProjektGeladen);
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
@@ -177,7 +177,7 @@ TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm)
     tasten().Tippen("j");                          // the proposed year 1995
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
     EXPECT_TRUE(netz().ProjektBereit);
 }
 
