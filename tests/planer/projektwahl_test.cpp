@@ -181,6 +181,36 @@ TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm)
     EXPECT_TRUE(netz().ProjektBereit);
 }
 
+TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
+    ProjektAnlegen("P1", "1995", "1996");
+    Kalender(1995);
+    VerzeichnisAnlegen("KALENDER/D/KALENDER.96");  // there, but no file to read
+    tasten().Tippen("P1\r").Tippen("j");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Datei KALENDER\\D\\KALENDER.96"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("kann nicht gelesen werden: Ist ein Verzeichnis"), std::string::npos) << bild;
+    ProjektFreigeben(pl());  // what the interrupted run left open
+    tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // no question follows the notice
+    ProjektWaehlen(*pp);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_TRUE(aufrufe.empty());
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Projektwahl, LeereStammdatenNehmenDasStandardland) {
+    ProjektAnlegen("P1");
+    DateiSchreibenSicher("STAMM/ASTP1.DAT", "");
+    Kalender(1995);
+    tasten().Tippen("P1\r").Drueck(tasten::Enter);  // the notice about the short master data
+    tasten().Tippen("j");                            // the years of the constraint, 1995
+    ProjektWaehlen(*pp);
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_EQ(pl().LandVorgabe, "D");
+    EXPECT_EQ(pl().Kalenderverzeichnis, "KALENDER\\D\\");
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260);
+}
+
 TEST_F(Projektwahl, FehlenderKalenderFragtNachDemAnlegen) {
     ProjektAnlegen("P1", "1995", "1996");
     Kalender(1995);

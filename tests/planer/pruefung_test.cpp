@@ -1025,6 +1025,56 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
     }
 }
 
+namespace {
+int umbenennungen = 0;
+// Lets the first rename through and fails the second, as a damaged medium might.
+int ZweitesUmbenennenScheitert(int a, const char* alt, int b, const char* neu) {
+    if (++umbenennungen == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return ::renameat(a, alt, b, neu);
+}
+}  // namespace
+
+TEST_F(Sichern, ScheitertEinUmbenennenBleibtDerGanzeAltePlan) {
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    PlanAnlegen(3, 2);
+    ErsetzenDurch(ZweitesUmbenennenScheitert);
+    bool gesichert = true;
+    const auto schirme = Meldungen(kp.kopflos, [&] {
+        umbenennungen = 0;
+        gesichert = ProjektSichern(pl);
+    });
+    ErsetzenDurch(nullptr);
+    EXPECT_FALSE(gesichert);
+    ASSERT_EQ(schirme.size(), 1u);
+    EXPECT_NE(schirme[0].find("Datei NETS.ZGR"), std::string::npos) << schirme[0];
+    EXPECT_NE(schirme[0].find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirme[0];
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);  // the KNT put back
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+}
+
+TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
+    std::string heim = "/tmp/vq-heim-XXXXXX";
+    ASSERT_NE(::mkdtemp(heim.data()), nullptr);
+    const test::Umgebungswert home("HOME", heim);
+    std::filesystem::create_directory("NETS.ZGR");  // cannot be replaced by a file
+    PlanAnlegen(3, 2);
+    EndeAnfordern();  // SIGTERM: nobody is there to answer
+    EXPECT_FALSE(ProjektSichern(pl));
+    EXPECT_TRUE(EndfehlerGemeldet());
+    std::vector<std::filesystem::path> kopien;
+    for (const auto& e : std::filesystem::directory_iterator(heim)) kopien.push_back(e.path());
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.KNT"), AktivitaetenBytes(pl.netz.Aktivitaeten));
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.ZGR"), VorgaengerBytes(pl.netz.Vorgaengerliste));
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.FIX"), VorgabenBytes(pl.netz.DatumVorgaben));
+    EndeZuruecksetzen();
+    std::filesystem::remove_all(heim);
+}
+
 TEST_F(Sichern, ArbeitsmittelfehlerHaeltDenNetzplanNichtAuf) {
     // The resource files fail to be written (their name is now taken by a
     // directory): the network plan is written all the same, so that an end
