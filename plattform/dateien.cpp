@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 
 #include "plattform/cp437.hpp"
 
@@ -166,15 +168,19 @@ Umbenenner ersetzenDurch = ::renameat;
 
 constexpr int LaengsteVerknuepfungskette = 40;
 constexpr int Namensversuche = 100;
+constexpr std::size_t KennungLaenge = 12;
 
-// Six letters or digits nobody can foresee.
-std::string Zufallsteil() {
+// Letters and digits nobody can foresee.
+std::string Zufallsteil(std::size_t laenge) {
     static constexpr char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char roh[6];
-    if (::getrandom(roh, sizeof roh, 0) != static_cast<ssize_t>(sizeof roh)) {
+    std::vector<unsigned char> roh(laenge);
+    if (::getrandom(roh.data(), roh.size(), 0) != static_cast<ssize_t>(roh.size())) {
         static unsigned zaehler = 0;
-        const auto t = static_cast<unsigned long long>(std::time(nullptr)) * 2654435761u + ::getpid() + ++zaehler * 40503u;
-        for (std::size_t i = 0; i < sizeof roh; ++i) roh[i] = static_cast<unsigned char>(t >> (8 * i));
+        auto t = static_cast<unsigned long long>(std::time(nullptr)) * 2654435761u + ::getpid() + ++zaehler * 40503u;
+        for (unsigned char& c : roh) {
+            t = t * 6364136223846793005ULL + 1442695040888963407ULL;
+            c = static_cast<unsigned char>(t >> 33);
+        }
     }
     std::string s;
     for (unsigned char c : roh) s += zeichen[c % (sizeof zeichen - 1)];
@@ -211,6 +217,94 @@ bool ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler) {
     return false;
 }
 
+// While a set of files is replaced, every file of it has companions in its
+// directory, all with the set's Kennung: ".NAME.neu-K" the new contents,
+// ".NAME.alt-K" a second name of the old file, ".NAME.leer-K" the mark
+// that NAME did not exist. The program holds a lock on each of them until
+// the set is done; a program that was killed leaves them behind unlocked,
+// and they tell how to finish: with a ".neu-" left the renames were not
+// all made and the old files come back, else the new ones stay.
+enum class Begleitart { Neu, Alt, Leer };
+
+std::string Begleitname(const std::string& name, Begleitart art, const std::string& kennung) {
+    static constexpr const char* arten[] = {".neu-", ".alt-", ".leer-"};
+    return "." + name + arten[static_cast<int>(art)] + kennung;
+}
+
+struct Begleiter {
+    Begleitart art;
+    std::string ziel, name;
+};
+
+// ".NAME.art-K" taken apart; false for any other name.
+bool BegleiterErkennen(const std::string& eintrag, Begleiter& b, std::string& kennung) {
+    if (eintrag.size() < KennungLaenge + 8 || eintrag[0] != '.') return false;
+    const std::size_t strich = eintrag.size() - KennungLaenge - 1;
+    if (eintrag[strich] != '-') return false;
+    const std::size_t punkt = eintrag.rfind('.', strich);
+    if (punkt == std::string::npos || punkt < 2) return false;
+    const std::string art = eintrag.substr(punkt + 1, strich - punkt - 1);
+    if (art == "neu") b.art = Begleitart::Neu;
+    else if (art == "alt") b.art = Begleitart::Alt;
+    else if (art == "leer") b.art = Begleitart::Leer;
+    else return false;
+    b.ziel = eintrag.substr(1, punkt - 1);
+    b.name = eintrag;
+    kennung = eintrag.substr(strich + 1);
+    return true;
+}
+
+// Opens a companion and takes its lock; -1 when it is not a regular file
+// of this user or a running save holds it.
+int BegleiterSperren(int verzeichnis, const std::string& name) {
+    struct stat st {};
+    if (::fstatat(verzeichnis, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return -1;
+    const int fd = ::openat(verzeichnis, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Finishes one interrupted set as its companions tell.
+void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
+    std::vector<int> sperren;
+    bool frei = true;
+    for (const Begleiter& b : satz) {
+        const int fd = BegleiterSperren(verzeichnis, b.name);
+        if (fd < 0) frei = false;
+        else sperren.push_back(fd);
+    }
+    if (frei) {
+        const bool zurueck = std::any_of(satz.begin(), satz.end(), [](const Begleiter& b) { return b.art == Begleitart::Neu; });
+        for (const Begleiter& b : satz) {
+            if (zurueck && b.art == Begleitart::Alt) ::renameat(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str());
+            if (zurueck && b.art == Begleitart::Leer) ::unlinkat(verzeichnis, b.ziel.c_str(), 0);
+            ::unlinkat(verzeichnis, b.name.c_str(), 0);  // a renamed ".alt-" is gone already
+        }
+        ::fsync(verzeichnis);
+    }
+    for (int fd : sperren) ::close(fd);
+}
+
+void UnterbrocheneSaetzeBeenden(int verzeichnis) {
+    const int kopie = ::dup(verzeichnis);
+    DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+    if (!d) {
+        if (kopie >= 0) ::close(kopie);
+        return;
+    }
+    std::map<std::string, std::vector<Begleiter>> saetze;
+    while (dirent* e = ::readdir(d)) {
+        Begleiter b;
+        std::string kennung;
+        if (BegleiterErkennen(e->d_name, b, kennung)) saetze[kennung].push_back(std::move(b));
+    }
+    ::closedir(d);
+    for (const auto& [kennung, satz] : saetze) SatzBeenden(verzeichnis, satz);
+}
+
 // One file of a set on its way to disk.
 struct NeueDatei {
     std::string angegeben;    // the name as the caller gave it
@@ -220,8 +314,9 @@ struct NeueDatei {
     struct stat alt {};
     int fd = -1;              // the new contents
     std::string neu;          // the new file's name, once it has one
-    std::string sicherung;    // a second name of the old file while the set is replaced
-    std::string altInhalt;    // ... or its bytes, where the file system has no second names
+    std::string sicherung;    // ".alt-" or ".leer-" companion while the set is replaced
+    int sicherungFd = -1;     // holds its lock
+    std::string altInhalt;    // the old bytes, where the file system has no second names
     bool altImSpeicher = false;
     bool ersetzt = false;
     bool sicherungBehalten = false;  // putting back failed: the old bytes stay under the second name
@@ -251,6 +346,7 @@ bool ZielOeffnen(std::string_view dosName, NeueDatei& d, int* fehler) {
     if (d.name.empty()) return Fehlschlag(fehler, EISDIR);
     d.verzeichnis = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d.verzeichnis < 0) return Fehlschlag(fehler, errno);
+    UnterbrocheneSaetzeBeenden(d.verzeichnis);
     if (::fstatat(d.verzeichnis, d.name.c_str(), &d.alt, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || Fehlschlag(fehler, errno);
     if (S_ISDIR(d.alt.st_mode)) return Fehlschlag(fehler, EISDIR);
@@ -260,18 +356,13 @@ bool ZielOeffnen(std::string_view dosName, NeueDatei& d, int* fehler) {
     return true;
 }
 
-// A new file under a name of the form ".NAME.art-XXXXXX", never an existing
-// one and never through a link.
-bool BenanntAnlegen(NeueDatei& d, int* fehler) {
-    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
-        d.neu = "." + d.name + ".neu-" + Zufallsteil();
-        d.fd = ::openat(d.verzeichnis, d.neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (d.fd >= 0) return true;
-        if (errno != EEXIST) break;
-    }
-    const int nummer = errno;
-    d.neu.clear();
-    return Fehlschlag(fehler, nummer);
+// A new file under a name nobody foresaw, never an existing one and never
+// through a link; locked while the set is replaced.
+int ExklusivAnlegen(int verzeichnis, const std::string& name, int* fehler) {
+    const int fd = ::openat(verzeichnis, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Fehlschlag(fehler, errno), -1;
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
 }
 
 // Rights (and, where allowed, owner) of the old file, else what the umask gives.
@@ -297,43 +388,57 @@ bool InhaltSchreiben(NeueDatei& d, std::string_view inhalt, int* fehler) {
 }
 
 // Writes and syncs the new contents. The file has no name yet where the
-// file system can make one without (O_TMPFILE).
-bool NeueDateiSchreiben(NeueDatei& d, std::string_view inhalt, int* fehler) {
+// file system can make one without (O_TMPFILE): killed now, nothing is left.
+bool NeueDateiSchreiben(NeueDatei& d, std::string_view inhalt, const std::string& kennung, int* fehler) {
     d.fd = ::openat(d.verzeichnis, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (d.fd < 0) {
+    if (d.fd >= 0) {
+        ::flock(d.fd, LOCK_EX | LOCK_NB);
+    } else {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fehlschlag(fehler, errno);
-        if (!BenanntAnlegen(d, fehler)) return false;
+        d.neu = Begleitname(d.name, Begleitart::Neu, kennung);
+        d.fd = ExklusivAnlegen(d.verzeichnis, d.neu, fehler);
+        if (d.fd < 0) return d.neu.clear(), false;
     }
     return InhaltSchreiben(d, inhalt, fehler);
 }
 
 // The unnamed new file gets its name beside the target; where the system
-// cannot link it, it is written once more under a name.
-bool NeueDateiBenennen(NeueDatei& d, std::string_view inhalt, int* fehler) {
+// cannot link it, it is written once more under that name.
+bool NeueDateiBenennen(NeueDatei& d, std::string_view inhalt, const std::string& kennung, int* fehler) {
     if (!d.neu.empty()) return true;
+    const std::string neu = Begleitname(d.name, Begleitart::Neu, kennung);
     const std::string quelle = "/proc/self/fd/" + std::to_string(d.fd);
-    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
-        d.neu = "." + d.name + ".neu-" + Zufallsteil();
-        if (::linkat(AT_FDCWD, quelle.c_str(), d.verzeichnis, d.neu.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-        if (errno == EEXIST) continue;
-        if (::linkat(d.fd, "", d.verzeichnis, d.neu.c_str(), AT_EMPTY_PATH) == 0) return true;
-        if (errno != EEXIST) break;
+    if (::linkat(AT_FDCWD, quelle.c_str(), d.verzeichnis, neu.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno != EEXIST && ::linkat(d.fd, "", d.verzeichnis, neu.c_str(), AT_EMPTY_PATH) == 0)) {
+        d.neu = neu;
+        return true;
     }
-    d.neu.clear();
+    if (errno == EEXIST) return Fehlschlag(fehler, EEXIST);
     Schliessen(d.fd);
-    return BenanntAnlegen(d, fehler) && InhaltSchreiben(d, inhalt, fehler);
+    d.fd = ExklusivAnlegen(d.verzeichnis, neu, fehler);
+    if (d.fd < 0) return false;
+    d.neu = neu;
+    return InhaltSchreiben(d, inhalt, fehler);
 }
 
 // The old file stays reachable under a second name until the whole set is
-// in place; without second names its bytes are kept.
-bool AltesBewahren(NeueDatei& d, int* fehler) {
-    if (!d.vorhanden) return true;
-    for (int versuch = 0; versuch < Namensversuche; ++versuch) {
-        d.sicherung = "." + d.name + ".alt-" + Zufallsteil();
-        if (::linkat(d.verzeichnis, d.name.c_str(), d.verzeichnis, d.sicherung.c_str(), 0) == 0) return true;
-        if (errno != EEXIST) break;
+// in place (without second names its bytes are kept); a missing one leaves
+// the mark that it did not exist.
+bool AltesBewahren(NeueDatei& d, const std::string& kennung, int* fehler) {
+    if (!d.vorhanden) {
+        d.sicherung = Begleitname(d.name, Begleitart::Leer, kennung);
+        d.sicherungFd = ExklusivAnlegen(d.verzeichnis, d.sicherung, fehler);
+        if (d.sicherungFd < 0) d.sicherung.clear();
+        return d.sicherungFd >= 0;
     }
-    d.sicherung.clear();
+    const std::string sicherung = Begleitname(d.name, Begleitart::Alt, kennung);
+    if (::linkat(d.verzeichnis, d.name.c_str(), d.verzeichnis, sicherung.c_str(), 0) == 0) {
+        d.sicherung = sicherung;
+        d.sicherungFd = ::openat(d.verzeichnis, sicherung.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (d.sicherungFd >= 0) ::flock(d.sicherungFd, LOCK_EX | LOCK_NB);
+        return true;
+    }
+    if (errno == EEXIST) return Fehlschlag(fehler, EEXIST);
     const int fd = ::openat(d.verzeichnis, d.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Fehlschlag(fehler, errno);
     char puffer[65536];
@@ -353,7 +458,7 @@ bool AltesBewahren(NeueDatei& d, int* fehler) {
 }
 
 // Puts the old state of a replaced file back; false when that fails too.
-bool Zurueckholen(NeueDatei& d) {
+bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (!d.vorhanden) return ::unlinkat(d.verzeichnis, d.name.c_str(), 0) == 0;
     if (!d.altImSpeicher) {
         if (::renameat(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
@@ -361,25 +466,25 @@ bool Zurueckholen(NeueDatei& d) {
         return true;
     }
     NeueDatei alt = d;
-    alt.fd = -1;
-    alt.neu.clear();
-    if (!BenanntAnlegen(alt, nullptr) || !InhaltSchreiben(alt, d.altInhalt, nullptr)) {
-        Schliessen(alt.fd);
-        if (!alt.neu.empty()) ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
-        return false;
-    }
+    alt.neu = Begleitname(d.name, Begleitart::Neu, kennung + "z");
+    alt.fd = ExklusivAnlegen(d.verzeichnis, alt.neu, nullptr);
+    if (alt.fd < 0) return false;
+    const bool geschrieben = InhaltSchreiben(alt, d.altInhalt, nullptr);
     Schliessen(alt.fd);
-    if (::renameat(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
+    if (geschrieben && ::renameat(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
     ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
     return false;
 }
 
-// Removes every name the set made beside its files and closes all.
+// Removes every companion the set made and closes all.
 void Aufraeumen(std::vector<NeueDatei>& neue) {
     for (NeueDatei& d : neue) {
         if (!d.neu.empty() && !d.ersetzt) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
         if (!d.sicherung.empty() && !d.sicherungBehalten) ::unlinkat(d.verzeichnis, d.sicherung.c_str(), 0);
+    }
+    for (NeueDatei& d : neue) {
         Schliessen(d.fd);
+        Schliessen(d.sicherungFd);
         Schliessen(d.verzeichnis);
     }
 }
@@ -388,9 +493,20 @@ void Aufraeumen(std::vector<NeueDatei>& neue) {
 
 void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenenner : ::renameat; }
 
+void UnterbrocheneSicherungenBeenden(std::string_view dosName) {
+    const std::string pfad = VorhandenerPfad(dosName);
+    const auto strich = pfad.rfind('/');
+    const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : pfad.substr(0, strich);
+    const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    UnterbrocheneSaetzeBeenden(fd);
+    ::close(fd);
+}
+
 bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei,
                             std::vector<std::string>* ersetzt) {
     if (ersetzt) ersetzt->clear();
+    const std::string kennung = Zufallsteil(KennungLaenge);
     std::vector<NeueDatei> neue(dateien.size());
     auto aufgeben = [&](std::size_t i) {
         Aufraeumen(neue);
@@ -398,10 +514,12 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
         return false;
     };
     for (std::size_t i = 0; i < dateien.size(); ++i)
-        if (!ZielOeffnen(dateien[i].name, neue[i], fehler) || !NeueDateiSchreiben(neue[i], dateien[i].inhalt, fehler))
+        if (!ZielOeffnen(dateien[i].name, neue[i], fehler) ||
+            !NeueDateiSchreiben(neue[i], dateien[i].inhalt, kennung, fehler))
             return aufgeben(i);
     for (std::size_t i = 0; i < dateien.size(); ++i)
-        if (!NeueDateiBenennen(neue[i], dateien[i].inhalt, fehler) || !AltesBewahren(neue[i], fehler)) return aufgeben(i);
+        if (!AltesBewahren(neue[i], kennung, fehler) || !NeueDateiBenennen(neue[i], dateien[i].inhalt, kennung, fehler))
+            return aufgeben(i);
     for (std::size_t i = 0; i < neue.size(); ++i) {
         NeueDatei& d = neue[i];
         if (ersetzenDurch(d.verzeichnis, d.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) {
@@ -410,15 +528,22 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
         }
         FehlerMerken(fehler);
         for (std::size_t k = i; k-- > 0;) {
-            if (Zurueckholen(neue[k])) continue;
+            if (Zurueckholen(neue[k], kennung)) continue;
             neue[k].sicherungBehalten = true;
             if (ersetzt) ersetzt->push_back(dateien[k].name);
         }
         return aufgeben(i);
     }
-    // The renames themselves are made durable before the old files go.
-    for (const NeueDatei& d : neue) ::fsync(d.verzeichnis);
+    // The companions go first, so that an end now leaves the least behind;
+    // then the renames are made durable.
+    std::vector<int> verzeichnisse;
+    for (NeueDatei& d : neue) verzeichnisse.push_back(::dup(d.verzeichnis));
     Aufraeumen(neue);
+    for (int fd : verzeichnisse) {
+        if (fd < 0) continue;
+        ::fsync(fd);
+        ::close(fd);
+    }
     return true;
 }
 

@@ -69,18 +69,27 @@ bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int
 
 // Several files that belong together, written as one set: every new file is
 // written and synced first; only then are they renamed over the old ones,
-// each old one kept aside until the last rename is done. On a failure the
-// files already replaced are put back and nothing of the set is left beside
-// them; fehlerDatei names the file that failed. Should putting back fail
-// too, `ersetzt` lists the names that hold the new contents on disk (empty:
-// every file is as before the call); their old bytes are then kept beside
-// them as ".NAME.alt-XXXXXX".
+// each old one kept aside under a second name until the last rename is
+// done. On a failure the files already replaced are put back and nothing
+// of the set is left beside them; fehlerDatei names the file that failed.
+// Should putting back fail too, `ersetzt` lists the names that hold the new
+// contents on disk (empty: every file is as before the call); their old
+// bytes are then kept beside them as ".NAME.alt-XXXXXXXXXXXX".
+// A program killed in the middle of the renames leaves the set's
+// companions (".NAME.neu-K", ".NAME.alt-K", ".NAME.leer-K") behind; the next
+// save into that directory, or UnterbrocheneSicherungenBeenden, finishes
+// such a set: the old files come back unless every new one was in place.
 struct DateiMitInhalt {
     std::string name;
     std::string_view inhalt;
 };
 bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler = nullptr,
                             std::string* fehlerDatei = nullptr, std::vector<std::string>* ersetzt = nullptr);
+
+// Finishes the sets of files that a killed program left half replaced in
+// the directory of the file (only the user's own, none a running program
+// still works on). Readers of a set call it before they read.
+void UnterbrocheneSicherungenBeenden(std::string_view dosName);
 
 // When a save at the end fails and nobody can be asked: the files (plain
 // names) written into a new directory "vq-notkopie-XXXXXX" in the user's

@@ -359,6 +359,8 @@ bool ProjektdateienLesen(Plandaten& pl) {
         n.DatenGeaendert = false;
     };
     leeren();
+    // A save killed between its renames is finished first: never half a plan.
+    UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
     std::vector<std::string_view> saetze;
     std::string inhalt;
 

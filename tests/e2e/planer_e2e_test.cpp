@@ -40,21 +40,6 @@ std::string Feld(const std::string& satz, std::size_t pos, std::size_t laenge) {
     return satz.substr(pos + 1, n);
 }
 
-// The process of vq-plan that runs in this session's directory (found by
-// its working directory, which no other process shares).
-pid_t PlanerProzess(const std::string& verzeichnis) {
-    std::error_code ec;
-    for (const auto& eintrag : fs::directory_iterator("/proc", ec)) {
-        const std::string name = eintrag.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::error_code e1, e2;
-        const fs::path cwd = fs::read_symlink(eintrag.path() / "cwd", e1);
-        const fs::path exe = fs::read_symlink(eintrag.path() / "exe", e2);
-        if (!e1 && !e2 && cwd == fs::path(verzeichnis) && exe.filename() == "vq-plan") return std::stoi(name);
-    }
-    return -1;
-}
-
 struct PlanerE2e : ::testing::Test {
     TmuxSitzung s;
     fs::path dir;
@@ -230,7 +215,7 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     s.Tippen("L");
     ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
     ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT").size(), 17u * 26u);  // not written yet
-    const pid_t pid = PlanerProzess(dir.string());
+    const pid_t pid = s.Prozess("vq-plan");
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGHUP), 0);
     ASSERT_TRUE(s.WartenAufEnde());

@@ -1,6 +1,7 @@
 #include "plattform/dateien.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +200,69 @@ TEST(Dateien, MisslingtEinUmbenennenKommenDieSchonErsetztenZurueck) {
         EXPECT_EQ(DateiInhalt("NET1.ZGR"), "alte Vorgaenger");
         EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT", "NET1.ZGR"}));  // the new FIX is gone again
     }
+}
+
+// What a program killed while it replaced NET1.KNT, .ZGR and .FIX leaves:
+// the companions named with the set's Kennung "K00000000001".
+TEST(Dateien, UnterbrocheneSicherungWirdBeendet) {
+    test::Arbeitsverzeichnis dir;
+    struct Fall {
+        const char* was;
+        std::map<std::string, std::string> vorher;  // directory contents
+        std::map<std::string, std::string> nachher;
+    };
+    const Fall faelle[] = {
+        {"killed after the first rename: the old plan comes back",
+         {{"NET1.KNT", "neu1"}, {".NET1.KNT.alt-K00000000001", "alt1"}, {"NET1.ZGR", "alt2"},
+          {".NET1.ZGR.alt-K00000000001", "alt2"}, {".NET1.ZGR.neu-K00000000001", "neu2"},
+          {".NET1.FIX.leer-K00000000001", ""}, {".NET1.FIX.neu-K00000000001", "neu3"}},
+         {{"NET1.KNT", "alt1"}, {"NET1.ZGR", "alt2"}}},
+        {"killed after the last rename: the new plan stays",
+         {{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}, {".NET1.ZGR.alt-K00000000001", "alt2"}, {"NET1.FIX", "neu3"},
+          {".NET1.FIX.leer-K00000000001", ""}},
+         {{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}, {"NET1.FIX", "neu3"}}},
+        {"killed before any rename",
+         {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-K00000000001", "alt1"}, {".NET1.KNT.neu-K00000000001", "neu1"}},
+         {{"NET1.KNT", "alt1"}}},
+        {"another name of the form is no companion",
+         {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-kurz", "x"}, {".NET1.KNT.bak-K00000000001", "y"}},
+         {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-kurz", "x"}, {".NET1.KNT.bak-K00000000001", "y"}}},
+    };
+    for (const Fall& f : faelle) {
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        for (const auto& [name, inhalt] : f.vorher) Anlegen(name, inhalt);
+        UnterbrocheneSicherungenBeenden("NET1.KNT");
+        std::map<std::string, std::string> nachher;
+        for (const std::string& n : Namen()) nachher[n] = DateiInhalt(n);
+        EXPECT_EQ(nachher, f.nachher) << f.was;
+    }
+}
+
+TEST(Dateien, UnterbrocheneSicherungEinesLaufendenProgrammsBleibt) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("NET1.KNT", "neu1");
+    Anlegen(".NET1.KNT.alt-K00000000001", "alt1");
+    Anlegen(".NET1.ZGR.neu-K00000000001", "neu2");
+    fs::create_symlink("NET1.KNT", ".NET1.FIX.neu-K00000000002");  // planted: never followed
+    const int fd = ::open(".NET1.ZGR.neu-K00000000001", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as the program that is still saving holds it
+    const std::vector<std::string> vorher = Namen();
+    UnterbrocheneSicherungenBeenden("NET1.KNT");
+    EXPECT_EQ(Namen(), vorher);
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    ::close(fd);  // the program ended without finishing
+    UnterbrocheneSicherungenBeenden("NET1.KNT");
+    EXPECT_EQ(Namen(), (std::vector<std::string>{".NET1.FIX.neu-K00000000002", "NET1.KNT"}));
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "alt1");
+    if (::geteuid() != 0) return;
+    Anlegen(".NET1.KNT.neu-K00000000003", "fremd");  // another user's are not ours to finish
+    Anlegen(".NET1.KNT.alt-K00000000003", "fremd");
+    ASSERT_EQ(::chown(".NET1.KNT.neu-K00000000003", 65534, 65534), 0);
+    ASSERT_EQ(::chown(".NET1.KNT.alt-K00000000003", 65534, 65534), 0);
+    UnterbrocheneSicherungenBeenden("NET1.KNT");
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "alt1");
+    EXPECT_TRUE(fs::exists(".NET1.KNT.neu-K00000000003"));
 }
 
 TEST(Dateien, EigeneVerknuepfungWirdVerfolgtFremdeNicht) {
