@@ -167,7 +167,6 @@ namespace {
 Umbenenner ersetzenDurch = ::renameat;
 
 constexpr int LaengsteVerknuepfungskette = 40;
-constexpr int Namensversuche = 100;
 constexpr std::size_t KennungLaenge = 12;
 
 // Letters and digits nobody can foresee.

@@ -44,8 +44,6 @@ struct PlanerE2e : ::testing::Test {
     TmuxSitzung s;
     fs::path dir;
 
-    // The demo workspace as "make run" prepares it: SYSTEM.VQ, the
-    // calendars of country D for this and the next two years, project DEMO.
     void SetUp() override {
         dir = s.Verzeichnis();
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
@@ -168,11 +166,7 @@ TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
 
 TEST_F(PlanerE2e, DemoprojektWirdMitSeinemKalenderGeladen) {
     Starten();
-    ProjektWechseln();
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWaehlen(s, "DEMO", false));
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     const auto jahre = KalenderJahre();
     s.Tippen("j");
@@ -200,15 +194,7 @@ TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
 TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     Starten();
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
-    // Delete the plan in memory ...
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("L");
-    ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Der Netzplan wurde gelöscht!"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerPlanLoeschen(s));  // the plan in memory ...
     // ... ask again, and hang up while the question is open.
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));

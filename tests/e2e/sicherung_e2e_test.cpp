@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
@@ -50,13 +51,8 @@ struct SicherungE2e : ::testing::Test {
     std::set<std::string> altNamen;          // what NETZ held then
     bool eingehaengt = false;
 
-    // The demo workspace as "make run" prepares it, with project DEMO.
     void SetUp() override {
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         Merken();
     }
     void TearDown() override {
@@ -88,55 +84,18 @@ struct SicherungE2e : ::testing::Test {
         return ::testing::AssertionFailure() << "Plan gemischt oder unerwartet: " << gleichAlt << " alt, " << leer << " neu";
     }
 
-    void Starten(const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) { StartenIn(s, pfad, argumente); }
-    static void StartenIn(TmuxSitzung& s, const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) {
-        ASSERT_TRUE(s.StartenPfad(pfad, argumente));
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü", 20));
+    void Starten(const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) {
+        StartenIn(s, pfad, argumente);
     }
-    // Project DEMO chosen, up to the answer to "Projekt-Stammdaten ändern?".
-    void DemoWaehlen(bool stammAendern) { DemoWaehlenIn(s, stammAendern); }
-    static void DemoWaehlenIn(TmuxSitzung& s, bool stammAendern) {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Down");
-        ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-        s.Tippen("DEMO");
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-        s.Tippen(stammAendern ? "j" : "n");
+    static void StartenIn(TmuxSitzung& t, const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) {
+        ASSERT_TRUE(t.StartenPfad(pfad, argumente));
+        ASSERT_TRUE(t.WartenAuf("[F10] oder [Alt] = Menü", 20));
     }
-    void DemoOeffnen() { DemoOeffnenIn(s); }
-    static void DemoOeffnenIn(TmuxSitzung& s) {
-        ASSERT_NO_FATAL_FAILURE(DemoWaehlenIn(s, false));
-        ASSERT_NO_FATAL_FAILURE(KalenderBestaetigenIn(s));
-    }
-    void KalenderBestaetigen() { KalenderBestaetigenIn(s); }
-    static void KalenderBestaetigenIn(TmuxSitzung& s) {
-        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-        s.Tippen("j");
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    }
-    // Deletes the plan in memory: the next save writes three empty files.
-    void PlanLoeschen() {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Tippen("L");
-        ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
-        s.Tippen("j");
-        ASSERT_TRUE(s.WartenAuf("Der Netzplan wurde gelöscht!"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    }
-    // The menu "Ende" up to its entry; Enter starts the end and its save.
-    void EndeWaehlen() { EndeWaehlenIn(s); }
-    static void EndeWaehlenIn(TmuxSitzung& s) {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Left");
-        ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-    }
+    void DemoWaehlen(bool stammAendern) { vq::test::PlanerProjektWaehlen(s, "DEMO", stammAendern); }
+    void DemoOeffnen() { vq::test::PlanerProjektOeffnen(s, "DEMO"); }
+    void KalenderBestaetigen() { vq::test::PlanerKalenderBestaetigen(s); }
+    void PlanLoeschen() { vq::test::PlanerPlanLoeschen(s); }
+    void EndeWaehlen() { vq::test::PlanerEndeWaehlen(s); }
 
     // NETZ on a small tmpfs of its own whose inodes are all taken: no new
     // file can be made there. False when this system does not let us mount.
@@ -210,8 +169,8 @@ TEST_P(SigkillE2e, WaehrendDesSicherns) {
     TmuxSitzung danach;
     fs::copy(dir, danach.Verzeichnis(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     ASSERT_NO_FATAL_FAILURE(StartenIn(danach));
-    ASSERT_NO_FATAL_FAILURE(DemoOeffnenIn(danach));
-    ASSERT_NO_FATAL_FAILURE(EndeWaehlenIn(danach));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(danach, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerEndeWaehlen(danach));
     danach.Taste("Enter");
     ASSERT_TRUE(danach.WartenAufEnde());
     EXPECT_TRUE(PlanGanzIn(fs::path(danach.Verzeichnis()) / "NETZ", true, true));
