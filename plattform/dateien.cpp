@@ -535,8 +535,16 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
     }
     // The companions go first, so that an end now leaves the least behind;
     // then the renames are made durable.
-    std::vector<int> verzeichnisse;
-    for (NeueDatei& d : neue) verzeichnisse.push_back(::dup(d.verzeichnis));
+    std::vector<int> verzeichnisse;  // each directory once
+    for (const NeueDatei& d : neue) {
+        struct stat st {};
+        const bool neuesVerzeichnis =
+            ::fstat(d.verzeichnis, &st) == 0 && std::none_of(verzeichnisse.begin(), verzeichnisse.end(), [&](int fd) {
+                struct stat anderes {};
+                return ::fstat(fd, &anderes) == 0 && anderes.st_dev == st.st_dev && anderes.st_ino == st.st_ino;
+            });
+        if (neuesVerzeichnis) verzeichnisse.push_back(::dup(d.verzeichnis));
+    }
     Aufraeumen(neue);
     for (int fd : verzeichnisse) {
         if (fd < 0) continue;
