@@ -45,11 +45,14 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
 // The calendar directory before a save: the country's folder in an existing
 // KALDIR is created as it is; any other missing directory is offered.
 bool KalenderordnerBereit(Kalenderprogramm& kp, std::string_view dateiname) {
-    if (kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis)) return true;
-    return ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
+    return LandesordnerAnlegen(kp) || ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
 }
 
 }  // namespace
+
+bool LandesordnerAnlegen(Kalenderprogramm& kp) {
+    return kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis);
+}
 
 bool SicherungPruefen(Kalenderprogramm& kp) {
     bool gesichert = true;

@@ -75,6 +75,7 @@ void BeimEndeSichern(Kalenderprogramm& kp) {
     if (k.Gesichert || k.Anzahl == 0 || k.JahrText.size() != 4) return;
     const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
     const std::string bytes = KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    LandesordnerAnlegen(kp);  // as a save from the menu does; any other folder cannot be asked for now
     int fehler = 0;
     if (DateiSchreibenSicher(name, bytes, &fehler)) {
         k.Gesichert = true;

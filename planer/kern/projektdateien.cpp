@@ -45,10 +45,12 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
 // The most records a plan's files can hold: 9 999 activities, each with at
-// most 108 predecessors and one constraint record; a larger file is not read.
+// most 108 predecessors, one constraint record and one text; a larger file
+// is not read.
 constexpr std::size_t HoechstensAktivitaeten = 9999;
 constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
 constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
+constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
 constexpr std::size_t StammHoechstgroesse = 4096;
 
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
@@ -377,7 +379,7 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
-    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, HoechstensZusatztexte, saetze, inhalt);
     if (texte == Lesen::Fehler) return leeren(), false;
     if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
 

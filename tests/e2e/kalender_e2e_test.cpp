@@ -188,7 +188,7 @@ TEST_F(KalenderE2e, AufgelegtWirdDerNeueKalenderGesichert) {
     ASSERT_GT(pid, 0);
     s.Auflegen();  // the window closed: "Sichern?" cannot be asked
     ASSERT_TRUE(s.WartenBisProzessWeg(pid, 30));
-    EXPECT_EQ(DateiInhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
+    EXPECT_EQ(DateiInhalt(Pfad("kal/D/KALENDER.95")).size(), 2190u);  // the country's folder, as from the menu
 }
 
 TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {

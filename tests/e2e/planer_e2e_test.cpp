@@ -369,7 +369,7 @@ TEST_F(PlanerE2e, BetriebssystemUndMitExitZurueck) {
     s.Tippen("exit\r");
     ASSERT_TRUE(s.WartenAuf("Version 3.2"));
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    EXPECT_GT(PlanerProzess(dir.string()), 0);  // in its directory again
+    EXPECT_GT(s.Prozess("vq-plan"), 0);  // in its directory again
     MenueEnde();
 }
 

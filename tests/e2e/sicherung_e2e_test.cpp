@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 const std::string Planer = Bin + "/vq-plan";
-const char* const Plandateien[] = {"NETDEMO.KNT", "NETDEMO.ZGR", "NETDEMO.FIX"};
+const char* const Plandateien[] = {"NETDEMO.KNT", "NETDEMO.ZGR", "NETDEMO.FIX", "NETDEMO.ZUS"};
 constexpr uid_t Niemand = 65534;
 
 std::set<std::string> Namen(const fs::path& verzeichnis) {
@@ -53,6 +54,8 @@ struct SicherungE2e : ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
+        // DEMO has no additional texts: their file is there, empty, as after any save.
+        if (!fs::exists(netz / "NETDEMO.ZUS")) std::ofstream(netz / "NETDEMO.ZUS");
         Merken();
     }
     void TearDown() override {
@@ -64,7 +67,7 @@ struct SicherungE2e : ::testing::Test {
         altNamen = Namen(netz);
     }
 
-    // The three files are all the old plan or all the new one (DEMO
+    // The plan's files are all the old plan or all the new one (DEMO
     // deleted: empty files), and NETZ holds no file more than before.
     ::testing::AssertionResult PlanGanz(bool neuErlaubt = true, bool altErlaubt = true) { return PlanGanzIn(netz, neuErlaubt, altErlaubt); }
     ::testing::AssertionResult PlanGanzIn(const fs::path& netz, bool neuErlaubt, bool altErlaubt) {
@@ -79,8 +82,9 @@ struct SicherungE2e : ::testing::Test {
             for (const auto& n : Namen(netz)) namen += " " + n;
             return ::testing::AssertionFailure() << "NETZ enthaelt:" << namen;
         }
-        if (gleichAlt == 3 && altErlaubt) return ::testing::AssertionSuccess() << "alt";
-        if (leer == 3 && neuErlaubt) return ::testing::AssertionSuccess() << "neu";
+        const int alle = static_cast<int>(std::size(Plandateien));
+        if (gleichAlt == alle && altErlaubt) return ::testing::AssertionSuccess() << "alt";
+        if (leer == alle && neuErlaubt) return ::testing::AssertionSuccess() << "neu";
         return ::testing::AssertionFailure() << "Plan gemischt oder unerwartet: " << gleichAlt << " alt, " << leer << " neu";
     }
 

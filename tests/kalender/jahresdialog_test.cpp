@@ -134,7 +134,7 @@ TEST_F(SichernTest, Jahr2000MitSchalttag) {
 
 TEST_F(SichernTest, NichtErzeugbarMeldetFehlercode) {
     Gebaut(1995);
-    std::filesystem::create_directories("kal/KALENDER.95.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("kal/KALENDER.95");  // no file can replace a directory
     EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
     EXPECT_TRUE(Zeigt("Datei kal/KALENDER.95")) << Bild();
     EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden."));

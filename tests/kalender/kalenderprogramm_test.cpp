@@ -174,7 +174,7 @@ TEST_F(MenueTest, EndeAnforderungSichertOhneFrage) {
     ASSERT_FALSE(kp().kal.Gesichert);
     EndeAnfordern();  // SIGTERM or SIGHUP
     KalenderprogrammAusfuehren(kp());
-    EXPECT_EQ(Inhalt("kal/KALENDER.95"), KalenderdateiBytes(&kp().kal.Tage[1], 365));
+    EXPECT_EQ(Inhalt("kal/D/KALENDER.95"), KalenderdateiBytes(&kp().kal.Tage[1], 365));
     EXPECT_TRUE(kp().kal.Gesichert);
     EXPECT_FALSE(EndfehlerGemeldet());
 }
@@ -183,7 +183,7 @@ TEST_F(MenueTest, EndeAnforderungMitVollerPlatteHinterlaesstEineKopie) {
     std::string heim = "/tmp/vq-heim-XXXXXX";
     ASSERT_NE(::mkdtemp(heim.data()), nullptr);
     const test::Umgebungswert home("HOME", heim);
-    std::filesystem::create_directories("kal/KALENDER.95");  // no file can replace it
+    std::filesystem::create_directories("kal/D/KALENDER.95");  // no file can replace it
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EndeAnfordern();

@@ -187,7 +187,7 @@ TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
     VerzeichnisAnlegen("KALENDER/D/KALENDER.96");  // there, but no file to read
     tasten().Tippen("P1\r").Tippen("j");
     const std::string bild = Waehlen();
-    EXPECT_NE(bild.find("Datei KALENDER\\D\\KALENDER.96"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Datei KALENDER/D/KALENDER.96"), std::string::npos) << bild;
     EXPECT_NE(bild.find("kann nicht gelesen werden: Ist ein Verzeichnis"), std::string::npos) << bild;
     ProjektFreigeben(pl());  // what the interrupted run left open
     tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // no question follows the notice
