@@ -170,14 +170,26 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
     }
 }
 
-// Why SYSTEM.VQ cannot be read, for standard error after the screen.
-std::string Lesefehler(int fehler) {
-    if (fehler == ENOENT)
-        return std::string(NichtGefunden) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+std::string Lesegrund(int fehler) {
+    if (fehler == ENOENT) return std::string(NichtGefunden);
     return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
+// Why SYSTEM.VQ cannot be read, for standard error after the screen.
+std::string Lesefehler(int fehler) {
+    if (fehler == ENOENT)
+        return Lesegrund(fehler) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+    return Lesegrund(fehler);
+}
+
 }  // namespace
+
+bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund) {
+    int fehler = 0;
+    if (DateiLesen(Dateiname, inhalt, &fehler, Hoechstgroesse)) return true;
+    grund = Lesegrund(fehler);
+    return false;
+}
 
 std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher) {
     switch (art) {

@@ -83,6 +83,11 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher);
 // The text is code page 437 or UTF-8 (TextInCp437); lines end in CR LF or LF.
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom);
 
+// Reads SYSTEM.VQ of the current directory as a whole, for the runs without
+// a screen. False with the reason ("Datei SYSTEM.VQ nicht gefunden", or
+// "... nicht lesbar: " and why) when it is missing or cannot be read.
+bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund);
+
 // Fills konf from SYSTEM.VQ in the current directory (DRUDIR defaults to
 // TEMP and "\"). False when the file cannot be read: the reason is left as
 // the start error (Startfehler) and the caller ends the program.

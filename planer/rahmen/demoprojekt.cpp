@@ -96,9 +96,9 @@ Projektstamm DemoStamm(int jahr, std::string_view erstellungsdatum) {
 
 int DemoprojektAnlegen(const Zeitpunkt& heute, std::ostream& aus, std::ostream& fehler) {
     const int jahr = heute.jahr;
-    std::string inhalt;
-    if (!DateiLesen("SYSTEM.VQ", inhalt)) {
-        fehler << "Datei SYSTEM.VQ nicht gefunden\n";
+    std::string inhalt, grund;
+    if (!KonfigurationsdateiLesen(inhalt, grund)) {
+        fehler << Cp437ZuUtf8(grund) << '\n';
         return 1;
     }
     Konfiguration konf;

@@ -140,9 +140,9 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
         return 2;
     }
     Fehlerkanal kanal(fehler);
-    std::string system;
-    if (!DateiLesen("SYSTEM.VQ", system)) {
-        kanal.Zeile("Datei SYSTEM.VQ nicht gefunden");
+    std::string system, grund;
+    if (!KonfigurationsdateiLesen(system, grund)) {
+        kanal.Zeile(grund);
         return 1;
     }
     Plandaten pl(kanal);

@@ -58,6 +58,15 @@ TEST(Demoprojekt, OhneSystemVqEinFehler) {
     EXPECT_NE(fehler.str().find("SYSTEM.VQ"), std::string::npos);
 }
 
+TEST(Demoprojekt, UnlesbareSystemVqNenntDenGrundUndLegtNichtsAn) {
+    Arbeitsverzeichnis dir;
+    ASSERT_TRUE(VerzeichnisAnlegen("SYSTEM.VQ"));
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(DemoprojektAnlegen(Zeitpunkt{}, aus, fehler), 1);
+    EXPECT_EQ(fehler.str(), "Datei SYSTEM.VQ nicht lesbar: Ist ein Verzeichnis\n");
+    EXPECT_FALSE(DateiExistiert("NETDEMO.KNT"));
+}
+
 }  // namespace
 
 }  // namespace vq::test

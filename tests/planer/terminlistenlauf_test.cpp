@@ -128,6 +128,18 @@ TEST_F(Terminlistenlauf, FehlerAufStandardfehlerMitCode1) {
     EXPECT_EQ(l.fehler, "vq-plan: Datei SYSTEM.VQ nicht gefunden\n");
 }
 
+// A SYSTEM.VQ that is there but cannot be read is named with its reason,
+// never as missing, and nothing is listed.
+TEST_F(Terminlistenlauf, UnlesbareSystemVqNenntDenGrund) {
+    Projekt("P1");
+    DateiLoeschen("SYSTEM.VQ");
+    ASSERT_TRUE(VerzeichnisAnlegen("SYSTEM.VQ"));
+    const Lauf l = Starten({"--terminliste", "P1"});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.fehler, "vq-plan: Datei SYSTEM.VQ nicht lesbar: Ist ein Verzeichnis\n");
+    EXPECT_EQ(l.aus, "");
+}
+
 // A constraint date that is no working day: the calculation's own notice is the reason.
 TEST_F(Terminlistenlauf, VorgabeAmWochenendeNenntDasDatum) {
     Projekt("P1");
