@@ -612,6 +612,19 @@ std::string FehlerText(int fehler) {
         case EDQUOT: return std::string("Plattenkontingent überschritten"_cp);
         case EFBIG: return std::string("Grenze der Dateigröße überschritten"_cp);
         case ELOOP: return std::string("Symbolische Verknüpfung wird nicht verfolgt"_cp);
+        case ENAMETOOLONG: return "Name zu lang";
+        case ENOTEMPTY: return "Verzeichnis ist nicht leer";
+        case EBUSY:
+        case ETXTBSY: return "Datei oder Gerät wird gerade benutzt";
+        case EXDEV: return std::string("Umbenennen über Dateisysteme hinweg nicht möglich"_cp);
+        case ENFILE: return "Zu viele offene Dateien im System";
+        case ENOMEM: return "Zu wenig Speicher";
+        case EINVAL: return std::string("Ungültiger Name oder Vorgang"_cp);
+        case ENXIO:
+        case ENODEV: return "Gerät nicht vorhanden";
+        case EAGAIN: return std::string("Vorübergehend nicht verfügbar"_cp);
+        case EMLINK: return "Zu viele Verweise";
+        case ESTALE: return std::string("Netzlaufwerk nicht mehr verfügbar"_cp);
         case FehlerKeineNormaleDatei: return "Ist keine normale Datei";
         case FehlerZuGross: return std::string("Datei ist größer, als ihr Format erlaubt"_cp);
         case FehlerFremdeVerknuepfung: return std::string("Symbolische Verknüpfung eines anderen Benutzers"_cp);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +326,21 @@ TEST(Dateien, NurNormaleDateienWerdenGelesen) {
     EXPECT_TRUE(DateiLesen("passt", inhalt, nullptr, 1000));
     EXPECT_EQ(inhalt.size(), 1000u);
     EXPECT_EQ(FehlerText(EACCES), "Keine Berechtigung");
+}
+
+// The reasons a user meets with long names, busy or full systems are told
+// in German, never in the system's English words.
+TEST(Dateien, FehlertexteSindDeutsch) {
+    test::Arbeitsverzeichnis dir;
+    int fehler = 0;
+    EXPECT_FALSE(VerzeichnisAnlegen(std::string(300, 'x'), &fehler));
+    EXPECT_EQ(FehlerText(fehler), "Name zu lang");
+    for (const int e : {ENAMETOOLONG, ENOTEMPTY, EBUSY, ETXTBSY, EXDEV, ENFILE, ENOMEM, EINVAL, ENXIO, EAGAIN,
+                        EMLINK, ENODEV, ESTALE}) {
+        const std::string text = FehlerText(e);
+        EXPECT_EQ(text.find(std::strerror(e)), std::string::npos) << text;
+        EXPECT_FALSE(text.empty()) << e;
+    }
 }
 
 TEST(Dateien, GrenzeDerDateigroesseIstWieEineVollePlatte) {
