@@ -111,12 +111,17 @@ bool KalenderSichern(Kalenderprogramm& kp) {
     if (!KalenderordnerBereit(kp, name)) return false;
     int fehler = 0;
     if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehler)) {
-        KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
-                                   std::to_string(fehler));
+        KalenderMeldung(kp, 1, NichtErzeugtText(name, fehler));
         return false;
     }
     k.Gesichert = true;
     return true;
+}
+
+std::string NichtErzeugtText(std::string_view name, int fehler) {
+    std::string text = "Datei " + NativerPfad(name) + "\rkonnte nicht erzeugt werden.\r";
+    if (fehler < FehlerKeineNormaleDatei) text += "Fehler-Code = " + std::to_string(fehler) + "\r";
+    return text + FehlerText(fehler);
 }
 
 bool KalenderLesen(Kalenderprogramm& kp) {

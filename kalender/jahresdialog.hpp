@@ -35,4 +35,10 @@ bool LandesordnerAnlegen(Kalenderprogramm& kp);
 // reason and not used. True when found.
 bool KalenderLesen(Kalenderprogramm& kp);
 
+// The message of a file that could not be written: its name, "konnte nicht
+// erzeugt werden.", the system's error code and the reason; for a fault
+// the system gives no code for (a device where the file belongs, a foreign
+// link) the reason alone.
+std::string NichtErzeugtText(std::string_view name, int fehler);
+
 }  // namespace vq

@@ -116,8 +116,7 @@ void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
         if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
         if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
-            KalenderMeldung(kp, 1, "Datei " + NativerPfad(a.dateiname) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
-                                       std::to_string(fehler));
+            KalenderMeldung(kp, 1, NichtErzeugtText(a.dateiname, fehler));
             return;
         }
         KalenderMeldung(kp, 1, "Es wurde eine Datei " + NativerPfad(a.dateiname) + " erstellt.\r"

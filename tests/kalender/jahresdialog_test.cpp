@@ -139,9 +139,23 @@ TEST_F(SichernTest, NichtErzeugbarMeldetFehlercode) {
     EXPECT_TRUE(Zeigt("Datei kal/KALENDER.95")) << Bild();
     EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden."));
     EXPECT_TRUE(Zeigt("Fehler-Code = 21"));
+    EXPECT_TRUE(Zeigt("Ist ein Verzeichnis"));
     tasten().Drueck(tasten::Enter);
     EXPECT_FALSE(KalenderSichern(kp()));
     EXPECT_FALSE(kp().kal.Gesichert);
+}
+
+// A device where the file belongs has no error code of the system: the
+// reason is told instead of a number of the program's own.
+TEST_F(SichernTest, GeraetStattDateiNenntDenGrund) {
+    Gebaut(1995);
+    std::filesystem::create_directories("kal");
+    std::filesystem::create_symlink("/dev/null", "kal/KALENDER.95");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden.")) << Bild();
+    EXPECT_TRUE(Zeigt("Ist keine normale Datei")) << Bild();
+    EXPECT_FALSE(Zeigt("Fehler-Code")) << Bild();
+    EXPECT_TRUE(std::filesystem::is_symlink("kal/KALENDER.95"));
 }
 
 TEST_F(SichernTest, FehlendesVerzeichnisWirdZumAnlegenAngeboten) {
