@@ -1,7 +1,10 @@
 #include "arbeitsbereich/arbeitsbereich.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "gemeinsam/bildschirm.hpp"
@@ -16,6 +19,20 @@
 namespace vq {
 
 namespace {
+
+// A path as a shell takes it: unchanged when it holds only characters
+// without a meaning there (letters, digits, umlauts, "/._-+,:@%="), else
+// in single quotes.
+std::string FuerDieShell(const std::string& pfad) {
+    const bool einfach = !pfad.empty() && std::all_of(pfad.begin(), pfad.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || std::isalnum(b) || std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+    });
+    if (einfach) return pfad;
+    std::string text = "'";
+    for (const char c : pfad) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
 
 constexpr std::string_view Systemdatei = "SYSTEM.VQ";
 constexpr int Kalenderjahre = 3;  // this year and the next two
@@ -144,7 +161,7 @@ int ArbeitsbereichEinrichten(const Arbeitsbereichauftrag& auftrag, const Zeitpun
     if (auftrag.demo && land != "D" && !KalenderBereit(konf.KALDIR, "D", heute.jahr, aus, fehler)) return 1;
     if (auftrag.demo && DemoprojektAnlegen(heute, aus, fehler) != 0) return 1;
     aus << "Arbeitsbereich " << auftrag.verzeichnis << " bereit; der Planer startet dort mit: cd "
-        << auftrag.verzeichnis << " && vq-plan\n";
+        << FuerDieShell(auftrag.verzeichnis) << " && vq-plan\n";
     return 0;
 }
 

@@ -69,6 +69,21 @@ TEST_F(Einrichten, LeeresVerzeichnisWirdArbeitsbereichMitDemo) {
     EXPECT_TRUE(aus.str().ends_with("Arbeitsbereich ws bereit; der Planer startet dort mit: cd ws && vq-plan\n")) << aus.str();
 }
 
+// The command at the end can be copied into a shell as it stands, also for
+// a directory with blanks or quotes in its name.
+TEST_F(Einrichten, BefehlAmEndeTaugtFuerDieShell) {
+    struct Fall {
+        std::string verzeichnis, befehl;
+    };
+    for (const Fall& f : {Fall{"Pläne/ä-1", "cd Pläne/ä-1 && vq-plan"}, Fall{"Meine Pläne", "cd 'Meine Pläne' && vq-plan"},
+                          Fall{"Karl's $Bau", "cd 'Karl'\\''s $Bau' && vq-plan"}}) {
+        aus.str("");
+        ASSERT_EQ(Laufen({f.verzeichnis}), 0) << fehler.str();
+        EXPECT_TRUE(aus.str().ends_with("mit: " + f.befehl + "\n")) << aus.str();
+        EXPECT_TRUE(fs::exists(f.verzeichnis + "/SYSTEM.VQ")) << f.verzeichnis;
+    }
+}
+
 TEST_F(Einrichten, LandOhneDemoNurDessenKalender) {
     ASSERT_EQ(Laufen({"--land", "bay", "ws"}), 0) << fehler.str();
     Konfiguration k;
