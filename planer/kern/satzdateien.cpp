@@ -208,6 +208,14 @@ bool Indexdatei::Abgleichen(const Satzdatei& saetze, int feldOffset) {
     return true;
 }
 
+void Indexdatei::Nachfuehren(const Satzdatei& saetze, int feldOffset) {
+    std::erase_if(eintraege_, [&](const auto& e) { return e.second < 0 || e.second >= saetze.Anzahl() || !saetze.Belegt(e.second); });
+    for (auto& [schluessel, ref] : eintraege_) schluessel = SchluesselAus(saetze.Lesen(ref), feldOffset);
+    std::stable_sort(eintraege_.begin(), eintraege_.end(), KleinererSchluessel);
+    pos_ = 0;
+    geaendert_ = true;
+}
+
 // --- the resource files ---------------------------------------------------------
 
 bool Arbeitsmitteldateien::Oeffnen(std::string_view arb, std::string_view ain, std::string_view aia, int* fehler,

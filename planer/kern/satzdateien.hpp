@@ -98,6 +98,10 @@ public:
     // An index that does not is built anew (equal keys in record order) and
     // counts as changed. Gives true when it had to be built anew.
     bool Abgleichen(const Satzdatei& saetze, int feldOffset);
+    // After records were rewritten or freed in place: every entry takes the
+    // key its record holds now, entries of free records go; entries that
+    // end with equal keys keep their order.
+    void Nachfuehren(const Satzdatei& saetze, int feldOffset);
     // The key of a record as this index keeps it.
     std::string SchluesselAus(std::string_view satz, int feldOffset) const;
     std::string Inhalt() const;
