@@ -113,6 +113,14 @@ void TasteHolen(Bildschirm& b) {
     b.LetztesZeichen = zeichen;
 }
 
+Ereignis EreignisMitUhr(Bildschirm& b) {
+    for (;;) {
+        if (b.KopfzeileAktiv) UhrAnzeigen(b);
+        const Ereignis e = EreignisHolen(b.p, b.KopfzeileAktiv ? b.p.uhr.MillisekundenBisSekunde() : -1);
+        if (e.art != Ereignis::Art::Zeitablauf) return e;
+    }
+}
+
 void CursorNormal(Bildschirm& b) { b.p.video.cursorform = Cursorform::Normal; }
 
 void CursorVerstecken(Bildschirm& b) {

@@ -52,6 +52,9 @@ void TasteMitUhr(Bildschirm& b);
 // line is shown (scan code 0 for ordinary keys, as TasteVorhanden gives it),
 // else a plain TasteLesen (scan code and character of every key).
 void TasteHolen(Bildschirm& b);
+// The next key or mouse click as an event (an end request comes as art
+// Ende); while the header line is shown the clock runs meanwhile.
+Ereignis EreignisMitUhr(Bildschirm& b);
 void CursorNormal(Bildschirm& b);
 void CursorVerstecken(Bildschirm& b);
 void CursorZurueck(Bildschirm& b);

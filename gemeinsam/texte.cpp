@@ -1,6 +1,7 @@
 #include "gemeinsam/texte.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vq {
 
@@ -48,6 +49,18 @@ std::string OhneEndLeerzeichen(std::string_view text) {
 
 bool NurZiffern(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool GanzzahlLesen(std::string_view text, int& wert) {
+    std::string s;
+    for (const char c : text)
+        if (c != ' ' && c != '.') s += c;
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    int w = 0;
+    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), w);
+    if (s.empty() || fehler != std::errc() || ende != s.data() + s.size()) return false;
+    wert = w;
+    return true;
 }
 
 }  // namespace vq

@@ -16,5 +16,8 @@ std::string RechtsBuendig(std::string_view text, int breite);  // pads on the le
 std::string LinksBuendig(std::string_view text, int breite);   // pads on the right, cuts
 std::string OhneEndLeerzeichen(std::string_view text);
 bool NurZiffern(std::string_view text);  // not empty, and "0" to "9" only
+// A whole number as a field of kind "I" holds it: blanks and points do not
+// count, a sign may lead. False when nothing is left or it is no number.
+bool GanzzahlLesen(std::string_view text, int& wert);
 
 }  // namespace vq

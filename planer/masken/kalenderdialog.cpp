@@ -6,6 +6,7 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 
@@ -25,12 +26,13 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
     TextSchreiben(pl.bildschirm, x, y, pl.bildschirm.p.video.textAttribut, text);
 }
 
-// The year field at an absolute column of the year row; gives the exit code.
+// The year field at an absolute column of the year row, with help on F1;
+// gives the exit code.
 std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
     auto& v = pl.bildschirm.p.video;
     v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
     pl.Eingabestatus = 0;
-    Eingabefeld(pl.bildschirm, jahr, 4, 'I', pl.Eingabestatus);
+    EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I', pl.Eingabestatus);
     return pl.Eingabestatus;
 }
 
@@ -139,6 +141,7 @@ Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
     std::string von = "    ", bis = "    ";
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
 
+    HilfefensterSchliessen(pl);
     RahmenFenster(b, KastenX1, KastenY1, KastenX2, KastenY2);
     KalenderverzeichnisBestimmen(pl);
     Schreiben(pl, 44, 9, "Kalender-Datei lesen, Land: " + pl.konfiguration.AktuellesLand);
@@ -154,6 +157,7 @@ Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
         if (Meldung(b, 2, "Kalender-Auswahl richtig?") == 'J') start = Schritt::Laden;
     }
     const Kalenderergebnis ergebnis = Dialog(pl, start, von, bis);
+    HilfefensterSchliessen(pl);
 
     v.Fenster(fx1, fy1, fx2, fy2);
     return ergebnis;

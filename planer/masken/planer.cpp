@@ -1,5 +1,7 @@
 #include "planer/masken/planer.hpp"
 
+#include "planer/masken/hilfe.hpp"
+
 namespace vq {
 
 std::uint8_t Bildschirmmeldungen::Meldung(int art, std::string_view text) { return vq::Meldung(b_, art, text); }
@@ -7,6 +9,8 @@ std::uint8_t Bildschirmmeldungen::Meldung(int art, std::string_view text) { retu
 void Bildschirmmeldungen::Fehler(std::string_view text) { vq::Fehler(b_, text); }
 
 bool PlanerStarten(Planer& pl) {
+    HilfeZuruecksetzen(pl);
+    pl.hilfe.Hilfedatei = HilfedateiSuchen();
     pl.tage.Anlegen();
     const bool gelesen = KonfigurationLesen(pl.bildschirm, pl.konfiguration);
     PlanerZustandSetzen(pl);

@@ -5,10 +5,13 @@
 // one; every routine of the planner receives it by reference; tests build a
 // fresh one per case.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "oberflaeche/bereich.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/druckerport.hpp"
 
@@ -23,6 +26,22 @@ public:
 
 private:
     Bildschirm& b_;
+};
+
+// The help viewer's state (masken/hilfe.hpp). The help file is read whole
+// when it is first opened and then read forward line by line as a text
+// file would be.
+struct Hilfezustand {
+    std::string Hilfedatei;           // its name; set at start-up
+    bool HilfedateiOffen = false;
+    std::vector<std::string> Zeilen;  // the lines of the open file, each at most 80 characters
+    std::size_t Naechste = 0;         // the line read next
+    std::string Zeile;                // the current line
+    std::string Themenschluessel;     // first five characters of the last marker line read
+    std::string Hilfethema;           // the topic asked for: "!" and four digits
+    bool HilfefensterOffen = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the help window's frame
+    Bildausschnitt darunter;          // the screen it covers
 };
 
 struct Planer : Plandaten {
@@ -43,14 +62,17 @@ struct Planer : Plandaten {
     std::string Namenpuffer;         // a name, up to 20 characters
     std::int16_t SuchNummer = 0;     // activity number to look up
 
+    Hilfezustand hilfe;
+
     // The user chose to end the program (the calendar dialog's "Trotzdem
     // weiter?" answered N). The main loop ends in order when it sees this.
     bool ProgrammBeenden = false;
 };
 
-// Start-up of the planner: the day tables, SYSTEM.VQ (KonfigurationLesen),
-// then PlanerZustandSetzen. False when SYSTEM.VQ could not be read (the
-// error has been shown; the caller ends the program).
+// Start-up of the planner: the help viewer (its file found), the day
+// tables, SYSTEM.VQ (KonfigurationLesen), then PlanerZustandSetzen. False
+// when SYSTEM.VQ could not be read (the error has been shown; the caller
+// ends the program).
 bool PlanerStarten(Planer& pl);
 
 }  // namespace vq

@@ -4,6 +4,8 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
+#include "planer/masken/hilfe.hpp"
+#include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -85,6 +87,8 @@ void BefehlBeginnen(Planerprogramm& pp) {
 }
 
 void BefehlBeenden(Planerprogramm& pp) {
+    // A help window left open by the command goes with its screen.
+    HilfefensterSchliessen(pp.planer);
     MauszeigerEin(pp.kit);
     FensterZeigen(pp.p.video, pp.arbeitsfenster);
     // Row 1 is the menu bar again: no clock is drawn into it any more.
@@ -130,6 +134,9 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
     switch (id) {
         case befehl::Kalender: KalenderBefehl(pp); break;
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
+        case befehl::Aktivitaeten:
+            Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
+            break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
         case befehl::Darstellung:

@@ -8,6 +8,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/masken/hilfe.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
 #include "plattform/cp437.hpp"
@@ -25,16 +26,17 @@ void FeldZeigen(Bildschirm& b, int x, int y, int breite, std::string_view text) 
     TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(text, breite));
 }
 
-// Edits one field at (x, y) of the full screen; gives the exit code. The
-// text comes back without trailing blanks.
-std::int16_t FeldBearbeiten(Bildschirm& b, int x, int y, int breite, char art, std::string& text) {
+// Edits one field at (x, y) of the full screen, with help on F1; gives the
+// exit code. The text comes back without trailing blanks.
+std::int16_t FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text) {
+    Bildschirm& b = pl.bildschirm;
     FeldZeigen(b, x, y, breite, text);
     Fenster(b, 1, 1, 80, 25);
     GeheZu(b, x, y);
     b.p.video.HardwareCursor(x, y);
     b.p.video.textAttribut = Feldfarbe;
     std::int16_t status = 0;
-    Eingabefeld(b, text, breite, art, status);
+    EingabeMitHilfe(pl, thema, text, breite, art, status);
     b.p.video.textAttribut = Normal;
     text = OhneEndLeerzeichen(text);
     FeldZeigen(b, x, y, breite, text);
@@ -47,7 +49,9 @@ std::uint8_t Frage(Bildschirm& b, std::string_view text) { return Meldung(b, 2, 
 
 constexpr int NummerX = 44, NummerY = 11;
 
-void NummerMaskeZeigen(Bildschirm& b) {
+void NummerMaskeZeigen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    HilfefensterSchliessen(pl);
     b.Kopfzeile = std::string("Projekt wählen"_cp);
     ArbeitsflaecheLoeschen(b);
     b.p.video.textAttribut = Normal;
@@ -58,10 +62,12 @@ void NummerMaskeZeigen(Bildschirm& b) {
 }
 
 // Asks the number until it is well formed; false on Esc.
-bool NummerErfragen(Bildschirm& b, std::string& nummer) {
-    NummerMaskeZeigen(b);
+bool NummerErfragen(Planer& pl, std::string& nummer) {
+    Bildschirm& b = pl.bildschirm;
+    NummerMaskeZeigen(pl);
     for (;;) {
-        const std::int16_t status = FeldBearbeiten(b, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
+        const std::int16_t status =
+            FeldBearbeiten(pl, hilfethema::Projektnummer, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
         if (status == eingabecode::Abbruch) return false;
         if (status != eingabecode::Fertig) continue;
         if (ProjektnummerGueltig(nummer)) {
@@ -118,20 +124,23 @@ struct Stammfeld {
     int x, y, breite;
     char art;
     std::string Projektstamm::*wert;
+    int thema;  // help on F1
 };
 
 constexpr int FeldX = 32;
 constexpr int VonFeld = 2, BisFeld = 3;
 const Stammfeld Stammfelder[] = {
-    {FeldX, 8, 30, 'S', &Projektstamm::Projektbezeichnung},
-    {FeldX, 9, 3, 'G', &Projektstamm::Land},
-    {FeldX, 10, 4, 'I', &Projektstamm::VonJahr},
-    {FeldX + 20, 10, 4, 'I', &Projektstamm::BisJahr},
-    {FeldX, 11, 20, 'S', &Projektstamm::Projektleiter},
+    {FeldX, 8, 30, 'S', &Projektstamm::Projektbezeichnung, hilfethema::StammBezeichnung},
+    {FeldX, 9, 3, 'G', &Projektstamm::Land, hilfethema::StammLand},
+    {FeldX, 10, 4, 'I', &Projektstamm::VonJahr, hilfethema::StammJahre},
+    {FeldX + 20, 10, 4, 'I', &Projektstamm::BisJahr, hilfethema::StammJahre},
+    {FeldX, 11, 20, 'S', &Projektstamm::Projektleiter, hilfethema::StammLeiter},
 };
 constexpr int FeldAnzahl = static_cast<int>(std::size(Stammfelder));
 
-void StammMaskeZeigen(Bildschirm& b, const Planer& pl, const Projektstamm& s) {
+void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
+    Bildschirm& b = pl.bildschirm;
+    HilfefensterSchliessen(pl);
     b.Kopfzeile = std::string("Projekt-Stammdaten"_cp);
     ArbeitsflaecheLoeschen(b);
     b.p.video.textAttribut = Normal;
@@ -172,12 +181,13 @@ int NaechstesFeld(int feld, std::int16_t status) {
 }
 
 // Edits the fields of s until done (true) or Esc (false).
-bool StammfelderBearbeiten(Bildschirm& b, Projektstamm& s) {
+bool StammfelderBearbeiten(Planer& pl, Projektstamm& s) {
+    Bildschirm& b = pl.bildschirm;
     int feld = 0;
     for (;;) {
         const Stammfeld& f = Stammfelder[feld];
         std::string& wert = s.*f.wert;
-        const std::int16_t status = FeldBearbeiten(b, f.x, f.y, f.breite, f.art, wert);
+        const std::int16_t status = FeldBearbeiten(pl, f.thema, f.x, f.y, f.breite, f.art, wert);
         if (status == eingabecode::Abbruch) return false;
         if ((feld == VonFeld || feld == BisFeld) && !JahrfeldPruefen(b, f, wert)) continue;
         StatuszeileLoeschen(b);
@@ -210,11 +220,12 @@ bool JahrGueltig(std::string_view jahr) {
 
 bool StammdatenDialog(Planerprogramm& pp, bool neu) {
     Planer& pl = pp.planer;
-    Bildschirm& b = pl.bildschirm;
     Projektstamm s = neu ? NeuerStamm(pp) : pl.stamm;
     if (s.Erstellungsdatum.empty()) s.Erstellungsdatum = SpeicherdatumAus(pp.p.uhr.Jetzt());
-    StammMaskeZeigen(b, pl, s);
-    if (!StammfelderBearbeiten(b, s)) return false;
+    StammMaskeZeigen(pl, s);
+    const bool bestaetigt = StammfelderBearbeiten(pl, s);
+    HilfefensterSchliessen(pl);
+    if (!bestaetigt) return false;
     const Projektstamm alt = pl.stamm;
     pl.stamm = s;
     if (StammdatenSchreiben(pl)) return true;
@@ -229,7 +240,8 @@ void ProjektWaehlen(Planerprogramm& pp) {
     pp.Projektwahlmarke = 1;
     pl.netz.ProjektBereit = false;
     std::string nummer;
-    while (NummerErfragen(b, nummer)) {
+    while (NummerErfragen(pl, nummer)) {
+        HilfefensterSchliessen(pl);
         pl.Projektnummer = nummer;
         if (!ProjektVorhanden(pl)) {
             if (Frage(b, "Projekt " + nummer + " neu anlegen?") != 'J' || !StammdatenDialog(pp, true)) continue;

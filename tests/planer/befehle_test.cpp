@@ -266,7 +266,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 103, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }

@@ -1,0 +1,114 @@
+#include "planer/masken/aktivitaetenliste.hpp"
+
+#include <algorithm>
+
+#include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::uint8_t Rahmenattribut = 15;
+constexpr std::uint8_t Listenattribut = 7;
+constexpr std::uint8_t Statusattribut = 0x70;
+constexpr std::uint8_t Senkrecht = 0xB3, Waagrecht = 0xC4;
+
+std::string Nummer(int n, int breite) { return RechtsBuendig(std::to_string(n), breite); }
+
+// The constraint date of the row, "" when there is none.
+std::string Vorgabe(Planer& pl, std::int16_t nr, int art) {
+    const std::string anzeige = DatumAnzeige(VorgabeDatum(pl, nr, art));
+    return anzeige == ".." ? std::string() : anzeige;
+}
+
+// Writes the activities from position von on, at most anzahl; the display
+// continues after the last one.
+void Zeigen(Planer& pl, int von, int anzahl) {
+    Netzplan& n = pl.netz;
+    const int groesse = static_cast<int>(n.Aktivitaeten.size());
+    Bildschirm& b = pl.bildschirm;
+    int pos = von;
+    for (; pos < groesse && pos < von + anzahl; ++pos) {
+        GeheZu(b, 1, b.p.video.CursorY());
+        Schreibe(b, Aktivitaetszeile(pl, n.Aktivitaeten[static_cast<std::size_t>(pos)]));
+        ZeilenendeLoeschen(b);
+        Schreibe(b, "\r\n");
+    }
+    n.AnzeigeAktivitaet = pos < groesse ? pos : KeineAktivitaet;
+}
+
+// Where a forward display starts: the display cursor, or the first
+// activity after the end.
+int Fortsetzung(const Netzplan& n) { return n.AnzeigeAktivitaet == KeineAktivitaet ? 0 : n.AnzeigeAktivitaet; }
+
+// The display cursor as a position, "after the last" as the count.
+int Cursorposition(const Netzplan& n) {
+    return n.AnzeigeAktivitaet == KeineAktivitaet ? static_cast<int>(n.Aktivitaeten.size()) : n.AnzeigeAktivitaet;
+}
+
+}  // namespace
+
+void ListenrahmenZeichnen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    Fenster(b, 1, 1, 80, 25);
+    for (int y = 2; y <= 23; ++y) {
+        TextSchreiben(b, 1, y, Rahmenattribut, std::string(1, static_cast<char>(Senkrecht)));
+        TextSchreiben(b, 80, y, Rahmenattribut, std::string(1, static_cast<char>(Senkrecht)));
+    }
+    const std::string linie(78, static_cast<char>(Waagrecht));
+    TextSchreiben(b, 1, 3, Rahmenattribut, "├"_cp);
+    TextSchreiben(b, 2, 3, Rahmenattribut, linie);
+    TextSchreiben(b, 80, 3, Rahmenattribut, "┤"_cp);
+    TextSchreiben(b, 1, 24, Rahmenattribut, "└"_cp);
+    TextSchreiben(b, 2, 24, Rahmenattribut, linie);
+    TextSchreiben(b, 80, 24, Rahmenattribut, "┘"_cp);
+    TextSchreiben(b, 2, 2, Listenattribut,
+                  " Nr. Bezeichnung          Dauer       Datum früh.Anfang  Datum spät.Ende"_cp);
+    Fenster(b, ListeX1, ListeY1, ListeX2, ListeY2);
+    b.p.video.textAttribut = Listenattribut;
+    FensterLoeschen(b);
+}
+
+void AktivitaetenZeigen(Planer& pl, int modus) {
+    Netzplan& n = pl.netz;
+    const int groesse = static_cast<int>(n.Aktivitaeten.size());
+    if (modus == listenmodus::Anfang || modus == listenmodus::Alle) {
+        ListenrahmenZeichnen(pl);
+        Zeigen(pl, modus == listenmodus::Alle ? std::max(0, groesse - Seitenzeilen) : 0, Seitenzeilen);
+    } else if (modus >= 1 && modus <= 98) {
+        Zeigen(pl, Fortsetzung(n), modus);
+    } else if (modus >= -19 && modus <= -1) {
+        FensterLoeschen(pl.bildschirm);
+        Zeigen(pl, std::max(0, Cursorposition(n) - (Seitenzeilen - modus)), Seitenzeilen);
+    }
+}
+
+std::string Aktivitaetszeile(Planer& pl, Aktivitaet& a) {
+    if (a.VorgabeArt > 3) a.VorgabeArt = 0;
+    std::string zeile = Nummer(a.Nr, 4) + " " + LinksBuendig(a.Bezeichnung, 20) + "  " + Nummer(a.Dauer, 4);
+    zeile = LinksBuendig(zeile, 41);
+    const bool frueh = a.VorgabeArt == 1 || a.VorgabeArt == 3, spaet = a.VorgabeArt >= 2;
+    zeile += LinksBuendig(frueh ? Vorgabe(pl, a.Nr, 1) : std::string(), 19);
+    zeile += LinksBuendig(spaet ? Vorgabe(pl, a.Nr, 2) : std::string(), 10);
+    return zeile;
+}
+
+std::string Statustext(std::string_view anfang, std::initializer_list<int> trenner, std::string_view ende) {
+    std::string zeile = LinksBuendig(anfang, 80);
+    int letzter = 0;
+    for (const int spalte : trenner) {
+        zeile[static_cast<std::size_t>(spalte - 1)] = static_cast<char>(Senkrecht);
+        letzter = spalte;
+    }
+    zeile.replace(static_cast<std::size_t>(letzter) + 1, ende.size(), ende);
+    return zeile.substr(0, 80);
+}
+
+void StatuszeileSchreiben(Planer& pl, std::string_view text) { TextSchreiben(pl.bildschirm, 1, 25, Statusattribut, text); }
+
+std::string KorrekturStatus() {
+    return Statustext(std::string(1, '\x18') + " Korrektur", {21, 34, 50, 68}, "Esc Abbruch");
+}
+
+}  // namespace vq

@@ -1,0 +1,20 @@
+#pragma once
+// One field of the planner's screens read at a place of the output window:
+// the field editor with help on F1, and the result written back
+// right-aligned. Kind "F" makes it the key reader of the list screens.
+
+#include <cstdint>
+#include <string>
+
+namespace vq {
+
+struct Planer;
+
+// For kind "F" the text becomes one blank first. The cursor goes to
+// column x, row y of the output window; the field is edited
+// (EingabeMitHilfe, Hilfethema as set); then the cursor goes back there and
+// the text is written right-aligned in breite places. status: start code
+// in, exit code out.
+void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
+
+}  // namespace vq

@@ -1,0 +1,184 @@
+#include "planer/masken/neueaktivitaeten.hpp"
+
+#include <charconv>
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
+#include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/hilfe.hpp"
+#include "planer/masken/planer.hpp"
+#include "planer/masken/zeilenbearbeitung.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+namespace code = eingabecode;
+
+constexpr std::uint32_t SpeicherFuerAktivitaeten = 200;
+constexpr int NummerSpalte = 1, NameSpalte = 6, DauerSpalte = 28;
+
+struct Zeile {
+    std::int16_t nummer = 0;
+    std::int16_t dauer = 0;
+};
+
+int Cursorzeile(const Planer& pl) { return pl.bildschirm.p.video.CursorY(); }
+
+void Schreiben(Planer& pl, int spalte, std::string_view text) {
+    GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
+    Schreibe(pl.bildschirm, text);
+}
+
+// The row's number; none (0) when all numbers are in use.
+void NummerSchreiben(Planer& pl, std::int16_t nummer) {
+    Schreiben(pl, NummerSpalte, nummer == 0 ? std::string(4, ' ') : RechtsBuendig(std::to_string(nummer), 4));
+}
+
+// True when a new activity can get a number at all; else the notice.
+bool NummerFrei(Planer& pl) {
+    if (NummerVorschlagen(pl.netz) != 0) return true;
+    Meldung(pl.bildschirm, 1, "Alle Aktivitäten-Nummern\rvon 1 bis 9999 sind vergeben."_cp);
+    return false;
+}
+
+// An entry field of the row at the cursor's line, its text shown first.
+std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::string& text) {
+    Schreiben(pl, spalte, LinksBuendig(text, breite));
+    GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
+    std::int16_t status = 0;
+    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    if (pl.hilfe.HilfefensterOffen) StatuszeileSchreiben(pl, KorrekturStatus());  // the help cleared it
+    return status;
+}
+
+// Changes the row's number (left arrow on the name's first character):
+// asked until it is 1 to 9999; Esc keeps the number it had.
+void NummerAendern(Planer& pl, Zeile& z) {
+    Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
+    for (;;) {
+        std::string text = std::to_string(z.nummer);
+        const std::int16_t status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
+        int wert = 0;
+        if (status == code::Abbruch || (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
+            if (status != code::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
+            break;
+        }
+        Fehler(pl.bildschirm, "Aktivitäten-Nr. nur von 1 bis 9999"_cp);
+    }
+    StatuszeileSchreiben(pl, KorrekturStatus());
+    NummerSchreiben(pl, z.nummer);
+}
+
+enum class Feldfolge { Weiter, Zurueck, Abbruch };
+
+// The duration: asked until it is a whole number from 0 to 9999.
+Feldfolge DauerErfassen(Planer& pl, Zeile& z) {
+    for (;;) {
+        const std::int16_t status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', pl.Zahlpuffer);
+        if (status == code::Abbruch) return Feldfolge::Abbruch;
+        int wert = 0;
+        if (!GanzzahlLesen(pl.Zahlpuffer, wert) || wert < 0 || wert > GroessteNummer) {
+            Fehler(pl.bildschirm, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen");
+            continue;
+        }
+        StatuszeileSchreiben(pl, KorrekturStatus());
+        if (status != code::Fertig) return Feldfolge::Zurueck;
+        z.dauer = static_cast<std::int16_t>(wert);
+        Schreiben(pl, DauerSpalte, RechtsBuendig(std::to_string(z.dauer), 4));
+        Schreibe(pl.bildschirm, "\r\n");
+        return Feldfolge::Weiter;
+    }
+}
+
+// One row: name and duration, with the excursions of the name field.
+// False when the row was abandoned with Esc.
+bool ZeileErfassen(Planer& pl, Zeile& z) {
+    for (;;) {
+        const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', pl.Namenpuffer);
+        // What follows redraws the list: a help window over it goes first.
+        if (status != code::Fertig) HilfefensterSchliessen(pl);
+        switch (status) {
+            case code::Runter:
+            case code::Hoch:
+                ZeileBearbeiten(pl, status);
+                NummerSchreiben(pl, z.nummer);
+                break;
+            case code::BildHoch:
+                AktivitaetenZeigen(pl, listenmodus::Zurueck);
+                NummerSchreiben(pl, z.nummer);
+                break;
+            case code::BildRunter:
+                AktivitaetenZeigen(pl, listenmodus::Weiter);
+                NummerSchreiben(pl, z.nummer);
+                break;
+            case code::Links: NummerAendern(pl, z); break;
+            case code::Abbruch: return false;
+            case code::Fertig:
+                if (!NummerFrei(pl)) break;  // the plan is full: the list can still be corrected
+                if (z.nummer == 0) {         // a number became free in the row editing
+                    z.nummer = NummerVorschlagen(pl.netz);
+                    NummerSchreiben(pl, z.nummer);
+                }
+                pl.Namenpuffer = OhneEndLeerzeichen(pl.Namenpuffer);
+                switch (DauerErfassen(pl, z)) {
+                    case Feldfolge::Weiter: return true;
+                    case Feldfolge::Abbruch: return false;
+                    case Feldfolge::Zurueck: break;
+                }
+                break;
+            default: break;  // any other key: the name field again
+        }
+    }
+}
+
+void Anlegen(Planer& pl, const Zeile& z) {
+    Netzplan& n = pl.netz;
+    const Neuanlage neu = AktivitaetAnlegen(n, z.nummer, pl.Namenpuffer, z.dauer);
+    if (neu.vergeben)
+        Meldung(pl.bildschirm, 1,
+                "Sie haben eine Aktivitäten-Nr. gewählt,\rdie bereits vergeben war. Das Programm\r"
+                "nimmt die ursprünglich vorgeschlagene Nr."_cp);
+    if (neu.nr != z.nummer) {  // the row just ended shows the number it got
+        const int zeile = Cursorzeile(pl);
+        GeheZu(pl.bildschirm, NummerSpalte, zeile - 1);
+        Schreibe(pl.bildschirm, RechtsBuendig(std::to_string(neu.nr), 4));
+        GeheZu(pl.bildschirm, NummerSpalte, zeile);
+    }
+    AktivitaetenVerketten(n);
+}
+
+}  // namespace
+
+void NeueAktivitaeten(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    HilfefensterSchliessen(pl);
+    b.Kopfzeile = "VQ-PLAN";  // the screen's own title follows from column 19
+    ArbeitsflaecheLoeschen(b);
+    b.p.video.textAttribut = 7;
+    TextSchreiben(b, 19, 1, 0x70, "   Neueingabe Aktivität"_cp);
+    if (SpeicherFrei() < SpeicherFuerAktivitaeten) {
+        Meldung(b, 1, "Kein Speicherplatz für weitere Aktivitäten"_cp);
+    } else {
+        StatuszeileSchreiben(pl, KorrekturStatus());
+        pl.Namenpuffer.clear();
+        pl.Zahlpuffer.clear();
+        AktivitaetenZeigen(pl, listenmodus::Alle);
+        for (;;) {
+            Zeile z;
+            z.nummer = NummerVorschlagen(pl.netz);
+            NummerSchreiben(pl, z.nummer);
+            if (!ZeileErfassen(pl, z)) break;
+            Anlegen(pl, z);
+        }
+        Schreiben(pl, 1, Zeichenkette(50, ' '));
+    }
+    HilfefensterSchliessen(pl);
+    pl.netz.ErfassungGeaendert = true;
+    Fenster(b, 1, 1, 80, 25);
+    StatuszeileLoeschen(b);
+}
+
+}  // namespace vq

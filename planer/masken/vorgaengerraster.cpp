@@ -1,0 +1,176 @@
+#include "planer/masken/vorgaengerraster.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
+#include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/feldlesen.hpp"
+#include "planer/masken/hilfe.hpp"
+#include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+namespace code = eingabecode;
+
+constexpr int BereichX1 = 19, BereichY1 = 14, BereichX2 = 78, BereichY2 = 23;
+constexpr int InfoSpalte = 31, InfoBreite = 45;
+constexpr std::uint8_t Normal = 15, Markiert = 0x70;
+constexpr std::uint32_t SpeicherFuerZuordnungen = 500;
+
+using Zellen = std::array<std::int16_t, RasterZellen>;
+
+// Cell k (0-based) of the grid in screen coordinates.
+int ZellenSpalte(int k) { return 5 * (k % RasterSpalten + 1) + 15; }
+int ZellenZeile(int k) { return k / RasterSpalten + 1 + 13; }
+
+struct Raster {
+    Planer& pl;
+    int pos;                 // the activity
+    std::int16_t hoechste;   // the highest number of the plan
+    Zellen zellen{};
+    std::vector<std::int16_t> weitere;  // predecessors beyond the 108 cells, kept as they are
+    bool infoGezeigt = false;
+
+    Aktivitaet& akt() { return pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)]; }
+};
+
+// The activity a number refers to in an info line (row 12 or 13).
+void InfoZeigen(Raster& r, int zeile, std::int16_t nr) {
+    Bildschirm& b = r.pl.bildschirm;
+    if (r.infoGezeigt) TextSchreiben(b, InfoSpalte, zeile, Normal, Zeichenkette(InfoBreite, ' '));
+    if (nr == 0) return;
+    const int q = AktivitaetPosition(r.pl.netz, nr);
+    TextSchreiben(b, InfoSpalte, zeile, Normal, RechtsBuendig(std::to_string(nr), 4));
+    if (q != KeineAktivitaet)
+        TextSchreiben(b, InfoSpalte + 5, zeile, Normal,
+                      LinksBuendig(r.pl.netz.Aktivitaeten[static_cast<std::size_t>(q)].Bezeichnung, 20));
+    r.infoGezeigt = true;
+}
+
+void ZelleSchreiben(Raster& r, int k) {
+    const std::int16_t nr = r.zellen[static_cast<std::size_t>(k)];
+    TextSchreiben(r.pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Normal,
+                  nr == 0 ? std::string(4, ' ') : RechtsBuendig(std::to_string(nr), 4));
+}
+
+void Markieren(Raster& r, int k, std::uint8_t attribut) {
+    AttributSetzen(r.pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), 4, attribut);
+}
+
+void Neuaufbauen(Raster& r) {
+    std::vector<std::int16_t> links(r.zellen.begin(), r.zellen.end());
+    links.insert(links.end(), r.weitere.begin(), r.weitere.end());
+    VorgaengerNeuAufbauen(r.pl.netz, r.akt().Nr, links);
+}
+
+// A number entered into cell k: checked, stored in the cell and, when the
+// cell changed, the links rebuilt.
+void Uebernehmen(Raster& r, int k, std::int16_t nr) {
+    std::int16_t& zelle = r.zellen[static_cast<std::size_t>(k)];
+    const std::int16_t alt = zelle;
+    if (nr == alt) return;
+    switch (nr == 0 ? Vorgaengerpruefung::Null : VorgaengerPruefen(r.pl, r.pos, nr, r.hoechste)) {
+        case Vorgaengerpruefung::Null: zelle = 0; break;
+        case Vorgaengerpruefung::Zyklus: break;  // refused: the cell keeps its number
+        case Vorgaengerpruefung::Ueberpruefen:
+            Warnung(r.pl.bildschirm, "Bitte überprüfen Sie die Vorgänger des Vorgängers!"_cp);
+            zelle = nr;
+            break;
+        case Vorgaengerpruefung::Angenommen: zelle = nr; break;
+    }
+    if (zelle != alt) Neuaufbauen(r);
+}
+
+// Edits cell k; gives the next cell, or RasterZellen when the grid ends.
+int ZelleBearbeiten(Raster& r, int k) {
+    Planer& pl = r.pl;
+    Videospeicher& v = pl.bildschirm.p.video;
+    const std::int16_t zelle = r.zellen[static_cast<std::size_t>(k)];
+    Markieren(r, k, Markiert);
+    InfoZeigen(r, 13, zelle);
+    pl.Zahlpuffer = zelle == 0 ? std::string() : std::to_string(zelle);
+    const int x = ZellenSpalte(k) - v.FensterX1() + 1, y = ZellenZeile(k) - v.FensterY1() + 1;
+    TextSchreiben(pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Markiert, LinksBuendig(pl.Zahlpuffer, 4));
+    pl.Listenstatus = code::StartLeerMoeglich;
+    HilfethemaSetzen(pl, hilfethema::VorgaengerRaster);
+    const std::uint8_t attribut = v.textAttribut;
+    v.textAttribut = Markiert;
+    FeldLesen(pl, x, y, 4, 'I', pl.Zahlpuffer, pl.Listenstatus);
+    v.textAttribut = attribut;
+    std::int16_t status = pl.Listenstatus;
+    const std::string text = OhneEndLeerzeichen(pl.Zahlpuffer);
+    if (status == code::Fertig && text.find_first_not_of(" .") == std::string::npos)
+        status = zelle != 0 ? code::Rechts : code::Abbruch;
+    int naechste = k;
+    if (status == code::Fertig) {
+        int wert = 0;
+        if (GanzzahlLesen(text, wert)) {
+            const auto nr = static_cast<std::int16_t>(wert);  // four places of kind "I"
+            InfoZeigen(r, 12, nr);
+            Uebernehmen(r, k, nr);
+            naechste = k + 1;
+        } else {
+            Fehler(pl.bildschirm, "Falsche Eingabe: " + text);  // the cell keeps its number
+        }
+    } else {
+        InfoZeigen(r, 12, zelle);
+        switch (status) {
+            case code::Hoch: if (k >= RasterSpalten) naechste = k - RasterSpalten; break;
+            case code::Runter: naechste = k + RasterSpalten; break;
+            case code::Links: if (k > 0) naechste = k - 1; break;
+            case code::Rechts: naechste = k + 1; break;
+            case code::Abbruch: naechste = RasterZellen; break;
+            default: break;
+        }
+    }
+    ZelleSchreiben(r, k);
+    Markieren(r, k, Normal);
+    return naechste;
+}
+
+}  // namespace
+
+void VorgaengerZeigen(Planer& pl) {
+    const Netzplan& n = pl.netz;
+    const std::vector<std::int16_t> vorgaenger = VorgaengerVon(n, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr);
+    for (std::size_t i = 0; i < vorgaenger.size() && i < static_cast<std::size_t>(RasterZellen); ++i) {
+        const int k = static_cast<int>(i);
+        TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal,
+                      RechtsBuendig(std::to_string(vorgaenger[i]), 5));
+    }
+}
+
+void VorgaengerRaster(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    Netzplan& n = pl.netz;
+    Videospeicher& v = b.p.video;
+    StatuszeileSchreiben(pl, Statustext("", {21, 34, 50, 68}, "Esc Abbruch"));
+    if (SpeicherFrei() < SpeicherFuerZuordnungen) {
+        Meldung(b, 1, "Kein Speicherplatz für weitere Zuordnungen"_cp);
+        return;
+    }
+    const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
+    HilfefensterSchliessen(pl);  // the cells are read from the screen
+    AktivitaetenVerketten(n);
+    const int letzte = LetzteAktivitaet(n);
+    Raster r{pl, n.AktuelleAktivitaet, n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr, {}, {}, false};
+    pl.Zahlpuffer.clear();
+    for (int k = 0; k < RasterZellen; ++k)
+        r.zellen[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(ZahlLesen(b, ZellenSpalte(k) + 4, ZellenZeile(k)));
+    const std::vector<std::int16_t> alle = VorgaengerVon(n, r.akt().Nr);
+    if (alle.size() > static_cast<std::size_t>(RasterZellen)) r.weitere.assign(alle.begin() + RasterZellen, alle.end());
+    Fenster(b, BereichX1, BereichY1, BereichX2, BereichY2);
+    for (int k = 0; k >= 0 && k < RasterZellen;) k = ZelleBearbeiten(r, k);
+    CursorVerstecken(b);
+    n.DatenGeaendert = true;
+    n.ErfassungGeaendert = true;
+    Fenster(b, fx1, fy1, fx2, fy2);
+}
+
+}  // namespace vq

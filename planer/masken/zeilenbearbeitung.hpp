@@ -1,0 +1,19 @@
+#pragma once
+// The row editing of the new-activity screen: a highlight bar over the
+// listed activities; Enter opens the highlighted one in the activity
+// dialog, Esc goes back to the new row.
+
+#include <cstdint>
+
+namespace vq {
+
+struct Planer;
+
+// Entered from the name field with the exit code that brought the user
+// here (202 down or 208 up), which moves the bar first. Afterwards the
+// list is shown again (list mode -1), the "Korrektur" status line stands in
+// row 25 and output window and cursor are those of the list; DatenGeaendert
+// and ErfassungGeaendert are set.
+void ZeileBearbeiten(Planer& pl, std::int16_t eingangscode);
+
+}  // namespace vq
