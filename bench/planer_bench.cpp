@@ -12,11 +12,13 @@
 
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/neunumerierung.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/planer.hpp"
+#include "planer/masken/vorgaengererfassung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
@@ -235,6 +237,42 @@ void BM_TausendEinfuegenKern(benchmark::State& state) {
         benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TausendEinfuegenKern)->Unit(benchmark::kMillisecond);
+
+// The predecessor screen on a large plan: opened and left, then paged
+// through as well (the argument: pages).
+void BM_VorgaengerErfassenBlaettern(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, 9999);
+    for (auto _ : state) {
+        t.kp.kopflos.Drueck(tasten::BildRunter, static_cast<int>(state.range(0))).Drueck(tasten::Esc);
+        VorgaengerErfassen(t.pl);
+    }
+}
+BENCHMARK(BM_VorgaengerErfassenBlaettern)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// One predecessor typed in the predecessor screen: the grid's check, the
+// cycle search and the activity's links rebuilt (plus opening and leaving).
+void BM_VorgaengerEintragen(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    const std::vector<Vorgaenger> links = t.pl.netz.Vorgaengerliste;
+    for (auto _ : state) {
+        t.kp.kopflos.Drueck(tasten::Runter).Tippen("1\r").Drueck(tasten::Esc);  // activity 2 after 1
+        VorgaengerErfassen(t.pl);
+        state.PauseTiming();
+        t.pl.netz.Vorgaengerliste = links;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VorgaengerEintragen)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+void BM_NummernNeuVergeben(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (!NummernNeuVergeben(t.pl, 1, 1)) state.SkipWithError("abgelehnt");
+}
+BENCHMARK(BM_NummernNeuVergeben)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vq

@@ -34,6 +34,7 @@ public:
     bool Monochrom() const override { return monochrom; }
     void Aussetzen() override { ++aussetzer; }
     void Fortsetzen() override { ++fortsetzer; }
+    void ZeileAusgeben(std::string_view text) override { ausgaben.emplace_back(text); }
     void Warnton(int f, int d) override { tonFrequenz = f; tonDauer = d; }
 
     // --- Tastenquelle ----------------------------------------------------
@@ -42,6 +43,7 @@ public:
     bool monochrom = false;
     int aussetzer = 0, fortsetzer = 0, piepser = 0;
     int tonFrequenz = 0, tonDauer = 0;
+    std::vector<std::string> ausgaben;  // lines written while handed over (CP437)
     const Videospeicher* zuletztGezeigt = nullptr;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "plattform/taste.hpp"
 #include "plattform/uhr.hpp"
@@ -24,6 +25,9 @@ public:
     virtual void Aussetzen() = 0;
     // ...and takes it back; the next Zeigen redraws the whole screen.
     virtual void Fortsetzen() = 0;
+    // While the terminal is handed over: one line of CP437 text on it (a
+    // hint for the user before a child program starts).
+    virtual void ZeileAusgeben(std::string_view /*text*/) {}
     // Pitch and length of the bell, where the terminal can set them.
     virtual void Warnton(int /*frequenzHz*/, int /*dauerMs*/) {}
 };

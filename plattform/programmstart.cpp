@@ -87,8 +87,10 @@ std::string StartFehler(int fehler) {
 }
 
 // Runs pfad with the arguments (argumente[0] is the program's own name) while
-// the caller waits; the terminal belongs to the child meanwhile.
-Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vector<std::string>& argumente) {
+// the caller waits; the terminal belongs to the child meanwhile, and shows
+// the hint first when there is one.
+Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vector<std::string>& argumente,
+                         std::string_view hinweis = {}) {
     Startergebnis r;
     std::vector<char*> argv;
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
@@ -101,6 +103,7 @@ Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vecto
         return r;
     }
     p.anzeige.Aussetzen();
+    if (!hinweis.empty()) p.anzeige.ZeileAusgeben(hinweis);
     {
         Wartesignale schutz;
         const pid_t kind = ::fork();
@@ -188,7 +191,7 @@ Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, std::stri
     return Ausfuehren(p, pfad, argumente);
 }
 
-Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando) {
+Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando, std::string_view hinweis) {
     std::string interpreter;
     if (const std::string comspec = UmgebungsWert("COMSPEC"); !comspec.empty()) interpreter = ProgrammSuchen(comspec);
     if (interpreter.empty())
@@ -201,14 +204,14 @@ Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando) {
     }
     std::size_t i = 0;
     while (i < kommando.size() && kommando[i] == ' ') ++i;
-    if (i == kommando.size()) return Ausfuehren(p, interpreter, {interpreter});  // interactive
+    if (i == kommando.size()) return Ausfuehren(p, interpreter, {interpreter}, hinweis);  // interactive
     std::string_view text = kommando.substr(i);
     // DOS habit: "/C command"; the shell's own option is -c.
     if (text.size() >= 2 && text[0] == '/' && (text[1] == 'C' || text[1] == 'c') && (text.size() == 2 || text[2] == ' ')) {
         text.remove_prefix(2);
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }
-    return Ausfuehren(p, interpreter, {interpreter, "-c", std::string(text)});
+    return Ausfuehren(p, interpreter, {interpreter, "-c", std::string(text)}, hinweis);
 }
 
 }  // namespace vq

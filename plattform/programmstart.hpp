@@ -22,8 +22,9 @@ struct Startergebnis {
 Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, std::string_view parameter);
 
 // The command interpreter ($SHELL, COMSPEC where set): interactively when
-// the command is empty, else with "-c" and the command the user typed.
-Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando);
+// the command is empty, else with "-c" and the command the user typed. A
+// hint (CP437) is written on the handed-over terminal before it starts.
+Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando, std::string_view hinweis = {});
 
 // Where a program word is found (empty when nowhere).
 std::string ProgrammSuchen(std::string_view programm);

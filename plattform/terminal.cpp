@@ -272,6 +272,10 @@ void Terminal::Fortsetzen() {
     Senden(std::string(MausAn));
 }
 
+void Terminal::ZeileAusgeben(std::string_view text) {
+    if (aktiv_ && ausgesetzt_) Senden(Cp437ZuUtf8(text) + "\r\n");
+}
+
 void Terminal::Warnton(int frequenzHz, int dauerMs) {
     if (!aktiv_ || term_ != "linux" || frequenzHz <= 0 || dauerMs <= 0) return;
     Senden("\x1b[10;" + std::to_string(frequenzHz) + "]\x1b[11;" + std::to_string(dauerMs) + "]");

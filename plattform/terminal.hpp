@@ -43,6 +43,7 @@ public:
     bool Monochrom() const override;
     void Aussetzen() override;
     void Fortsetzen() override;
+    void ZeileAusgeben(std::string_view text) override;
     // Only the Linux console can set pitch and length of its bell.
     void Warnton(int frequenzHz, int dauerMs) override;
 

@@ -90,6 +90,7 @@ void AktivitaetEntfernen(Netzplan& n, int pos) {
     PositionenUmsetzen(n, neu);
     std::erase_if(n.Vorgaengerliste, [nr](const Vorgaenger& v) { return v.VorgaengerNr == nr || v.AktivitaetNr == nr; });
     VorgabeEntfernen(n, nr);
+    ZusatztextSetzen(n, nr, {});
     Geaendert(n);
 }
 
@@ -125,6 +126,8 @@ void AktivitaetenVerketten(Netzplan& n) {
     n.Terminfolge = std::move(folge);
     std::stable_sort(n.DatumVorgaben.begin(), n.DatumVorgaben.end(),
                      [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
+    std::stable_sort(n.Zusatztexte.begin(), n.Zusatztexte.end(),
+                     [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
 }
 
 void NetzplanLoeschen(Netzplan& n) {
@@ -132,6 +135,7 @@ void NetzplanLoeschen(Netzplan& n) {
     n.Terminfolge.clear();
     n.Vorgaengerliste.clear();
     n.DatumVorgaben.clear();
+    n.Zusatztexte.clear();
     n.AktuelleAktivitaet = KeineAktivitaet;
     n.AnzeigeAktivitaet = KeineAktivitaet;
     n.ArbeitstagVersatz = 0;
@@ -185,6 +189,48 @@ void VorgabeEntfernen(Netzplan& n, std::int16_t aktivitaetNr) {
     if (pos < 0) return;
     n.DatumVorgaben.erase(n.DatumVorgaben.begin() + pos);
     Geaendert(n);
+}
+
+bool HatText(const Textzeilen& zeilen) {
+    return std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) { return !z.empty(); });
+}
+
+namespace {
+
+std::vector<Zusatztext>::const_iterator TextStelle(const Netzplan& n, std::int16_t aktivitaetNr) {
+    return std::lower_bound(n.Zusatztexte.begin(), n.Zusatztexte.end(), aktivitaetNr,
+                            [](const Zusatztext& t, std::int16_t nr) { return t.AktivitaetNr < nr; });
+}
+
+}  // namespace
+
+int ZusatztextPosition(const Netzplan& n, std::int16_t aktivitaetNr) {
+    const auto it = TextStelle(n, aktivitaetNr);
+    return it != n.Zusatztexte.end() && it->AktivitaetNr == aktivitaetNr ? static_cast<int>(it - n.Zusatztexte.begin())
+                                                                         : -1;
+}
+
+Textzeilen ZusatztextVon(const Netzplan& n, std::int16_t aktivitaetNr) {
+    const int pos = ZusatztextPosition(n, aktivitaetNr);
+    return pos < 0 ? Textzeilen{} : n.Zusatztexte[static_cast<std::size_t>(pos)].Zeilen;
+}
+
+bool ZusatztextSetzen(Netzplan& n, std::int16_t aktivitaetNr, const Textzeilen& zeilen) {
+    Textzeilen neu;
+    for (std::size_t i = 0; i < neu.size(); ++i) neu[i] = zeilen[i].substr(0, ZusatztextLaenge);
+    const auto it = n.Zusatztexte.begin() + (TextStelle(n, aktivitaetNr) - n.Zusatztexte.cbegin());
+    const bool vorhanden = it != n.Zusatztexte.end() && it->AktivitaetNr == aktivitaetNr;
+    if (!HatText(neu)) {
+        if (!vorhanden) return false;
+        n.Zusatztexte.erase(it);
+    } else if (vorhanden) {
+        if (it->Zeilen == neu) return false;
+        it->Zeilen = std::move(neu);
+    } else {
+        n.Zusatztexte.insert(it, Zusatztext{aktivitaetNr, std::move(neu)});
+    }
+    n.DatenGeaendert = true;
+    return true;
 }
 
 }  // namespace vq

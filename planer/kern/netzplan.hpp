@@ -6,8 +6,10 @@
 //
 // Invariant (restored by AktivitaetenVerketten after any change of a number):
 // `Aktivitaeten` is in ascending `Nr`; `Terminfolge` holds every position of
-// `Aktivitaeten` exactly once; `DatumVorgaben` is in ascending `AktivitaetNr`.
+// `Aktivitaeten` exactly once; `DatumVorgaben` and `Zusatztexte` are in
+// ascending `AktivitaetNr`.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,6 +22,8 @@ inline constexpr int KeineAktivitaet = -1;      // a cursor that refers to no ac
 inline constexpr int MaxDatumVorgaben = 70;     // new constraints beyond this are refused
 inline constexpr int BezeichnungLaenge = 20;
 inline constexpr int VorgabedatumLaenge = 8;    // a Speicherdatum
+inline constexpr int ZusatztextZeilen = 5;
+inline constexpr int ZusatztextLaenge = 60;     // characters of one line
 
 struct Aktivitaet {
     std::int16_t Nr = 0;
@@ -50,11 +54,20 @@ struct DatumVorgabe {
     friend bool operator==(const DatumVorgabe&, const DatumVorgabe&) = default;
 };
 
+// The free text of an activity: up to five lines of up to 60 characters.
+using Textzeilen = std::array<std::string, ZusatztextZeilen>;
+struct Zusatztext {
+    std::int16_t AktivitaetNr = 0;
+    Textzeilen Zeilen;  // CP437
+    friend bool operator==(const Zusatztext&, const Zusatztext&) = default;
+};
+
 struct Netzplan {
     std::vector<Aktivitaet> Aktivitaeten;    // the AktivitaetenListe
     std::vector<int> Terminfolge;            // positions in Aktivitaeten, schedule order
     std::vector<Vorgaenger> Vorgaengerliste; // the link chain; new links at its end
     std::vector<DatumVorgabe> DatumVorgaben; // loaded ones all kept; new ones up to 70
+    std::vector<Zusatztext> Zusatztexte;     // one per activity that has text
 
     // Cursors: positions in Aktivitaeten or KeineAktivitaet. The routines
     // below that insert, remove or reorder activities keep them on the same
@@ -94,15 +107,15 @@ int AktivitaetEinfuegen(Netzplan& n, Aktivitaet a);
 // characters), duration; schedule values 0 and no constraints.
 Aktivitaet NeueAktivitaet(std::int16_t nr, std::string_view bezeichnung, std::int16_t dauer);
 // Removes the activity at pos from both orders, every link in which it is
-// predecessor or successor and its date constraint; sets DatenGeaendert and
-// NeuBerechnen. Pre: 0 <= pos < size.
+// predecessor or successor, its date constraint and its text; sets
+// DatenGeaendert and NeuBerechnen. Pre: 0 <= pos < size.
 void AktivitaetEntfernen(Netzplan& n, int pos);
 // After numbers were changed in place or activities appended out of order:
 // restores number order (stable), keeps the cursors on their activities,
 // keeps the schedule order of the activities it already held and adds any
 // missing ones in number order.
 void AktivitaetenVerketten(Netzplan& n);
-// Empties the plan: activities, links, constraints, cursors. Sets
+// Empties the plan: activities, links, constraints, texts, cursors. Sets
 // DatenGeaendert and NeuBerechnen; BerechnungMoeglich becomes false.
 void NetzplanLoeschen(Netzplan& n);
 
@@ -124,5 +137,17 @@ int VorgabePosition(const Netzplan& n, std::int16_t aktivitaetNr);
 bool VorgabeSetzen(Netzplan& n, std::int16_t aktivitaetNr, std::string_view fruehAnfang, std::string_view spaetEnde);
 // Removes the entry of an activity, if it has one.
 void VorgabeEntfernen(Netzplan& n, std::int16_t aktivitaetNr);
+
+// --- additional texts ---------------------------------------------------------
+// True when some line is not empty.
+bool HatText(const Textzeilen& zeilen);
+// Index of the text of an activity in Zusatztexte, or -1.
+int ZusatztextPosition(const Netzplan& n, std::int16_t aktivitaetNr);
+// The lines of an activity (all empty when it has no text).
+Textzeilen ZusatztextVon(const Netzplan& n, std::int16_t aktivitaetNr);
+// Stores the lines of an activity (each cut at 60 characters); lines that are
+// all empty remove its entry. Sets DatenGeaendert when something changed
+// (texts do not touch the schedule) and says whether it did.
+bool ZusatztextSetzen(Netzplan& n, std::int16_t aktivitaetNr, const Textzeilen& zeilen);
 
 }  // namespace vq

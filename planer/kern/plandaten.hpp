@@ -40,6 +40,7 @@ struct Plandaten {
     std::string Aktivitaetendatei;   // set by ProjektdateinamenSetzen
     std::string Vorgaengerdatei;
     std::string Vorgabendatei;
+    std::string Zusatztextdatei;
     Arbeitsmitteldateien arbeitsmittel;  // the open project's resource files, when open
 
     // Calendar loading.

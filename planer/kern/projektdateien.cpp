@@ -141,6 +141,7 @@ void ProjektdateinamenSetzen(Plandaten& pl) {
     pl.Aktivitaetendatei = name(".KNT");
     pl.Vorgaengerdatei = name(".ZGR");
     pl.Vorgabendatei = name(".FIX");
+    pl.Zusatztextdatei = name(".ZUS");
 }
 
 std::string Projektdateiname(const Plandaten& pl, std::string_view projektnummer, std::string_view ext) {
@@ -192,6 +193,17 @@ std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
     return out;
 }
 
+std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte) {
+    std::string out;
+    out.reserve(texte.size() * ZusatztextSatzlaenge);
+    for (const auto& t : texte) {
+        if (!HatText(t.Zeilen)) continue;
+        ZahlAnhaengen(out, t.AktivitaetNr);
+        for (const auto& zeile : t.Zeilen) TextAnhaengen(out, zeile, ZusatztextLaenge);
+    }
+    return out;
+}
+
 std::string StammBytes(const Projektstamm& s) {
     std::string out;
     TextAnhaengen(out, s.Projektbezeichnung, 30);
@@ -217,6 +229,27 @@ Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {ZahlAus(satz, 0), 
 
 DatumVorgabe VorgabeAusSatz(std::string_view satz) {
     return {ZahlAus(satz, 0), TextAus(satz, 2, VorgabedatumLaenge), TextAus(satz, 11, VorgabedatumLaenge)};
+}
+
+Zusatztext ZusatztextAusSatz(std::string_view satz) {
+    Zusatztext t{ZahlAus(satz, 0), {}};
+    for (std::size_t i = 0; i < t.Zeilen.size(); ++i)
+        t.Zeilen[i] = TextAus(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
+    return t;
+}
+
+std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt) {
+    std::vector<Zusatztext> texte;
+    for (std::size_t pos = 0; pos + ZusatztextSatzlaenge <= inhalt.size(); pos += ZusatztextSatzlaenge) {
+        Zusatztext t = ZusatztextAusSatz(inhalt.substr(pos, ZusatztextSatzlaenge));
+        if (HatText(t.Zeilen)) texte.push_back(std::move(t));
+    }
+    const auto kleiner = [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; };
+    std::stable_sort(texte.begin(), texte.end(), kleiner);
+    texte.erase(std::unique(texte.begin(), texte.end(),
+                            [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr == b.AktivitaetNr; }),
+                texte.end());
+    return texte;
 }
 
 Projektstamm StammAusSatz(std::string_view satz) {
@@ -281,6 +314,10 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    if (texte == Lesen::Fehler) return leeren(), false;
+    if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
+
     AktivitaetenVerketten(n);  // number order, constraints in number order, schedule order
     n.NeuBerechnen = true;
     n.BerechnungMoeglich = false;
@@ -295,9 +332,13 @@ bool ProjektSichern(Plandaten& pl) {
     const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
     const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
     const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
+    const std::string zusatztexte = plan ? ZusatztexteBytes(n.Zusatztexte) : std::string();
     std::vector<DateiMitInhalt> dateien;
     if (plan)
-        dateien = {{pl.Aktivitaetendatei, aktivitaeten}, {pl.Vorgaengerdatei, vorgaenger}, {pl.Vorgabendatei, vorgaben}};
+        dateien = {{pl.Aktivitaetendatei, aktivitaeten},
+                   {pl.Vorgaengerdatei, vorgaenger},
+                   {pl.Vorgabendatei, vorgaben},
+                   {pl.Zusatztextdatei, zusatztexte}};
     const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
     if (!dateien.empty() && !Schreiben(pl, dateien)) return false;

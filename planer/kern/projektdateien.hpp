@@ -1,7 +1,7 @@
 #pragma once
 // The files of a project P. In NETDIR: "NET" + P + ".KNT" (activities, 26
 // bytes a record), ".ZGR" (predecessor links, 4 bytes), ".FIX" (date
-// constraints, 20 bytes); in ASTDIR: "AST" + P + ".DAT" (master data, one
+// constraints, 20 bytes), ".ZUS" (additional texts, 307 bytes); in ASTDIR: "AST" + P + ".DAT" (master data, one
 // record of 75 bytes). Integers are 16-bit little-endian; a text of up to n
 // characters takes n + 1 bytes, a length byte and n characters (unused
 // ones are written as 0). Records follow each other without header.
@@ -9,6 +9,8 @@
 //  .KNT  0 Nr (2) | 2 Bezeichnung (21) | 23 Dauer (2) | 25 VorgabeArt (1)
 //  .ZGR  0 VorgaengerNr (2) | 2 AktivitaetNr (2)
 //  .FIX  0 AktivitaetNr (2) | 2 FruehAnfang (9) | 11 SpaetEnde (9)
+//  .ZUS  0 AktivitaetNr (2) | 2 five lines of 60 characters (61 each); one
+//        record per activity that has text, in ascending number order
 //  .DAT  0 Projektbezeichnung (31) | 31 Land (4) | 35 VonJahr (5) | 40 BisJahr (5)
 //        45 Projektleiter (21) | 66 Erstellungsdatum (9)
 
@@ -28,6 +30,7 @@ struct Projektstamm;
 inline constexpr int AktivitaetSatzlaenge = 26;
 inline constexpr int VorgaengerSatzlaenge = 4;
 inline constexpr int VorgabeSatzlaenge = 20;
+inline constexpr int ZusatztextSatzlaenge = 2 + ZusatztextZeilen * (ZusatztextLaenge + 1);
 inline constexpr int StammSatzlaenge = 75;
 inline constexpr int ArbeitsmittelSatzlaenge = Arbeitsmitteldateien::Satzlaenge;
 inline constexpr int ArbeitsmittelNummerLaenge = Arbeitsmitteldateien::NummerLaenge;  // key of the .AIN index
@@ -39,8 +42,9 @@ inline constexpr int ProjektdateinameLaenge = 92;
 // 1 to 5 characters, each "A"-"Z" or "0"-"9".
 bool ProjektnummerGueltig(std::string_view nummer);
 
-// NETDIR + "NET" + P + ".KNT", ".ZGR", ".FIX" (each at most 92 characters)
-// into Aktivitaetendatei, Vorgaengerdatei, Vorgabendatei.
+// NETDIR + "NET" + P + ".KNT", ".ZGR", ".FIX", ".ZUS" (each at most 92
+// characters) into Aktivitaetendatei, Vorgaengerdatei, Vorgabendatei,
+// Zusatztextdatei.
 void ProjektdateinamenSetzen(Plandaten& pl);
 // ASTDIR + "AST" + P + ".DAT".
 std::string Projektstammdateiname(const Plandaten& pl);
@@ -57,12 +61,19 @@ std::string Sicherungsdateiname(const Plandaten& pl, int nummer);
 std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt);
 std::string VorgaengerBytes(const std::vector<Vorgaenger>& links);
 std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben);
+// Only the entries that have text.
+std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte);
 std::string StammBytes(const Projektstamm& s);
 // One record each; a length byte above the field's size is taken as the size.
 // Pre: the view holds a whole record.
 Aktivitaet AktivitaetAusSatz(std::string_view satz);
 Vorgaenger VorgaengerAusSatz(std::string_view satz);
 DatumVorgabe VorgabeAusSatz(std::string_view satz);
+Zusatztext ZusatztextAusSatz(std::string_view satz);
+// The texts of a .ZUS file's bytes as the plan keeps them: whole records
+// only, those without text left out, in ascending number order, the first
+// of several records with one number.
+std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt);
 Projektstamm StammAusSatz(std::string_view satz);
 
 // A Sicherungssatz: an activity's number, name, the four schedule dates as
@@ -83,7 +94,7 @@ std::string ArbeitsmittelNummer(std::string_view satz);
 std::string ArbeitsmittelText(std::string_view satz);
 
 // --- loading and saving -------------------------------------------------------
-// Reads the three files (names from ProjektdateinamenSetzen) into the empty
+// Reads the four files (names from ProjektdateinamenSetzen) into the empty
 // model; a missing file is an empty part of the plan. Copes with what other
 // programs and older versions leave:
 //  - records out of number order are sorted (activities, constraints);
@@ -94,12 +105,13 @@ std::string ArbeitsmittelText(std::string_view satz);
 //  - duplicate activity numbers: later ones get the next free numbers above
 //    the highest; a notice lists them and DatenGeaendert is set so the
 //    repaired plan is saved;
-//  - more than 70 constraints are all kept.
+//  - more than 70 constraints are all kept;
+//  - texts as ZusatztexteAusBytes takes them (texts of missing activities kept).
 // False (with a notice naming the file and the error) when a file exists but
 // cannot be read; the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
-// Writes a changed project (ProjektGeladen and DatenGeaendert) to its three
+// Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
 // files and the changed ones of its open resource files, as one set of new
 // files renamed over the old ones, and closes it: the resource files are
 // closed, DatenGeaendert and ProjektGeladen become false; the model stays in
@@ -145,7 +157,7 @@ bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d);
 // not open).
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
 
-// Opens project `nummer`: Projektnummer, file names, the three files, the
+// Opens project `nummer`: Projektnummer, file names, the four files, the
 // master data and the calendar proposals. ProjektGeladen becomes true
 // (ProjektBereit is left to the caller, which loads the calendar next).
 // False when a file could not be read (nothing is open then).

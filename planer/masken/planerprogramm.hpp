@@ -17,8 +17,9 @@ namespace vq {
 
 // Runs a sibling program: program word and parameter text.
 using Programmstarter = std::function<Startergebnis(Plattform&, std::string_view, std::string_view)>;
-// Runs the command interpreter: interactively for an empty command.
-using Kommandostarter = std::function<Startergebnis(Plattform&, std::string_view)>;
+// Runs the command interpreter: interactively for an empty command, after
+// the hint (CP437) on the handed-over terminal.
+using Kommandostarter = std::function<Startergebnis(Plattform&, std::string_view befehl, std::string_view hinweis)>;
 
 struct Planerprogramm {
     explicit Planerprogramm(Plattform& plattform);

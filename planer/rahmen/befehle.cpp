@@ -6,6 +6,9 @@
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
+#include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/vorgaengererfassung.hpp"
+#include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -136,6 +139,11 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektWechseln: ProjektWechselnBefehl(pp); break;
         case befehl::Aktivitaeten:
             Projektbefehl(pp, [](Planerprogramm& p) { NeueAktivitaeten(p.planer); });
+            break;
+        case befehl::Vorgaenger: Projektbefehl(pp, [](Planerprogramm& p) { VorgaengerErfassen(p.planer); }); break;
+        case befehl::Zusatztexte: Projektbefehl(pp, [](Planerprogramm& p) { ZusatztexteErfassen(p.planer); }); break;
+        case befehl::NeuNumerieren:
+            Projektbefehl(pp, [](Planerprogramm& p) { AktivitaetenNeuNumerieren(p.planer); });
             break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;

@@ -21,19 +21,20 @@ Startergebnis Direkt(Planerprogramm& pp, std::string_view wort, std::string_view
     return ProgrammStarten(pp.p, wort, rest);
 }
 
-Startergebnis Interpreter(Planerprogramm& pp, std::string_view befehl) {
-    if (pp.kommandoStarter) return pp.kommandoStarter(pp.p, befehl);
-    return KommandoAusfuehren(pp.p, befehl);
+Startergebnis Interpreter(Planerprogramm& pp, std::string_view befehl, std::string_view hinweis) {
+    if (pp.kommandoStarter) return pp.kommandoStarter(pp.p, befehl, hinweis);
+    return KommandoAusfuehren(pp.p, befehl, hinweis);
 }
 
-Startergebnis Ausfuehren(Planerprogramm& pp, std::string_view befehl) {
+Startergebnis Ausfuehren(Planerprogramm& pp, std::string_view befehl, std::string_view hinweis = {}) {
     const auto start = befehl.find_first_not_of(' ');
     befehl = start == std::string_view::npos ? std::string_view{} : befehl.substr(start);
     const std::string_view wort = befehl.substr(0, befehl.find(' '));
     const std::string_view rest = befehl.substr(wort.size());
     // A named program file is never handed to the interpreter, even when it
     // is not found: its parameters would be taken as shell syntax.
-    const Startergebnis e = wort.find('.') != std::string_view::npos ? Direkt(pp, wort, rest) : Interpreter(pp, befehl);
+    const Startergebnis e =
+        wort.find('.') != std::string_view::npos ? Direkt(pp, wort, rest) : Interpreter(pp, befehl, hinweis);
     pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
     return e;
 }
@@ -65,7 +66,7 @@ bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp,
 
 void BetriebssystemAufruf(Planerprogramm& pp) {
     pp.Pfad = AktuellesVerzeichnis();
-    const Startergebnis e = Ausfuehren(pp, "");
+    const Startergebnis e = Ausfuehren(pp, "", BetriebssystemHinweis);
     if (!e.gestartet) StartfehlerMelden(pp, "Befehlsinterpreter", e);
     int fehler = 0;
     if (!VerzeichnisWechseln(pp.Pfad, &fehler)) LaufzeitFehler(pp.kit, fehler, pp.Pfad);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "planer/masken/planerprogramm.hpp"
+#include "plattform/cp437.hpp"
 
 namespace vq {
 
@@ -35,9 +36,14 @@ bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr = {});
 // The directory lister with the pattern "*.*".
 bool VerzeichnisprogrammStarten(Planerprogramm& pp);
 
-// The temporary return to the operating system (an interactive command
-// interpreter); the current directory is the same afterwards. A directory
-// that cannot be entered again ends the program through the run-time error report.
+// The line shown above the interactive command interpreter.
+inline constexpr std::string_view BetriebssystemHinweis = "Mit dem Befehl \"exit\" geht es zurück zu VQ-PLAN."_cp;
+
+// The temporary return to the operating system: an interactive command
+// interpreter with the terminal handed over, after BetriebssystemHinweis;
+// afterwards the current directory is the same again and the whole screen
+// is redrawn. A directory that cannot be entered again ends the program
+// through the run-time error report.
 void BetriebssystemAufruf(Planerprogramm& pp);
 
 }  // namespace vq

@@ -132,7 +132,7 @@ TEST_F(ErfassungE2e, FuenfAktivitaetenMitVorgaengernUndStartterminEingetipptUndG
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("S");
-    ASSERT_TRUE(s.WartenAuf("Projekt NEU5 gespeichert"));
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Projekt NEU5 gespeichert"));
     const std::string gespeichert = DateiInhalt(dir / "NETZ" / "NETNEU5.KNT");
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
 

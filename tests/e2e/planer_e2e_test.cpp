@@ -74,6 +74,13 @@ struct PlanerE2e : ::testing::Test {
     void MenueEnde() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s)); }
     void ProjektWechseln() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s)); }
 
+    // F10 and an entry of the first menu ("Anlegen") by its letter.
+    void Anlegen(const std::string& buchstabe) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Tippen(buchstabe);
+    }
+
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
     std::pair<std::string, std::string> KalenderJahre() {
         for (const std::string& z : s.Zeilen()) {
@@ -191,6 +198,87 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
+}
+
+// The predecessors of all activities, a free text and a renumbering typed
+// into the demo project, saved, and the files hold them after the end.
+TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
+    Starten();
+    Anlegen("V");  // "Vorgänger": the project is asked first
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    s.Tippen("DEMO");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Vorgänger zu den Aktivitäten anlegen"));
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2"));
+    s.Taste("Down", 2);
+    s.Taste("Right");
+    s.Tippen("1\r4\r");  // 1 is taken; 4 would close 3 -> 4 -> 3
+    ASSERT_TRUE(s.WartenAuf("Zyklus: 3 → 4 → 3"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2    1"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    Anlegen("Z");
+    ASSERT_TRUE(s.WartenAuf("Aktivitäten-Nr.:"));
+    s.Tippen("3\rBagger bestellen");
+    ASSERT_TRUE(s.WartenAuf("Erdaushub"));
+    s.Taste("Escape");
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    Anlegen("n");
+    ASSERT_TRUE(s.WartenAuf("Neue Numerierung ab Nr."));
+    s.Tippen("\r\r");
+    ASSERT_TRUE(s.WartenAuf("Die Aktivitäten erhalten die Nummern 10 bis 170."));
+    ASSERT_TRUE(s.WartenAuf("Neu numerieren?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Die Aktivitäten wurden neu numeriert."));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+
+    auto zahl = [](const std::string& b, std::size_t pos) {
+        return static_cast<int>(static_cast<std::int16_t>(static_cast<unsigned char>(b[pos]) |
+                                                          (static_cast<unsigned char>(b[pos + 1]) << 8)));
+    };
+    const std::string knt = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT");
+    ASSERT_EQ(knt.size(), 17u * 26u);
+    for (std::size_t i = 0; i < 17; ++i) EXPECT_EQ(zahl(knt, i * 26), 10 * static_cast<int>(i + 1));
+    const std::string zgr = DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR");
+    ASSERT_EQ(zgr.size(), 19u * 4u);  // the demo's 18 links and the new one
+    std::vector<std::pair<int, int>> vor30;
+    for (std::size_t i = 0; i < zgr.size(); i += 4)
+        if (zahl(zgr, i + 2) == 30) vor30.emplace_back(zahl(zgr, i), 30);
+    EXPECT_EQ(vor30, (std::vector<std::pair<int, int>>{{20, 30}, {10, 30}}));
+    const std::string zus = DateiInhalt(dir / "NETZ" / "NETDEMO.ZUS");
+    ASSERT_EQ(zus.size(), 307u);
+    EXPECT_EQ(zahl(zus, 0), 30);
+    EXPECT_EQ(Feld(zus, 2, 60), "Bagger bestellen");
+    EXPECT_EQ(zahl(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), 0), 10);
+}
+
+// "Betriebssystem...": the shell with the hint, and back with "exit" to the
+// same directory and the whole screen.
+TEST_F(PlanerE2e, BetriebssystemUndMitExitZurueck) {
+    s.Umgebung("SHELL", "/bin/sh");
+    Starten();
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Taste("Left", 2);
+    ASSERT_TRUE(s.WartenAuf("Voreinstellung Drucker"));
+    s.Tippen("B");
+    ASSERT_TRUE(s.WartenAuf("Mit dem Befehl \"exit\" geht es zurück zu VQ-PLAN."));
+    ASSERT_TRUE(s.WartenBisWeg("Version 3.2"));
+    s.Tippen("cd / && echo drau\\337en\r");
+    ASSERT_TRUE(s.WartenAuf("drau"));
+    s.Tippen("exit\r");
+    ASSERT_TRUE(s.WartenAuf("Version 3.2"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_GT(PlanerProzess(dir.string()), 0);  // in its directory again
+    MenueEnde();
 }
 
 }  // namespace

@@ -115,6 +115,27 @@ TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
 }
 
+TEST_F(Befehle, VorgaengerZusatztexteUndNeuNumerierenSindProjektbefehle) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('A', 'V');
+    ProjektEingeben("P1");
+    tasten().Drueck(tasten::Runter, 2).Drueck(tasten::Rechts).Tippen("1\r").Drueck(tasten::Esc);
+    Waehle('A', 'Z');
+    tasten().Tippen("2\r").Tippen("Zwei").Drueck(tasten::Esc).Drueck(tasten::Esc);
+    Waehle('A', 'n');
+    tasten().Tippen("\r\rj\r");
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"),
+              AktivitaetenBytes({NeueAktivitaet(10, "Eins", 3), NeueAktivitaet(20, "Zwei", 4), NeueAktivitaet(30, "Drei", 2)})
+                  .replace(25, 1, 1, '\1'));
+    EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), VorgaengerBytes({{10, 20}, {20, 30}, {10, 30}}));
+    EXPECT_EQ(Datei("NETZ/NETP1.FIX"), VorgabenBytes({{10, "19950306", ""}}));
+    EXPECT_EQ(Datei("NETZ/NETP1.ZUS"), ZusatztexteBytes({{20, {"Zwei", "", "", "", ""}}}));
+}
+
 TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
     ProjektDirektOeffnen("P1");
     Waehle('A', 'L');
@@ -266,7 +287,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 104, 105, 106, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }

@@ -121,6 +121,33 @@ TEST(Netzplan, LoeschenLeertAlles) {
     EXPECT_FALSE(n.BerechnungMoeglich);
 }
 
+TEST(Netzplan, ZusatztexteJeAktivitaetInNummernfolge) {
+    Netzplan n = Plan({1, 2, 3});
+    n.NeuBerechnen = false;
+    EXPECT_TRUE(ZusatztextSetzen(n, 3, Textzeilen{"drei", "", "", "", "Ende"}));
+    EXPECT_TRUE(ZusatztextSetzen(n, 1, Textzeilen{"", std::string(70, 'x'), "", "", ""}));
+    ASSERT_EQ(n.Zusatztexte.size(), 2u);
+    EXPECT_EQ(n.Zusatztexte[0].AktivitaetNr, 1);
+    EXPECT_EQ(n.Zusatztexte[0].Zeilen[1], std::string(60, 'x'));  // a line holds 60 characters
+    EXPECT_EQ(ZusatztextVon(n, 3)[4], "Ende");
+    EXPECT_EQ(ZusatztextVon(n, 2), Textzeilen{});
+    EXPECT_TRUE(n.DatenGeaendert);
+    EXPECT_FALSE(n.NeuBerechnen);  // texts do not touch the schedule
+
+    n.DatenGeaendert = false;
+    EXPECT_FALSE(ZusatztextSetzen(n, 3, Textzeilen{"drei", "", "", "", "Ende"}));  // the same text: no change
+    EXPECT_FALSE(ZusatztextSetzen(n, 2, {}));
+    EXPECT_FALSE(n.DatenGeaendert);
+    EXPECT_TRUE(ZusatztextSetzen(n, 1, {}));  // all lines empty: the entry goes
+    EXPECT_EQ(ZusatztextPosition(n, 1), -1);
+
+    AktivitaetEntfernen(n, AktivitaetPosition(n, 3));
+    EXPECT_TRUE(n.Zusatztexte.empty());
+    ZusatztextSetzen(n, 2, Textzeilen{"zwei", "", "", "", ""});
+    NetzplanLoeschen(n);
+    EXPECT_TRUE(n.Zusatztexte.empty());
+}
+
 TEST(Netzplan, VorgabeArtUeberDreiZaehltAlsKeine) {
     Aktivitaet a;
     a.VorgabeArt = 5;

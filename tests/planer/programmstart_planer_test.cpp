@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "planer/rahmen/befehle.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
 namespace vq::test {
@@ -13,11 +14,12 @@ namespace vq::test {
 namespace {
 
 struct Programmstart : PlanerprogrammTest {
-    std::vector<std::string> kommandos;
+    std::vector<std::string> kommandos, hinweise;
     void SetUp() override {
         PlanerprogrammTest::SetUp();
-        pp->kommandoStarter = [this](Plattform&, std::string_view k) {
+        pp->kommandoStarter = [this](Plattform&, std::string_view k, std::string_view h) {
             kommandos.emplace_back(k);
+            hinweise.emplace_back(h);
             Startergebnis e;
             e.gestartet = true;
             return e;
@@ -89,19 +91,40 @@ TEST_F(Programmstart, KalenderBefehlszeileAusLandVerzeichnisUndJahr) {
     }
 }
 
-TEST_F(Programmstart, BetriebssystemAufrufKehrtInsVerzeichnisZurueck) {
+TEST_F(Programmstart, BetriebssystemAufrufMitHinweisUndZurueckInsVerzeichnis) {
     const std::string vorher = AktuellesVerzeichnis();
-    pp->kommandoStarter = [this](Plattform&, std::string_view k) {
+    std::string bildImInterpreter;
+    pp->kommandoStarter = [&](Plattform&, std::string_view k, std::string_view h) {
         kommandos.emplace_back(k);
+        hinweise.emplace_back(h);
+        bildImInterpreter = BildschirmText(video());
         VerzeichnisWechseln("NETZ");  // the user moved elsewhere in the shell
         Startergebnis e;
         e.gestartet = true;
         return e;
     };
-    BetriebssystemAufruf(*pp);
+    Waehle('S', 'B');
+    const std::string bild = BildschirmDann([&] { Hauptschleife(*pp); });
     ASSERT_EQ(kommandos.size(), 1u);
-    EXPECT_EQ(kommandos[0], "");
+    EXPECT_EQ(kommandos[0], "");  // the interactive interpreter
+    EXPECT_EQ(hinweise[0], "Mit dem Befehl \"exit\" geht es zurück zu VQ-PLAN."_cp);
     EXPECT_EQ(AktuellesVerzeichnis(), vorher);
+    EXPECT_TRUE(aufrufe.empty());
+    // Back in the menu loop with the screen as it was.
+    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Anlegen  Bildschirm"), std::string::npos) << bild;
+    EXPECT_NE(bildImInterpreter.find("Anlegen  Bildschirm"), std::string::npos) << bildImInterpreter;
+}
+
+TEST_F(Programmstart, BetriebssystemAufrufGibtDasTerminalAbUndZeigtDenHinweis) {
+    pp->kommandoStarter = nullptr;
+    const Umgebungswert comspec("COMSPEC", "");
+    const Umgebungswert shell("SHELL", "/bin/true");
+    BetriebssystemAufruf(*pp);
+    EXPECT_EQ(pp->Ausfuehrungsstatus, 0);
+    EXPECT_EQ(kp.kopflos.aussetzer, 1);
+    EXPECT_EQ(kp.kopflos.fortsetzer, 1);
+    EXPECT_EQ(kp.kopflos.ausgaben, std::vector<std::string>{std::string(BetriebssystemHinweis)});
 }
 
 // The real start: a program "vq-kal" found along PATH gets the parameters

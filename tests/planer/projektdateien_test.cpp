@@ -118,6 +118,71 @@ TEST_F(ProjektdateienTest, SichernUndLadenGleicheBytes) {
     EXPECT_FALSE(DateiExistiert("NETP1.ZGR"));
 }
 
+std::string TextSatz(std::int16_t nr, std::initializer_list<std::string_view> zeilen) {
+    std::string s = Bytes({nr & 0xFF, (nr >> 8) & 0xFF});
+    std::size_t i = 0;
+    for (std::string_view z : zeilen) {
+        s += static_cast<char>(z.size());
+        s += std::string(z);
+        s.resize(2 + ++i * 61, '\0');
+    }
+    s.resize(307, '\0');
+    return s;
+}
+
+TEST_F(ProjektdateienTest, ZusatztexteMitDemProjektGesichertUndGelesen) {
+    Oeffnen("T");
+    EXPECT_EQ(pl.Zusatztextdatei, "NETT.ZUS");
+    pl.netz.ProjektGeladen = true;
+    for (std::int16_t nr : {1, 2, 3}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt", 1));
+    const std::string genehmigung("Genehmigung für den Kran einholen"_cp);
+    const Textzeilen eins{genehmigung, "", "", "", ""}, drei{"", "Baustrom", "", "", std::string(60, 'z')};
+    ZusatztextSetzen(pl.netz, 3, drei);
+    ZusatztextSetzen(pl.netz, 1, eins);
+    ASSERT_TRUE(ProjektSichern(pl));
+    EXPECT_EQ(Lesen("NETT.ZUS"), TextSatz(1, {genehmigung}) + TextSatz(3, {"", "Baustrom", "", "", std::string(60, 'z')}));
+
+    ASSERT_TRUE(ProjektLaden(pl, "T"));
+    EXPECT_EQ(pl.netz.Zusatztexte, (std::vector<Zusatztext>{{1, eins}, {3, drei}}));
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+TEST_F(ProjektdateienTest, BeschaedigteZusatztextdateiWirdGelesenSoweitSieReicht) {
+    // Out of order, a length byte above 60, a record without text, a second
+    // record for 4, and half a record at the end.
+    std::string zus = TextSatz(9, {"neun"}) + TextSatz(4, {"vier"}) + TextSatz(7, {}) + TextSatz(4, {"nochmal vier"});
+    std::string lang = TextSatz(2, {std::string(60, 'L')});
+    lang[2] = static_cast<char>(200);
+    zus += lang + TextSatz(5, {"halb"}).substr(0, 100);
+    DateiSchreibenSicher("NETD.ZUS", zus);
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektLaden(pl, "D"); });
+    EXPECT_NE(schirm.find("Datei NETD.ZUS"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("gelesen: 5 vollständige Datensätze."), std::string::npos) << schirm;
+
+    kp.kopflos.Drueck(tasten::Enter);
+    ASSERT_TRUE(ProjektLaden(pl, "D"));
+    std::vector<Zusatztext> erwartet{{2, {std::string(60, 'L'), "", "", "", ""}},
+                                     {4, {"vier", "", "", "", ""}},
+                                     {9, {"neun", "", "", "", ""}}};
+    EXPECT_EQ(pl.netz.Zusatztexte, erwartet);
+    EXPECT_EQ(ZusatztexteAusBytes(ZusatztexteBytes(erwartet)), erwartet);
+}
+
+TEST_F(ProjektdateienTest, ZusatztexteGehoerenZumSatzDerPlandateien) {
+    Oeffnen("X");
+    std::filesystem::create_directory("NETX.ZUS");  // cannot be replaced by a file
+    pl.netz.ProjektGeladen = true;
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
+    ZusatztextSetzen(pl.netz, 1, Textzeilen{"Text", "", "", "", ""});
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Datei NETX.ZUS"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirm;
+    kp.kopflos.Drueck(tasten::Enter);
+    EXPECT_FALSE(ProjektSichern(pl));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+}
+
 TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
     ASSERT_TRUE(ProjektLaden(pl, "NEU"));
     EXPECT_TRUE(pl.netz.ProjektGeladen);

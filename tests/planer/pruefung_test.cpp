@@ -770,7 +770,7 @@ TEST_F(Laden, KleingeschriebeneDateienBehaltenBeimSichernIhrenNamen) {
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 3));
     VorgaengerAnhaengen(pl.netz, 1, 2);
     ASSERT_TRUE(ProjektSichern(pl));
-    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"netk.knt", "netk.zgr", "NETK.FIX"}));
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"netk.knt", "netk.zgr", "NETK.FIX", "NETK.ZUS"}));
     EXPECT_EQ(KntLesen(Datei("netk.knt")), (std::vector<Erwartet>{{1, "a", 1, 0}, {2, "b", 3, 0}}));
     EXPECT_EQ(Datei("netk.zgr"), Link(1, 2));
 }
@@ -965,7 +965,7 @@ TEST_F(Sichern, ErsetztDieDateienOhneRueckstaende) {
     ASSERT_TRUE(DateiSchreibenSicher("NETS.KNT", "alter Inhalt"));
     PlanAnlegen(2, 1);
     ASSERT_TRUE(ProjektSichern(pl));
-    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX", "NETS.ZUS"}));
     EXPECT_EQ(KntLesen(Datei("NETS.KNT")), (std::vector<Erwartet>{{1, "Neu", 2, 0}, {2, "Neu", 2, 0}}));
     EXPECT_EQ(Datei("NETS.ZGR"), Link(1, 2));
     const std::string fix = Datei("NETS.FIX");

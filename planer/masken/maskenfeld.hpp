@@ -1,0 +1,31 @@
+#pragma once
+// What the planner's entry screens for predecessors, texts and renumbering
+// share: the screen's start, its status line and the editing of one field
+// at a screen position.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+struct Planer;
+
+inline constexpr std::uint8_t MaskeNormal = 15;
+inline constexpr std::uint8_t MaskeInvers = 0x70;
+
+// Clears rows 1-24 with the header line ("VQ-PLAN") and writes the title
+// at column 19 of row 1; output window the full screen, attribute 15.
+void MaskeBeginnen(Planer& pl, std::string_view titel);
+// Row 25 in attribute 70 hex: the text, padded to 80 columns.
+void MaskenStatuszeile(Planer& pl, std::string_view text);
+
+// Edits a field at screen column x, row y (shown inverse while it is
+// edited, normal afterwards) with the field editor and the help topic
+// `thema` on F1 (the help window stays while the field is edited and goes
+// when it is left); gives the exit code. The text comes back without
+// trailing blanks.
+std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+                          std::int16_t start = 0);
+
+}  // namespace vq

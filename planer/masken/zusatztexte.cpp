@@ -1,0 +1,116 @@
+#include "planer/masken/zusatztexte.hpp"
+
+#include <algorithm>
+
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
+#include "planer/masken/hilfe.hpp"
+#include "planer/masken/maskenfeld.hpp"
+#include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+namespace code = eingabecode;
+
+constexpr int NummerX = 20, NummerY = 3, NameX = 26;
+constexpr int RahmenX = 9, RahmenY = 6;  // the frame around the five lines
+constexpr int TextX = RahmenX + 1, TextY = RahmenY + 1;
+
+void MaskeZeigen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    MaskeBeginnen(pl, " Zusätzlicher Text zu den Aktivitäten"_cp);
+    TextSchreiben(b, 3, NummerY, MaskeNormal, "Aktivitäten-Nr.:"_cp);
+    TextSchreiben(b, 3, RahmenY - 1, MaskeNormal, "Text (5 Zeilen zu je 60 Zeichen):"_cp);
+    const std::string strich = Zeichenkette(ZusatztextLaenge, "─"_cp[0]);
+    const std::string senkrecht("│"_cp);
+    TextSchreiben(b, RahmenX, RahmenY, MaskeNormal, std::string("┌"_cp) + strich + std::string("┐"_cp));
+    for (int i = 0; i < ZusatztextZeilen; ++i) {
+        TextSchreiben(b, RahmenX - 3, TextY + i, MaskeNormal, std::to_string(i + 1));
+        TextSchreiben(b, RahmenX, TextY + i, MaskeNormal, senkrecht + Zeichenkette(ZusatztextLaenge, ' ') + senkrecht);
+    }
+    TextSchreiben(b, RahmenX, TextY + ZusatztextZeilen, MaskeNormal, std::string("└"_cp) + strich + std::string("┘"_cp));
+}
+
+void ZeilenZeigen(Planer& pl, const Textzeilen& zeilen) {
+    for (int i = 0; i < ZusatztextZeilen; ++i)
+        TextSchreiben(pl.bildschirm, TextX, TextY + i, MaskeNormal,
+                      LinksBuendig(zeilen[static_cast<std::size_t>(i)], ZusatztextLaenge));
+}
+
+// The number of an activity of the plan; KeineAktivitaet after Esc.
+int AktivitaetErfragen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    std::string text;
+    MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
+    for (;;) {
+        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextNummer, NummerX, NummerY, 4, 'I', text);
+        if (status == code::Abbruch) return KeineAktivitaet;
+        if (status != code::Fertig || text.empty()) continue;
+        int nr = 0;
+        if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
+            Fehler(b, "Falsche Eingabe: " + text);
+            continue;
+        }
+        const int pos = AktivitaetSuchen(pl.netz, static_cast<std::int16_t>(nr));
+        if (pos != KeineAktivitaet) return pos;
+        Meldung(b, 1, std::string("Die Aktivität Nr. "_cp) + std::to_string(nr) + "\rgibt es in diesem Projekt nicht.");
+    }
+}
+
+// Edits the five lines until Esc (or Enter on the last one).
+void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
+    MaskenStatuszeile(pl, " ↑↓ Zeile wechseln  │ Enter nächste Zeile  │ F1 Hilfe  │ Esc Text speichern"_cp);
+    int i = 0;
+    for (;;) {
+        std::string& zeile = zeilen[static_cast<std::size_t>(i)];
+        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextZeilen, TextX, TextY + i, ZusatztextLaenge, 'S', zeile);
+        const bool letzte = i == ZusatztextZeilen - 1;
+        switch (status) {
+            case code::Abbruch: return;
+            case code::Fertig:
+                if (letzte) return;
+                ++i;
+                break;
+            case code::Runter: i = std::min(i + 1, ZusatztextZeilen - 1); break;
+            case code::Hoch:
+            case code::Links:
+            case code::ZurueckAmAnfang: i = std::max(i - 1, 0); break;
+            case code::BildRunter: i = ZusatztextZeilen - 1; break;
+            case code::BildHoch: i = 0; break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void ZusatztexteErfassen(Planer& pl) {
+    Bildschirm& b = pl.bildschirm;
+    Netzplan& n = pl.netz;
+    MaskeZeigen(pl);
+    if (n.Aktivitaeten.empty()) {
+        Meldung(b, 1, "Das Projekt hat noch keine Aktivitäten."_cp);
+        StatuszeileLoeschen(b);
+        return;
+    }
+    for (;;) {
+        TextSchreiben(b, NameX, NummerY, MaskeNormal, Zeichenkette(BezeichnungLaenge, ' '));
+        ZeilenZeigen(pl, {});
+        const int pos = AktivitaetErfragen(pl);
+        if (pos == KeineAktivitaet) break;
+        const Aktivitaet& a = n.Aktivitaeten[static_cast<std::size_t>(pos)];
+        TextSchreiben(b, NummerX, NummerY, MaskeNormal, RechtsBuendig(std::to_string(a.Nr), 4));
+        TextSchreiben(b, NameX, NummerY, MaskeNormal, LinksBuendig(a.Bezeichnung, BezeichnungLaenge));
+        Textzeilen zeilen = ZusatztextVon(n, a.Nr);
+        ZeilenZeigen(pl, zeilen);
+        ZeilenBearbeiten(pl, zeilen);
+        if (ZusatztextSetzen(n, a.Nr, zeilen)) n.ErfassungGeaendert = true;
+        TextSchreiben(b, NummerX, NummerY, MaskeNormal, "    ");
+    }
+    StatuszeileLoeschen(b);
+}
+
+}  // namespace vq
