@@ -243,10 +243,11 @@ void ArbeitsflaecheLoeschen(Bildschirm& b) {
 
 void UhrAnzeigen(Bildschirm& b) { TextSchreiben(b, 73, 1, Invers, Uhrzeit(b)); }
 
-std::string DatumHeute(const Bildschirm& b) {
-    const Zeitpunkt z = b.p.uhr.Jetzt();
+std::string DatumText(const Zeitpunkt& z) {
     return ZweiStellen(z.tag) + "." + ZweiStellen(z.monat) + "." + std::to_string(z.jahr);
 }
+
+std::string DatumHeute(const Bildschirm& b) { return DatumText(b.p.uhr.Jetzt()); }
 
 std::string Uhrzeit(const Bildschirm& b) {
     const Zeitpunkt z = b.p.uhr.Jetzt();

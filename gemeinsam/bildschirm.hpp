@@ -85,6 +85,8 @@ void KopfzeileZeigen(Bildschirm& b);
 void ArbeitsflaecheLoeschen(Bildschirm& b);
 void UhrAnzeigen(Bildschirm& b);
 std::string DatumHeute(const Bildschirm& b);
+// A date as DatumHeute writes it: " 5. 3.1995".
+std::string DatumText(const Zeitpunkt& z);
 std::string Uhrzeit(const Bildschirm& b);
 void StatuszeileLoeschen(Bildschirm& b);
 void Statusmeldung(Bildschirm& b, std::string_view prefix, std::string_view text);

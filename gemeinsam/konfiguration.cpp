@@ -263,14 +263,18 @@ std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
     return firmenzeilen;
 }
 
-std::vector<std::string> Firmenzeilen(Bildschirm& b, bool& gefunden) {
+bool FirmenzeilenLesen(std::vector<std::string>& zeilen) {
     std::string inhalt;
-    gefunden = DateiLesen(Dateiname, inhalt);
-    if (!gefunden) {
-        Meldung(b, 1, NichtGefunden);
-        return {};
-    }
-    return FirmenzeilenAuswerten(inhalt);
+    const bool gefunden = DateiLesen(Dateiname, inhalt);
+    zeilen = gefunden ? FirmenzeilenAuswerten(inhalt) : std::vector<std::string>{};
+    return gefunden;
+}
+
+std::vector<std::string> Firmenzeilen(Bildschirm& b, bool& gefunden) {
+    std::vector<std::string> zeilen;
+    gefunden = FirmenzeilenLesen(zeilen);
+    if (!gefunden) Meldung(b, 1, NichtGefunden);
+    return zeilen;
 }
 
 }  // namespace vq

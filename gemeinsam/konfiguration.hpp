@@ -101,6 +101,10 @@ bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf);
 // 8) of each leading line that begins with "FIRMA".
 std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt);
 
+// The company lines of SYSTEM.VQ in the current directory, read anew,
+// without a screen. False (no lines) when the file cannot be read.
+bool FirmenzeilenLesen(std::vector<std::string>& zeilen);
+
 // The company lines for a print header, read anew from SYSTEM.VQ. A missing
 // file is reported in the message box; gefunden is then false and the
 // header has no company lines.

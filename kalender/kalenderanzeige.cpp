@@ -155,7 +155,7 @@ void KalenderDrucken(Kalenderprogramm& kp) {
         kp.druckrand = 3;
         // Only for the printer: a file without bold sequences holds no control
         // sequence but the reset, and a print into a file sends nothing to the port.
-        if (!a.inDatei) a.bytes += LaserHochformat();
+        if (!a.inDatei) a.bytes += LaserHochformatFolge();
     }
     if (a.inDatei) {
         a.dateiname = (kp.konf.DRUDIR + "KALENDER.DRU").substr(0, 60);

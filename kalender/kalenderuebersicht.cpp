@@ -89,17 +89,6 @@ Druckraster DruckrasterFuellen(const Jahreskalender& k) {
     return raster;
 }
 
-Drucksteuerung SteuerzeichenFuer(int variante) {
-    switch (variante) {
-        case 2:
-        case 3: return {"\x1b(s3B", "\x1b(s0B", "\x1b" "E"};
-        case 4: return {"\x1bW", "\x1b&", "\x1b\rP"};
-        default: return {"\x1b" "E", "\x1b" "F", "\x1b@"};
-    }
-}
-
-std::string LaserHochformat() { return "\x1b&l0O"; }
-
 std::string KalenderDruckzeilen(const Druckraster& raster, std::string_view jahrText, const Druckeinstellung& e) {
     const Drucksteuerung s = SteuerzeichenFuer(e.variante);
     const std::string rand(static_cast<std::size_t>(e.rand), ' ');

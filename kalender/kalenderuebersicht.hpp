@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gemeinsam/druckersteuerung.hpp"
 #include "kalender/jahreskalender.hpp"
 
 namespace vq {
@@ -39,14 +40,6 @@ using Druckraster = std::array<std::array<std::array<Druckzelle, 7>, 6>, 12>;
 // The grid of a calendar; days outside rows 1..6 or weekdays 1..7 (a damaged
 // file) are left out.
 Druckraster DruckrasterFuellen(const Jahreskalender& k);
-
-struct Drucksteuerung {
-    std::string fettEin, fettAus, ruecksetzen;
-};
-// Bold on/off and printer reset of a printer variant (0 Epson .. 4 Diablo).
-Drucksteuerung SteuerzeichenFuer(int variante);
-// Portrait orientation, sent first to the HP LaserJet printers (2, 3).
-std::string LaserHochformat();
 
 struct Druckeinstellung {
     int rand = 6;          // blanks at the start of each line

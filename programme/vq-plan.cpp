@@ -1,18 +1,20 @@
-// VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
+// VQ-PLAN: the network planner. "--demo-projekt" writes the
 // sample project DEMO into the workspace in the current directory (used
 // when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
+#include <string>
 
 #include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
+#include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"
 
 namespace {
 
-const vq::Programmbeschreibung Beschreibung{
-    "vq-plan",
+const std::string Hilfetext = std::string(
     "Aufruf: vq-plan [--demo-projekt]\n"
+    "       vq-plan --terminliste PROJEKT [--csv]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -20,16 +22,21 @@ const vq::Programmbeschreibung Beschreibung{
     "Arbeitsbereich legt \"vq-arbeitsbereich VERZEICHNIS\" an. F10 oder Alt öffnet\n"
     "das Menü, das Menü \"Ende\" beendet das Programm.\n"
     "\n"
-    "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
-    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
-    "  --help          diese Hilfe zeigen\n"
-    "  --version       die Version zeigen\n",
-    {vq::DemoSchalter}};
+    "  --demo-projekt           das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
+    "                           (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n") +
+    std::string(vq::TerminlisteHilfe) +
+    "  --help                   diese Hilfe zeigen\n"
+    "  --version                die Version zeigen\n";
+
+const vq::Programmbeschreibung Beschreibung{
+    "vq-plan", Hilfetext, {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    if (aufruf.art == vq::Aufruf::Art::Programm && vq::TerminlistenAufruf(aufruf.parameter))
+        return vq::TerminlisteLaufen(aufruf.parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;
     const std::size_t erlaubt = demo ? 1 : 0;
     if (aufruf.art == vq::Aufruf::Art::Programm && aufruf.parameter.size() > erlaubt)

@@ -2,6 +2,8 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
+#include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -9,6 +11,8 @@
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
+#include "planer/masken/protokolldruck.hpp"
+#include "planer/masken/terminliste.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -52,6 +56,19 @@ void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeenden(pp);
 }
 
+// 303: the master data of any project; no project is loaded for it.
+void ProjektStammBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    std::string nummer = pp.planer.Projektnummer;
+    if (ProjektnummerErfragen(pp.planer, nummer)) ProjektStammDrucken(pp.planer, nummer);
+    BefehlBeenden(pp);
+}
+
+// A project command whose action works on the planner's state alone.
+void Planerbefehl(Planerprogramm& pp, void (*aktion)(Planer&)) {
+    Projektbefehl(pp, [aktion](Planerprogramm& p) { aktion(p.planer); });
+}
+
 // 505-507: the kit's dialogs; their settings are stored afterwards.
 void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     dialog(pp.kit);
@@ -60,6 +77,12 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
         Meldung(pp.planer.bildschirm, 1,
                 "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
 }
+
+// 202: the bar chart in the current display mode.
+void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart); }
+
+// 302: the bar chart printed in the current display mode.
+void BalkenDruck(Planerprogramm& pp) { BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
@@ -147,11 +170,18 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
+        case befehl::BalkenZeigen: Projektbefehl(pp, BalkenBildschirm); break;
+        case befehl::BalkenDrucken: Projektbefehl(pp, BalkenDruck); break;
         case befehl::Darstellung:
         case befehl::DarstellungAlt:
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
             break;
+        case befehl::TerminlisteZeigen: Planerbefehl(pp, TerminlisteAnzeigen); break;
+        case befehl::TerminlisteDrucken: Planerbefehl(pp, TerminlisteDrucken); break;
+        case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
+        case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
+        case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;

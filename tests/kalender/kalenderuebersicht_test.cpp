@@ -167,7 +167,7 @@ TEST(Druck, SteuerzeichenJeVariante) {
         e.linkerRand = 0;
         EXPECT_EQ(KalenderDruckzeilen(DruckrasterFuellen(k), "1995", e).back(), '\f');
     }
-    EXPECT_EQ(LaserHochformat(), "\x1b&l0O");
+    EXPECT_EQ(LaserHochformatFolge(), "\x1b&l0O");
 }
 
 TEST(Druck, FettdruckEndetInJedemQuartalAusgeschaltet) {

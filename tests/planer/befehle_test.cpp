@@ -287,13 +287,25 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 201, 202, 301, 302, 303, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 401, 402, 403, 404, 405, 406, 407, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
     EXPECT_TRUE(aufrufe.empty());
     EXPECT_FALSE(netz().ProjektGeladen);
     EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+TEST_F(Befehle, BalkenplanFragtOhneProjektNachDemProjektUndZeigtIhn) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('B', 'B');
+    ProjektEingeben("P1");
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Anzeigen Graphik"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("   1 Eins"), std::string::npos) << bild;
+    EXPECT_FALSE(pp->kit.leiste.aktiv);  // the command is still running
+    EXPECT_TRUE(netz().ProjektGeladen);
 }
 
 TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {

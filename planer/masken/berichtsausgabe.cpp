@@ -1,0 +1,90 @@
+#include "planer/masken/berichtsausgabe.hpp"
+
+#include "gemeinsam/druckerbereit.hpp"
+#include "gemeinsam/druckervorgaben.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::int16_t Abgebrochen = 99;
+constexpr std::uint8_t Esc = 27;
+
+bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || variante == VarianteLaserjetIII; }
+
+}  // namespace
+
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel) {
+    Bildschirm& b = pl.bildschirm;
+    // The planner's name alone, so that the title at column 18 or 19 stands clear of it.
+    b.Kopfzeile = "VQ-PLAN";
+    ArbeitsflaecheLoeschen(b);
+    AttributWeiss(b);
+    TextEinsetzen(b, spalte, 1, titel);
+}
+
+Berichtsziel BerichtszielWaehlen(Planer& pl) {
+    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration, pl.Eingabestatus);
+    Fenster(pl.bildschirm, 1, 1, 80, 25);
+    if (pl.konfiguration.DruckerArt == '0') return Berichtsziel::Datei;
+    if (pl.Eingabestatus == Abgebrochen) {
+        pl.Eingabestatus = 0;
+        return Berichtsziel::Keines;
+    }
+    if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return Berichtsziel::Keines;
+    return Berichtsziel::Drucker;
+}
+
+void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d) {
+    const Konfiguration& k = pl.konfiguration;
+    d.Datum = DatumHeute(pl.bildschirm);
+    d.Einzug = Firmenrand;
+    d.Druckervariante = k.Druckervariante;
+    d.LinkerRand = k.LINKRD;
+    d.SeitenZeilen = ListenSeitenZeilen(k.ZEILEN);
+}
+
+void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
+    Portsenke senke(pl.drucker);
+    Berichtsdruck d(senke);
+    BerichtsdruckEinrichten(pl, d);
+    Seitenvorschub(d);
+    if (Laser(d.Druckervariante)) LaserHochformat(d);
+    ListenberichtDrucken(d, b, BerichtFirmenzeilen());
+    pl.drucker.Schliessen();
+    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+}
+
+std::vector<std::string> BerichtFirmenzeilen() {
+    std::vector<std::string> zeilen;
+    FirmenzeilenLesen(zeilen);
+    return zeilen;
+}
+
+bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen) {
+    int fehler = 0;
+    const std::string pfad = NativerPfad(name);
+    if (!DateiSchreibenSicher(name, Dateitext(zeilen), &fehler)) {
+        Meldung(pl.bildschirm, 1, "Datei " + pfad + "\rkann nicht erstellt werden:\r" + FehlerText(fehler));
+        return false;
+    }
+    Meldung(pl.bildschirm, 1,
+            "Es wird eine Datei mit Namen " + pfad +
+                Cp437Text(" erstellt\rSie können diese Datei mit jedem Textprogramm beauskunften,\r"
+                          "weiterbearbeiten oder ausdrucken."_cp));
+    return true;
+}
+
+void DruckzeilePruefen(Bildschirm& b, Berichtsdruck& d, std::string_view zeile) {
+    if (d.Druckabbruch) return;
+    if (TasteVorhanden(b) && b.LetztesZeichen == Esc &&
+        (EndeAngefordert() || Meldung(b, 2, "Druck abbrechen?") == 'J')) {
+        d.Druckabbruch = true;
+        return;
+    }
+    DruckzeileZaehlen(d, zeile);
+}
+
+}  // namespace vq

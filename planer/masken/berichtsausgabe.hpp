@@ -1,0 +1,58 @@
+#pragma once
+// Where a report of the planner goes, and the screens' part of printing:
+// the printer presets dialog, then the printer (after the readiness check)
+// through the planner's printer channel, or, with DruckerArt "0", a text
+// file in DRUDIR; the Esc question while a chart prints.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planer/kern/bericht.hpp"
+#include "planer/kern/listenbericht.hpp"
+#include "planer/masken/planer.hpp"
+
+namespace vq {
+
+// The bytes of a report into the printer channel (LPT1, aimed by DRPORT).
+class Portsenke : public Drucksenke {
+public:
+    explicit Portsenke(Druckerport& port) : port_(port) {}
+    bool Schreiben(std::string_view bytes) override { return port_.Schreiben(bytes); }
+
+private:
+    Druckerport& port_;
+};
+
+// The screen of a report command: the header line with the command's title
+// (characters only) at a column of row 1.
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel);
+
+enum class Berichtsziel { Drucker, Datei, Keines };
+// The printer presets dialog; then DruckerArt "0" gives Datei; Esc in the
+// printer kind list gives Keines (Eingabestatus back to 0); a printer that
+// is not ready (DruckerBereit) gives Keines; else Drucker.
+Berichtsziel BerichtszielWaehlen(Planer& pl);
+
+// A report's print state for the planner's printer: today's date, the
+// company margin before the title, the printer variant and margin, and the
+// page length of the listings.
+void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
+// Prints a listing: a new sheet, the portrait orientation on a laser
+// printer, the company lines of SYSTEM.VQ and the listing's pages; the
+// channel is closed at the end. A failed write is reported.
+void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b);
+
+// The company lines of SYSTEM.VQ (none when it cannot be read).
+std::vector<std::string> BerichtFirmenzeilen();
+// Writes the lines of a text file (CP437, CR LF) through a new file and a
+// rename and tells the user where it is ("Es wird eine Datei mit Namen ...
+// erstellt"). False after a notice when it cannot be written.
+bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen);
+
+// Before each line of a chart print: a waiting Esc asks "Druck abbrechen?"
+// (J sets Druckabbruch); then the line is counted on its page, a full page
+// begins the next one (DruckzeileZaehlen). Does nothing once Druckabbruch is set.
+void DruckzeilePruefen(Bildschirm& b, Berichtsdruck& d, std::string_view zeile);
+
+}  // namespace vq

@@ -1,0 +1,34 @@
+#include "planer/masken/terminvorlauf.hpp"
+
+#include "planer/kern/termine.hpp"
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr std::int16_t Abgebrochen = 99;
+
+}  // namespace
+
+bool TermineBereit(Planer& pl, std::string_view meldung) {
+    if (pl.netz.NeuBerechnen) {
+        pl.Eingabestatus = 0;
+        TermineBerechnen(pl);
+    }
+    if (pl.Eingabestatus == Abgebrochen) return false;
+    if (pl.netz.BerechnungMoeglich) return true;
+    Meldung(pl.bildschirm, 1, meldung);
+    return false;
+}
+
+bool DatumVorgabeVorhanden(Planer& pl) {
+    if (!pl.netz.DatumVorgaben.empty()) return true;
+    Bildschirm& b = pl.bildschirm;
+    TextEinsetzen(b, 1, 25, "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"_cp);
+    TasteHolen(b);
+    StatuszeileLoeschen(b);
+    return false;
+}
+
+}  // namespace vq
