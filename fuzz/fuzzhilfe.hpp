@@ -35,6 +35,12 @@ inline void Pruefen(bool bedingung, const char* was) {
     if (!bedingung) Verletzt(was);
 }
 
+inline std::size_t Anzahl(std::string_view text, char zeichen) {
+    std::size_t n = 0;
+    for (const char c : text) n += c == zeichen ? 1 : 0;
+    return n;
+}
+
 inline std::string_view Bytes(const std::uint8_t* daten, std::size_t groesse) {
     return {reinterpret_cast<const char*>(daten), groesse};
 }

@@ -75,13 +75,14 @@ std::string StartfehlerText(std::string_view name, const Plattform& p) {
     }
 }
 
-int ImTerminalAusfuehren(std::string_view name, const std::function<int(Plattform&)>& programm) {
+int ImTerminalAusfuehren(std::string_view name, const std::function<int(Plattform&)>& programm, Bildende ende) {
     Terminal terminal;
     if (!terminal.Starten()) return 1;
     Systemuhr uhr;
     Plattform plattform(terminal, terminal, uhr);
     const int ergebnis = programm(plattform);
-    terminal.Beenden();
+    if (ende == Bildende::AlsText) terminal.BeendenMitText(plattform.video);
+    else terminal.Beenden();
     std::cerr << StartfehlerText(name, plattform) << std::flush;
     return ergebnis;
 }

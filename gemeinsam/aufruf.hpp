@@ -58,12 +58,17 @@ std::optional<int> AufrufBeantworten(const Programmbeschreibung& b, const Aufruf
 // for standard error, where ImTerminalAusfuehren writes it after the screen.
 void Startfehler(Plattform& p, std::string_view text);
 
+// How the terminal is left: clean, or with the last screen's text as plain
+// lines after it (Terminal::BeendenMitText).
+enum class Bildende { Leer, AlsText };
+
 // Runs a full-screen program on the terminal of standard input and output
 // with the system clock. Afterwards, with the terminal given back, a start
 // error is written to standard error as "name: reason". Gives the program's
 // exit code; 1 when there is no terminal that can show the screen (the
 // reason is on standard error then).
-int ImTerminalAusfuehren(std::string_view name, const std::function<int(Plattform&)>& programm);
+int ImTerminalAusfuehren(std::string_view name, const std::function<int(Plattform&)>& programm,
+                         Bildende ende = Bildende::Leer);
 
 // The start error as ImTerminalAusfuehren writes it: UTF-8, "name: " before
 // its first line, a line end after its last; empty when there is none.

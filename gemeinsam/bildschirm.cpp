@@ -229,7 +229,14 @@ void ZeilenendeLoeschen(Bildschirm& b) { b.p.video.ZeilenendeLoeschen(); }
 
 void KopfzeileZeigen(Bildschirm& b) {
     TextSchreiben(b, 1, 1, Invers, Zeichenkette(80, ' '));
+    const std::string titel = OhneEndLeerzeichen(Hoechstens(b.Kopfzeile, 59));
     TextSchreiben(b, 1, 1, Invers, Hoechstens(b.Kopfzeile, 59));
+    // The addition ends before column 59 and keeps a blank after the title.
+    const int platz = 58 - static_cast<int>(titel.size()) - 1;
+    if (!b.KopfzeileZusatz.empty() && platz > 3) {
+        const std::string zusatz = PfadGekuerzt(b.KopfzeileZusatz, static_cast<std::size_t>(platz));
+        TextSchreiben(b, 59 - static_cast<int>(zusatz.size()), 1, Invers, zusatz);
+    }
     TextSchreiben(b, 60, 1, Invers, DatumHeute(b) + " / " + Uhrzeit(b));
     b.KopfzeileAktiv = true;
 }

@@ -7,6 +7,7 @@
 #include "gemeinsam/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/textdatei.hpp"
 
 namespace vq {
 
@@ -19,22 +20,6 @@ constexpr std::string_view Endemarke = "ENDEVQ";
 constexpr std::size_t EinstellungMaxLaenge = 132;  // the settings reader looks no further
 constexpr std::size_t FirmenzeileMaxLaenge = 255;
 constexpr std::size_t TextMaxLaenge = 80;
-
-// The lines of a text file. CR LF and a lone LF both end a line; a final
-// line end does not start another line; a Ctrl-Z ends the text as on DOS.
-std::vector<std::string_view> Zeilen(std::string_view inhalt) {
-    if (const auto z = inhalt.find('\x1A'); z != std::string_view::npos) inhalt = inhalt.substr(0, z);
-    std::vector<std::string_view> zeilen;
-    while (!inhalt.empty()) {
-        const auto lf = inhalt.find('\n');
-        std::string_view zeile = inhalt.substr(0, lf);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.push_back(zeile);
-        if (lf == std::string_view::npos) break;
-        inhalt.remove_prefix(lf + 1);
-    }
-    return zeilen;
-}
 
 // A signed decimal integer in the 16-bit range, as the run time's
 // conversion takes it: leading blanks, a sign, digits and nothing else.
@@ -70,6 +55,13 @@ void ZahlRegel(std::string_view wert, std::int16_t& ziel) {
 // and a blank is a meaningful chart character).
 char ZeichenIn(std::string_view zeile, std::size_t spalte, char ohne) {
     return zeile.size() >= spalte ? zeile[spalte - 1] : ohne;
+}
+
+// A printer code is a digit or letter of ASCII; any other character is none
+// ("0"), so that the line written back is ASCII in either encoding.
+char DruckerCode(std::string_view zeile, std::size_t spalte) {
+    const auto c = static_cast<unsigned char>(ZeichenIn(zeile, spalte, '0'));
+    return c > ' ' && c < 0x7F ? static_cast<char>(c) : '0';
 }
 
 std::string TextRegel(std::string_view wert) {
@@ -164,10 +156,11 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
     } else if (schluessel == "FTLAND") {
         k.AktuellesLand = OhneEndLeerzeichen(Hoechstens(wert, 3));
     } else if (schluessel == "DRUCK1") {
-        // Missing columns count as "0", the code for "none".
-        k.DruckerArt = ZeichenIn(zeile, 8, '0');
-        k.Papierformat = ZeichenIn(zeile, 9, '0');
-        k.DruckerModus = ZeichenIn(zeile, 10, '0');
+        // Missing columns, and characters that are no code, count as "0",
+        // the code for "none".
+        k.DruckerArt = DruckerCode(zeile, 8);
+        k.Papierformat = DruckerCode(zeile, 9);
+        k.DruckerModus = DruckerCode(zeile, 10);
         k.Druckervariante = DruckervarianteAbleiten(k.DruckerArt, k.DruckerModus, k.Druckervariante);
     } else if (schluessel == "FIRMST") {
         FirmstRegel(wert, k.FIRMST);
@@ -197,7 +190,8 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher) 
 
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom) {
     if (monochrom) konf.Farbpalette = MonochromFarbpalette;
-    for (const std::string_view zeile : Zeilen(inhalt)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
+    const std::string text = TextInCp437(inhalt);
+    for (const std::string_view zeile : TextZeilen(text)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
 }
 
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
@@ -212,25 +206,33 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
 }
 
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf) {
+    // The lines are copied as bytes, whole (a long company line must not be
+    // cut), and the new lines are written in the file's form: it keeps its
+    // code page or UTF-8, and its line ends.
+    const Textform form = TextformErkennen(alt);
     std::string neu;
+    if (form.bom) {
+        neu = alt.substr(0, 3);
+        alt.remove_prefix(3);
+    }
     std::string_view endemarke;
     bool mitEndemarke = false, mitDrpos1 = false;
-    // Lines are copied whole: a long company line must not be cut.
-    for (const std::string_view zeile : Zeilen(alt)) {
-        const std::string_view schluessel = zeile.substr(0, 6);
+    auto zeile = [&](std::string_view text) { neu.append(text).append(form.zeilenende); };
+    for (const std::string_view z : TextZeilen(alt)) {
+        const std::string_view schluessel = z.substr(0, 6);
         if (schluessel == Endemarke) {
-            endemarke = zeile;
+            endemarke = z;
             mitEndemarke = true;
             break;
         }
         if (schluessel == "DRUCK1" || schluessel == "LINKRD") continue;
         mitDrpos1 = mitDrpos1 || schluessel == "DRPOS1";
-        neu.append(zeile).append("\r\n");
+        zeile(z);
     }
-    neu.append("DRUCK1=").append({konf.DruckerArt, konf.Papierformat, konf.DruckerModus}).append("\r\n");
+    zeile(std::string("DRUCK1=") + konf.DruckerArt + konf.Papierformat + konf.DruckerModus);
     // A margin of 0 is stored by leaving the line out, unless a DRPOS1 line
     // that is kept would then bring its own margin back at the next start.
-    if (konf.LINKRD > 0 || mitDrpos1) neu.append("LINKRD=").append(std::to_string(std::max<int>(konf.LINKRD, 0))).append("\r\n");
+    if (konf.LINKRD > 0 || mitDrpos1) zeile("LINKRD=" + std::to_string(std::max<int>(konf.LINKRD, 0)));
     if (mitEndemarke) neu.append(endemarke);
     return neu;
 }
@@ -255,7 +257,8 @@ bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf) {
 
 std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
     std::vector<std::string> firmenzeilen;
-    for (std::string_view zeile : Zeilen(inhalt)) {
+    const std::string text = TextInCp437(inhalt);
+    for (std::string_view zeile : TextZeilen(text)) {
         zeile = Hoechstens(zeile, FirmenzeileMaxLaenge);
         if (zeile.substr(0, 5) != "FIRMA") break;
         firmenzeilen.emplace_back(Wert(zeile));

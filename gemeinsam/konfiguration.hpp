@@ -4,6 +4,7 @@
 // in columns 1 to 6, a separator in column 7, the value from column 8 on.
 // Company lines (FIRMA1, FIRMA2, ...) come first; the line ENDEVQ ends the
 // file. Only the printer presets are ever written back (through SYSTEM.NEU).
+// The file may be in code page 437 or in UTF-8; it is written back in its form.
 
 #include <array>
 #include <cstdint>
@@ -79,6 +80,7 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher);
 
 // Applies every setting line of a SYSTEM.VQ text to konf (the lines after
 // ENDEVQ too). Values that do not convert leave their setting unchanged.
+// The text is code page 437 or UTF-8 (TextInCp437); lines end in CR LF or LF.
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom);
 
 // Fills konf from SYSTEM.VQ in the current directory (DRUDIR defaults to
@@ -89,6 +91,7 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf);
 // The new SYSTEM.VQ text: the old one without its DRUCK1 and LINKRD lines,
 // then the current DRUCK1 line and (margin above 0) the LINKRD line, then
 // the end marker as it was, without a line end; lines after it are dropped.
+// The text keeps its form: code page 437 or UTF-8, CR LF or LF.
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf);
 
 // Stores the printer presets into SYSTEM.VQ: SYSTEM.NEU is written whole
@@ -97,8 +100,9 @@ std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& ko
 // as it was. False in both cases.
 bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf);
 
-// The company lines at the top of a SYSTEM.VQ text: the value (from column
-// 8) of each leading line that begins with "FIRMA".
+// The company lines at the top of a SYSTEM.VQ text (code page 437 or
+// UTF-8): the value (from column 8) of each leading line that begins with
+// "FIRMA", in code page 437.
 std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt);
 
 // The company lines of SYSTEM.VQ in the current directory, read anew,

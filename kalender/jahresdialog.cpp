@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahrtext.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -37,6 +38,13 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
     std::int16_t status = 0;
     Eingabefeld(kp.bild, text, 4, 'I', status);
     return status == eingabecode::Fertig;
+}
+
+// The calendar directory before a save: the country's folder in an existing
+// KALDIR is created as it is; any other missing directory is offered.
+bool KalenderordnerBereit(Kalenderprogramm& kp, std::string_view dateiname) {
+    if (kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis)) return true;
+    return ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
 }
 
 }  // namespace
@@ -86,17 +94,19 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         if (!JahrEingeben(kp, text, jahr)) return false;
         if (k.Anzahl == 0) {
             // Nothing built or loaded: an empty file would destroy the year's calendar.
-            KalenderMeldung(kp, 1, "Kein Kalender im Speicher:\rDatei " + KalenderdateiName(kp.verzeichnis, text) +
-                                       "\rwurde nicht geschrieben.");
+            KalenderMeldung(kp, 1, "Kein Kalender im Speicher:\rDatei " +
+                                       NativerPfad(KalenderdateiName(kp.verzeichnis, text)) + "\rwurde nicht geschrieben.");
             return false;
         }
         k.JahrText = text;
         k.Jahr = jahr;
     }
     const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    if (!KalenderordnerBereit(kp, name)) return false;
     int fehler = 0;
     if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehler)) {
-        KalenderMeldung(kp, 1, "Datei " + name + "\rkonnte nicht erzeugt werden.\rFehler-Code = " + std::to_string(fehler));
+        KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
+                                   std::to_string(fehler));
         return false;
     }
     k.Gesichert = true;
@@ -112,7 +122,8 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     const std::string name = KalenderdateiName(kp.verzeichnis, text);
     std::string inhalt;
     if (!DateiLesen(name, inhalt)) {
-        KalenderMeldung(kp, 1, "Datei " + name + "\r nicht gefunden");
+        const std::string fehlt = FehlendesVerzeichnis(name);
+        KalenderMeldung(kp, 1, fehlt.empty() ? "Datei " + NativerPfad(name) + "\r nicht gefunden" : VerzeichnisFehltText(fehlt));
         return false;
     }
     const std::vector<Kalendertag> tage = KalenderdateiTage(inhalt);

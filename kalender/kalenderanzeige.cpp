@@ -5,6 +5,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr std::uint8_t Weiss = 0x0F;
 constexpr std::uint8_t Hellrot = 0x0C;
+// On a monochrome screen: normal against bright and underlined, as an MDA shows them.
+constexpr std::uint8_t EinfarbigNormal = 0x07;
+constexpr std::uint8_t EinfarbigHellUnterstrichen = 0x09;
 constexpr std::string_view Wochentage = "Mo Di Mi Do Fr Sa So";
 constexpr std::string_view ErstesHalbjahr = "PgUp = 1. Halbjahr                     Esc = Ende";
 constexpr std::string_view ZweitesHalbjahr = "PgDn = 2. Halbjahr                     Esc = Ende";
@@ -27,6 +31,14 @@ constexpr std::array<std::array<std::string_view, 3>, 4> Monatskoepfe = {{
     {"  Juli", " August", "September"},
     {" Oktober", "November", "Dezember"},
 }};
+
+// A day of the overview: days off light red, working days white; on a
+// monochrome screen, where both would be bright, days off bright and
+// underlined against normal working days.
+std::uint8_t TagAttribut(const Kalenderprogramm& kp, std::uint8_t tageArt) {
+    if (Monochrom(kp.bild)) return tageArt != 0 ? EinfarbigHellUnterstrichen : EinfarbigNormal;
+    return tageArt != 0 ? Hellrot : Weiss;
+}
 
 // Text at a position of the current output window.
 void FensterText(Kalenderprogramm& kp, int x, int y, std::uint8_t attr, std::string_view text) {
@@ -81,7 +93,7 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
         const bool imJahr = p.monat >= 1 && p.monat <= 12;  // a loaded file is not checked
         if (imJahr && p.tag == 1 && (p.monat - 1) % 3 == 0) MonatskoepfeZeigen(kp, (p.monat - 1) / 3);
         if (!imJahr || p.reihe < 1 || p.reihe > 6 || p.wochentag < 1 || p.wochentag > 7) continue;
-        FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), p.tageArt != 0 ? Hellrot : Weiss,
+        FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), TagAttribut(kp, p.tageArt),
                     RechtsBuendig(std::to_string(p.tag), 2));
     }
     return TasteAbwarten(kp, ErstesHalbjahr, eingabecode::BildHoch) == eingabecode::BildHoch;
@@ -101,13 +113,14 @@ void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
 // Sends a finished print; a failure is reported and the run goes on.
 void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
     if (a.inDatei) {
+        if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
         if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
-            KalenderMeldung(kp, 1, "Datei " + a.dateiname + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
+            KalenderMeldung(kp, 1, "Datei " + NativerPfad(a.dateiname) + "\rkonnte nicht erzeugt werden.\rFehler-Code = " +
                                        std::to_string(fehler));
             return;
         }
-        KalenderMeldung(kp, 1, "Es wurde eine Datei KALENDER.DRU erstellt.\r"
+        KalenderMeldung(kp, 1, "Es wurde eine Datei " + NativerPfad(a.dateiname) + " erstellt.\r"
                                "Sie kann mit einem beliebigen Textprogramm\r"
                                "weiter bearbeitet werden.");
         return;
@@ -115,7 +128,7 @@ void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
     if (!a.gedruckt) return;
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
-    if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
 }
 
 }  // namespace

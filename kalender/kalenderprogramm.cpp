@@ -1,5 +1,6 @@
 #include "kalender/kalenderprogramm.hpp"
 
+#include "gemeinsam/kalenderordner.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "kalender/feiertage.hpp"
 #include "kalender/jahresdialog.hpp"
@@ -23,7 +24,7 @@ std::string VerzeichnisVorbereiten(Kalenderprogramm& kp, std::string verzeichnis
     std::string ohneTrenner = verzeichnis;
     if (MitTrenner(ohneTrenner)) ohneTrenner.pop_back();
     if (!ohneTrenner.empty() && !VerzeichnisExistiert(ohneTrenner) && !VerzeichnisAnlegen(ohneTrenner)) {
-        SchreibeZeile(kp.bild, verzeichnis + " kann nicht erzeugt werden");
+        SchreibeZeile(kp.bild, NativerPfad(verzeichnis) + " kann nicht erzeugt werden");
         std::uint16_t scan = 0;
         std::uint8_t zeichen = 0;
         TasteLesen(kp.bild, scan, zeichen);
@@ -33,7 +34,9 @@ std::string VerzeichnisVorbereiten(Kalenderprogramm& kp, std::string verzeichnis
 }
 
 // Country and directory from the parameters: with a directory, a code that
-// is none of the fifteen becomes the current country.
+// is none of the fifteen becomes the current country. Without one, the
+// directory is the one the planner reads for the country: its folder in
+// KALDIR, or KALDIR itself for another code.
 void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, const std::string& verzeichnis) {
     std::string land(1, 'D');
     if (par.MitLand()) {
@@ -41,7 +44,9 @@ void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, cons
         if (!par.MitVerzeichnis() || LandBekannt(code)) land = code;
     }
     kp.kal.Land = land;
-    kp.verzeichnis = par.MitVerzeichnis() ? verzeichnis : kp.konf.KALDIR;
+    kp.landesordner = !par.MitVerzeichnis() && LandHatKalenderordner(land);
+    kp.verzeichnis = par.MitVerzeichnis() ? verzeichnis : KalenderordnerFuerLand(kp.konf.KALDIR, land);
+    kp.bild.KopfzeileZusatz = kp.kit.leiste.info = VerzeichnisKopf(kp);
 }
 
 void Befehl(Kalenderprogramm& kp, int befehl) {
@@ -92,6 +97,10 @@ Menuetabelle KalenderMenueAufbauen() {
 
 }  // namespace
 
+std::string VerzeichnisKopf(const Kalenderprogramm& kp) {
+    return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis);
+}
+
 const Menuetabelle& KalenderMenue() {
     static const Menuetabelle tabelle = KalenderMenueAufbauen();
     return tabelle;
@@ -106,6 +115,10 @@ std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view tex
         text.remove_prefix(cr + 1);
     }
     return MeldungsDialog(kp.kit, zeilen, art, dx, dy);
+}
+
+Melder KalenderMelder(Kalenderprogramm& kp) {
+    return [&kp](int art, std::string_view text) { return KalenderMeldung(kp, art, text); };
 }
 
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {

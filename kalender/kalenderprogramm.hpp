@@ -9,6 +9,7 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/konfiguration.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
@@ -30,6 +31,7 @@ struct Kalenderprogramm {
     Druckerport drucker;            // LPT1
     Arbeitsfenster arbeitsfenster;
     std::string verzeichnis;        // calendar directory: empty or ending in "\"
+    bool landesordner = false;      // verzeichnis is the country's folder in KALDIR
     std::string startjahr;          // year of the command line until the first year dialog takes it
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
@@ -65,9 +67,14 @@ bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
 void ArbeitsmodusBeginnen(Kalenderprogramm& kp);
 void ArbeitsmodusBeenden(Kalenderprogramm& kp);
 
+// The calendar directory as the header line and the menu bar show it.
+std::string VerzeichnisKopf(const Kalenderprogramm& kp);
+
 // The tool's message box (lines separated by CR), with the mouse cursor on
 // while it is open; art 1 a notice, 2 a J/N question. dx, dy shift it.
 std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view text, int dx = 0, int dy = 0);
+// KalenderMeldung for the shared routines that ask or tell through a Melder.
+Melder KalenderMelder(Kalenderprogramm& kp);
 // Text in the current text attribute at a screen position.
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
 

@@ -50,7 +50,7 @@ int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus
     const std::string verzeichnis = MitTrenner(args[1]);
     int fehlercode = 0;
     if (!VerzeichnisAnlegen(args[1], &fehlercode)) {
-        fehler << "vq-kal: " << args[1] << " kann nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
+        fehler << "vq-kal: " << NativerPfad(args[1]) << " kann nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
         return 1;
     }
     for (int jahr = von; jahr <= bis; ++jahr) {
@@ -58,7 +58,7 @@ int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus
         KalenderMitVorschlag(k, jahr, land);
         const std::string name = KalenderdateiName(verzeichnis, k.JahrText);
         if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehlercode)) {
-            fehler << "vq-kal: Datei " << name << " konnte nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
+            fehler << "vq-kal: Datei " << NativerPfad(name) << " konnte nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
             return 1;
         }
         aus << NativerPfad(name) << '\n';

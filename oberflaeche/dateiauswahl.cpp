@@ -78,7 +78,10 @@ std::vector<std::string> PassendeDateien(std::string_view muster) {
 }
 
 std::string DateiAuswahl(Kit& kit, std::string_view muster, std::string_view titel) {
-    const std::vector<std::string> namen = PassendeDateien(muster);
+    return DateiAuswahl(kit, PassendeDateien(muster), titel);
+}
+
+std::string DateiAuswahl(Kit& kit, const std::vector<std::string>& namen, std::string_view titel) {
     if (namen.empty()) return std::string(KeineAuswahl);
     Videospeicher& v = kit.p.video;
     const Palette& pal = AktuellePalette(kit);

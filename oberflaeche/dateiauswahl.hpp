@@ -21,5 +21,7 @@ std::vector<std::string> PassendeDateien(std::string_view muster);
 // (callers test for a result ending in "?"). The screen beneath the list
 // and row 25, which shows the keys, are restored.
 std::string DateiAuswahl(Kit& kit, std::string_view muster, std::string_view titel = {});
+// The same list over names the caller found (shown in the given order).
+std::string DateiAuswahl(Kit& kit, const std::vector<std::string>& namen, std::string_view titel = {});
 
 }  // namespace vq

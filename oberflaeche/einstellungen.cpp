@@ -9,6 +9,7 @@
 #include "oberflaeche/bereich.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/textdatei.hpp"
 
 namespace vq {
 
@@ -118,26 +119,54 @@ void OptionenUebernehmen(Kit& kit, const KitOptionen& o) {
     e.warntonEin = o.warntonEin;
 }
 
-std::string EinstellungenAlsText(const Einstellungen& e, unsigned welche) {
-    std::string s;
-    auto zeile = [&](std::string_view name, int wert) {
-        s.append(name).append("=").append(std::to_string(wert)).append("\r\n");
-    };
-    for (unsigned bit : {einstellung::Maus, einstellung::Frequenz, einstellung::Dauer}) {
-        if (welche & bit) zeile(Feld(bit).name, e.*Feld(bit).wert);
+namespace {
+
+constexpr std::array<unsigned, 5> Reihenfolge = {einstellung::Maus, einstellung::Frequenz, einstellung::Dauer,
+                                                 einstellung::Ton, einstellung::Palette};
+
+std::string_view Name(unsigned bit) { return bit == einstellung::Ton ? TonName : Feld(bit).name; }
+
+std::string Zeile(const Einstellungen& e, unsigned bit) {
+    const int wert = bit == einstellung::Ton ? (e.warntonEin ? 1 : 0) : e.*Feld(bit).wert;
+    return std::string(Name(bit)) + "=" + std::to_string(wert);
+}
+
+// The setting a line names (0 none): the name before "=", blanks around it allowed.
+unsigned ZeilenEinstellung(std::string_view zeile) {
+    const auto gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return 0;
+    std::string_view name = zeile.substr(0, gleich);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    for (const unsigned bit : Reihenfolge)
+        if (name == Name(bit)) return bit;
+    return 0;
+}
+
+}  // namespace
+
+std::string EinstellungenEinsetzen(std::string_view alt, const Einstellungen& e, unsigned welche) {
+    const Textform form = TextformErkennen(alt);
+    std::string neu;
+    auto anhaengen = [&](std::string_view zeile) { neu.append(zeile).append(form.zeilenende); };
+    if (alt.empty()) anhaengen(TextInForm("; Einstellungen der Bedienoberfläche: Maus, Warnton, Farbpalette"_cp, form));
+    unsigned geschrieben = 0;
+    for (const std::string_view zeile : TextZeilen(alt)) {
+        const unsigned bit = ZeilenEinstellung(zeile);
+        if ((bit & welche) == 0) {
+            anhaengen(zeile);
+        } else if ((bit & geschrieben) == 0) {
+            anhaengen(Zeile(e, bit));  // in the place of the first line that named it
+            geschrieben |= bit;
+        }
     }
-    if (welche & einstellung::Ton) zeile(TonName, e.warntonEin ? 1 : 0);
-    if (welche & einstellung::Palette) zeile(Feld(einstellung::Palette).name, e.farbpalette);
-    return s;
+    for (const unsigned bit : Reihenfolge)
+        if ((welche & bit) != 0 && (geschrieben & bit) == 0) anhaengen(Zeile(e, bit));
+    return neu;
 }
 
 unsigned EinstellungenAusText(std::string_view text, Einstellungen& e) {
     unsigned genommen = 0;
-    while (!text.empty()) {
-        const auto lf = text.find('\n');
-        std::string_view zeile = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    for (const std::string_view zeile : TextZeilen(text)) {
         const auto gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
         std::string_view name = zeile.substr(0, gleich);
@@ -167,14 +196,17 @@ bool EinstellungenLesen(Kit& kit, int* fehler) {
         if (fehler) *fehler = f;
         return f == ENOENT;
     }
-    kit.eigeneEinstellungen |= EinstellungenAusText(inhalt, kit.einstellungen);
+    kit.eigeneEinstellungen |= EinstellungenAusText(TextInCp437(inhalt), kit.einstellungen);
     return true;
 }
 
 bool EinstellungenSpeichern(Kit& kit, int* fehler) {
     if (kit.eigeneEinstellungen == 0) return true;
-    return DateiSchreibenSicher(kit.einstellungsdatei, EinstellungenAlsText(kit.einstellungen, kit.eigeneEinstellungen),
-                                fehler);
+    // Lines of the file that are not the kit's settings (comments) stay.
+    std::string alt;
+    if (DateiExistiert(kit.einstellungsdatei) && !DateiLesen(kit.einstellungsdatei, alt, fehler)) return false;
+    return DateiSchreibenSicher(kit.einstellungsdatei,
+                                EinstellungenEinsetzen(alt, kit.einstellungen, kit.eigeneEinstellungen), fehler);
 }
 
 void EinstellungenAnwenden(Kit& kit) {

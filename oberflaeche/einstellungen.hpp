@@ -8,9 +8,11 @@
 // The file holds only settings the user changed in the kit's dialogs, so a
 // setting never touched there keeps following the OPTION line.
 //
-// File format: text lines "NAME=wert" with CR LF, names MAUS, FREQUENZ,
-// DAUER, WARNTON (0/1) and PALETTE (0-4). Unknown names, values that are no
-// number or out of range are passed over.
+// File format: text lines "NAME=wert" with CR LF (or LF), names MAUS,
+// FREQUENZ, DAUER, WARNTON (0/1) and PALETTE (0-4). Unknown names, other
+// lines (comments), values that are no number or out of range are passed
+// over and kept when the file is written again, in the file's form (code
+// page 437 or UTF-8, its line ends). A new file is UTF-8 with a comment line.
 
 #include <string>
 
@@ -42,9 +44,12 @@ void EinstellungenAnwenden(Kit& kit);
 // Gives EinstellungenLesen's result.
 bool KitStarten(Kit& kit, const KitOptionen& optionen, int* fehler = nullptr);
 
-// The file's text for a set of settings, and the other way round (for the
-// file and its tests). EinstellungenAusText gives the bits it took.
-std::string EinstellungenAlsText(const Einstellungen& e, unsigned welche);
+// The file's new text: the old one (empty: no file yet) with the settings
+// of `welche` put in, each in the place of the first line that named it
+// (later lines of that name dropped) or appended; the other lines stay.
+std::string EinstellungenEinsetzen(std::string_view alt, const Einstellungen& e, unsigned welche);
+// The other way round (for the file and its tests): the settings a text
+// holds; gives the bits it took.
 unsigned EinstellungenAusText(std::string_view text, Einstellungen& e);
 
 // --- dialogs ------------------------------------------------------------------

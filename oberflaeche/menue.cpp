@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "oberflaeche/kit.hpp"
+#include "plattform/dateien.hpp"
 
 namespace vq {
 
@@ -237,6 +238,18 @@ void MenueleisteAufbauen(Menueleiste& leiste, const Menuetabelle& tabelle) {
         if (IstTitel(tabelle[i].Nummer)) MenueAnmelden(leiste, tabelle, i);
 }
 
+namespace {
+// The bar's info text, ending before the last column, a blank clear of the titles.
+void InfoSchreiben(Kit& kit) {
+    const Menueleiste& l = kit.leiste;
+    const int frei = l.menues.empty() ? 1 : l.menues.back().spalte + l.menues.back().breite + 1;
+    const int platz = BildschirmSpalten - 1 - frei + 1;
+    if (l.info.empty() || platz <= 3) return;
+    const std::string text = PfadGekuerzt(l.info, static_cast<std::size_t>(platz));
+    TextAusgeben(kit.p.video, BildschirmSpalten - static_cast<int>(text.size()), 1, text, AktuellePalette(kit).leiste);
+}
+}  // namespace
+
 void MenueleisteZeichnen(Kit& kit, int markiert) {
     Videospeicher& v = kit.p.video;
     const Palette& pal = AktuellePalette(kit);
@@ -248,6 +261,7 @@ void MenueleisteZeichnen(Kit& kit, int markiert) {
         FlaecheFuellen(v, m.spalte, 1, m.spalte + m.breite - 1, 1, attr);
         LabelSchreiben(v, m.spalte + 1, 1, m.titel.Text, attr, hell ? pal.markierungKennung : pal.leisteKennung);
     }
+    InfoSchreiben(kit);
 }
 
 void MenueleisteAktivieren(Kit& kit) {

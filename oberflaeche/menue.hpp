@@ -41,6 +41,9 @@ struct Pulldown {
 struct Menueleiste {
     std::vector<Pulldown> menues;  // in bar order
     bool aktiv = false;            // drawn in row 1; F10, Alt+letter and clicks open it
+    // Shown right-aligned at the end of the bar (CP437), e.g. the directory
+    // the program works in; a path too long for the room keeps its end.
+    std::string info;
     Bildausschnitt darunter;    // row 1 as it was before the bar was shown
 };
 

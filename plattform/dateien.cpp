@@ -74,6 +74,30 @@ std::string NativerPfad(std::string_view dosName) {
     return pfad;
 }
 
+std::string VerzeichnisAnzeige(std::string_view dosVerzeichnis) {
+    const std::string pfad = NativerPfad(dosVerzeichnis);
+    return pfad.empty() ? std::string("./") : pfad;
+}
+
+std::string PfadGekuerzt(std::string_view pfad, std::size_t breite) {
+    if (pfad.size() <= breite) return std::string(pfad);
+    if (breite <= 3) return std::string(pfad.substr(pfad.size() - breite));
+    return "..." + std::string(pfad.substr(pfad.size() - (breite - 3)));
+}
+
+std::string_view VerzeichnisTeil(std::string_view dosName) {
+    const auto trenner = dosName.find_last_of("\\/");
+    if (trenner != std::string_view::npos) return dosName.substr(0, trenner + 1);
+    // A drive alone ("C:KALENDER.95") is its current directory.
+    return dosName.size() >= 2 && dosName[1] == ':' ? dosName.substr(0, 2) : std::string_view();
+}
+
+std::string FehlendesVerzeichnis(std::string_view dosName) {
+    const std::string verzeichnis = NativerPfad(VerzeichnisTeil(dosName));
+    if (verzeichnis.empty() || VerzeichnisExistiert(verzeichnis)) return {};
+    return verzeichnis;
+}
+
 std::string VorhandenerPfad(std::string_view dosName) {
     const std::string pfad = NativerPfad(dosName);
     if (pfad.empty() || Existiert(pfad)) return pfad;

@@ -82,6 +82,8 @@ void Druckerport::ZielSetzen(std::string_view drport) {
     ziel_ = drport.empty() ? std::string(StandardZiel) : std::string(drport);
 }
 
+std::string Druckerport::ZielAnzeige() const { return IstRohr(ziel_) ? ziel_ : NativerPfad(ziel_); }
+
 std::uint8_t Druckerport::Status() {
     if (fd_ >= 0) return DruckerBereitStatus;
     if (IstRohr(ziel_)) {

@@ -22,6 +22,9 @@ public:
 
     void ZielSetzen(std::string_view drport);  // empty: "LPT1.PRN"
     const std::string& Ziel() const { return ziel_; }
+    // The target as a message names it: a file or device as its native
+    // path, a pipe as its command.
+    std::string ZielAnzeige() const;
 
     // The status byte as the BIOS printer service would give it: 90 hex when
     // the target can be written, 08 hex when a path cannot be opened, 70 hex

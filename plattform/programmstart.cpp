@@ -183,7 +183,7 @@ Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, std::stri
     const std::string pfad = ProgrammSuchen(programm);
     if (pfad.empty()) {
         Startergebnis r;
-        r.fehler = "Programm nicht gefunden: " + std::string(programm);
+        r.fehler = "Programm nicht gefunden: " + NativerPfad(programm);
         return r;
     }
     std::vector<std::string> argumente{pfad};

@@ -58,14 +58,40 @@ bool KeineFarben() {
     return n != nullptr && n[0] != '\0';
 }
 
+// A capability of the terminal's description; empty when it has none. Its
+// padding ("$<50>", delays for slow terminals of old) is dropped: sent as
+// it is, it would show up as text.
+std::string Faehigkeit(const char* name) {
+    const char* wert = tigetstr(const_cast<char*>(name));
+    if (wert == nullptr || wert == reinterpret_cast<char*>(-1)) return {};
+    std::string folge = wert;
+    for (std::size_t p; (p = folge.find("$<")) != std::string::npos;) {
+        const std::size_t ende = folge.find('>', p);
+        folge.erase(p, ende == std::string::npos ? std::string::npos : ende - p + 1);
+    }
+    return folge;
+}
+
+// The rows of the video memory as plain UTF-8 lines, without trailing blanks
+// and without the empty rows at the end.
+std::string BildAlsText(const Videospeicher& v) {
+    std::vector<std::string> zeilen;
+    for (int y = 1; y <= BildschirmZeilen; ++y) {
+        std::string zeile;
+        for (int x = 1; x <= BildschirmSpalten; ++x) zeile += static_cast<char>(v.Zeichen(x, y));
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        zeilen.push_back(Cp437ZuUtf8(zeile));
+    }
+    while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\n";
+    return text;
+}
+
 // The screen needs a cursor that can be put anywhere and a way to clear;
 // a terminal without them ("dumb", a printing terminal) cannot show it.
 bool GanzerBildschirm() {
-    for (const char* faehigkeit : {"cup", "clear"}) {
-        const char* folge = tigetstr(const_cast<char*>(faehigkeit));
-        if (folge == nullptr || folge == reinterpret_cast<char*>(-1)) return false;
-    }
-    return true;
+    return !Faehigkeit("cup").empty() && !Faehigkeit("clear").empty();
 }
 
 sigset_t Wartesignale() {
@@ -150,6 +176,8 @@ bool Terminal::Starten() {
     else
         tiefe_ = Farbtiefe::Keine;
     dekoder_ = Tastendekoder(DialektVon(term_));
+    loeschen_ = Faehigkeit("clear");
+    alternativerSchirm_ = !Faehigkeit("smcup").empty() && !Faehigkeit("rmcup").empty();
     aktiv_ = true;
     cursorSichtbar_ = -1;
     GroesseAnpassen();
@@ -164,6 +192,8 @@ void Terminal::Beenden() {
         if (tonGesetzt_) Senden("\x1b[10]\x1b[11]");  // the console's own bell again
         curs_set(1);
         endwin();
+        // Without an alternate screen the program's screen would stay.
+        if (!alternativerSchirm_) Senden(loeschen_);
     }
     delscreen(static_cast<SCREEN*>(bildschirm_));
     bildschirm_ = nullptr;
@@ -172,6 +202,12 @@ void Terminal::Beenden() {
     ausDatei_ = einDatei_ = nullptr;
     signal(SIGWINCH, SIG_DFL);
     aktiv_ = ausgesetzt_ = false;
+}
+
+void Terminal::BeendenMitText(const Videospeicher& video) {
+    if (!aktiv_) return;
+    Beenden();
+    Senden(BildAlsText(video));
 }
 
 bool Terminal::Monochrom() const { return aktiv_ ? tiefe_ == Farbtiefe::Keine : KeineFarben(); }
@@ -257,8 +293,7 @@ void Terminal::Aussetzen() {
     Senden(std::string(MausAus));
     def_prog_mode();
     endwin();
-    const char* loeschen = tigetstr(const_cast<char*>("clear"));
-    if (loeschen != nullptr && loeschen != reinterpret_cast<char*>(-1)) Senden(loeschen);
+    Senden(loeschen_);
     ausgesetzt_ = true;
 }
 

@@ -35,8 +35,14 @@ public:
     // end signals (EndeSignaleEinrichten) and the resize signal. False, with
     // a German reason on stderr, when there is no usable terminal.
     bool Starten();
-    // Gives the terminal back as it was found.
+    // Gives the terminal back as it was found, clean: on a terminal without
+    // an alternate screen (the Linux console, vt100) the program's screen
+    // is cleared.
     void Beenden();
+    // The same, then the text of the video memory as plain lines (no
+    // colours, trailing blanks and empty rows at the end dropped), so that
+    // the last screen stays readable at the shell prompt.
+    void BeendenMitText(const Videospeicher& video);
 
     // --- Anzeige ---------------------------------------------------------
     void Zeigen(Videospeicher& video) override;
@@ -68,6 +74,8 @@ private:
     int cursorSichtbar_ = -1;  // as last set: 1 shown, 0 hidden, -1 unknown
     Farbtiefe tiefe_ = Farbtiefe::Sechzehn;
     std::string term_;
+    std::string loeschen_;         // the terminal's sequence that clears the screen
+    bool alternativerSchirm_ = false;  // the terminal has its own screen for programs
     void* bildschirm_ = nullptr;  // the curses SCREEN
     std::FILE* ausDatei_ = nullptr;  // its streams, on copies of the descriptors
     std::FILE* einDatei_ = nullptr;

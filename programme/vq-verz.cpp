@@ -15,7 +15,8 @@ const vq::Programmbeschreibung Beschreibung{
     "sortiert nach Name, Extension, Datum oder Größe, und die Belegung der Platte.\n"
     "\n"
     "  MUSTER     Dateimuster, auch mit Pfad, z. B. \"*.KNT\" oder \"NETZ/*.*\";\n"
-    "             ohne Punkt wird \".*\" angehängt (Vorgabe: \"*.*\").\n"
+    "             ein Verzeichnis (\"NETZ\", \"/srv/plaene/\") wird ganz gezeigt,\n"
+    "             sonst wird ohne Punkt \".*\" angehängt (Vorgabe: \"*.*\").\n"
     "             Ein Muster, das mit \"-\" beginnt, steht nach \"--\".\n"
     "  --help     diese Hilfe zeigen\n"
     "  --version  die Version zeigen\n"
@@ -33,5 +34,5 @@ int main(int argc, char** argv) {
         vq::Bildschirm bildschirm(p);
         vq::BildschirmInit(bildschirm);
         return vq::VerzeichnisProgramm(bildschirm, aufruf.parameter);
-    });
+    }, vq::Bildende::AlsText);  // the last list stays readable at the shell prompt
 }

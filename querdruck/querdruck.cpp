@@ -65,8 +65,8 @@ bool DateiHolen(Querdruck& q, std::string& inhalt) {
 }
 
 void Druckfehler(Querdruck& q) {
-    q.fehler = "Drucker " + Cp437ZuUtf8(q.drucker.Ziel()) + ": Die Ausgabe ist fehlgeschlagen.";
-    Meldung(q.b, 1, "Drucker " + q.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    q.fehler = "Drucker " + Cp437ZuUtf8(q.drucker.ZielAnzeige()) + ": Die Ausgabe ist fehlgeschlagen.";
+    Meldung(q.b, 1, "Drucker " + q.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
 }
 
 void BildschirmLeeren(Querdruck& q) {

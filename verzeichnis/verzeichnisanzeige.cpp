@@ -219,7 +219,7 @@ void ListenSeiteZeigen(Verzeichnisprogramm& v) {
         else
             ZeilenendeLoeschen(v.b);
     }
-    if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, "Keine Einträge"_cp);
+    if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, l.verzeichnisFehlt ? "Verzeichnis nicht gefunden" : "Keine Einträge"_cp);
 }
 
 void ParameterEingabe(Verzeichnisprogramm& v) {
@@ -264,7 +264,7 @@ void PlattenBelegung(Verzeichnisprogramm& v) {
     std::uint64_t frei = 0, gesamt = 0;
     const bool bekannt = PlattenPlatz(v.einstellungen.pfad, frei, gesamt);
     const int breite = std::max(v.liste.summe, gesamt) >= GrosseZahl ? 15 : 9;
-    auto zahl = [&](std::uint64_t n) { return RechtsBuendig(std::to_string(n), breite) + " Bytes"; };
+    auto zahl = [&](std::uint64_t n) { return RechtsBuendig(GroesseText(n, breite), breite) + " Bytes"; };
     auto platte = [&](std::uint64_t n) { return bekannt ? zahl(n) : RechtsBuendig("unbekannt", breite); };
 
     BereichSichern(v.b, v.belegungBereich);

@@ -7,6 +7,7 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/textdatei.hpp"
 
 namespace vq {
 
@@ -22,17 +23,6 @@ std::string ZweiStellig(unsigned n) {
     return puffer;
 }
 
-// True when the name is well-formed UTF-8 (every sequence decodes and
-// encodes back to the same bytes).
-bool GueltigesUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t start = i;
-        const char32_t c = Utf8Dekodieren(s, i);
-        if (ZeichenZuUtf8(c) != s.substr(start, i - start)) return false;
-    }
-    return true;
-}
-
 // Insertion behind every entry whose key is not greater: equal keys keep
 // the order in which they were found.
 void Einfuegen(std::vector<Verzeichniseintrag>& eintraege, Verzeichniseintrag neu) {
@@ -46,6 +36,7 @@ void Einfuegen(std::vector<Verzeichniseintrag>& eintraege, Verzeichniseintrag ne
 std::string SuchmusterAusKommandozeile(const std::vector<std::string>& argumente) {
     if (argumente.size() != 1) return "*.*";
     std::string muster = argumente.front();
+    if (!muster.empty() && VerzeichnisExistiert(muster)) return PfadBereinigen(muster) + "*.*";
     if (muster.find('.') == std::string::npos) muster += ".*";
     return muster;
 }
@@ -93,6 +84,7 @@ void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char
     liste.eintraege.clear();
     liste.eintraege.reserve(ListenKapazitaet);
     liste.summe = 0;
+    liste.verzeichnisFehlt = !FehlendesVerzeichnis(suchmuster).empty();
     Dateisuche suche;
     for (bool gefunden = suche.Erste(suchmuster, Suchattribute); gefunden && liste.Anzahl() < ListenKapazitaet;
          gefunden = suche.Naechste()) {
@@ -148,10 +140,22 @@ std::string ZeitText(std::uint32_t datumZeit) {
     return ZweiStellig(stunde) + ":" + ZweiStellig(minute) + ":" + ZweiStellig(sekunde);
 }
 
+std::string GroesseText(std::uint64_t bytes, int breite) {
+    std::string text = std::to_string(bytes);
+    std::uint64_t teiler = 1;
+    for (const char einheit : {'K', 'M', 'G', 'T'}) {
+        if (static_cast<int>(text.size()) <= breite) break;
+        teiler *= 1024;
+        const std::uint64_t gerundet = bytes / teiler + (bytes % teiler >= teiler / 2 ? 1 : 0);
+        text = std::to_string(gerundet) + " " + einheit;
+    }
+    return text;
+}
+
 std::string EintragsZeile(const Verzeichniseintrag& e) {
     return NamensSpalte(e.name) + RechtsBuendig(AttributText(e.attribut), 12) +
            RechtsBuendig(DatumText(e.datumZeit), 14) + RechtsBuendig(ZeitText(e.datumZeit), 16) +
-           RechtsBuendig(std::to_string(e.groesse), 12);
+           RechtsBuendig(GroesseText(static_cast<std::uint64_t>(std::max<std::int64_t>(e.groesse, 0)), 12), 12);
 }
 
 std::string Sortierbezeichnung(char sortierfolge) {

@@ -31,6 +31,7 @@ struct Verzeichnisliste {
     // Total of the sizes of the entries read. Wider than the 32 bits of old,
     // so that a directory of large files gives the true total.
     std::uint64_t summe = 0;
+    bool verzeichnisFehlt = false;  // the pattern's directory does not exist
     int obersteZeile = 1;       // number of the entry in the first list row
     int gewuenschteZeile = 1;   // wanted top line while scrolling
     bool ende = false;
@@ -47,8 +48,9 @@ struct Verzeichniseinstellungen {
 };
 
 // The search pattern from the program's arguments (without the program
-// name): exactly one argument is the pattern, ".*" appended when it has no
-// full stop; otherwise "*.*".
+// name): exactly one argument is the pattern; an existing directory
+// ("plaene", "plaene/", "/srv/plaene") gives that directory with "*.*",
+// another argument without a full stop gets ".*" appended. Otherwise "*.*".
 std::string SuchmusterAusKommandozeile(const std::vector<std::string>& argumente);
 
 // A mask as the dialog takes it: trailing blanks removed, empty gives
@@ -70,7 +72,8 @@ std::string Sortierschluessel(const Fundeintrag& f, char sortierfolge);
 // Fills the list from the search pattern: every match (read-only, hidden,
 // system, directory and archive entries; not volume labels) except "." and
 // "..", sorted by insertion while reading; equal keys keep the search's
-// order. Stops at ListenKapazitaet entries. A failing search gives an empty list.
+// order. Stops at ListenKapazitaet entries. A failing search gives an empty
+// list; verzeichnisFehlt tells when its directory does not exist.
 void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char sortierfolge);
 
 // --- row format --------------------------------------------------------------
@@ -89,7 +92,11 @@ std::string NamensSpalte(std::string_view name);
 std::string AttributText(std::uint8_t attribut);
 std::string DatumText(std::uint32_t datumZeit);  // 05.03.1995
 std::string ZeitText(std::uint32_t datumZeit);   // 09:05:00
-// One list row of ZeilenBreite characters.
+// A size in at most `breite` characters: the number of bytes when it fits,
+// else rounded in the first of the units K, M, G, T (1024 each) that fits
+// ("976563 K"); never cut.
+std::string GroesseText(std::uint64_t bytes, int breite);
+// One list row of ZeilenBreite characters; the size in 12 places.
 std::string EintragsZeile(const Verzeichniseintrag& e);
 
 // "Name", "Extension", "Datum", "Größe" or "unsortiert", padded to 11.

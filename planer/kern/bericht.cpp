@@ -65,7 +65,8 @@ void Seitenvorschub(Berichtsdruck& d) {
 }
 
 void BerichtTitel(Berichtsdruck& d, std::string& ziel, std::string_view text) {
-    std::string titel(text);  // text may be Titeltext itself
+    // The text may be the kept Titeltext itself (a following page): copy it first.
+    std::string titel(text);
     ziel = Zeichenkette(d.Einzug, ' ') + TitelZeile(titel, d.Datum, d.Seitenzaehler + 1);
     d.Titeltext = std::move(titel);
 }

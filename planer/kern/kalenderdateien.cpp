@@ -1,25 +1,11 @@
 #include "planer/kern/kalenderdateien.hpp"
 
-#include <algorithm>
-#include <array>
-
+#include "gemeinsam/kalenderordner.hpp"
 #include "gemeinsam/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/dateien.hpp"
 
 namespace vq {
-
-namespace {
-
-constexpr int KalenderverzeichnisLaenge = 60;
-
-}  // namespace
-
-bool LandMitVerzeichnis(std::string_view land3) {
-    static constexpr std::array<std::string_view, 15> laender = {"D  ", "NRW", "BAY", "BW ", "RPF", "HES", "SAA", "MVP",
-                                                                 "BRB", "TRG", "SAC", "SAH", "CH ", "A  ", "L  "};
-    return std::find(laender.begin(), laender.end(), land3) != laender.end();
-}
 
 void KalenderTabellenAnlegen(Plandaten& pl) { pl.tage.Anlegen(); }
 
@@ -28,14 +14,10 @@ void KalenderTabellenFreigeben(Plandaten& pl) { pl.tage.Freigeben(); }
 void KalenderverzeichnisBestimmen(Plandaten& pl) {
     const std::string land = LinksBuendig(pl.LandVorgabe, 3);
     auto& konf = pl.konfiguration;
-    if (LandMitVerzeichnis(land)) {
-        std::string verzeichnis = OhneEndLeerzeichen((konf.KALDIR + land).substr(0, KalenderverzeichnisLaenge));
-        if (verzeichnis.empty() || verzeichnis.back() != '\\') verzeichnis += '\\';
-        pl.Kalenderverzeichnis = verzeichnis;
-        konf.AktuellesLand = land;
-    } else {
-        pl.Kalenderverzeichnis = konf.KALDIR.substr(0, KalenderverzeichnisLaenge);
-    }
+    // The calendar tool builds the directory by the same rule, so that it
+    // writes where the planner reads.
+    pl.Kalenderverzeichnis = KalenderordnerFuerLand(konf.KALDIR, land);
+    if (LandHatKalenderordner(land)) konf.AktuellesLand = land;
     if (land == "   ") konf.AktuellesLand = pl.StandardLand;
 }
 

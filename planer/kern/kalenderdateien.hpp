@@ -11,18 +11,15 @@ namespace vq {
 
 struct Plandaten;
 
-// The 15 country codes that have a calendar directory of their own.
-bool LandMitVerzeichnis(std::string_view land3);
-
 // Creates both day tables with room for 2000 entries each, empty.
 void KalenderTabellenAnlegen(Plandaten& pl);
 // Releases the entries of both tables and the tables.
 void KalenderTabellenFreigeben(Plandaten& pl);
 
 // Kalenderverzeichnis (and AktuellesLand) from LandVorgabe: for one of the 15
-// codes KALDIR + code + "\" and AktuellesLand := the code padded to three
-// characters; otherwise KALDIR and AktuellesLand unchanged; a blank
-// LandVorgabe brings back StandardLand.
+// codes KALDIR + code + "\" (KalenderordnerFuerLand) and AktuellesLand :=
+// the code padded to three characters; otherwise KALDIR and AktuellesLand
+// unchanged; a blank LandVorgabe brings back StandardLand.
 void KalenderverzeichnisBestimmen(Plandaten& pl);
 
 // A two-digit year as the year fields of the dialog complete it: "20" before

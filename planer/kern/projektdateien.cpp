@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gemeinsam/texte.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -42,7 +43,7 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
-    pl.meldungen->Meldung(1, "Datei " + name + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
+    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
 }
 
 // Reads a file of fixed-size records: its whole records, with a notice when
@@ -60,7 +61,7 @@ Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, st
     for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
     if (inhalt.size() % laenge != 0)
         pl.meldungen->Meldung(1,
-                "Datei " + name + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
+                "Datei " + NativerPfad(name) + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
                     std::to_string(ganze) + std::string(" vollständige Datensätze."_cp));
     return Lesen::Gelesen;
 }
@@ -105,13 +106,31 @@ void DoppelteNummernErsetzen(Plandaten& pl) {
     pl.netz.DatenGeaendert = true;
 }
 
+// What a failed write says of the files it meant to replace: only files
+// that exist are kept, so a first save speaks of none.
+std::string BisherigeDateien(const std::vector<std::string>& namen) {
+    const auto vorhanden = std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return DateiExistiert(n); });
+    if (vorhanden == 0) return "";
+    return vorhanden > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten.";
+}
+
+void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen) {
+    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                                 BisherigeDateien(namen));
+}
+
+// Writes files that belong together; a missing directory is offered for
+// creating first (declined: nothing is written).
 bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
+    const Melder melden = [&pl](int art, std::string_view text) { return pl.meldungen->Meldung(art, text); };
+    for (const DateiMitInhalt& d : dateien)
+        if (!ZielverzeichnisBereit(melden, d.name)) return false;
     int fehler = 0;
     std::string name;
     if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
-    pl.meldungen->Meldung(1,
-            "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                (dateien.size() > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten."));
+    std::vector<std::string> namen;
+    for (const DateiMitInhalt& d : dateien) namen.push_back(d.name);
+    SchreibfehlerMelden(pl, name, fehler, namen);
     return false;
 }
 
@@ -375,7 +394,7 @@ bool StammdatenLesen(Plandaten& pl) {
         return false;
     }
     if (inhalt.size() != StammSatzlaenge)
-        pl.meldungen->Meldung(1, "Datei " + name + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
+        pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
     inhalt.resize(std::max<std::size_t>(inhalt.size(), StammSatzlaenge), '\0');
     pl.stamm = StammAusSatz(inhalt);
     return true;
@@ -421,12 +440,13 @@ bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, 
 }
 
 bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
-    int fehler = 0;
-    std::string name;
-    if (d.Schliessen(&fehler, &name)) return true;
-    pl.meldungen->Meldung(1, "Datei " + name + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                                 "\rDie bisherigen Dateien bleiben erhalten.");
-    return false;
+    if (!d.Offen()) return true;
+    const auto aenderungen = d.Aenderungen();
+    std::vector<DateiMitInhalt> dateien;
+    for (const auto& [name, inhalt] : aenderungen) dateien.push_back({name, inhalt});
+    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    d.Verwerfen();
+    return true;
 }
 
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {

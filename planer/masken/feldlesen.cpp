@@ -1,16 +1,20 @@
 #include "planer/masken/feldlesen.hpp"
 
+#include <string_view>
+
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 
 namespace vq {
 
-void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status) {
-    Bildschirm& b = pl.bildschirm;
+namespace {
+
+template <typename Editor>
+void Lesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, Editor&& editor) {
     if (art == 'F') text = " ";
     GeheZu(b, x, y);
-    EingabeMitHilfe(pl, text, breite, art, status);
+    editor();
     GeheZu(b, x, y);
     // Written cell by cell: at the window's last column text output would wrap.
     const std::string rechts = RechtsBuendig(text, breite);
@@ -18,12 +22,14 @@ void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text
                   std::string_view(rechts).substr(rechts.size() - static_cast<std::size_t>(breite)));
 }
 
-void FeldLesen(Bildschirm& b, int spalte, int zeile, int breite, char art, std::string& text, std::int16_t& status) {
-    if (art == 'F') text = " ";
-    GeheZu(b, spalte, zeile);
-    Eingabefeld(b, text, breite, art, status);
-    GeheZu(b, spalte, zeile);
-    Schreibe(b, RechtsBuendig(text, breite));
+}  // namespace
+
+void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status) {
+    Lesen(pl.bildschirm, x, y, breite, art, text, [&] { EingabeMitHilfe(pl, text, breite, art, status); });
+}
+
+void FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, std::int16_t& status) {
+    Lesen(b, x, y, breite, art, text, [&] { Eingabefeld(b, text, breite, art, status); });
 }
 
 }  // namespace vq

@@ -1,8 +1,8 @@
 #pragma once
 // One field of the planner's screens read at a place of the output window:
-// the field editor, and the result written back right-aligned. Kind "F"
-// makes it the key reader of the list screens (the schedule list, the bar
-// chart, the predecessor grid).
+// the field editor (with help on F1 where the planner's state is at hand),
+// and the result written back right-aligned. Kind "F" makes it the key
+// reader of the list screens.
 
 #include <cstdint>
 #include <string>
@@ -19,9 +19,7 @@ struct Planer;
 // the text is written right-aligned in breite places. status: start code
 // in, exit code out.
 void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
-
-// The same without help: the field editor runs with the width and kind,
-// and the text is written there again right-aligned in breite places.
-void FeldLesen(Bildschirm& b, int spalte, int zeile, int breite, char art, std::string& text, std::int16_t& status);
+// The same without help (the screens that offer none).
+void FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
 
 }  // namespace vq

@@ -5,10 +5,12 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
 
 namespace vq {
 
@@ -116,11 +118,14 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         pl.tage.Leeren();
                         schritt = Schritt::VonJahr;
                         break;
-                    case Jahrladen::DateiFehlt:
-                        Meldung(b, 1, "Datei " + problem + "\r nicht gefunden");
+                    case Jahrladen::DateiFehlt: {
+                        const std::string fehlt = FehlendesVerzeichnis(problem);
+                        Meldung(b, 1, fehlt.empty() ? "Datei " + NativerPfad(problem) + "\r nicht gefunden"
+                                                    : VerzeichnisFehltText(fehlt));
                         pl.Eingabestatus = 999;
                         pl.tage.Leeren();
                         return Kalenderergebnis::DateiFehlt;
+                    }
                     case Jahrladen::Fertig:
                         Schreiben(pl, 42, 13, "Anzahl Arbeits-Tage: " + std::to_string(pl.tage.AnzahlArbeitstage()));
                         Warten(pl);

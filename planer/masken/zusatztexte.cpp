@@ -25,7 +25,7 @@ void MaskeZeigen(Planer& pl) {
     TextSchreiben(b, 3, NummerY, MaskeNormal, "Aktivitäten-Nr.:"_cp);
     TextSchreiben(b, 3, RahmenY - 1, MaskeNormal, "Text (5 Zeilen zu je 60 Zeichen):"_cp);
     const std::string strich = Zeichenkette(ZusatztextLaenge, "─"_cp[0]);
-    const std::string senkrecht("│"_cp);
+    const std::string senkrecht = Cp437Text("│"_cp);
     TextSchreiben(b, RahmenX, RahmenY, MaskeNormal, std::string("┌"_cp) + strich + std::string("┐"_cp));
     for (int i = 0; i < ZusatztextZeilen; ++i) {
         TextSchreiben(b, RahmenX - 3, TextY + i, MaskeNormal, std::to_string(i + 1));

@@ -9,6 +9,7 @@
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/sicherungsmasken.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
 #include "planer/masken/protokolldruck.hpp"
@@ -50,6 +51,13 @@ void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeenden(pp);
 }
 
+// 407: works on the project number chosen last, without loading a project.
+void SicherungLoeschenBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    SicherungLoeschen(pp);
+    BefehlBeenden(pp);
+}
+
 void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
@@ -75,7 +83,7 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     int fehler = 0;
     if (!EinstellungenSpeichern(pp.kit, &fehler))
         Meldung(pp.planer.bildschirm, 1,
-                "Die Einstellungen wurden nicht gespeichert:\r" + pp.kit.einstellungsdatei + "\r" + FehlerText(fehler));
+                "Die Einstellungen wurden nicht gespeichert:\r" + NativerPfad(pp.kit.einstellungsdatei) + "\r" + FehlerText(fehler));
 }
 
 // 202: the bar chart in the current display mode.
@@ -182,6 +190,16 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
         case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
         case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::SicherungErstellen:
+            Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
+            break;
+        case befehl::VerschiebungAnzeigen:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeBildschirm); });
+            break;
+        case befehl::VerschiebungDrucken:
+            Projektbefehl(pp, [](Planerprogramm& p) { ZeitverschiebungenZeigen(p.planer, AusgabeDrucker); });
+            break;
+        case befehl::SicherungLoeschen: SicherungLoeschenBefehl(pp); break;
         case befehl::Verzeichnis: VerzeichnisBefehl(pp); break;
         case befehl::DruckerVoreinstellung: DruckervoreinstellungBefehl(pp); break;
         case befehl::Betriebssystem: BetriebssystemAufruf(pp); break;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::int16_t NichtGestartet = 2;
 
 void StartfehlerMelden(Planerprogramm& pp, std::string_view datei, const Startergebnis& e) {
-    std::string text = "Das Programm " + std::string(datei) + "\r" + std::string("kann nicht gestartet werden:"_cp);
+    std::string text = "Das Programm " + NativerPfad(datei) + "\r" + std::string("kann nicht gestartet werden:"_cp);
     if (!e.fehler.empty()) text += "\r" + e.fehler;
     Meldung(pp.planer.bildschirm, 1, text);
 }

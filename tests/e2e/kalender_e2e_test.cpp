@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,13 +39,38 @@ int Nummer1995(int datum) {
     return n;
 }
 
-// The foreground colour (0-15, -1 default) of every cell, row by row, as
-// tmux reports the screen with escape sequences (capture-pane -e). The
-// colour state carries over from row to row, as tmux writes it.
-std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
-    std::vector<std::vector<int>> zeilen(1);
+// How tmux reports a cell with escape sequences (capture-pane -e): its
+// foreground colour (0-15, -1 default), bold and underline. The state
+// carries over from row to row, as tmux writes it.
+struct Zelle {
     int farbe = -1;
-    bool hell = false;
+    bool fett = false, unterstrichen = false;
+    int Vordergrund() const { return fett && farbe >= 0 && farbe < 8 ? farbe + 8 : farbe; }
+};
+
+void SgrAnwenden(const std::string& folge, Zelle& z) {
+    std::vector<int> zahlen;
+    std::istringstream teile(folge);
+    for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
+    if (zahlen.empty()) zahlen.push_back(0);
+    for (std::size_t k = 0; k < zahlen.size(); ++k) {
+        const int n = zahlen[k];
+        if (n == 0) z = {};
+        else if (n == 1) z.fett = true;
+        else if (n == 22) z.fett = false;
+        else if (n == 4) z.unterstrichen = true;
+        else if (n == 24) z.unterstrichen = false;
+        else if (n >= 30 && n <= 37) z.farbe = n - 30;
+        else if (n >= 90 && n <= 97) z.farbe = n - 90 + 8;
+        else if (n == 39) z.farbe = -1;
+        else if (n == 38 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) z.farbe = zahlen[k + 2], k += 2;
+        else if (n == 48 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) k += 2;
+    }
+}
+
+std::vector<std::vector<Zelle>> Zellen(const std::string& bild) {
+    std::vector<std::vector<Zelle>> zeilen(1);
+    Zelle jetzt;
     for (std::size_t i = 0; i < bild.size();) {
         if (bild[i] == '\n') {
             zeilen.emplace_back();
@@ -54,30 +80,25 @@ std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
         if (bild[i] == '\x1b' && i + 1 < bild.size() && bild[i + 1] == '[') {
             const std::size_t ende = bild.find('m', i);
             if (ende == std::string::npos) break;
-            std::vector<int> zahlen;
-            std::istringstream teile(bild.substr(i + 2, ende - i - 2));
-            for (std::string t; std::getline(teile, t, ';');) zahlen.push_back(t.empty() ? 0 : std::stoi(t));
-            if (zahlen.empty()) zahlen.push_back(0);
-            for (std::size_t k = 0; k < zahlen.size(); ++k) {
-                const int z = zahlen[k];
-                if (z == 0) farbe = -1, hell = false;
-                else if (z == 1) hell = true;
-                else if (z == 22) hell = false;
-                else if (z >= 30 && z <= 37) farbe = z - 30;
-                else if (z >= 90 && z <= 97) farbe = z - 90 + 8;
-                else if (z == 39) farbe = -1;
-                else if (z == 38 && k + 2 < zahlen.size() && zahlen[k + 1] == 5) farbe = zahlen[k + 2], k += 2;
-            }
+            SgrAnwenden(bild.substr(i + 2, ende - i - 2), jetzt);
             i = ende + 1;
             continue;
         }
-        if ((static_cast<unsigned char>(bild[i]) & 0xC0) != 0x80)
-            zeilen.back().push_back(hell && farbe >= 0 && farbe < 8 ? farbe + 8 : farbe);
+        if ((static_cast<unsigned char>(bild[i]) & 0xC0) != 0x80) zeilen.back().push_back(jetzt);
         ++i;
     }
     return zeilen;
 }
 
+// The foreground colour of every cell, row by row (bold making a colour bright).
+std::vector<std::vector<int>> Vordergrund(const std::string& bild) {
+    std::vector<std::vector<int>> farben;
+    for (const auto& zeile : Zellen(bild)) {
+        farben.emplace_back();
+        for (const Zelle& z : zeile) farben.back().push_back(z.Vordergrund());
+    }
+    return farben;
+}
 
 struct KalenderE2e : ::testing::Test {
     TmuxSitzung s;
@@ -107,18 +128,21 @@ struct KalenderE2e : ::testing::Test {
 
 }  // namespace
 
+// Without a directory parameter the calendar goes where the planner reads
+// the calendars of D: the folder D in KALDIR, created by the save.
 TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
     ASSERT_TRUE(s.Starten("vq-kal"));
     ASSERT_TRUE(Bereit());
     EXPECT_EQ(s.Text(70, 2, 7), "Land: D");
+    EXPECT_EQ(s.Text(62, 1, 19), "Verzeichnis kal/D/ ");
     Neu("95");
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
     s.Tippen("s");
-    ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/KALENDER.95")).size() == 2190u; },
+    ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/D/KALENDER.95")).size() == 2190u; },
                             "KALENDER.95 geschrieben"));
     ASSERT_TRUE(Bereit());
-    const std::string bytes = DateiInhalt(Pfad("kal/KALENDER.95"));
+    const std::string bytes = DateiInhalt(Pfad("kal/D/KALENDER.95"));
     ASSERT_EQ(bytes.size(), 2190u);
     struct Fall {
         int datum, wochentag, art, woche;
@@ -153,7 +177,7 @@ TEST_F(KalenderE2e, EndeMitUngesichertemKalenderFragtSichern) {
     s.Tippen("n");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_FALSE(std::filesystem::exists(Pfad("kal/KALENDER.95")));
+    EXPECT_FALSE(std::filesystem::exists(Pfad("kal/D/KALENDER.95")));
 }
 
 TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
@@ -167,7 +191,7 @@ TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Sollen auch Steuerzeichen für Fettdruck"));
     s.Tippen("n");
-    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei KALENDER.DRU erstellt."));
+    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei dru/KALENDER.DRU erstellt."));
     s.Taste("Enter");
     ASSERT_TRUE(Bereit());
     const std::string text = DateiInhalt(Pfad("dru/KALENDER.DRU"));
@@ -226,6 +250,38 @@ TEST_F(KalenderE2e, ZeigenJanuar1995FreieTageHellrot) {
     EXPECT_EQ(zeile2[14], 15) << "6 January, Hl. 3 Koenige is no holiday in D";
 }
 
+// NO_COLOR: the days off are told from working days by bright underlined
+// against normal print.
+TEST_F(KalenderE2e, EinfarbigBleibenFreieTageErkennbar) {
+    s.Umgebung("NO_COLOR", "1");
+    ASSERT_TRUE(s.Starten("vq-kal", {"D", "kal\\", "95"}));
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    s.Tippen("j");
+    ASSERT_TRUE(Bereit());
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Zeigen    │"));
+    s.Tippen("z");
+    ASSERT_TRUE(s.WartenAuf("PgDn = 2. Halbjahr"));
+    const std::string bild = s.BildMitFarben();
+    EXPECT_FALSE(std::regex_search(bild, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|9[0-7]|38)[;m]"))) << "no colours";
+    const auto schrift = Zellen(bild);
+    ASSERT_GE(schrift.size(), 7u);
+    ASSERT_GE(schrift[6].size(), 80u) << s.LetzterBildschirm();
+    EXPECT_EQ(s.Text(20, 6, 2), " 1");
+    EXPECT_TRUE(schrift[5][20].unterstrichen && schrift[5][20].fett) << "1 January, Sunday and Neujahr";
+    EXPECT_EQ(s.Text(2, 7, 2), " 2");
+    EXPECT_FALSE(schrift[6][2].unterstrichen || schrift[6][2].fett) << "2 January, a working day";
+    EXPECT_TRUE(schrift[6][17].unterstrichen) << "7 January, Saturday";
+    EXPECT_FALSE(schrift[6][14].unterstrichen) << "6 January, no holiday in D";
+    s.Taste("Escape");
+    ASSERT_TRUE(Bereit());
+    s.Taste("F10");
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAuf("Sichern?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAufEnde());
+}
+
 namespace {
 
 // The mouse as the terminal reports it (SGR mode): press and release of the
@@ -267,5 +323,5 @@ TEST_F(KalenderE2e, MenueMitDerMaus) {
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
-    EXPECT_EQ(DateiInhalt(Pfad("kal/KALENDER.95")).size(), 2190u);
+    EXPECT_EQ(DateiInhalt(Pfad("kal/D/KALENDER.95")).size(), 2190u);
 }

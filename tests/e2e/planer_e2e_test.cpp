@@ -111,6 +111,27 @@ struct PlanerE2e : ::testing::Test {
         return {};
     }
 
+    // An entry of the menu "VQ-PLAN2", reached by steps down from its first entry.
+    void Plan2Eintrag(int runter, const std::string& hilfezeile) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Right", 3);
+        ASSERT_TRUE(s.WartenAuf(" Arbeitsmittel zu den Aktivitäten erfassen"));
+        s.Taste("Down", runter);
+        ASSERT_TRUE(s.WartenAuf(hilfezeile));
+        s.Taste("Enter");
+    }
+
+    // "Erstellen Vergl.-Datei": the line about the last backup, the new name, a key.
+    void SicherungAnlegen(const std::string& letzte, const std::string& neu) {
+        ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(3, " Sicherungsdatei für Vergleich erstellen"));
+        ASSERT_TRUE(s.WartenAuf("Die neue Sicherung erhält den Namen " + neu));
+        EXPECT_TRUE(s.Enthaelt(letzte));
+        ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    }
+
     int ErwarteteArbeitstage(const std::pair<std::string, std::string>& jahre) {
         int n = 0;
         for (int j = std::stoi(jahre.first); j <= std::stoi(jahre.second); ++j)
@@ -217,6 +238,87 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR"), "");
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.FIX"), "");
+}
+
+// A new user's first project in an empty workspace: only SYSTEM.VQ, none of
+// its directories. The planner names each missing one as a path of this
+// system and offers to create it before it writes there.
+TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
+    TmuxSitzung s;
+    s.Datei("SYSTEM.VQ", "FIRMA1=Test\nNETDIR=NETZ\nASTDIR=NETZ\nKALDIR=KALENDER\nFTLAND=D\nWARTEN=0\nENDEVQ\n");
+    ASSERT_TRUE(s.Starten("vq-plan"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s));
+    s.Tippen("a1");
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Projekt A1 neu anlegen?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    s.Taste("NPage");
+    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis NETZ/ fehlt"));
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis anlegen? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Verzeichnis KALENDER/D/ fehlt"));
+    for (const std::string& zeile : s.Zeilen()) EXPECT_EQ(zeile.find('\\'), std::string::npos) << zeile;
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender jetzt anlegen?"));
+    s.Tippen("n");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    EXPECT_EQ(DateiInhalt(fs::path(s.Verzeichnis()) / "NETZ" / "ASTA1.DAT").size(), 75u);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
+}
+
+// A backup, a longer duration, a second backup: the report shows the
+// shift on the screen and on paper. (The duration is changed in the
+// activity file while the project is closed.)
+TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
+    Starten();
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(SicherungAnlegen("Keine alte Sicherung gefunden.", "NETZ/NETDEMO.001"));
+    ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.001").size(), 17u * 33u);
+
+    // "Erdaushub" (activity 3, on the critical path) takes 8 days instead of 5.
+    ASSERT_NO_FATAL_FAILURE(ProjektWechseln());
+    std::string knt = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT");
+    ASSERT_EQ(knt.size(), 17u * 26u);
+    ASSERT_EQ(Feld(knt, 2 * 26 + 2, 20), "Erdaushub");
+    ASSERT_EQ(knt[2 * 26 + 23], 5);
+    knt[2 * 26 + 23] = 8;
+    s.Datei("NETZ/NETDEMO.KNT", knt);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektnummerEingeben(s, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(
+        SicherungAnlegen("Die letzte Sicherung hat den Namen NETZ/NETDEMO.001", "NETZ/NETDEMO.002"));
+
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(4, " Zeitverschiebungen von 2 Sicherungen anzeigen"));
+    ASSERT_TRUE(s.WartenAuf("Bitte Taste drücken!"));
+    EXPECT_EQ(s.Text(1, 2, 30), "Vergleich Sicherungsstand vom ");
+    EXPECT_EQ(s.Text(1, 3, 30), "      mit Sicherungsstand vom ");
+    EXPECT_EQ(s.Text(1, 4, 50), " Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer");
+    EXPECT_EQ(s.Text(1, 5, 48), "   3 Erdaushub              0   3    0   3     0");
+    // Every later activity starts and ends three working days later, its float unchanged.
+    for (int zeile = 6; zeile <= 19; ++zeile) {
+        EXPECT_EQ(s.Text(1, zeile, 4), (zeile - 2 < 10 ? "   " : "  ") + std::to_string(zeile - 2)) << zeile;
+        EXPECT_EQ(s.Text(26, zeile, 23), "   3   3    3   3     0") << zeile;
+    }
+    EXPECT_EQ(s.Text(1, 20, 80), std::string(80, ' '));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+
+    ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(5, " Zeitverschiebungen von 2 Sicherungen drucken"));
+    ASSERT_TRUE(s.WartenAuf("Ist Drucker eingeschaltet und Papier eingelegt?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    const std::string druck = DateiInhalt(dir / "LPT1.PRN");
+    EXPECT_NE(druck.find("Protokoll Zeitverschiebungen"), std::string::npos) << druck;
+    EXPECT_NE(druck.find("\r\n      Projekt-Nr.: DEMO  "), std::string::npos) << druck;
+    EXPECT_NE(druck.find("\r\n         3 Erdaushub               0   3    0   3     0\r\n"), std::string::npos)
+        << druck;
+    EXPECT_EQ(druck.back(), '\f');
+    ASSERT_NO_FATAL_FAILURE(MenueEnde());
 }
 
 // The predecessors of all activities, a free text and a renumbering typed

@@ -21,10 +21,9 @@ inline void PlanerProjektWechseln(TmuxSitzung& s) {
     ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
 }
 
-// Opens an existing project: its master data unchanged, the calendar choice
-// confirmed; back at the menu.
-inline void PlanerProjektOeffnen(TmuxSitzung& s, const std::string& nummer) {
-    ASSERT_NO_FATAL_FAILURE(PlanerProjektWechseln(s));
+// The number of an existing project into the open number field: its master
+// data unchanged, the calendar choice confirmed; back at the menu.
+inline void PlanerProjektnummerEingeben(TmuxSitzung& s, const std::string& nummer) {
     s.Tippen(nummer);
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
@@ -32,6 +31,12 @@ inline void PlanerProjektOeffnen(TmuxSitzung& s, const std::string& nummer) {
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+}
+
+// Opens an existing project through "Projekt wechseln".
+inline void PlanerProjektOeffnen(TmuxSitzung& s, const std::string& nummer) {
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektWechseln(s));
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektnummerEingeben(s, nummer));
 }
 
 // F10, then the last menu ("Ende") and its entry "Ende": the planner ends with 0.

@@ -159,3 +159,36 @@ TEST(VerzeichnisE2eMuster, EinArgumentIstDasSuchmuster) {
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
 }
+
+// "vq-verz plaene": the directory is listed whole; after Esc its list stays
+// at the shell prompt as plain lines, on the terminal's normal screen.
+TEST(VerzeichnisE2eMuster, VerzeichnisAlsParameterUndDieListeBleibtStehen) {
+    TmuxSitzung s;
+    s.Datei("plaene/NETA1.KNT", std::string(26, 'n'), Ortszeit(1995, 3, 5, 9, 5, 0));
+    s.Datei("plaene/README", "r");
+    s.Datei("DRAUSSEN.TXT", "d");
+    ASSERT_TRUE(s.Starten("vq-verz", {"plaene"}));
+    ASSERT_TRUE(s.WartenAuf("Datei(en)"));
+    EXPECT_EQ(s.Text(7, 2, 46), Links("Inhaltsverzeichnis von " + s.Verzeichnis() + "/plaene/*.*", 46));
+    EXPECT_EQ(s.Text(53, 2, 20), "         2 Datei(en)");
+    EXPECT_FALSE(s.Enthaelt("DRAUSSEN.TXT"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+    ASSERT_TRUE(s.WartenAuf("NETA1.KNT         A         05.03.1995        09:05:00          26"));
+    EXPECT_TRUE(s.Enthaelt("Inhaltsverzeichnis von " + s.Verzeichnis()));
+    EXPECT_TRUE(s.Enthaelt("README"));
+    // Plain lines: no colour is left on the screen.
+    EXPECT_EQ(s.BildMitFarben().find("\x1b["), std::string::npos) << s.BildMitFarben();
+}
+
+TEST(VerzeichnisE2eMuster, FehlenderPfadWirdGenannt) {
+    TmuxSitzung s;
+    ASSERT_TRUE(s.Starten("vq-verz", {"gibt/es/nicht/"}));
+    ASSERT_TRUE(s.WartenAuf("Datei(en)"));
+    EXPECT_EQ(s.Text(7, 4, 26), "Verzeichnis nicht gefunden");
+    EXPECT_FALSE(s.Enthaelt("Keine Einträge"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}

@@ -93,6 +93,19 @@ TEST_F(BildschirmTest, KopfzeileMitDatumUndLaufenderUhr) {
     EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9: 6: 1");
 }
 
+TEST_F(BildschirmTest, KopfzeilenzusatzRechtsImTitelfeld) {
+    k.uhr.zeit = {1995, 3, 4, 9, 5, 58, 6};
+    b.Kopfzeile = " Kalender aufbauen";
+    b.KopfzeileZusatz = "Verzeichnis kal/D/";
+    KopfzeileZeigen(b);
+    EXPECT_EQ(ZeileText(v, 1), " Kalender aufbauen" + std::string(22, ' ') + "Verzeichnis kal/D/  4. 3.1995 /  9: 5:58");
+    // Too long for the room: the end of the path stays, after a blank.
+    b.KopfzeileZusatz = "Verzeichnis /home/anna/projekte/planung/kalender/laender/BAY/";
+    KopfzeileZeigen(b);
+    EXPECT_EQ(ZeileText(v, 1, 1, 59), " Kalender aufbauen ...ojekte/planung/kalender/laender/BAY/ ");
+    EXPECT_EQ(v.Attribut(40, 1), 0x70);
+}
+
 TEST_F(BildschirmTest, BitteTasteVerwirftVorausGetipptes) {
     // Keys typed ahead are dropped: the prompt waits for a fresh key.
     k.kopflos.Tippen("ab");

@@ -345,6 +345,67 @@ TEST(DruckvorgabenEinsetzen, OhneEndemarkeGehtNichtsVerloren) {
     EXPECT_EQ(DruckvorgabenEinsetzen("", Vorgaben("000", 0)), "DRUCK1=000\r\n");
 }
 
+// The same settings written by an editor of today (UTF-8, LF) and of old
+// (code page 437, CR LF) read alike.
+TEST(KonfigurationAuswerten, Utf8UndCodepage437) {
+    const std::string utf8 = "FIRMA1=Müller & Söhne GmbH\nFIRMA2=Straße 1 – Köln\nKALDIR=Kalender für 2026\nFTLAND=Ö\nENDEVQ\n";
+    const std::string cp437 = Utf8ZuCp437("FIRMA1=Müller & Söhne GmbH\r\nFIRMA2=Straße 1 - Köln\r\n"
+                                          "KALDIR=Kalender für 2026\r\nFTLAND=Ö\r\nENDEVQ");
+    for (const std::string& text : {utf8, cp437, "\xEF\xBB\xBF" + utf8}) {
+        const Konfiguration k = Gelesen(text);
+        EXPECT_EQ(k.KALDIR, std::string("Kalender für 2026\\"_cp)) << text;
+        EXPECT_EQ(k.AktuellesLand, std::string("Ö"_cp));
+        const std::vector<std::string> firma = FirmenzeilenAuswerten(text);
+        ASSERT_EQ(firma.size(), 2u);
+        EXPECT_EQ(firma[0], std::string("Müller & Söhne GmbH"_cp));
+    }
+    // A character the code page lacks ("–") is read as "?".
+    EXPECT_EQ(FirmenzeilenAuswerten(utf8)[1], std::string("Straße 1 ? Köln"_cp));
+    // Bytes that are no UTF-8 are code page 437, even beside a UTF-8 look-alike.
+    EXPECT_EQ(Gelesen("KALDIR=K\x84l\xC3\xA4\r\n").KALDIR, std::string("Käl├ñ\\"_cp));
+}
+
+TEST(KonfigurationAuswerten, SteuerzeichenInDruck1SindKeinCode) {
+    EXPECT_EQ(Gelesen("DRUCK1=\x84 2\n").DruckerArt, '0') << "no code beyond ASCII";
+    EXPECT_EQ(Gelesen("DRUCK1=\x84 2\n").Papierformat, '0') << "a blank is none";
+    const Konfiguration k = Gelesen("DRUCK1=1\t\rX\n");
+    EXPECT_EQ(k.DruckerArt, '1');
+    EXPECT_EQ(k.Papierformat, '0');
+    EXPECT_EQ(k.DruckerModus, '0');
+    // Written back and read again, in either line end, the same codes.
+    for (const char* alt : {"DRUCK1=000\n", "DRUCK1=000\r\n"}) {
+        const Konfiguration wieder = Gelesen(DruckvorgabenEinsetzen(alt, k));
+        EXPECT_EQ(std::string({wieder.DruckerArt, wieder.Papierformat, wieder.DruckerModus}), "100") << alt;
+    }
+}
+
+TEST(DruckvorgabenEinsetzen, DateiBehaeltKodierungUndZeilenenden) {
+    struct Fall {
+        std::string alt, neu;
+    };
+    const std::string umlaute = "FIRMA1=Müller – Straße\n";                 // UTF-8
+    const std::string alt437 = "FIRMA1=M\x81ller Stra\xE1" "e\r\n";        // code page 437
+    const std::vector<Fall> faelle = {
+        {umlaute + "DRUCK1=000\nNETDIR=NETZ\nENDEVQ\n", umlaute + "NETDIR=NETZ\nDRUCK1=121\nLINKRD=4\nENDEVQ"},
+        {alt437 + "DRUCK1=000\r\nENDEVQ", alt437 + "DRUCK1=121\r\nLINKRD=4\r\nENDEVQ"},
+        {"\xEF\xBB\xBF" "DRUCK1=000\nENDEVQ", "\xEF\xBB\xBF" "DRUCK1=121\nLINKRD=4\nENDEVQ"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(DruckvorgabenEinsetzen(f.alt, Vorgaben("121", 4)), f.neu) << f.alt;
+}
+
+TEST(DruckvorgabenSpeichern, Utf8DateiBleibtUtf8) {
+    test::Arbeitsverzeichnis dir;
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    DateiAnlegen("SYSTEM.VQ", "FIRMA1=Bäckerei Öztürk\nKALDIR=Kalender\nDRUCK1=000\nENDEVQ\n");
+    Konfiguration konf;
+    ASSERT_TRUE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(FirmenzeilenAuswerten(Dateiinhalt("SYSTEM.VQ"))[0], std::string("Bäckerei Öztürk"_cp));
+    konf.DruckerArt = '1';
+    ASSERT_TRUE(DruckvorgabenSpeichern(b, konf));
+    EXPECT_EQ(Dateiinhalt("SYSTEM.VQ"), "FIRMA1=Bäckerei Öztürk\nKALDIR=Kalender\nDRUCK1=100\nENDEVQ");
+}
+
 TEST(DruckvorgabenSpeichern, ErsetztSystemVqUeberSystemNeu) {
     test::Arbeitsverzeichnis dir;
     KopflosePlattform k;

@@ -124,14 +124,48 @@ TEST_F(SichernTest, Jahr2000MitSchalttag) {
 
 TEST_F(SichernTest, NichtErzeugbarMeldetFehlercode) {
     Gebaut(1995);
-    kp().verzeichnis = "fehlt\\";
+    std::filesystem::create_directories("kal/KALENDER.95.vq-neu");  // the new file cannot be written
     EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
-    EXPECT_TRUE(Zeigt("Datei fehlt\\KALENDER.95")) << Bild();
+    EXPECT_TRUE(Zeigt("Datei kal/KALENDER.95")) << Bild();
     EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden."));
-    EXPECT_TRUE(Zeigt("Fehler-Code = 2"));
+    EXPECT_TRUE(Zeigt("Fehler-Code = 21"));
     tasten().Drueck(tasten::Enter);
     EXPECT_FALSE(KalenderSichern(kp()));
     EXPECT_FALSE(kp().kal.Gesichert);
+}
+
+TEST_F(SichernTest, FehlendesVerzeichnisWirdZumAnlegenAngeboten) {
+    Gebaut(1995);
+    kp().verzeichnis = "fehlt\\neu\\";
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("Verzeichnis fehlt/neu/ fehlt")) << Bild();
+    EXPECT_TRUE(Zeigt("Verzeichnis anlegen? J/N"));
+    tasten().Tippen("n");
+    EXPECT_FALSE(KalenderSichern(kp()));
+    EXPECT_FALSE(std::filesystem::exists("fehlt"));
+    EXPECT_FALSE(kp().kal.Gesichert);
+    tasten().Tippen("j");
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("fehlt/neu/KALENDER.95").size(), 2190u);
+    EXPECT_TRUE(kp().kal.Gesichert);
+}
+
+TEST_F(SichernTest, OrdnerDesLandesEntstehtBeimSichern) {
+    // Without a directory parameter: the country's folder in KALDIR appears
+    // without a question; a missing KALDIR itself is asked for.
+    Gebaut(1995, "NRW");
+    kp().verzeichnis = "kal\\NRW\\";
+    kp().landesordner = true;
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("kal/NRW/KALENDER.95").size(), 2190u);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+
+    std::filesystem::remove_all("kal");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("Verzeichnis kal/NRW/ fehlt")) << Bild();
+    tasten().Tippen("j");
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("kal/NRW/KALENDER.95").size(), 2190u);
 }
 
 TEST_F(SichernTest, OhneJahrWirdErstGefragtUndOhneTageNichtsUeberschrieben) {
@@ -167,13 +201,21 @@ TEST_F(LesenTest, FehlendeDateiLaesstJahrUndTage) {
     kp().kal.Gesichert = true;
     tasten().Tippen("1997j");
     EXPECT_TRUE(LaeuftTrocken([&] { KalenderLesen(kp()); }));
-    EXPECT_TRUE(Zeigt("Datei kal\\KALENDER.97")) << Bild();
+    EXPECT_TRUE(Zeigt("Datei kal/KALENDER.97")) << Bild();
     EXPECT_TRUE(Zeigt(" nicht gefunden"));
     tasten().Tippen("1997j").Drueck(tasten::Enter);
     EXPECT_FALSE(KalenderLesen(kp()));
     EXPECT_EQ(kp().kal.JahrText, "1995");
     EXPECT_EQ(kp().kal.Jahr, 1995);
     EXPECT_EQ(kp().kal.Anzahl, 365);
+}
+
+TEST_F(LesenTest, FehlendesVerzeichnisWirdGenannt) {
+    kp().verzeichnis = "kal\\BAY\\";
+    tasten().Tippen("1997j");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderLesen(kp()); }));
+    EXPECT_TRUE(Zeigt("Verzeichnis kal/BAY/ fehlt")) << Bild();
+    EXPECT_FALSE(Zeigt("nicht gefunden"));
 }
 
 TEST_F(LesenTest, LeereUndAngeschnitteneDateien) {

@@ -4,6 +4,7 @@
 
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/farbzuordnung.hpp"
 #include "tests/kalender/kalenderfixture.hpp"
 
 using namespace vq;
@@ -54,6 +55,26 @@ TEST_F(AnzeigenTest, ErstesHalbjahr1995) {
     EXPECT_EQ(Farbe(13, 15), Hellrot);
     EXPECT_FALSE(Zeigt("Juli"));
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgDn = 2. Halbjahr                     Esc = Ende");
+}
+
+// Without colours the days off stay apart from the working days: bright and
+// underlined against normal, both of which a monochrome screen shows.
+TEST_F(AnzeigenTest, EinfarbigBleibenFreieTageUnterschieden) {
+    pf.kopflos.monochrom = true;
+    Neu();
+    Gebaut(1995);
+    kp().kal.Gesichert = true;
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    const std::uint8_t frei = Farbe(19, 3), arbeit = Farbe(1, 4);  // 1 and 2 January
+    EXPECT_EQ(Farbe(13, 15), frei) << "Karfreitag";
+    EXPECT_EQ(Farbe(16, 4), frei) << "Saturday";
+    EXPECT_EQ(Farbe(4, 8), arbeit);
+    const Darstellung f = AttributDarstellung(frei, Farbtiefe::Keine);
+    const Darstellung a = AttributDarstellung(arbeit, Farbtiefe::Keine);
+    EXPECT_NE(f, a);
+    EXPECT_TRUE(f.unterstrichen);
+    EXPECT_TRUE(f.fett);
+    EXPECT_FALSE(a.unterstrichen || a.fett || a.invers || a.unsichtbar);
 }
 
 TEST_F(AnzeigenTest, ZweitesHalbjahrUndZurueck) {
@@ -141,7 +162,7 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     tasten().Tippen("j");  // presets OK
     tasten().Tippen("n");  // no bold sequences
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
-    EXPECT_TRUE(Zeigt("Es wurde eine Datei KALENDER.DRU erstellt.")) << Bild();
+    EXPECT_TRUE(Zeigt("Es wurde eine Datei dru/KALENDER.DRU erstellt.")) << Bild();
     EXPECT_TRUE(Zeigt("Sie kann mit einem beliebigen Textprogramm"));
     EXPECT_TRUE(Zeigt("weiter bearbeitet werden."));
     const std::string text = Inhalt("dru/KALENDER.DRU");
@@ -151,6 +172,18 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     for (const char c : text) EXPECT_TRUE(c == '\r' || c == '\n' || c == '\f' || (c >= ' ' && c <= '~') || c == "ä"_cp[0]) << int(c);
     EXPECT_EQ(Anzahl(text, "\r\n"), 38u);
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
+}
+
+TEST_F(DruckenTest, FehlendesDruckverzeichnisWirdAngeboten) {
+    std::filesystem::remove("dru");
+    tasten().Tippen("j").Tippen("n");  // presets OK, no bold
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
+    EXPECT_TRUE(Zeigt("Verzeichnis dru/ fehlt")) << Bild();
+    EXPECT_TRUE(Zeigt("Verzeichnis anlegen? J/N"));
+    tasten().Tippen("j").Tippen("n").Tippen("j").Drueck(tasten::Enter);  // presets, bold, create
+    KalenderDrucken(kp());
+    EXPECT_FALSE(Inhalt("dru/KALENDER.DRU").empty());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
 TEST_F(DruckenTest, AsciiDateiMitFettdruck) {

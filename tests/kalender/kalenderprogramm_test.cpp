@@ -16,7 +16,8 @@ protected:
 TEST_F(StartTest, OhneParameter) {
     ASSERT_TRUE(Starten({}));
     EXPECT_EQ(kp().kal.Land, "D");
-    EXPECT_EQ(kp().verzeichnis, "kal\\");
+    EXPECT_EQ(kp().verzeichnis, "kal\\D\\") << "the folder where the planner reads the calendars of D";
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(1)), "  Kalender" + std::string(51, ' ') + "Verzeichnis kal/D/");
     EXPECT_EQ(kp().kal.Anzahl, 0);
     EXPECT_EQ(kp().kal.JahrText, "");
     EXPECT_TRUE(kp().kal.Gesichert);
@@ -60,7 +61,8 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
     const Fall faelle[] = {
         {{"XY", "k2\\"}, "D", "k2\\"},
         {{"XY"}, "XY", "kal\\"},
-        {{"nrw"}, "NRW", "kal\\"},
+        {{"nrw"}, "NRW", "kal\\NRW\\"},
+        {{"bw"}, "BW", "kal\\BW\\"},
         {{"ch", "k4\\"}, "CH", "k4\\"},
     };
     for (const Fall& f : faelle) {
@@ -81,7 +83,7 @@ TEST_F(StartTest, LandWirdAufDreiZeichenGekuerzt) {
 TEST_F(StartTest, VerzeichnisNichtAnlegbar) {
     std::ofstream("datei") << "x";
     ASSERT_TRUE(LaeuftTrocken([&] { Starten({"D", "datei\\kal\\"}); }));
-    EXPECT_TRUE(Zeigt("datei\\kal\\ kann nicht erzeugt werden")) << Bild();
+    EXPECT_TRUE(Zeigt("datei/kal/ kann nicht erzeugt werden")) << Bild();
     prog = std::make_unique<Kalenderprogramm>(pf.p);
     tasten().Tippen("x");
     ASSERT_TRUE(Starten({"D", "datei\\kal\\"}));  // a key, and the start goes on
@@ -134,7 +136,7 @@ TEST_F(MenueTest, EndeMitUngesichertemKalenderFragtSichern) {
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("n");
     KalenderprogrammAusfuehren(kp());
-    EXPECT_FALSE(std::filesystem::exists("kal/KALENDER.95"));
+    EXPECT_FALSE(std::filesystem::exists("kal/D/KALENDER.95"));
     EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
@@ -142,11 +144,11 @@ TEST_F(MenueTest, EndeMitJaSichert) {
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j");
     KalenderprogrammAusfuehren(kp());
-    EXPECT_EQ(Inhalt("kal/KALENDER.95").size(), 2190u);
+    EXPECT_EQ(Inhalt("kal/D/KALENDER.95").size(), 2190u) << "the country's folder is created by the save";
 }
 
 TEST_F(MenueTest, EndeNachMisslungenemSichernFragtTrotzdemBeenden) {
-    std::filesystem::create_directories("kal/KALENDER.95.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("kal/D/KALENDER.95.vq-neu");  // the new file cannot be written
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j").Drueck(tasten::Enter);  // save fails: notice
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
@@ -168,7 +170,7 @@ TEST_F(MenueTest, BefehleImArbeitsmodus) {
     tasten().Drueck(tasten::F(10)).Drueck(tasten::Enter).Tippen("2000j").Tippen("j");
     tasten().Drueck(tasten::Alt('k')).Tippen("s");
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
-    EXPECT_EQ(Inhalt("kal/KALENDER.00").size(), 2196u);
+    EXPECT_EQ(Inhalt("kal/D/KALENDER.00").size(), 2196u);
     EXPECT_TRUE(kp().kit.leiste.aktiv);
     EXPECT_FALSE(kp().kit.leiste.menues.empty());
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
@@ -186,6 +188,7 @@ TEST_F(MenueTest, ArbeitsmodusWaehrendEinesBefehls) {
     tasten().Drueck(tasten::Alt('k')).Tippen("z");
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EXPECT_TRUE(Zeile(1).starts_with(" Kalender-Datei lesen")) << "no year yet: Zeigen loads first";
+    EXPECT_EQ(Text(41, 1, 19), "Verzeichnis kal/D/ ") << "the header line names the directory";
     EXPECT_FALSE(kp().kit.leiste.aktiv);
     EXPECT_FALSE(kp().kit.mauszeiger);
     EXPECT_TRUE(kp().arbeitsfenster.offen);

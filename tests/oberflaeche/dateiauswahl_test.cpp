@@ -110,4 +110,14 @@ TEST_F(DateiauswahlTest, BuchstabeSpringtUndKlickWaehlt) {
     EXPECT_EQ(DateiAuswahl(kit, "DATEN\\*.KNT"), "DELTA.KNT");
 }
 
+// Names the caller found: shown in its order, no file needed.
+TEST_F(DateiauswahlTest, NamenDesAufrufersInSeinerReihenfolge) {
+    const std::vector<std::string> namen = {"NET7.100", "NET7.009", "net7.050"};
+    tasten.Drueck(tasten::Runter).Drueck(tasten::Enter);
+    EXPECT_EQ(DateiAuswahl(kit, namen), "NET7.009");
+    tasten.Drueck(tasten::Ende).Drueck(tasten::Enter);
+    EXPECT_EQ(DateiAuswahl(kit, namen), "net7.050");
+    EXPECT_EQ(DateiAuswahl(kit, std::vector<std::string>{}), "?");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ TEST_F(EinstellungenTest, OptionenZuerstDannDieEigeneDatei) {
     ASSERT_TRUE(EinstellungenSpeichern(kit));
     std::string inhalt;
     ASSERT_TRUE(DateiLesen("VQ-OBERF.INI", inhalt));
-    EXPECT_EQ(inhalt, "WARNTON=0\r\nPALETTE=2\r\n");
+    const std::string kopf = "; Einstellungen der Bedienoberfläche: Maus, Warnton, Farbpalette\r\n";  // UTF-8
+    EXPECT_EQ(inhalt, kopf + "WARNTON=0\r\nPALETTE=2\r\n");
 
     // Next start: the OPTION line sets everything, the file wins where it speaks.
     KopflosePlattform kp2;
@@ -57,7 +59,7 @@ TEST_F(EinstellungenTest, OptionenZuerstDannDieEigeneDatei) {
     ASSERT_TRUE(MausDialog(neu));
     ASSERT_TRUE(EinstellungenSpeichern(neu));
     ASSERT_TRUE(DateiLesen("VQ-OBERF.INI", inhalt));
-    EXPECT_EQ(inhalt, "MAUS=33\r\nWARNTON=0\r\nPALETTE=2\r\n");
+    EXPECT_EQ(inhalt, kopf + "WARNTON=0\r\nPALETTE=2\r\nMAUS=33\r\n");
 }
 
 TEST_F(EinstellungenTest, OhneAenderungKeineDateiUndFehlendeDateiIstKeinFehler) {
@@ -108,7 +110,40 @@ TEST(Einstellungstext, ZeilenUndFehlerhafteWerte) {
     EXPECT_EQ(e.warntonDauer, 30);
     EXPECT_FALSE(e.warntonEin);
     EXPECT_EQ(e.farbpalette, 4);
-    EXPECT_EQ(EinstellungenAlsText(e, 31), "MAUS=10\r\nFREQUENZ=440\r\nDAUER=30\r\nWARNTON=0\r\nPALETTE=4\r\n");
+    EXPECT_EQ(EinstellungenEinsetzen("", e, 31),
+              "; Einstellungen der Bedienoberfläche: Maus, Warnton, Farbpalette\r\n"
+              "MAUS=10\r\nFREQUENZ=440\r\nDAUER=30\r\nWARNTON=0\r\nPALETTE=4\r\n");
+}
+
+// A file edited by hand keeps its comments, its code page or UTF-8 and its
+// line ends when the kit writes its settings into it.
+TEST(Einstellungstext, EinsetzenBehaeltFormUndKommentare) {
+    struct Fall {
+        std::string alt, neu;
+    };
+    const std::string cp437 = std::string("; Farbe f") + "\x81" + "r den Bildschirm";  // "für" in code page 437
+    const std::string utf8 = "; Farbe für den Bildschirm – ☺";
+    const std::vector<Fall> faelle = {
+        {cp437 + "\r\nPALETTE=1\r\nMAUS=10\r\n", cp437 + "\r\nPALETTE=3\r\nMAUS=10\r\n"},
+        {utf8 + "\nPALETTE=1\nPALETTE=2\n", utf8 + "\nPALETTE=3\n"},
+        {"\xEF\xBB\xBF" "PALETTE=0\r\n", "\xEF\xBB\xBF" "PALETTE=0\r\nPALETTE=3\r\n"},  // a BOM: its line is not a setting
+        {"MAUS=10", "MAUS=10\r\nPALETTE=3\r\n"},
+    };
+    Einstellungen e;
+    e.farbpalette = 3;
+    for (const Fall& f : faelle) EXPECT_EQ(EinstellungenEinsetzen(f.alt, e, einstellung::Palette), f.neu) << f.alt;
+}
+
+TEST_F(EinstellungenTest, Utf8UndCodepageWerdenGelesenUndSoZurueckgeschrieben) {
+    for (const std::string& kommentar : {std::string("; Gr\x94\xE1" "e"), std::string("; Größe")}) {
+        std::ofstream("VQ-OBERF.INI", std::ios::binary) << kommentar << "\nPALETTE=2\n";
+        Kit k{kp.p};
+        ASSERT_TRUE(KitStarten(k, KitOptionen{}));
+        EXPECT_EQ(k.einstellungen.farbpalette, 2);
+        k.einstellungen.farbpalette = 1;
+        ASSERT_TRUE(EinstellungenSpeichern(k));
+        EXPECT_EQ(test::DateiInhalt("VQ-OBERF.INI"), kommentar + "\nPALETTE=1\n");
+    }
 }
 
 TEST_F(EinstellungenTest, WarntonDialogFelderZiffernUndProbe) {

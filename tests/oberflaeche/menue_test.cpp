@@ -76,6 +76,17 @@ TEST_F(MenueTest, LeisteZeigtTitelOhneRauteMitMarkiertenKennbuchstaben) {
     }
 }
 
+TEST_F(MenueTest, InfotextRechtsInDerLeiste) {
+    kit.leiste.info = "Verzeichnis KALENDER/D/";
+    Aufbauen(Planertabelle());
+    EXPECT_EQ(ZeileText(video, 1, 57, 24), "Verzeichnis KALENDER/D/ ");
+    EXPECT_EQ(video.Attribut(60, 1), Paletten[BlauePalette].leiste);
+    // A long path keeps its end and leaves a blank after the last title.
+    kit.leiste.info = "Verzeichnis /home/anna/projekte/planung/kalender/laender/BAY/";
+    MenueleisteZeichnen(kit);
+    EXPECT_EQ(ZeileText(video, 1, 35, 46), "nde  ...rojekte/planung/kalender/laender/BAY/ ");
+}
+
 TEST_F(MenueTest, DeaktivierenStelltZeileEinsWiederHer) {
     for (int x = 1; x <= 80; ++x) video.SetzeZelle(x, 1, 'k', 0x4E);
     Aufbauen(Planertabelle());

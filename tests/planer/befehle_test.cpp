@@ -287,7 +287,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 401, 402, 403, 404, 405, 406, 407, 999}) {
+    for (int id : {100, 401, 402, 403, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }

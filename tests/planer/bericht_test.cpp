@@ -11,10 +11,13 @@
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "plattform/cp437.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
 namespace {
+
+using test::Seiten;
 
 struct Druck {
     Textsenke senke;

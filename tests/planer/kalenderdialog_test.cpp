@@ -163,6 +163,26 @@ TEST_F(KalenderladenTest, FehlendeDateiLeertDieTabellen) {
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
 }
 
+// The notice names the file as its native path, and a missing directory as such.
+TEST_F(KalenderladenTest, FehlendeDateiUndFehlendesVerzeichnisAlsPfad) {
+    pl.konfiguration.KALDIR = "KALENDER\\";
+    pl.LandVorgabe = "D";
+    Jahre(1995, 1995, "KALENDER\\D\\");
+    Vorschlag("1995", "1996");
+    Skript().Tippen("J");
+    std::string schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
+    EXPECT_NE(schirm.find("Datei KALENDER/D/KALENDER.96"), std::string::npos) << schirm;
+    EXPECT_EQ(schirm.find('\\'), std::string::npos) << schirm;
+
+    pl.LandVorgabe = "NRW";
+    Skript().Tippen("J");
+    schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
+    EXPECT_NE(schirm.find("Verzeichnis KALENDER/NRW/ fehlt"), std::string::npos) << schirm;
+    EXPECT_EQ(schirm.find("nicht gefunden"), std::string::npos) << schirm;
+    Skript().Tippen("J").Drueck(Enter);
+    EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::DateiFehlt);
+}
+
 TEST_F(KalenderladenTest, FeiertagNurInDerKalendertagtabelle) {
     test::KalenderdateiAnlegen("", 1995, true, {106});
     Vorschlag("1995", "1995");

@@ -135,7 +135,7 @@ TEST_F(ProjektdateienTest, ZusatztexteMitDemProjektGesichertUndGelesen) {
     EXPECT_EQ(pl.Zusatztextdatei, "NETT.ZUS");
     pl.netz.ProjektGeladen = true;
     for (std::int16_t nr : {1, 2, 3}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt", 1));
-    const std::string genehmigung("Genehmigung für den Kran einholen"_cp);
+    const std::string genehmigung = Cp437Text("Genehmigung für den Kran einholen"_cp);
     const Textzeilen eins{genehmigung, "", "", "", ""}, drei{"", "Baustrom", "", "", std::string(60, 'z')};
     ZusatztextSetzen(pl.netz, 3, drei);
     ZusatztextSetzen(pl.netz, 1, eins);
@@ -190,6 +190,49 @@ TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
     EXPECT_TRUE(pl.stamm == Projektstamm{});
     EXPECT_FALSE(ProjektVorhanden(pl));
     EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+// A first save that fails has no previous file to keep, and says nothing of one.
+TEST_F(ProjektdateienTest, ErstesSchreibenOhneBisherigeDatei) {
+    pl.konfiguration.NETDIR = "NETZ\\";
+    std::filesystem::create_directories("NETZ/NETX.ZGR.vq-neu");  // the new file cannot be written
+    Oeffnen("X");
+    pl.netz.ProjektGeladen = true;
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
+    std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Datei NETZ/NETX.ZGR"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("konnte nicht geschrieben werden"), std::string::npos) << schirm;
+    EXPECT_EQ(schirm.find("bisherige"), std::string::npos) << schirm;
+
+    std::filesystem::remove("NETZ/NETX.ZGR.vq-neu");
+    DateiSchreibenSicher("NETZ\\NETX.ZGR", "alt");
+    std::filesystem::create_directory("NETZ/NETX.ZGR.vq-neu");
+    schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Die bisherige Datei bleibt erhalten."), std::string::npos) << schirm;
+    DateiSchreibenSicher("NETZ\\NETX.KNT", "alt");
+    schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirm;
+}
+
+// Before the planner writes into a configured directory that does not
+// exist, it names it and offers to create it.
+TEST_F(ProjektdateienTest, FehlendesNetzverzeichnisWirdAngeboten) {
+    pl.konfiguration.NETDIR = "NETZ\\";
+    Oeffnen("X");
+    pl.netz.ProjektGeladen = true;
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    EXPECT_NE(schirm.find("Verzeichnis NETZ/ fehlt"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("Verzeichnis anlegen? J/N"), std::string::npos) << schirm;
+
+    kp.kopflos.Tippen("N");
+    EXPECT_FALSE(ProjektSichern(pl));
+    EXPECT_FALSE(std::filesystem::exists("NETZ"));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    kp.kopflos.Tippen("J");
+    EXPECT_TRUE(ProjektSichern(pl));
+    EXPECT_EQ(Lesen("NETZ/NETX.KNT").size(), 26u);
+    EXPECT_EQ(kp.kopflos.Uebrig(), 0u);
 }
 
 TEST_F(ProjektdateienTest, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {

@@ -54,6 +54,31 @@ TEST(Dateien, NativerPfad) {
     for (const auto& [dos, nativ] : faelle) EXPECT_EQ(NativerPfad(dos), nativ) << dos;
 }
 
+TEST(Dateien, VerzeichnisseWieSieGezeigtWerden) {
+    EXPECT_EQ(VerzeichnisAnzeige("KALENDER\\D\\"), "KALENDER/D/");
+    EXPECT_EQ(VerzeichnisAnzeige(""), "./");
+    EXPECT_EQ(VerzeichnisAnzeige("C:"), "./");
+    EXPECT_EQ(VerzeichnisTeil("KALENDER\\D\\KALENDER.26"), "KALENDER\\D\\");
+    EXPECT_EQ(VerzeichnisTeil("netz/NET1.KNT"), "netz/");
+    EXPECT_EQ(VerzeichnisTeil("KALENDER.26"), "");
+    EXPECT_EQ(VerzeichnisTeil("C:KALENDER.26"), "C:");
+    EXPECT_EQ(PfadGekuerzt("kal/D/", 10), "kal/D/");
+    EXPECT_EQ(PfadGekuerzt("/home/anna/kal/D/", 10), ".../kal/D/");
+    EXPECT_EQ(PfadGekuerzt("/home/anna/kal/D/", 2), "D/");
+}
+
+TEST(Dateien, FehlendesVerzeichnisEinerDatei) {
+    vq::test::Arbeitsverzeichnis wd;
+    fs::create_directories("netz/alt");
+    EXPECT_EQ(FehlendesVerzeichnis("NETZ\\NET1.KNT"), "") << "found without regard to case";
+    EXPECT_EQ(FehlendesVerzeichnis("netz\\alt\\NET1.KNT"), "");
+    EXPECT_EQ(FehlendesVerzeichnis("KALENDER.95"), "");
+    EXPECT_EQ(FehlendesVerzeichnis("netz\\neu\\NET1.KNT"), "netz/neu/");
+    EXPECT_EQ(FehlendesVerzeichnis("C:\\DRUCK\\NET1.DRU"), "/DRUCK/");
+    Anlegen("datei");
+    EXPECT_EQ(FehlendesVerzeichnis("datei\\x"), "datei/") << "a file is no directory";
+}
+
 TEST(Dateien, LesenFindetNamenOhneGrossKlein) {
     test::Arbeitsverzeichnis dir;
     fs::create_directories("netz/alt");

@@ -46,6 +46,9 @@ TEST(Druckerport, DateiWirdAngehaengtUndDosNamenGelten) {
     EXPECT_TRUE(lpt.Schreiben("neu"));
     lpt.Schliessen();
     EXPECT_EQ(DateiInhalt("druck/ausgabe.prn"), "alt|neu");
+    EXPECT_EQ(lpt.ZielAnzeige(), "DRUCK/AUSGABE.PRN") << "named as the native path";
+    lpt.ZielSetzen("|lp -d a\\b");
+    EXPECT_EQ(lpt.ZielAnzeige(), "|lp -d a\\b") << "a command as it is";
 }
 
 TEST(Druckerport, NichtOeffenbarerPfadIstNichtOnline) {

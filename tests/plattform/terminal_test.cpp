@@ -275,3 +275,45 @@ TEST_F(PseudoTerminal, GroessenaenderungVorDemErstenBild) {
     std::raise(SIGWINCH);
     EXPECT_EQ(TasteVon(t.Warten(2000)), tasten::Zeichen('a'));  // the key is still read
 }
+
+// Leaving: a terminal with an alternate screen gets it back untouched; one
+// without (vt100, the Linux console) is cleared, so no program screen stays.
+TEST_F(PseudoTerminal, BeendenHinterlaesstEinSauberesTerminal) {
+    for (const char* term : {"xterm-256color", "vt100"}) {
+        ::setenv("TERM", term, 1);
+        Terminal t(knecht_, knecht_);
+        ASSERT_TRUE(t.Starten());
+        Videospeicher v;
+        v.Schreiben("Planer");
+        t.Zeigen(v);
+        Ausgabe();
+        t.Beenden();
+        const std::string ende = Ausgabe();
+        const bool alternativ = std::string(term) != "vt100";
+        EXPECT_EQ(ende.find("\x1b[?1049l") != std::string::npos, alternativ) << term;
+        EXPECT_EQ(ende.find("\x1b[H\x1b[J") != std::string::npos, !alternativ) << term << testing::PrintToString(ende);
+        EXPECT_EQ(ende.find("$<"), std::string::npos) << "no padding sent as text";
+    }
+}
+
+// The lister leaves its last screen as plain lines after the terminal is
+// given back: no colours, no blanks at the line ends, no empty rows after.
+TEST_F(PseudoTerminal, BeendenMitTextLaesstDasBildAlsZeilenStehen) {
+    Terminal t(knecht_, knecht_);
+    ASSERT_TRUE(t.Starten());
+    Videospeicher v;
+    v.textAttribut = 0x1E;
+    v.GeheZu(3, 1);
+    v.Schreiben("Inhaltsverzeichnis von /tmp/"_cp);
+    v.GeheZu(1, 3);
+    v.Schreiben("NET1.KNT   Größe"_cp);
+    t.Zeigen(v);
+    Ausgabe();
+    t.BeendenMitText(v);
+    const std::string ende = Ausgabe();
+    const std::size_t text = ende.find("  Inhaltsverzeichnis von /tmp/\r\n\r\nNET1.KNT   Größe\r\n");
+    ASSERT_NE(text, std::string::npos) << testing::PrintToString(ende);
+    EXPECT_LT(ende.find("\x1b[?1049l"), text) << "after the screen is given back";
+    EXPECT_EQ(ende.find('\x1b', text), std::string::npos) << "plain lines";
+    EXPECT_EQ(ende.size(), text + std::string("  Inhaltsverzeichnis von /tmp/\r\n\r\nNET1.KNT   Größe\r\n").size());
+}

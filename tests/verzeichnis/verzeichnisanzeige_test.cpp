@@ -215,7 +215,7 @@ TEST_F(AnzeigeTest, PfadMitEndeUndEnterGanzBehalten) {
     EXPECT_NE(ZeileMit("DRIN.TXT"), 0) << BildschirmText(V());
 }
 
-TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadZeigtKeineEintraege) {
+TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadWirdGenannt) {
     Datei("DA.TXT", 1);
     Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Entf, 50).Drueck(tasten::Enter);
     BisZumWarten();
@@ -228,7 +228,45 @@ TEST_F(AnzeigeTest, LeererPfadNimmtDenBisherigenUndFehlenderPfadZeigtKeineEintra
     BisZumWarten();
     EXPECT_EQ(Text(7, 2, 39), "Inhaltsverzeichnis von /gibt/es/nicht/*");
     EXPECT_EQ(Text(53, 2, 10), "         0");
-    EXPECT_EQ(Text(7, 4, 14), "Keine Einträge");
+    EXPECT_EQ(Text(7, 4, 27), "Verzeichnis nicht gefunden ");
+}
+
+// A directory as the only parameter is listed whole; a path that does not
+// exist says so.
+TEST_F(AnzeigeTest, VerzeichnisAlsParameter) {
+    std::filesystem::create_directory("plaene");
+    Datei("plaene/NETA1.KNT", 26);
+    Datei("plaene/README", 3);
+    Datei("DRAUSSEN.TXT", 1);
+    for (const std::string& parameter : {std::string("plaene"), std::string("plaene/"), arbeit.pfad + "/plaene"}) {
+        Neu().Drueck(tasten::Esc);
+        ASSERT_EQ(Starten({parameter}), 0);
+        EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/plaene/*.*", 46)) << parameter;
+        EXPECT_EQ(Text(53, 2, 20), "         2 Datei(en)") << parameter;
+        EXPECT_NE(ZeileMit("NETA1.KNT"), 0) << parameter;
+        EXPECT_NE(ZeileMit("README"), 0) << parameter;
+    }
+    Neu().Drueck(tasten::Esc);
+    ASSERT_EQ(Starten({"fehlt/"}), 0);
+    EXPECT_EQ(Text(7, 4, 26), "Verzeichnis nicht gefunden");
+    EXPECT_EQ(Text(53, 2, 20), "         0 Datei(en)");
+}
+
+// A size too long for its 12 places is shown in units and pushes nothing
+// out of the row.
+TEST_F(AnzeigeTest, GrosseDateiPasstInIhreSpalte) {
+    Verzeichnisprogramm v(*b);
+    BildschirmInit(*b);
+    Verzeichniseintrag riesig;
+    riesig.name = "RIESIG.IMG";
+    riesig.attribut = AttrArchiv;
+    riesig.groesse = 4'398'046'511'104'000;  // 4000 TiB
+    v.liste.eintraege = {riesig};
+    RahmenFenster(*b, 6, 1, 74, 25);
+    Fenster(*b, 7, 1, 73, 25);
+    ListenSeiteZeigen(v);
+    EXPECT_EQ(Text(61, 4, 13), "4194304000 M ");
+    EXPECT_EQ(Text(74, 4, 1), "║") << "the frame stays";
 }
 
 TEST_F(AnzeigeTest, PfadUndMaskeMitUmlautenFindenDieDateien) {

@@ -60,6 +60,45 @@ TEST(Suchmuster, KommandozeileGibtMusterOderAlles) {
     for (const auto& f : faelle) EXPECT_EQ(SuchmusterAusKommandozeile(f.argumente), f.muster) << f.muster;
 }
 
+TEST_F(VerzeichnisTest, KommandozeileMitVerzeichnisListetEsGanz) {
+    std::filesystem::create_directories("plaene/alt.2024");
+    const struct {
+        std::string argument, muster;
+    } faelle[] = {
+        {"plaene", "plaene/*.*"},
+        {"plaene/", "plaene/*.*"},
+        {arbeit.pfad + "/plaene", arbeit.pfad + "/plaene/*.*"},
+        {"plaene/alt.2024", "plaene/alt.2024/*.*"},  // a full stop in a directory's name
+        {"PLAENE", "PLAENE/*.*"},                    // found without regard to case
+        {"plaene2", "plaene2.*"},                    // no such directory: a mask as before
+    };
+    for (const auto& f : faelle) EXPECT_EQ(SuchmusterAusKommandozeile({f.argument}), f.muster) << f.argument;
+}
+
+TEST(Zeilenformat, GroessenPassenInIhreSpalte) {
+    const struct {
+        std::uint64_t bytes;
+        int breite;
+        std::string text;
+    } faelle[] = {
+        {0, 12, "0"},
+        {999'999'999'999, 12, "999999999999"},
+        {1'000'000'000'000, 12, "976562500 K"},
+        {1'000'000'000'000, 9, "953674 M"},
+        {1'536, 3, "2 K"},                     // rounded, not cut
+        {1'023, 3, "1 K"},
+        {18'446'744'073'709'551'615u, 12, "16777216 T"},
+        {18'446'744'073'709'551'615u, 9, "16777216 T"},  // no unit beyond T: longer, never cut
+    };
+    for (const auto& f : faelle) EXPECT_EQ(GroesseText(f.bytes, f.breite), f.text) << f.bytes << " " << f.breite;
+    Verzeichniseintrag e;
+    e.name = "GROSS.IMG";
+    e.groesse = 5'000'000'000'000;
+    const std::string zeile = EintragsZeile(e);
+    EXPECT_EQ(zeile.size(), static_cast<std::size_t>(ZeilenBreite));
+    EXPECT_TRUE(zeile.ends_with("00:00:004882812500 K")) << zeile;  // 12 places, as a 12-digit size has
+}
+
 TEST(Suchmuster, MaskeUndPfadWieImDialog) {
     EXPECT_EQ(MaskeBereinigen("TEXT"), "TEXT.*");
     EXPECT_EQ(MaskeBereinigen(""), "*.*");
@@ -183,6 +222,8 @@ TEST_F(VerzeichnisTest, NichtVorhandenerPfadGibtLeereListe) {
     const Verzeichnisliste l = Lesen(arbeit.pfad + "/fehlt/*.*", 'N');
     EXPECT_EQ(l.Anzahl(), 0);
     EXPECT_EQ(l.summe, 0u);
+    EXPECT_TRUE(l.verzeichnisFehlt);
+    EXPECT_FALSE(Lesen(arbeit.pfad + "/*.XYZ", 'N').verzeichnisFehlt);
 }
 
 TEST_F(VerzeichnisTest, HoechstensFuenfhundertEintraegeGelesenGezaehltUndSummiert) {

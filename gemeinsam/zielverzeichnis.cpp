@@ -1,0 +1,21 @@
+#include "gemeinsam/zielverzeichnis.hpp"
+
+#include "plattform/dateien.hpp"
+
+namespace vq {
+
+std::string VerzeichnisFehltText(std::string_view verzeichnis) {
+    return "Verzeichnis " + VerzeichnisAnzeige(verzeichnis) + " fehlt";
+}
+
+bool ZielverzeichnisBereit(const Melder& melden, std::string_view dateiname) {
+    const std::string fehlt = FehlendesVerzeichnis(dateiname);
+    if (fehlt.empty()) return true;
+    if (melden(2, VerzeichnisFehltText(fehlt) + "\rVerzeichnis anlegen? J/N") != 'J') return false;
+    int fehler = 0;
+    if (VerzeichnisAnlegen(fehlt, &fehler)) return true;
+    melden(1, "Verzeichnis " + fehlt + "\rkann nicht angelegt werden:\r" + FehlerText(fehler));
+    return false;
+}
+
+}  // namespace vq
