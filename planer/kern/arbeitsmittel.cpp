@@ -147,7 +147,7 @@ bool AlleArbeitsmittelEntfernen(Plandaten& pl) {
     if (!ArbeitsmittelBereitstellen(pl)) return false;
     Arbeitsmitteldateien& d = pl.arbeitsmittel;
     if (d.saetze.Belegte() == 0) return true;
-    for (int ref = 0; ref < d.saetze.Anzahl(); ++ref) d.saetze.Freigeben(ref);
+    d.saetze.Leeren();
     d.nummern.Nachfuehren(d.saetze, NummerOffset);
     d.texte.Nachfuehren(d.saetze, TextOffset);
     pl.netz.DatenGeaendert = true;

@@ -4,6 +4,7 @@
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/masken/balkenplananzeige.hpp"
 #include "planer/rahmen/balkenplandrucken.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -156,9 +157,14 @@ void NetzplanLoeschenDialog(Planerprogramm& pp) {
     TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
     const std::string frage = Cp437Text("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
     if (Meldung(b, 2, frage) == 'J') {
-        NetzplanLoeschen(pl.netz);
-        pl.netz.DatumVorgaben.clear();
-        Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        // Resources that could not be read would stay behind for new activities.
+        if (AlleArbeitsmittelEntfernen(pl)) {
+            NetzplanLoeschen(pl.netz);
+            pl.netz.DatumVorgaben.clear();
+            Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        } else {
+            Meldung(b, 1, "Der Netzplan wird nicht gelöscht."_cp);
+        }
     }
     pl.netz.DatenGeaendert = true;
     StatuszeileLoeschen(b);

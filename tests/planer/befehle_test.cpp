@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "oberflaeche/laufzeitfehler.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
@@ -147,6 +148,23 @@ TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
     EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
     EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), "");
     EXPECT_EQ(Datei("NETZ/NETP1.FIX"), "");
+}
+
+TEST_F(Befehle, LoeschenNimmtDieArbeitsmittelMit) {
+    ProjektDirektOeffnen("P1");
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pp->planer));
+    ArbeitsmittelHinzufuegen(pp->planer, 10, "Kran");
+    ArbeitsmittelHinzufuegen(pp->planer, 20, "Bagger");
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    ASSERT_EQ(Datei("NETZ/NETP1.ARB").size(), 46u);
+    Waehle('A', 'L');
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.ARB"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIN"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIA"), "");
 }
 
 TEST_F(Befehle, LoeschenMitNBehaeltDenPlanMarktIhnAberGeaendert) {
