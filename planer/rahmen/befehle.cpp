@@ -2,6 +2,7 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
+#include "planer/masken/arbeitsmittelerfassung.hpp"
 #include "planer/masken/balkenplananzeige.hpp"
 #include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
@@ -196,6 +197,12 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
         case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
         case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::ArbeitsmittelErfassen:
+            Projektbefehl(pp, [](Planerprogramm& p) {
+                ArbeitsmittelErfassen(p);
+                MauszeigerEin(p.kit);
+            });
+            break;
         case befehl::SicherungErstellen:
             Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
             break;
