@@ -197,6 +197,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
         case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
         case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::ProtokollArbeitsmittel: Planerbefehl(pp, ProtokollArbeitsmittel); break;
         case befehl::ArbeitsmittelErfassen:
             Projektbefehl(pp, [](Planerprogramm& p) {
                 ArbeitsmittelErfassen(p);
