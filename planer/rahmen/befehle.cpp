@@ -94,6 +94,9 @@ void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.pla
 // 302: the bar chart printed in the current display mode.
 void BalkenDruck(Planerprogramm& pp) { BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
 
+// 402: the resource plan in the current display mode.
+void ArbeitsmittelDruck(Planerprogramm& pp) { ArbeitsmittelDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
+
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
     else MenueleisteAktivieren(pp.kit);
@@ -132,8 +135,10 @@ void BefehlBeenden(Planerprogramm& pp) {
     MenueleisteAktivieren(pp.kit);
 }
 
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion) {
+void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
+                   const std::function<void(Planerprogramm&)>& vorher) {
     BefehlBeginnen(pp);
+    if (vorher) vorher(pp);
     if (!pp.planer.netz.ProjektGeladen) ProjektWaehlen(pp);
     if (pp.planer.netz.ProjektBereit && !EndeAngefordert()) aktion(pp);
     BefehlBeenden(pp);
@@ -203,6 +208,11 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
                 ArbeitsmittelErfassen(p);
                 MauszeigerEin(p.kit);
             });
+            break;
+        case befehl::ArbeitsmittelDrucken:
+            // Saved and closed first: printed from the files as they are now,
+            // the project asked for again.
+            Projektbefehl(pp, ArbeitsmittelDruck, [](Planerprogramm& p) { ProjektSichern(p.planer); });
             break;
         case befehl::SicherungErstellen:
             Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
