@@ -1,8 +1,8 @@
 // The planner's heavy paths: the schedule calculation on large plans,
 // loading and saving those plans, loading a calendar of seven years, and
+// the schedule list of a large plan (the batch run, paging the screen) and
 // the entry screen on a plan of 9 999 activities (opening, paging, the
-// row editing, inserting 1 000 activities one by one), and the schedule
-// list of a large plan (the batch run, paging the screen).
+// row editing, inserting 1 000 activities one by one).
 
 #include <benchmark/benchmark.h>
 
@@ -155,7 +155,8 @@ void PlanMitLuecken(Planer& pl) {
     Netzplan& n = pl.netz;
     const auto luecke = [](int nr) { return nr % 10 == 5; };
     std::erase_if(n.Aktivitaeten, [&](const Aktivitaet& a) { return luecke(a.Nr); });
-    std::erase_if(n.Vorgaengerliste, [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
+    std::erase_if(n.Vorgaengerliste,
+                  [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
     std::erase_if(n.DatumVorgaben, [&](const DatumVorgabe& v) { return luecke(v.AktivitaetNr); });
     n.Terminfolge.clear();
     AktivitaetenVerketten(n);
@@ -182,7 +183,8 @@ void BM_NeueingabeBlaettern(benchmark::State& state) {
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     constexpr int Tasten = 100;
     for (auto _ : state)
-        Neueingabe(t, [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
+        Neueingabe(t,
+                   [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
     state.counters["je Taste"] =
         benchmark::Counter(Tasten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -242,7 +244,6 @@ void BM_TausendEinfuegenKern(benchmark::State& state) {
         benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TausendEinfuegenKern)->Unit(benchmark::kMillisecond);
-
 // The predecessor screen on a large plan: opened and left, then paged
 // through as well (the argument: pages).
 void BM_VorgaengerErfassenBlaettern(benchmark::State& state) {

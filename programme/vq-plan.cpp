@@ -1,8 +1,7 @@
-// VQ-PLAN: the network planner. "--demo-projekt" writes the
+// VQ-PLAN: the network planner. No parameters. "--demo-projekt" writes the
 // sample project DEMO into the workspace in the current directory (used
 // when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
-#include <string>
 
 #include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
@@ -12,9 +11,9 @@
 
 namespace {
 
-const std::string Hilfetext = std::string(
-    "Aufruf: vq-plan [--demo-projekt]\n"
-    "       vq-plan --terminliste PROJEKT [--csv]\n"
+const vq::Programmbeschreibung Beschreibung{
+    "vq-plan",
+    "Aufruf: vq-plan [--demo-projekt | --terminliste PROJEKT [--csv]]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -22,14 +21,15 @@ const std::string Hilfetext = std::string(
     "Arbeitsbereich legt \"vq-arbeitsbereich VERZEICHNIS\" an. F10 oder Alt öffnet\n"
     "das Menü, das Menü \"Ende\" beendet das Programm.\n"
     "\n"
-    "  --demo-projekt           das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
-    "                           (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n") +
-    std::string(vq::TerminlisteHilfe) +
-    "  --help                   diese Hilfe zeigen\n"
-    "  --version                die Version zeigen\n";
-
-const vq::Programmbeschreibung Beschreibung{
-    "vq-plan", Hilfetext, {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
+    "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
+    "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
+    "  --terminliste PROJEKT [--csv]\n"
+    "                  die Termin-Liste des Projekts ohne Bildschirm auf die\n"
+    "                  Standardausgabe (UTF-8); mit --csv je Aktivität eine Zeile\n"
+    "                  Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n"
+    "  --help          diese Hilfe zeigen\n"
+    "  --version       die Version zeigen\n",
+    {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
 
 }  // namespace
 

@@ -43,7 +43,9 @@ std::string Vierstellig(int n) { return RechtsBuendig(std::to_string(n), 4); }
 
 // The status line of a field: separators in columns 21, 34 and 50, the
 // way back after them.
-void FeldStatus(Planer& pl, std::string_view zurueck) { StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck)); }
+void FeldStatus(Planer& pl, std::string_view zurueck) {
+    StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck));
+}
 
 void Rahmen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
@@ -174,7 +176,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     for (;;) {
         std::string feld = Feldtext(text);
-        const std::int16_t status = Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
+        const std::int16_t status =
+            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
         text = feld;
         if (status != code::Fertig) {
             text = alt;
@@ -198,7 +201,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
         Schreiben(pl, DatumSpalte, zeile, text);
         Meldung(pl.bildschirm, 1,
                 "Datum " + getippt + " kein Arbeitstag,\r" +
-                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp : "vorhergehender Arbeitstag angenommen"_cp));
+                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp
+                                           : "vorhergehender Arbeitstag angenommen"_cp));
         return status;
     }
 }

@@ -76,7 +76,8 @@ std::size_t TerminlisteSeiteZeigen(Planer& pl, std::size_t start) {
             continue;
         }
         const Terminzeile z = TerminzeileAn(pl, k++);
-        TextSchreiben(b, 2, y, Normal, Bildschirmzeile(pl, z));
+        // A number wider than its cell (a damaged plan) must not run over the frame.
+        TextSchreiben(b, 2, y, Normal, LinksBuendig(Bildschirmzeile(pl, z), 78));
         TextSchreiben(b, BildschirmNamenspalte, y, z.Kritisch ? Invers : Normal, z.Bezeichnung);
     }
     return k;

@@ -19,12 +19,6 @@ namespace vq {
 inline constexpr std::string_view TerminlisteSchalter = "--terminliste";
 inline constexpr std::string_view CsvSchalter = "--csv";
 inline constexpr std::string_view TerminlisteAufruf = "Aufruf: vq-plan --terminliste PROJEKT [--csv]";
-// The lines of the batch run for the program's help text.
-inline constexpr std::string_view TerminlisteHilfe =
-    "  --terminliste P [--csv]  die Termin-Liste des Projekts P ohne Bildschirm ausgeben\n"
-    "                           (UTF-8; mit --csv: Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;\n"
-    "                           Puffer;kritisch, Daten als JJJJ-MM-TT)\n";
-
 // True when the parameters (without the program name) ask for the batch run.
 bool TerminlistenAufruf(const std::vector<std::string>& parameter);
 

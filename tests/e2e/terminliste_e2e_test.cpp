@@ -3,12 +3,14 @@
 // "vq-plan --terminliste DEMO --csv".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
@@ -108,8 +110,12 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), 1);  // 25 lines: one page
     const std::vector<std::string> z = Zeilen(bytes.substr(0, bytes.size() - 1), "\r\n");
     ASSERT_EQ(z.size(), 25u);
-    EXPECT_EQ(z[0], "      Muster Bau GmbH, Projektplanung");
-    EXPECT_EQ(z[1], "      Musterweg 1, 12345 Musterstadt");
+    // The company lines of the workspace's SYSTEM.VQ (code page 437), after six blanks.
+    const std::vector<std::string> system = Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n");
+    ASSERT_GE(system.size(), 2u);
+    ASSERT_EQ(system[0].substr(0, 5), "FIRMA");
+    EXPECT_EQ(z[0], "      " + system[0].substr(7));
+    EXPECT_EQ(z[1], "      " + system[1].substr(7));
     EXPECT_NE(z[2].find("T E R M I N - L I S T E"), std::string::npos);
     EXPECT_EQ(z[2].substr(z[2].size() - 7), "Seite 1");
     EXPECT_EQ(z[4], "      Projekt-Nr.: DEMO   Neubau Einfamilienhaus");
@@ -117,12 +123,7 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
     EXPECT_EQ(z[8].substr(87), " !!!");  // critical
 
     // The batch run in the same workspace agrees with the printed list.
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Left");
-    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAufEnde());
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
     std::string csv;
     ASSERT_EQ(Csv(csv), 0);
     const std::vector<std::string> c = Zeilen(csv, "\n");
@@ -151,7 +152,8 @@ TEST_F(TerminlisteE2e, StapellaufFehlerUndAufruf) {
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste"}, &aus, true, dir.string()), 2);
     EXPECT_EQ(aus, "Aufruf: vq-plan --terminliste PROJEKT [--csv]\n");
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO"}, &aus, false, dir.string()), 0);
-    EXPECT_EQ(aus.substr(0, 32), "Muster Bau GmbH, Projektplanung\n");
+    // the first company line of SYSTEM.VQ (plain ASCII in the sample) heads the list
+    EXPECT_EQ(aus.substr(0, aus.find('\n')), Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n")[0].substr(7));
     EXPECT_NE(aus.find("Projekt-Nr.: DEMO    Neubau Einfamilienhaus\n"), std::string::npos);
 }
 

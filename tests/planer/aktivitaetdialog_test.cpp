@@ -70,7 +70,8 @@ TEST_F(Dialog, BalkenUndZeilenstatus) {
 TEST_F(Dialog, HochAufDerErstenZeileBlaettertEineZurueck) {
     Testplaner t;
     PlanerZustandSetzen(t.pl);
-    for (int nr = 1; nr <= 40; ++nr) AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
+    for (int nr = 1; nr <= 40; ++nr)
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
     t.kp.kopflos.Drueck(tasten::Hoch, 20);  // from the new row (line 20) to line 1 (activity 22), then once more
     const std::string bild = BildschirmBeimWarten([&] { NeueAktivitaeten(t.pl); });
     EXPECT_EQ(ZeileText(t.kp.p.video, 4, 1, 6), "│  21 ") << bild;
@@ -121,7 +122,8 @@ TEST_F(Dialog, FunktionstastenUndEscKetten) {
         Testplaner t;
         PlanerZustandSetzen(t.pl);
         JahreLaden(t.pl, 1995, 1995);
-        for (int nr = 1; nr <= 3; ++nr) AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
+        for (int nr = 1; nr <= 3; ++nr)
+            AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
         t.kp.kopflos.Drueck(tasten::Hoch).Drueck(Enter);
         for (const Taste& k : f.tasten) t.kp.kopflos.Drueck(k);
         const std::string bild = BildschirmBeimWarten([&] { NeueAktivitaeten(t.pl); });
@@ -364,7 +366,8 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     tasten().Drueck(F(1));
     DialogOeffnen(3);
     // The duration's help lies over the grid: name and duration kept, then the grid.
-    tasten().Drueck(F(2)).Drueck(Enter).Drueck(F(1)).Drueck(Enter).Drueck(F(4)).Drueck(Enter).Tippen("1\r").Drueck(Enter);
+    tasten().Drueck(F(2)).Drueck(Enter).Drueck(F(1)).Drueck(Enter).Drueck(F(4)).Drueck(Enter).Tippen("1\r").Drueck(
+        Enter);
     tasten().Drueck(Esc).Drueck(Esc);
     Ganz();
     EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));  // the cells were read as the dialog showed them

@@ -10,6 +10,7 @@
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
 namespace vq::test {
@@ -248,7 +249,7 @@ TEST_F(Balkendrucken, NeueSeiteMitKopfUndSeitennummer) {
     pl().konfiguration.ZEILEN = 9;  // seven header lines, then two rows per page
     tasten().Tippen("jjj");
     Drucken();
-    const auto seiten = Druckseiten(Datei("LPT1.OUT"));
+    const auto seiten = Seiten(Datei("LPT1.OUT"));
     ASSERT_EQ(seiten.size(), 4u);  // three pages and nothing after the last form feed
     EXPECT_TRUE(seiten[3].empty());
     for (std::size_t i = 0; i < 3; ++i) {

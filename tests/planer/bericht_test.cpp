@@ -50,7 +50,7 @@ TEST(Berichtsdruck, NeueSeiteMitTitelUndKopfzeilenWennDieSeiteVollIst) {
     for (int i = 1; i <= 16; ++i) BerichtZeile(t.d, "Zeile " + std::to_string(i));
     BerichtEnde(t.d);
 
-    const auto seiten = test::Druckseiten(t.senke.bytes);
+    const auto seiten = Seiten(t.senke.bytes);
     ASSERT_EQ(seiten.size(), 4u);  // three pages and nothing after the last form feed
     EXPECT_TRUE(seiten[3].empty());
     ASSERT_EQ(seiten[0].size(), 10u);
@@ -149,7 +149,7 @@ TEST(Berichtsdruck, DruckzeileZaehlenWiederholtDenKopf) {
     zeile("Kopf 2");
     KopfzeilenEnde(t.d);
     for (int i = 1; i <= 5; ++i) zeile("Balken " + std::to_string(i));
-    const auto seiten = test::Druckseiten(t.senke.bytes);
+    const auto seiten = Seiten(t.senke.bytes);
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(seiten[0], (std::vector<std::string>{"Kopf 1", "Kopf 2", "Balken 1", "Balken 2", "Balken 3"}));
     EXPECT_EQ(seiten[1], (std::vector<std::string>{"Kopf 1", "Kopf 2", "Balken 4", "Balken 5"}));
@@ -168,7 +168,7 @@ TEST(Listenbericht, FirmenzeilenZaehlenAufDerErstenSeite) {
     b.folgekopf = {"Spalten"};
     for (int i = 1; i <= 6; ++i) b.zeilen.push_back("z" + std::to_string(i) + "   ");
     ListenberichtDrucken(t.d, b, {"Firma A", "Firma B"});
-    const auto seiten = test::Druckseiten(t.senke.bytes);
+    const auto seiten = Seiten(t.senke.bytes);
     ASSERT_EQ(seiten.size(), 3u);
     ASSERT_EQ(seiten[0].size(), 8u);
     EXPECT_EQ(seiten[0][0], "      Firma A");

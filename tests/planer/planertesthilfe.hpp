@@ -87,18 +87,6 @@ inline std::vector<std::string> Textzeilen(std::string_view text) {
     return z;
 }
 
-// Printed bytes as pages (split at the form feeds), each as its lines; the
-// part after the last form feed is the last page (empty after a final one).
-inline std::vector<std::vector<std::string>> Druckseiten(std::string_view bytes) {
-    std::vector<std::vector<std::string>> seiten;
-    for (auto ff = bytes.find('\f'); ff != std::string_view::npos; ff = bytes.find('\f')) {
-        seiten.push_back(Textzeilen(bytes.substr(0, ff)));
-        bytes.remove_prefix(ff + 1);
-    }
-    seiten.push_back(Textzeilen(bytes));
-    return seiten;
-}
-
 // A fresh headless planner.
 struct Testplaner {
     KopflosePlattform kp;

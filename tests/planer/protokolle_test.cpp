@@ -13,13 +13,14 @@
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
 namespace {
 
 using test::DateiInhalt;
-using test::Druckseiten;
+using test::Seiten;
 using test::Textzeilen;
 
 class Protokolle : public ::testing::Test, public test::Testplaner {
@@ -112,7 +113,7 @@ TEST_F(Protokolle, AufPapierDieKoepfeAufJederSeite) {
     pl.drucker.ZielSetzen("druck.prn");
     kp.kopflos.Tippen("j").Tippen("j");
     ProtokollVorgaenger(pl);
-    const auto seiten = Druckseiten(DateiInhalt("druck.prn"));
+    const auto seiten = Seiten(DateiInhalt("druck.prn"));
     // page 1: company line, title, rule, project, blank, columns, 4 activities;
     // the others: the five heading lines and 5 activities; the last form feed ends page 3.
     ASSERT_EQ(seiten.size(), 4u);

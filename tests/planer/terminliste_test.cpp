@@ -12,13 +12,14 @@
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
 namespace {
 
 using test::DateiInhalt;
-using test::Druckseiten;
+using test::Seiten;
 using test::Textzeilen;
 
 class Terminliste : public ::testing::Test, public test::Testplaner {
@@ -209,6 +210,16 @@ TEST_F(Terminliste, BlaetternVorUndZurueck) {
     }
 }
 
+// A number wider than its cell (here from a damaged file) stays inside the frame.
+TEST_F(Terminliste, BreiteZahlenLaufenNichtUeberDenRahmen) {
+    Akt(-32000, "Negativ", 1);
+    FruehAnfang(-32000, "19950102");
+    test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(pl); });
+    EXPECT_EQ(Bild(4, 2, 5), "-3200");  // the name begins at column 7 all the same
+    EXPECT_EQ(Bild(4, 7, 7), "Negativ");
+    EXPECT_EQ(Bild(4, 79, 2), " │");
+}
+
 TEST_F(Terminliste, SechzehnAufDerLetztenSeiteLassenZeile20Leer) {
     Kette(33);
     Berechnen();
@@ -293,7 +304,7 @@ TEST_F(TerminlisteDruck, SeitenMitKopfUndSeitenlaenge) {
     Kette(20);
     pl.konfiguration.ZEILEN = 9;  // 10 lines a page
     Drucken();
-    const auto seiten = Druckseiten(Gedruckt());
+    const auto seiten = Seiten(Gedruckt());
     // 2 company lines + 6 heading lines + 2 activities, then 5 heading lines + 5 activities.
     ASSERT_EQ(seiten.size(), 6u);
     EXPECT_TRUE(seiten[5].empty());
@@ -326,7 +337,7 @@ TEST_F(TerminlisteDruck, SeitenMitKopfUndSeitenlaenge) {
 TEST_F(TerminlisteDruck, OhneZeilenSechsundsechzigZeilenJeSeite) {
     Kette(70);
     Drucken();
-    const auto seiten = Druckseiten(Gedruckt());
+    const auto seiten = Seiten(Gedruckt());
     ASSERT_EQ(seiten.size(), 3u);
     EXPECT_EQ(seiten[0].size(), 66u);
     EXPECT_EQ(seiten[1].size(), 5u + 70 - 58);
