@@ -45,11 +45,11 @@ inline constexpr int StammJahre = 23;         // master data: calendar years
 inline constexpr int StammLeiter = 24;        // master data: project manager
 inline constexpr int Kalenderjahre = 30;      // the calendar year dialog
 inline constexpr int Druckervoreinstellung = 40;  // the printer presets
-inline constexpr std::array Alle = {Nummer,           Bezeichnung,         DialogBezeichnung, Dauer,
-                                    DialogDauer,      Datum,               VorgaengerRaster,  VorgaengerMaske,
-                                    ZusatztextNummer, ZusatztextZeilen,    NeuNumerieren,     ArbeitsmittelNummer,
-                                    ArbeitsmittelNamen, Projektnummer,     StammBezeichnung,  StammLand,
-                                    StammJahre,       StammLeiter,         Kalenderjahre,     Druckervoreinstellung};
+inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,         DialogBezeichnung,
+                                    DialogDauer,      Datum,            VorgaengerRaster, VorgaengerMaske,
+                                    ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, ArbeitsmittelNummer,
+                                    ArbeitsmittelNamen, Projektnummer,  StammBezeichnung, StammLand,
+                                    StammJahre,       StammLeiter,      Kalenderjahre, Druckervoreinstellung};
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data
