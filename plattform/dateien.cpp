@@ -686,6 +686,7 @@ std::uint32_t DosDatumZeit(long long unixZeit) {
 bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
     treffer_.clear();
     pos_ = 0;
+    lesefehler_ = 0;
     const std::string pfad = NativerPfad(muster);
     std::string verzeichnis, maske;
     Zerlegen(pfad, verzeichnis, maske);
@@ -694,7 +695,10 @@ bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
     std::string ort = basis.empty() ? "." : basis;
     if (!verzeichnis.empty() && verzeichnis == "/") ort = "/";
     DIR* d = ::opendir(ort.c_str());
-    if (!d) return false;
+    if (!d) {
+        lesefehler_ = errno;
+        return false;
+    }
     std::vector<std::string> namen;
     while (dirent* e = ::readdir(d)) namen.emplace_back(e->d_name);
     ::closedir(d);

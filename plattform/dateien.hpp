@@ -138,9 +138,12 @@ public:
     bool Erste(std::string_view muster, std::uint8_t attribute);
     bool Naechste();
     const Fundeintrag& Eintrag() const { return treffer_[pos_]; }
+    // Why the directory of the last Erste could not be read (errno), else 0.
+    int Lesefehler() const { return lesefehler_; }
 private:
     std::vector<Fundeintrag> treffer_;
     std::size_t pos_ = 0;
+    int lesefehler_ = 0;
 };
 
 std::uint32_t DosDatumZeit(long long unixZeit);  // packs a time in local time

@@ -209,6 +209,14 @@ void Auflisten(Verzeichnisprogramm& v) {
     ListenBildZeigen(v);
 }
 
+// What row 4 says when the list is empty: a missing or unreadable directory
+// is told apart from one without matching entries.
+std::string LeereListeText(const Verzeichnisliste& l) {
+    if (l.verzeichnisFehlt) return "Verzeichnis nicht gefunden";
+    if (l.lesefehler != 0) return "Verzeichnis nicht lesbar: " + FehlerText(l.lesefehler);
+    return std::string("Keine Einträge"_cp);
+}
+
 void ListenSeiteZeigen(Verzeichnisprogramm& v) {
     const auto& l = v.liste;
     for (int i = 0; i < SeitenZeilen; ++i) {
@@ -219,7 +227,7 @@ void ListenSeiteZeigen(Verzeichnisprogramm& v) {
         else
             ZeilenendeLoeschen(v.b);
     }
-    if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, l.verzeichnisFehlt ? "Verzeichnis nicht gefunden" : "Keine Einträge"_cp);
+    if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, LeereListeText(l));
 }
 
 void ParameterEingabe(Verzeichnisprogramm& v) {

@@ -95,6 +95,7 @@ void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char
         liste.summe += static_cast<std::uint64_t>(std::max<std::int64_t>(f.groesse, 0));
         Einfuegen(liste.eintraege, {f.attribut, f.datumZeit, f.groesse, f.name, Sortierschluessel(f, sortierfolge)});
     }
+    liste.lesefehler = liste.verzeichnisFehlt ? 0 : suche.Lesefehler();
 }
 
 std::string AnzeigeText(std::string_view name) {

@@ -32,6 +32,7 @@ struct Verzeichnisliste {
     // so that a directory of large files gives the true total.
     std::uint64_t summe = 0;
     bool verzeichnisFehlt = false;  // the pattern's directory does not exist
+    int lesefehler = 0;             // why an existing directory could not be read (errno)
     int obersteZeile = 1;       // number of the entry in the first list row
     int gewuenschteZeile = 1;   // wanted top line while scrolling
     bool ende = false;
@@ -73,7 +74,8 @@ std::string Sortierschluessel(const Fundeintrag& f, char sortierfolge);
 // system, directory and archive entries; not volume labels) except "." and
 // "..", sorted by insertion while reading; equal keys keep the search's
 // order. Stops at ListenKapazitaet entries. A failing search gives an empty
-// list; verzeichnisFehlt tells when its directory does not exist.
+// list; verzeichnisFehlt tells when its directory does not exist, lesefehler
+// why one that exists could not be read.
 void VerzeichnisLesen(Verzeichnisliste& liste, std::string_view suchmuster, char sortierfolge);
 
 // --- row format --------------------------------------------------------------

@@ -1,6 +1,9 @@
 // vq-verz in a real terminal (tmux).
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
@@ -187,6 +190,27 @@ TEST(VerzeichnisE2eMuster, FehlenderPfadWirdGenannt) {
     ASSERT_TRUE(s.Starten("vq-verz", {"gibt/es/nicht/"}));
     ASSERT_TRUE(s.WartenAuf("Datei(en)"));
     EXPECT_EQ(s.Text(7, 4, 26), "Verzeichnis nicht gefunden");
+    EXPECT_FALSE(s.Enthaelt("Keine Einträge"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
+// A directory that is there but cannot be read is not shown as empty: the
+// list names it unreadable, with the reason (as user nobody; only as root).
+TEST(VerzeichnisE2eMuster, UnlesbaresVerzeichnisWirdGemeldet) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Nur als root: der Test laeuft das Programm als Benutzer nobody";
+    if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv fehlt: kein Wechsel zu Benutzer nobody";
+    TmuxSitzung s;
+    s.Unterverzeichnis("ZU");
+    s.Datei("ZU/GEHEIM.TXT", "x", Ortszeit(2020, 1, 2, 3, 4, 5));
+    namespace fs = std::filesystem;
+    fs::permissions(s.Verzeichnis(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(s.Verzeichnis() + "/ZU", fs::perms::owner_all);
+    ASSERT_TRUE(s.StartenPfad("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                   std::string(VQ_BINAERVERZEICHNIS) + "/vq-verz", "ZU"}));
+    ASSERT_TRUE(s.WartenAuf("Datei(en)"));
+    EXPECT_EQ(s.Text(7, 4, 44), "Verzeichnis nicht lesbar: Keine Berechtigung") << s.LetzterBildschirm();
     EXPECT_FALSE(s.Enthaelt("Keine Einträge"));
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAufEnde());
