@@ -51,3 +51,16 @@ TEST_F(ZielverzeichnisTest, NichtAnlegbarWirdGemeldet) {
     EXPECT_FALSE(ZielverzeichnisBereit(b, "datei\\neu\\NETA1.KNT"));
     EXPECT_EQ(k.kopflos.Uebrig(), 0u);
 }
+
+// A file (or device) where the directory belongs: said so at once, without
+// the offer to create what cannot be created, and the file stays.
+TEST_F(ZielverzeichnisTest, DateiStattVerzeichnisWirdGenannt) {
+    std::ofstream("druck") << "x";
+    EXPECT_THROW(ZielverzeichnisBereit(b, "DRUCK\\KALENDER.DRU"), SkriptLeer);
+    EXPECT_TRUE(Zeigt("druck ist kein Verzeichnis")) << BildschirmText(k.p.video);
+    EXPECT_FALSE(Zeigt("anlegen?"));
+    k.kopflos.Drueck(tasten::Enter);
+    EXPECT_FALSE(ZielverzeichnisBereit(b, "DRUCK\\KALENDER.DRU"));
+    EXPECT_EQ(k.kopflos.Uebrig(), 0u);
+    EXPECT_TRUE(std::filesystem::is_regular_file("druck"));
+}
