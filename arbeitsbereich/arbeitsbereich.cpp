@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/konfiguration.hpp"
 #include "kalender/feiertage.hpp"
 #include "kalender/kalendertag.hpp"
@@ -62,16 +63,36 @@ bool SystemVqBereit(const std::string& land, std::string& inhalt, std::ostream& 
     return true;
 }
 
-// The calendars of a country that are still missing; a changed one stays.
+// Why a calendar file that is there cannot serve its year (CP437), or empty.
+std::string KalenderMangel(const std::string& name, int jahr) {
+    std::string inhalt;
+    int fehler = 0;
+    if (!DateiLesen(name, inhalt, &fehler, KalenderdateiHoechstgroesse))
+        return "kann nicht gelesen werden: " + FehlerText(fehler);
+    const std::string mangel = KalenderdateiMangel(inhalt, jahr);
+    return mangel.empty() ? std::string() : std::string("ist beschädigt: "_cp) + mangel;
+}
+
+// The calendars of a country that are still missing; a changed one stays,
+// and one that is damaged stays too but is named (false then).
 bool KalenderBereit(const std::string& kaldir, const std::string& land, int vonJahr, std::ostream& aus,
                     std::ostream& fehler) {
     const std::string verzeichnis = kaldir + land + "\\";
+    bool alleGut = true;
     for (int jahr = vonJahr; jahr < vonJahr + Kalenderjahre; ++jahr) {
         const std::string jahrText = std::to_string(jahr);
-        if (DateiExistiert(KalenderdateiName(verzeichnis, jahrText))) continue;
+        const std::string name = KalenderdateiName(verzeichnis, jahrText);
+        if (DateiExistiert(name)) {
+            if (const std::string mangel = KalenderMangel(name, jahr); !mangel.empty()) {
+                fehler << ArbeitsbereichBeschreibung.name << ": Kalender-Datei " << Cp437ZuUtf8(NativerPfad(name)) << ' '
+                       << Cp437ZuUtf8(mangel) << "; sie bleibt, wie sie ist\n";
+                alleGut = false;
+            }
+            continue;
+        }
         if (OhneDialogAusfuehren({land, verzeichnis, jahrText}, aus, fehler) != 0) return false;
     }
-    return true;
+    return alleGut;
 }
 
 }  // namespace

@@ -104,14 +104,33 @@ TEST_F(Einrichten, VorhandenesBleibt) {
     fs::create_directories("ws/KAL/NRW");
     const std::string eigene = "FIRMA1=Eigene\r\nNETDIR=PLAENE\r\nKALDIR=KAL\r\nFTLAND=NRW\r\nENDEVQ";
     std::ofstream("ws/SYSTEM.VQ", std::ios::binary) << eigene;
-    std::ofstream("ws/KAL/NRW/KALENDER.27", std::ios::binary) << "geaendert";
+    const std::string geaendert = Kalender(2027, "D");  // without the NRW holidays
+    std::ofstream("ws/KAL/NRW/KALENDER.27", std::ios::binary) << geaendert;
     ASSERT_EQ(Laufen({"ws"}), 0) << fehler.str();
     EXPECT_EQ(test::DateiInhalt("ws/SYSTEM.VQ"), eigene);
-    EXPECT_EQ(test::DateiInhalt("ws/KAL/NRW/KALENDER.27"), "geaendert");
+    EXPECT_EQ(test::DateiInhalt("ws/KAL/NRW/KALENDER.27"), geaendert);
     EXPECT_EQ(test::DateiInhalt("ws/KAL/NRW/KALENDER.26"), Kalender(2026, "NRW"));
     EXPECT_TRUE(fs::is_directory("ws/PLAENE"));
     EXPECT_FALSE(fs::exists("ws/NETZ"));
     EXPECT_FALSE(fs::exists("ws/DRUCK"));
+}
+
+// A calendar that is there but damaged or no file is left as it is, and
+// said: the workspace is not ready until it is mended.
+TEST_F(Einrichten, BeschaedigterKalenderWirdGenanntUndBleibt) {
+    fs::create_directories("ws/KALENDER/D");
+    std::ofstream("ws/KALENDER/D/KALENDER.26", std::ios::binary) << "Unsinn";
+    fs::create_symlink("/dev/zero", "ws/KALENDER/D/KALENDER.27");
+    EXPECT_EQ(Laufen({"ws"}), 1);
+    EXPECT_EQ(fehler.str(),
+              "vq-arbeitsbereich: Kalender-Datei KALENDER/D/KALENDER.26 ist beschädigt: hat 6 Bytes statt 2190 "
+              "(365 Tage des Jahres 2026); sie bleibt, wie sie ist\n"
+              "vq-arbeitsbereich: Kalender-Datei KALENDER/D/KALENDER.27 kann nicht gelesen werden: Ist keine "
+              "normale Datei; sie bleibt, wie sie ist\n");
+    EXPECT_EQ(test::DateiInhalt("ws/KALENDER/D/KALENDER.26"), "Unsinn");
+    EXPECT_TRUE(fs::is_symlink("ws/KALENDER/D/KALENDER.27"));
+    EXPECT_EQ(test::DateiInhalt("ws/KALENDER/D/KALENDER.28"), Kalender(2028, "D"));
+    EXPECT_EQ(aus.str().find("bereit"), std::string::npos) << aus.str();
 }
 
 TEST_F(Einrichten, VerzeichnisNichtAnlegbar) {
