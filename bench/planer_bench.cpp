@@ -1,17 +1,22 @@
 // The planner's heavy paths: the schedule calculation on large plans,
-// loading and saving those plans, and loading a calendar of seven years.
+// loading and saving those plans, loading a calendar of seven years, and
+// the entry screen on a plan of 9 999 activities (opening, paging, the
+// row editing, inserting 1 000 activities one by one).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 
+#include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/neunumerierung.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/masken/kalenderdialog.hpp"
+#include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/planer.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
@@ -135,6 +140,103 @@ void BM_KalenderSiebenJahre(benchmark::State& state) {
     state.counters["Kalendertage"] = t.pl.tage.AnzahlKalendertage();
 }
 BENCHMARK(BM_KalenderSiebenJahre)->Unit(benchmark::kMicrosecond);
+
+// --- the entry screen ------------------------------------------------------------
+
+// The generated plan of 9 999 activities without the numbers 5, 15, ...,
+// 9995 (8 999 activities): room for 1 000 inserted in the middle.
+void PlanMitLuecken(Planer& pl) {
+    PlanErzeugen(pl, 9999);
+    Netzplan& n = pl.netz;
+    const auto luecke = [](int nr) { return nr % 10 == 5; };
+    std::erase_if(n.Aktivitaeten, [&](const Aktivitaet& a) { return luecke(a.Nr); });
+    std::erase_if(n.Vorgaengerliste, [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
+    std::erase_if(n.DatumVorgaben, [&](const DatumVorgabe& v) { return luecke(v.AktivitaetNr); });
+    n.Terminfolge.clear();
+    AktivitaetenVerketten(n);
+}
+
+// Runs the entry screen on the plan with the keys (which end it with Esc).
+void Neueingabe(test::Testplaner& t, const std::function<void(Kopflos&)>& tasten) {
+    tasten(t.kp.kopflos);
+    t.kp.kopflos.Drueck(tasten::Esc);
+    NeueAktivitaeten(t.pl);
+}
+
+// Opening: the list drawn on its last page, the proposal in the new row.
+void BM_NeueingabeOeffnen(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) Neueingabe(t, [](Kopflos&) {});
+}
+BENCHMARK(BM_NeueingabeOeffnen)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// Paging: 50 times page up, 50 times page down (and the opening).
+void BM_NeueingabeBlaettern(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    constexpr int Tasten = 100;
+    for (auto _ : state)
+        Neueingabe(t, [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
+    state.counters["je Taste"] =
+        benchmark::Counter(Tasten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NeueingabeBlaettern)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// The row editing: the bar up through 100 activities (the list scrolls a
+// line at every step after the first 19), then Esc and the list again.
+void BM_ZeilenmodusHoch(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    constexpr int Tasten = 100;
+    for (auto _ : state) Neueingabe(t, [](Kopflos& k) { k.Drueck(tasten::Hoch, Tasten).Drueck(tasten::Esc); });
+    state.counters["je Taste"] =
+        benchmark::Counter(Tasten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ZeilenmodusHoch)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// 1 000 rows typed into the plan with gaps, each with a corrected number
+// that puts it in the middle of the list: number, name, duration.
+void BM_TausendEinfuegen(benchmark::State& state) {
+    test::Testplaner basis;
+    PlanMitLuecken(basis.pl);
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::Testplaner t;
+        t.pl.tage = basis.pl.tage;
+        t.pl.netz = basis.pl.netz;
+        for (int nr = 5; nr <= 9995; nr += 10) {
+            // A full field of four digits ends by itself.
+            const std::string nummer = std::to_string(nr) + (nr < 1000 ? "\r" : "");
+            t.kp.kopflos.Drueck(tasten::Links).Tippen(nummer + "Neu " + std::to_string(nr) + "\r3\r");
+        }
+        state.ResumeTiming();
+        Neueingabe(t, [](Kopflos&) {});
+        if (t.pl.netz.Aktivitaeten.size() != 9999) state.SkipWithError("nicht alle eingefügt");
+    }
+    state.counters["je Aktivitaet"] =
+        benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TausendEinfuegen)->Unit(benchmark::kMillisecond);
+
+// The same 1 000 insertions in the core alone, without the screen.
+void BM_TausendEinfuegenKern(benchmark::State& state) {
+    test::Testplaner basis;
+    PlanMitLuecken(basis.pl);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Netzplan n = basis.pl.netz;
+        state.ResumeTiming();
+        for (int nr = 5; nr <= 9995; nr += 10) {
+            AktivitaetAnlegen(n, static_cast<std::int16_t>(nr), "Neu", 3);
+            AktivitaetenVerketten(n);
+        }
+        benchmark::DoNotOptimize(n.Aktivitaeten.data());
+    }
+    state.counters["je Aktivitaet"] =
+        benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TausendEinfuegenKern)->Unit(benchmark::kMillisecond);
 
 // The predecessor screen on a large plan: opened and left, then paged
 // through as well (the argument: pages).

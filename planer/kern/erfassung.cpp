@@ -58,8 +58,8 @@ Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstan
         if (eintrag) VorgabeEntfernen(n, a.Nr);
     } else if (!VorgabeSetzen(n, a.Nr, Frueh(art) ? Speicherform(fruehAnfang) : std::string(),
                               Spaet(art) ? Speicherform(spaetEnde) : std::string())) {
-        pl.meldungen->Meldung(1, std::string("Datum-Vorgaben können nur\rzu max. "_cp) + std::to_string(MaxDatumVorgaben) +
-                                     std::string(" Aktivitäten\rerfaßt werden!"_cp));
+        pl.meldungen->Meldung(1, Cp437Text("Datum-Vorgaben können nur\rzu max. "_cp) + std::to_string(MaxDatumVorgaben) +
+                                     Cp437Text(" Aktivitäten\rerfaßt werden!"_cp));
         a.VorgabeArt = 0;
         ergebnis = Vorgabenspeicherung::Voll;
     }

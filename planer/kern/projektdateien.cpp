@@ -345,29 +345,31 @@ bool ProjektdateienLesen(Plandaten& pl) {
 
 bool ProjektSichern(Plandaten& pl) {
     Netzplan& n = pl.netz;
-    // A failure with the resource files must not keep the plan itself from
-    // being written: an end without anyone to ask would lose it.
-    const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
-    if (n.ProjektGeladen && n.DatenGeaendert) {
-        // The four files are one plan: they are replaced together or not at all.
-        const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
-        const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
-        const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
-        const std::string zusatztexte = ZusatztexteBytes(n.Zusatztexte);
-        if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
-                            {pl.Vorgaengerdatei, vorgaenger},
-                            {pl.Vorgabendatei, vorgaben},
-                            {pl.Zusatztextdatei, zusatztexte}}))
-            return false;
-        n.DatenGeaendert = false;
-    }
-    if (!arbeitsmittelGesichert) return false;
+    // The plan files and the resource files name the same activities: they
+    // are replaced together or not at all.
+    const bool plan = n.ProjektGeladen && n.DatenGeaendert;
+    const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
+    const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
+    const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
+    const std::string zusatztexte = plan ? ZusatztexteBytes(n.Zusatztexte) : std::string();
+    std::vector<DateiMitInhalt> dateien;
+    if (plan)
+        dateien = {{pl.Aktivitaetendatei, aktivitaeten},
+                   {pl.Vorgaengerdatei, vorgaenger},
+                   {pl.Vorgabendatei, vorgaben},
+                   {pl.Zusatztextdatei, zusatztexte}};
+    const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
+    for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
+    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    pl.arbeitsmittel.Verwerfen();
+    n.DatenGeaendert = false;
     n.ProjektGeladen = false;
     return true;
 }
 
 void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
+    pl.arbeitsmittel.Verwerfen();
     pl.netz.ProjektGeladen = false;
     pl.netz.ProjektBereit = false;
     pl.netz.DatenGeaendert = false;
@@ -428,42 +430,29 @@ bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlae
 }
 
 bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {
-    const std::string arb = Projektdateiname(pl, projektnummer, "ARB"), ain = Projektdateiname(pl, projektnummer, "AIN"),
-                      aia = Projektdateiname(pl, projektnummer, "AIA");
     int fehler = 0;
     std::string name;
-    if (!d.saetze.Oeffnen(arb, ArbeitsmittelSatzlaenge, &fehler)) name = arb;
-    else if (!d.nummern.Oeffnen(ain, ArbeitsmittelNummerLaenge, &fehler)) name = ain;
-    else if (!d.texte.Oeffnen(aia, ArbeitsmittelTextLaenge, &fehler)) name = aia;
-    if (name.empty()) return true;
-    d = Arbeitsmitteldateien{};
+    if (d.Oeffnen(Projektdateiname(pl, projektnummer, "ARB"), Projektdateiname(pl, projektnummer, "AIN"),
+                  Projektdateiname(pl, projektnummer, "AIA"), &fehler, &name))
+        return true;
     LesefehlerMelden(pl, name, fehler);
     return false;
 }
 
 bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
-    bool gut = true;
-    auto schliessen = [&](auto& datei) {
-        int fehler = 0;
-        const std::string name = datei.Name();
-        if (datei.Schliessen(&fehler)) return;
-        SchreibfehlerMelden(pl, name, fehler, {name});
-        datei = std::remove_reference_t<decltype(datei)>{};
-        gut = false;
-    };
-    schliessen(d.saetze);
-    schliessen(d.nummern);
-    schliessen(d.texte);
-    return gut;
+    int fehler = 0;
+    std::string name;
+    if (d.Schliessen(&fehler, &name)) return true;
+    SchreibfehlerMelden(pl, name, fehler, {d.saetze.Name(), d.nummern.Name(), d.texte.Name()});
+    return false;
 }
 
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
     if (!d.saetze.Offen() || !d.nummern.Offen() || !d.texte.Offen()) return false;
-    std::string voll(satz.substr(0, ArbeitsmittelSatzlaenge));
-    voll.resize(ArbeitsmittelSatzlaenge, '\0');
-    const int ref = d.saetze.Speichern(voll);
-    d.nummern.Einfuegen(ArbeitsmittelNummer(voll), ref);
-    d.texte.Einfuegen(ArbeitsmittelText(voll), ref);
+    const int ref = d.saetze.Speichern(satz);
+    const std::string voll = d.saetze.Lesen(ref);
+    d.nummern.Einfuegen(d.nummern.SchluesselAus(voll, Arbeitsmitteldateien::NummerOffset), ref);
+    d.texte.Einfuegen(d.texte.SchluesselAus(voll, Arbeitsmitteldateien::TextOffset), ref);
     return true;
 }
 

@@ -82,7 +82,7 @@ std::vector<std::int16_t> ZyklusSuchen(const Netzplan& n, std::int16_t nr, std::
 
 std::string ZyklusText(std::span<const std::int16_t> kette) {
     constexpr std::size_t Gezeigt = 4;
-    const std::string pfeil(" → "_cp);
+    const std::string pfeil = Cp437Text(" → "_cp);
     std::string text = "Zyklus: ";
     for (std::size_t i = 0; i < kette.size(); ++i) {
         const bool lang = kette.size() > 2 * Gezeigt + 1;

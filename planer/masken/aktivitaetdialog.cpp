@@ -47,13 +47,13 @@ void FeldStatus(Planer& pl, std::string_view zurueck) { StatuszeileSchreiben(pl,
 void Rahmen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     const std::string linie(X2 - X1 - 1, static_cast<char>(0xC4));
-    TextSchreiben(b, X1, Y1, Normal, std::string("┌"_cp) + linie + std::string("┐"_cp));
+    TextSchreiben(b, X1, Y1, Normal, Cp437Text("┌"_cp) + linie + Cp437Text("┐"_cp));
     for (int y = Y1 + 1; y < Y2; ++y) {
         TextSchreiben(b, X1, y, Normal, "│"_cp);
         TextSchreiben(b, X2, y, Normal, "│"_cp);
     }
-    for (const int y : {8, 11}) TextSchreiben(b, X1, y, Normal, std::string("├"_cp) + linie + std::string("┤"_cp));
-    TextSchreiben(b, X1, Y2, Normal, std::string("└"_cp) + linie + std::string("┘"_cp));
+    for (const int y : {8, 11}) TextSchreiben(b, X1, y, Normal, Cp437Text("├"_cp) + linie + Cp437Text("┤"_cp));
+    TextSchreiben(b, X1, Y2, Normal, Cp437Text("└"_cp) + linie + Cp437Text("┘"_cp));
     TextSchreiben(b, 20, 6, Normal, "Akt.-Nr.");
     TextSchreiben(b, 30, 6, Normal, "Bezeichnung");
     TextSchreiben(b, 58, 6, Normal, "Dauer");
@@ -197,7 +197,7 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
         Schreiben(pl, DatumSpalte, zeile, text);
         Meldung(pl.bildschirm, 1,
                 "Datum " + getippt + " kein Arbeitstag,\r" +
-                    std::string(art == Frueh ? "nächster Arbeitstag angenommen"_cp : "vorhergehender Arbeitstag angenommen"_cp));
+                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp : "vorhergehender Arbeitstag angenommen"_cp));
         return status;
     }
 }

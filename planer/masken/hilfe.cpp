@@ -168,12 +168,17 @@ std::uint8_t Hilfeattribut(const Planer& pl, std::uint8_t attribut) {
 }  // namespace
 
 std::string HilfedateiSuchen() {
-    const std::string neben = EigenesVerzeichnis() + "/" + std::string(HilfedateiName);
-    if (DateiExistiert(neben)) return neben;
-#ifdef VQ_DATENVERZEICHNIS
-    const std::string installiert = std::string(VQ_DATENVERZEICHNIS) + "/" + std::string(HilfedateiName);
-    if (DateiExistiert(installiert)) return installiert;
+    const std::string programm = EigenesVerzeichnis();
+    const std::string neben = programm + "/" + std::string(HilfedateiName);
+    std::vector<std::string> orte{neben};
+#ifdef VQ_DATEN_RELATIV
+    orte.push_back(programm + "/" + VQ_DATEN_RELATIV + "/" + std::string(HilfedateiName));
 #endif
+#ifdef VQ_DATENVERZEICHNIS
+    orte.push_back(std::string(VQ_DATENVERZEICHNIS) + "/" + std::string(HilfedateiName));
+#endif
+    for (const std::string& ort : orte)
+        if (DateiExistiert(ort)) return ort;
     return neben;
 }
 

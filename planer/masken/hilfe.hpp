@@ -51,8 +51,9 @@ inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,  
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data
-// directory; when neither has it, the name beside the program (the first
-// request then says that the file is missing).
+// directory (share/vq next to the program's bin, then the one configured
+// at build time); when none has it, the name beside the program (the
+// first request then says that the file is missing).
 std::string HilfedateiSuchen();
 
 // No help file open, no help window (start-up).

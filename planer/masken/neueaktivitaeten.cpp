@@ -32,8 +32,16 @@ void Schreiben(Planer& pl, int spalte, std::string_view text) {
     Schreibe(pl.bildschirm, text);
 }
 
+// The row's number; none (0) when all numbers are in use.
 void NummerSchreiben(Planer& pl, std::int16_t nummer) {
-    Schreiben(pl, NummerSpalte, RechtsBuendig(std::to_string(nummer), 4));
+    Schreiben(pl, NummerSpalte, nummer == 0 ? std::string(4, ' ') : RechtsBuendig(std::to_string(nummer), 4));
+}
+
+// True when a new activity can get a number at all; else the notice.
+bool NummerFrei(Planer& pl) {
+    if (NummerVorschlagen(pl.netz) != 0) return true;
+    Meldung(pl.bildschirm, 1, "Alle Aktivitäten-Nummern\rvon 1 bis 9999 sind vergeben."_cp);
+    return false;
 }
 
 // An entry field of the row at the cursor's line, its text shown first.
@@ -109,6 +117,11 @@ bool ZeileErfassen(Planer& pl, Zeile& z) {
             case code::Links: NummerAendern(pl, z); break;
             case code::Abbruch: return false;
             case code::Fertig:
+                if (!NummerFrei(pl)) break;  // the plan is full: the list can still be corrected
+                if (z.nummer == 0) {         // a number became free in the row editing
+                    z.nummer = NummerVorschlagen(pl.netz);
+                    NummerSchreiben(pl, z.nummer);
+                }
                 pl.Namenpuffer = OhneEndLeerzeichen(pl.Namenpuffer);
                 switch (DauerErfassen(pl, z)) {
                     case Feldfolge::Weiter: return true;
@@ -156,10 +169,6 @@ void NeueAktivitaeten(Planer& pl) {
         for (;;) {
             Zeile z;
             z.nummer = NummerVorschlagen(pl.netz);
-            if (z.nummer == 0) {
-                Meldung(b, 1, "Alle Aktivitäten-Nummern\rvon 1 bis 9999 sind vergeben."_cp);
-                break;
-            }
             NummerSchreiben(pl, z.nummer);
             if (!ZeileErfassen(pl, z)) break;
             Anlegen(pl, z);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
@@ -133,13 +134,7 @@ TEST_F(ErfassungE2e, FuenfAktivitaetenMitVorgaengernUndStartterminEingetipptUndG
     s.Tippen("S");
     ASSERT_TRUE(s.WartenAuf("Hinweis:  Projekt NEU5 gespeichert"));
     const std::string gespeichert = DateiInhalt(dir / "NETZ" / "NETNEU5.KNT");
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Left");
-    ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAufEnde());
-    EXPECT_EQ(s.Exitcode(), 0);
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
 
     const std::string knt = Aktivitaet(1, "Planung", 5, 1) + Aktivitaet(2, "Material bestellen", 3, 0) +
                             Aktivitaet(3, "Aufbau", 10, 0) + Aktivitaet(4, "Pr\x81" "fung", 2, 0) +

@@ -165,7 +165,8 @@ TEST_F(Neueingabe, DauerNurGanzeZahlenVonNullBis9999) {
 }
 
 // 9 998 activities: the screen opens on the last page, the proposal is
-// 9999; page up goes back a page of 19; with 9 999 the numbers are used up.
+// 9999; page up goes back a page of 19; with 9 999 the numbers are used
+// up: the new row has none, and a row typed in gets the notice.
 TEST_F(Neueingabe, GrosserPlanOeffnetAufDerLetztenSeite) {
     Plan(1, 9998);
     std::string bild = Lauf();
@@ -178,8 +179,25 @@ TEST_F(Neueingabe, GrosserPlanOeffnetAufDerLetztenSeite) {
     EXPECT_EQ(Zeile(22, 1, 6), "│9979 ") << bild;
     tasten().Tippen("Letzte\r1\r");
     bild = Lauf();
-    EXPECT_NE(bild.find("Alle Aktivitäten-Nummern"), std::string::npos) << bild;
     EXPECT_EQ(netz().Aktivitaeten.back().Nr, 9999);
+    EXPECT_EQ(Zeile(23, 1, 12), "│     Letzte") << bild;
+    tasten().Tippen("Noch eine\r");
+    bild = Lauf();
+    EXPECT_NE(bild.find("Alle Aktivitäten-Nummern"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("von 1 bis 9999 sind vergeben."), std::string::npos) << bild;
+    EXPECT_EQ(netz().Aktivitaeten.size(), 9999u);
+}
+
+// A full plan can still be corrected: a deleted activity frees its number
+// for the new row.
+TEST_F(Neueingabe, VollerPlanGibtDieNummerNachDemLoeschenFrei) {
+    Plan(1, 9999);
+    tasten().Drueck(tasten::Hoch).Drueck(Enter).Drueck(tasten::F(9)).Tippen("j").Drueck(Enter);
+    tasten().Tippen("Ersatz\r4\r").Drueck(Esc);
+    Ganz();
+    ASSERT_EQ(netz().Aktivitaeten.size(), 9999u);
+    EXPECT_EQ(A(9999).Bezeichnung, "Ersatz");
+    EXPECT_EQ(A(9999).Dauer, 4);
 }
 
 // With 9 999 in use above gaps, a proposal past 9999 takes the lowest free number.

@@ -362,7 +362,7 @@ protected:
 };
 
 std::string Arbeitsmittel(const char* nummer, const char* text) {
-    std::string s = Bytes({1, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
+    std::string s = Bytes({0, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
     s.resize(7, '\0');
     s += Bytes({static_cast<int>(std::strlen(text))}) + text;
     s.resize(23, '\0');

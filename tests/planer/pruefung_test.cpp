@@ -1018,23 +1018,45 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
     }
 }
 
-TEST_F(Sichern, ArbeitsmittelfehlerHaeltDenNetzplanNichtAuf) {
-    // The resource files fail to be written (their name is now taken by a
-    // directory): the network plan is written all the same, so that an end
-    // that cannot ask any more still leaves the plan on disk.
+TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
+    // The resource records name activities by number: the plan and its
+    // resource files are replaced together. Under a file size limit the
+    // resource file cannot be written, so no file of the set is replaced
+    // and everything stays in memory to be saved again.
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
     PlanAnlegen(2, 1);
     ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "S", pl.arbeitsmittel));
-    ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, std::string(23, 'x')));
-    std::filesystem::create_directory("NETS.ARB");
+    std::string satz(23, 'x');
+    satz[2] = 4;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, satz));  // 115 bytes
+    const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ::getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit eng = alt;
+    eng.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &eng);
     bool gesichert = true;
     const auto schirme = Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); });
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterSignal);
+
     EXPECT_FALSE(gesichert);
     ASSERT_EQ(schirme.size(), 1u);
     EXPECT_NE(schirme[0].find("Datei NETS.ARB"), std::string::npos) << schirme[0];
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.arbeitsmittel.Offen());
+
+    ASSERT_TRUE(ProjektSichern(pl));  // without the limit the whole set is written
     EXPECT_EQ(KntLesen(Datei("NETS.KNT")), (std::vector<Erwartet>{{1, "Neu", 2, 0}, {2, "Neu", 2, 0}}));
-    EXPECT_EQ(Datei("NETS.ZGR"), Link(1, 2));
-    EXPECT_FALSE(pl.netz.DatenGeaendert);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);  // the failure is reported: the project stays open
+    EXPECT_EQ(Datei("NETS.ARB").size(), 5u * 23u);
+    EXPECT_EQ(Datei("NETS.ARB").substr(0, 3), std::string({0, 0, 4}));  // in use, number text of 4
+    EXPECT_EQ(Datei("NETS.AIN").size(), 5u * 8u);
+    EXPECT_EQ(Datei("NETS.AIA").size(), 5u * 19u);
+    EXPECT_FALSE(pl.arbeitsmittel.Offen());
+    EXPECT_FALSE(pl.netz.ProjektGeladen);
 }
 
 // --- 4. dates ------------------------------------------------------------------------
