@@ -173,7 +173,11 @@ std::string Sicherungsdateiname(const Plandaten& pl, int nummer) {
     return (pl.konfiguration.NETDIR + "NET" + pl.Projektnummer + ".").substr(0, 80) + ziffern;
 }
 
-std::string Projektstammdateiname(const Plandaten& pl) { return pl.konfiguration.ASTDIR + "AST" + pl.Projektnummer + ".DAT"; }
+std::string Projektstammdateiname(const Plandaten& pl) { return Projektstammdateiname(pl, pl.Projektnummer); }
+
+std::string Projektstammdateiname(const Plandaten& pl, std::string_view projektnummer) {
+    return pl.konfiguration.ASTDIR + "AST" + std::string(projektnummer) + ".DAT";
+}
 
 bool ProjektVorhanden(const Plandaten& pl) { return DateiExistiert(Projektstammdateiname(pl)); }
 
@@ -427,6 +431,16 @@ bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlae
     inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
     inhalt.append(saetze);
     return Schreiben(pl, name, inhalt);
+}
+
+bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string& saetze,
+                        bool& vorhanden) {
+    std::vector<std::string_view> ganze;
+    const Lesen l = SaetzeLesen(pl, name, satzlaenge, ganze, saetze);
+    vorhanden = l != Lesen::Fehlt;
+    if (l != Lesen::Gelesen) saetze.clear();
+    else saetze.resize(ganze.size() * satzlaenge);
+    return l != Lesen::Fehler;
 }
 
 bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {

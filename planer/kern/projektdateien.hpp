@@ -46,8 +46,9 @@ bool ProjektnummerGueltig(std::string_view nummer);
 // characters) into Aktivitaetendatei, Vorgaengerdatei, Vorgabendatei,
 // Zusatztextdatei.
 void ProjektdateinamenSetzen(Plandaten& pl);
-// ASTDIR + "AST" + P + ".DAT".
+// ASTDIR + "AST" + P + ".DAT", for the open project or any other.
 std::string Projektstammdateiname(const Plandaten& pl);
+std::string Projektstammdateiname(const Plandaten& pl, std::string_view projektnummer);
 // A project exists when its master data file does.
 bool ProjektVorhanden(const Plandaten& pl);
 
@@ -141,6 +142,14 @@ void KalendervorschlagSetzen(Plandaten& pl);
 // of an incomplete last record are overwritten), through a new file renamed
 // over the old. False after a notice with the file and the error.
 bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
+
+// The whole records of a project file, for the routines that work on the
+// files directly (the merge). A missing file: vorhanden false, no records.
+// False after a notice naming the file when it exists but cannot be read;
+// a file that ends in an incomplete record is named in a notice and its
+// whole records are taken.
+bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string& saetze,
+                        bool& vorhanden);
 
 // Opens the three resource files of project P from NETDIR ("NET" + P +
 // ".ARB", ".AIN", ".AIA"; missing ones are empty), a missing or stale index

@@ -1,0 +1,536 @@
+#include "planer/kern/zusammenfassung.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/plandaten.hpp"
+#include "planer/kern/projektdateien.hpp"
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "tests/hilfe/testhilfe.hpp"
+
+namespace vq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the core says; answers questions with J.
+struct Mitschrift : Meldekanal {
+    std::vector<std::string> meldungen;
+    std::uint8_t Meldung(int, std::string_view text) override {
+        meldungen.emplace_back(text);
+        return 'J';
+    }
+    void Fehler(std::string_view text) override { meldungen.emplace_back(text); }
+};
+
+// A plan as the tests describe it.
+struct Plan {
+    std::vector<int> nummern = {};
+    std::vector<Vorgaenger> links = {};
+    std::vector<DatumVorgabe> vorgaben = {};
+    std::vector<Zusatztext> texte = {};
+    std::vector<std::pair<int, std::string>> arbeitsmittel = {};
+};
+
+std::string Bezeichnung(const std::string& projekt, int nr) { return projekt + "-" + std::to_string(nr); }
+int Dauer(int nr) { return nr % 7 + 1; }
+Textzeilen Text(const std::string& zeile) { return {zeile, "", "", "", ""}; }
+
+class ZusammenfassungTest : public ::testing::Test {
+protected:
+    test::Arbeitsverzeichnis verzeichnis;
+    Mitschrift kanal;
+    Plandaten pl{kanal};
+
+    void SetUp() override {
+        pl.konfiguration.NETDIR = "NETZ\\";
+        pl.konfiguration.ASTDIR = "STAMM\\";
+        fs::create_directory("NETZ");
+        fs::create_directory("STAMM");
+    }
+
+    Plandaten Projekt(const std::string& nummer) {
+        Plandaten p{kanal};
+        p.konfiguration = pl.konfiguration;
+        p.Projektnummer = nummer;
+        ProjektdateinamenSetzen(p);
+        return p;
+    }
+
+    // The project's files as the planner saves them, and its master data.
+    void Anlegen(const std::string& nummer, const Plan& plan, bool stamm = true) {
+        Plandaten p = Projekt(nummer);
+        for (int nr : plan.nummern)
+            AktivitaetEinfuegen(p.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), Bezeichnung(nummer, nr),
+                                                       static_cast<std::int16_t>(Dauer(nr))));
+        p.netz.Vorgaengerliste = plan.links;
+        p.netz.DatumVorgaben = plan.vorgaben;
+        p.netz.Zusatztexte = plan.texte;
+        ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, nummer, p.arbeitsmittel));
+        for (const auto& [nr, name] : plan.arbeitsmittel)
+            ArbeitsmittelSpeichern(p.arbeitsmittel, ArbeitsmittelSatz(static_cast<std::int16_t>(nr), name));
+        p.netz.ProjektGeladen = p.netz.DatenGeaendert = true;
+        ASSERT_TRUE(ProjektSichern(p));
+        if (stamm) {
+            ASSERT_TRUE(StammdatenSchreiben(p));
+        }
+    }
+
+    std::string Datei(const std::string& nummer, const std::string& ext) {
+        return test::DateiInhalt(NativerPfad(Projektdateiname(pl, nummer, ext)));
+    }
+
+    std::map<std::string, std::string> Ordner() {
+        std::map<std::string, std::string> inhalt;
+        for (const auto& e : fs::directory_iterator("NETZ")) inhalt[e.path().filename()] = test::DateiInhalt(e.path());
+        return inhalt;
+    }
+
+    Zusammenfassungsergebnis Zusammenfassen(const std::string& von, const std::string& in, int versatz,
+                                            Zusammenfassungsbilanz* bilanz = nullptr) {
+        Zusammenfassungsseite quelle, ziel;
+        EXPECT_TRUE(QuelleLesen(pl, von, quelle).gelesen);
+        EXPECT_TRUE(ZielLesen(pl, in, quelle, ziel).gelesen);
+        return vq::Zusammenfassen(pl, quelle, ziel, versatz, bilanz);
+    }
+
+    // The project as the planner's load reads it.
+    Netzplan Geladen(const std::string& nummer) {
+        Plandaten p = Projekt(nummer);
+        EXPECT_TRUE(ProjektLaden(p, nummer));
+        return p.netz;
+    }
+
+    // The resource records in the order of the number index: number text and name.
+    std::vector<std::pair<std::string, std::string>> Arbeitsmittel(const std::string& nummer) {
+        Plandaten p = Projekt(nummer);
+        Arbeitsmitteldateien d;
+        EXPECT_TRUE(ArbeitsmittelDateienOeffnen(p, nummer, d));
+        std::vector<std::pair<std::string, std::string>> liste;
+        std::string schluessel;
+        int ref = 0;
+        d.nummern.Zuruecksetzen();
+        while (d.nummern.Naechster(schluessel, ref))
+            liste.emplace_back(ArbeitsmittelNummer(d.saetze.Lesen(ref)), ArbeitsmittelName(d.saetze.Lesen(ref)));
+        return liste;
+    }
+};
+
+std::vector<int> Nummern(const Netzplan& n) {
+    std::vector<int> v;
+    for (const auto& a : n.Aktivitaeten) v.push_back(a.Nr);
+    return v;
+}
+
+// --- the merge's own cases ----------------------------------------------------
+
+TEST_F(ZusammenfassungTest, AktivitaetenUndVorgaengerHinterDenEigenenVerschoben) {
+    Anlegen("1", {{10, 20, 30}, {{10, 20}, {20, 30}}});
+    Anlegen("2", {{1, 2}, {{1, 2}}});
+    const std::string quelleVorher = Datei("1", "KNT") + Datei("1", "ZGR");
+    const std::string zielKnt = Datei("2", "KNT"), quelleKnt = Datei("1", "KNT");
+
+    Zusammenfassungsbilanz bilanz;
+    ASSERT_EQ(Zusammenfassen("1", "2", 1000, &bilanz), Zusammenfassungsergebnis::Fertig);
+
+    // The target's records first, then the source's, copied but for the number.
+    const std::string knt = Datei("2", "KNT");
+    ASSERT_EQ(knt.size(), 5u * 26u);
+    EXPECT_EQ(knt.substr(0, 52), zielKnt);
+    for (int i = 0; i < 3; ++i) {
+        const Aktivitaet a = AktivitaetAusSatz(std::string_view(knt).substr(static_cast<std::size_t>(52 + 26 * i), 26));
+        EXPECT_EQ(a.Nr, 1010 + 10 * i);
+        EXPECT_EQ(knt.substr(static_cast<std::size_t>(52 + 26 * i + 2), 24),
+                  quelleKnt.substr(static_cast<std::size_t>(26 * i + 2), 24));
+    }
+    EXPECT_EQ(Datei("2", "ZGR"), VorgaengerBytes({{1, 2}, {1010, 1020}, {1020, 1030}}));
+    EXPECT_EQ(Datei("1", "KNT") + Datei("1", "ZGR"), quelleVorher);  // the source stays as it was
+    EXPECT_TRUE(pl.netz.ErfassungGeaendert);
+    EXPECT_EQ(bilanz.aktivitaeten, 3);
+    EXPECT_EQ(bilanz.vorgaenger, 2);
+
+    const Netzplan n = Geladen("2");
+    EXPECT_EQ(Nummern(n), (std::vector<int>{1, 2, 1010, 1020, 1030}));
+    EXPECT_EQ(n.Aktivitaeten[3].Bezeichnung, "1-20");
+    EXPECT_EQ(n.Aktivitaeten[3].Dauer, Dauer(20));
+    EXPECT_TRUE(kanal.meldungen.empty()) << kanal.meldungen.front();
+}
+
+TEST_F(ZusammenfassungTest, VersatzNullUebernimmtDieNummern) {
+    Anlegen("1", {{10, 20}, {{10, 20}}});
+    Anlegen("2", {{1, 2}, {}});
+    ASSERT_EQ(Zusammenfassen("1", "2", 0), Zusammenfassungsergebnis::Fertig);
+    EXPECT_EQ(Nummern(Geladen("2")), (std::vector<int>{1, 2, 10, 20}));
+    EXPECT_EQ(Datei("2", "ZGR"), VorgaengerBytes({{10, 20}}));
+}
+
+TEST_F(ZusammenfassungTest, ZielOhneNetzdateienBekommtGenauDieVerschobenenSaetze) {
+    Anlegen("1", {{10, 20}, {{10, 20}}, {{20, "", "20270301"}}, {{10, Text("zehn")}}});
+    Plandaten ziel = Projekt("3");
+    ASSERT_TRUE(StammdatenSchreiben(ziel));  // master data only
+
+    Zusammenfassungsseite q, z;
+    const Zusammenfassungslesen rq = QuelleLesen(pl, "1", q);
+    ASSERT_TRUE(rq.gelesen);
+    EXPECT_TRUE(rq.fehlende.empty());
+    const Zusammenfassungslesen rz = ZielLesen(pl, "3", q, z);
+    ASSERT_TRUE(rz.gelesen);
+    EXPECT_EQ(rz.fehlende, (std::vector<std::string>{"NETZ\\NET3.KNT", "NETZ\\NET3.ZGR", "NETZ\\NET3.FIX", "NETZ\\NET3.ZUS"}));
+    EXPECT_FALSE(fs::exists("NETZ/NET3.KNT"));  // nothing is made before the merge
+    ASSERT_EQ(vq::Zusammenfassen(pl, q, z, 100), Zusammenfassungsergebnis::Fertig);
+
+    std::vector<Aktivitaet> erwartet{NeueAktivitaet(110, "1-10", static_cast<std::int16_t>(Dauer(10))),
+                                     NeueAktivitaet(120, "1-20", static_cast<std::int16_t>(Dauer(20)))};
+    EXPECT_EQ(Datei("3", "KNT"), AktivitaetenBytes(erwartet));
+    EXPECT_EQ(Datei("3", "ZGR"), VorgaengerBytes({{110, 120}}));
+    EXPECT_EQ(Datei("3", "FIX"), VorgabenBytes({{120, "", "20270301"}}));
+    EXPECT_EQ(Datei("3", "ZUS"), ZusatztexteBytes({{110, Text("zehn")}}));
+}
+
+TEST_F(ZusammenfassungTest, OhneVorgabenUndTexteDerQuelleBleibenDieDesZielsUnberuehrt) {
+    Anlegen("1", {{10}, {}});
+    fs::remove("NETZ/NET1.FIX");
+    fs::remove("NETZ/NET1.ZUS");
+    Anlegen("2", {{1}, {}, {{1, "20270301", ""}}, {{1, Text("eins")}}});
+    Plandaten leer = Projekt("3");
+    ASSERT_TRUE(StammdatenSchreiben(leer));
+    const std::string fix = Datei("2", "FIX"), zus = Datei("2", "ZUS");
+
+    Zusammenfassungsseite q, z;
+    const Zusammenfassungslesen rq = QuelleLesen(pl, "1", q);
+    ASSERT_TRUE(rq.gelesen);
+    EXPECT_EQ(rq.fehlende, (std::vector<std::string>{"NETZ\\NET1.FIX", "NETZ\\NET1.ZUS"}));
+    ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+    ASSERT_EQ(vq::Zusammenfassen(pl, q, z, 100), Zusammenfassungsergebnis::Fertig);
+    EXPECT_EQ(Datei("2", "FIX"), fix);
+    EXPECT_EQ(Datei("2", "ZUS"), zus);
+
+    // A target without them does not get them.
+    const Zusammenfassungslesen rz = ZielLesen(pl, "3", q, z);
+    EXPECT_EQ(rz.fehlende, (std::vector<std::string>{"NETZ\\NET3.KNT", "NETZ\\NET3.ZGR"}));
+    ASSERT_EQ(vq::Zusammenfassen(pl, q, z, 100), Zusammenfassungsergebnis::Fertig);
+    EXPECT_FALSE(fs::exists("NETZ/NET3.FIX"));
+    EXPECT_FALSE(fs::exists("NETZ/NET3.ZUS"));
+    EXPECT_EQ(Nummern(Geladen("3")), (std::vector<int>{110}));
+}
+
+TEST_F(ZusammenfassungTest, FehlendeUndUnlesbareDateien) {
+    Anlegen("1", {{10}, {}});
+    Anlegen("2", {{1}, {}});
+    Zusammenfassungsseite q, z;
+
+    fs::rename("NETZ/NET1.ZGR", "NETZ/NET1.ALT");
+    Zusammenfassungslesen r = QuelleLesen(pl, "1", q);
+    EXPECT_FALSE(r.gelesen);
+    EXPECT_EQ(r.fehlt, "NETZ\\NET1.ZGR");
+    fs::rename("NETZ/NET1.ALT", "NETZ/NET1.ZGR");
+    r = QuelleLesen(pl, "7", q);
+    EXPECT_FALSE(r.gelesen);
+    EXPECT_EQ(r.fehlt, "NETZ\\NET7.KNT");
+
+    // A file that is there but cannot be read is named with the reason.
+    fs::remove("NETZ/NET1.FIX");
+    fs::create_directory("NETZ/NET1.FIX");
+    r = QuelleLesen(pl, "1", q);
+    EXPECT_FALSE(r.gelesen);
+    EXPECT_TRUE(r.fehlt.empty());
+    ASSERT_EQ(kanal.meldungen.size(), 1u);
+    EXPECT_NE(kanal.meldungen[0].find("NETZ/NET1.FIX"), std::string::npos) << kanal.meldungen[0];
+    fs::remove("NETZ/NET1.FIX");
+
+    ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+    r = ZielLesen(pl, "5", q, z);  // no master data
+    EXPECT_FALSE(r.gelesen);
+    EXPECT_EQ(r.stammFehler, ENOENT);
+    fs::remove("NETZ/NET2.KNT");
+    fs::create_directory("NETZ/NET2.KNT");
+    r = ZielLesen(pl, "2", q, z);
+    EXPECT_FALSE(r.gelesen);
+    EXPECT_EQ(r.stammFehler, 0);
+}
+
+TEST_F(ZusammenfassungTest, GleichesProjektWirdAbgelehnt) {
+    Anlegen("1", {{10}, {}});
+    const auto vorher = Ordner();
+    Zusammenfassungsseite q, z;
+    ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+    ASSERT_TRUE(ZielLesen(pl, "1", q, z).gelesen);
+    EXPECT_EQ(vq::Zusammenfassen(pl, q, z, 100), Zusammenfassungsergebnis::Abgelehnt);
+    EXPECT_EQ(Ordner(), vorher);
+    EXPECT_FALSE(pl.netz.ErfassungGeaendert);
+}
+
+// --- the offset --------------------------------------------------------------------
+
+TEST_F(ZusammenfassungTest, VersatzMitKonfliktWirdMitVorschlagAbgelehnt) {
+    struct Fall {
+        const char* name;
+        Plan quelle, ziel;
+        int versatz;
+        Versatzpruefung::Art art;
+        int nummer, vorschlag;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"number taken", {{10, 20, 30}}, {{10, 110, 1020}}, 1000, Versatzpruefung::Vergeben, 1020, 200,
+         "Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 200"},
+        {"taken at offset 0", {{10, 20}}, {{10}}, 0, Versatzpruefung::Vergeben, 10, 100,
+         "Aktivitäten-Nr. 10 ist im Projekt 2 schon vergeben; Vorschlag: 100"},
+        {"free", {{10, 20, 30}}, {{10, 110, 1020}}, 200, Versatzpruefung::Frei, 0, -1, ""},
+        {"past 9999", {{10, 20}}, {{1}}, 9980, Versatzpruefung::GroesserAls9999, 10000, 0,
+         "Aktivitäten-Nr. 10000 ist größer als 9999; Vorschlag: 0"},
+        {"9999 still fits", {{10, 20}}, {{1}}, 9979, Versatzpruefung::Frei, 0, -1, ""},
+        {"below 1", {{10, 20}}, {{1}}, -10, Versatzpruefung::KleinerAls1, 0, 0,
+         "Aktivitäten-Nr. 0 ist kleiner als 1; Vorschlag: 0"},
+        {"no offset left", {{1, 9999}}, {{1}}, 0, Versatzpruefung::Vergeben, 1, -1,
+         "Aktivitäten-Nr. 1 ist im Projekt 2 schon vergeben; kein Versatz frei"},
+        // A link of the source to a number it has no activity for would
+        // attach to the target's activity of that number.
+        {"source link to a missing activity", {{10}, {{99, 10}}}, {{1099}}, 1000, Versatzpruefung::Vergeben, 1099,
+         0, "Aktivitäten-Nr. 1099 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
+        // A text the target keeps for a missing activity would become the new one's.
+        {"target text without its activity", {{20}}, {{1}, {}, {}, {{1020, Text("alt")}}}, 1000,
+         Versatzpruefung::Vergeben, 1020, 0, "Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
+        {"resource number", {{10}, {}, {}, {}, {{9995, "Kran"}}}, {{1}}, 5, Versatzpruefung::GroesserAls9999, 10000,
+         0, "Aktivitäten-Nr. 10000 ist größer als 9999; Vorschlag: 0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator("NETZ")) fs::remove(e.path());
+        Anlegen("1", f.quelle);
+        Anlegen("2", f.ziel);
+        Zusammenfassungsseite q, z;
+        ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+        ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+        const Versatzpruefung p = VersatzPruefen(q, z, f.versatz);
+        EXPECT_EQ(p.art, f.art);
+        if (f.art == Versatzpruefung::Frei) continue;
+        EXPECT_EQ(p.nummer, f.nummer);
+        EXPECT_EQ(p.vorschlag, f.vorschlag);
+        EXPECT_EQ(Versatzmeldung(p, "2"), Utf8ZuCp437(f.meldung));
+        if (p.vorschlag >= 0) {
+            EXPECT_EQ(VersatzPruefen(q, z, p.vorschlag).art, Versatzpruefung::Frei);
+        }
+        // Refused: nothing is written.
+        const auto vorher = Ordner();
+        EXPECT_EQ(vq::Zusammenfassen(pl, q, z, f.versatz), Zusammenfassungsergebnis::Abgelehnt);
+        EXPECT_EQ(Ordner(), vorher);
+    }
+}
+
+TEST_F(ZusammenfassungTest, MeldungOhneVorschlagWennDieZeileVollWaere) {
+    const Versatzpruefung p{Versatzpruefung::Vergeben, 9999, 1100};
+    EXPECT_EQ(Versatzmeldung(p, "ABCDE"), Utf8ZuCp437("Aktivitäten-Nr. 9999 ist im Projekt ABCDE schon vergeben"));
+    EXPECT_EQ(Versatzmeldung(p, "AB"), Utf8ZuCp437("Aktivitäten-Nr. 9999 ist im Projekt AB schon vergeben; Vorschlag: 1100"));
+}
+
+TEST_F(ZusammenfassungTest, HoechstensSiebzigDatumVorgaben) {
+    auto vorgaben = [](int von, int anzahl) {
+        std::vector<DatumVorgabe> v;
+        for (int i = 0; i < anzahl; ++i) v.push_back({static_cast<std::int16_t>(von + i), "20270301", ""});
+        return v;
+    };
+    auto nummern = [](int von, int anzahl) {
+        std::vector<int> v;
+        for (int i = 0; i < anzahl; ++i) v.push_back(von + i);
+        return v;
+    };
+    struct Fall {
+        int ziel, quelle;
+        bool frei;
+    };
+    for (const Fall& f : {Fall{40, 30, true}, Fall{40, 31, false}, Fall{0, 71, false}, Fall{71, 0, true}}) {
+        SCOPED_TRACE(std::to_string(f.ziel) + " + " + std::to_string(f.quelle));
+        Anlegen("1", {nummern(1, 80), {}, vorgaben(1, f.quelle)});
+        Anlegen("2", {nummern(1, 80), {}, vorgaben(1, f.ziel)});
+        Zusammenfassungsseite q, z;
+        ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+        ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+        const Versatzpruefung p = VersatzPruefen(q, z, 100);
+        EXPECT_EQ(p.art, f.frei ? Versatzpruefung::Frei : Versatzpruefung::ZuVieleVorgaben);
+        if (!f.frei) {
+            EXPECT_EQ(Versatzmeldung(p, "2"), "Mehr als 70 Datum-Vorgaben im Projekt 2");
+        }
+    }
+}
+
+// --- resources -------------------------------------------------------------------
+
+// A resource record as another program might leave it: a number text of
+// its own form, the name.
+std::string FremderSatz(const std::string& nummerntext, const std::string& name) {
+    std::string s(23, '\0');
+    s[2] = static_cast<char>(nummerntext.size());
+    s.replace(3, nummerntext.size(), nummerntext);
+    s[7] = static_cast<char>(name.size());
+    s.replace(8, name.size(), name);
+    return s;
+}
+
+TEST_F(ZusammenfassungTest, ArbeitsmittelMitNeuerNummerInDenSchluesselnDesZiels) {
+    Anlegen("1", {{10, 30}, {}, {}, {}, {{30, "Team A"}, {10, "Kran"}, {10, "Bagger"}}});
+    // " 7", a blank and 7, from another program; the number index no longer matches.
+    std::string arb = Datei("1", "ARB") + FremderSatz(" 7", "Lkw");
+    ASSERT_TRUE(DateiSchreibenSicher("NETZ/NET1.ARB", arb));
+    // The target has a freed record, which the first record merged takes.
+    Anlegen("2", {{1}, {}, {}, {}, {{1, "Kran"}, {1, "weg"}}});
+    {
+        Plandaten p = Projekt("2");
+        ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, "2", p.arbeitsmittel));
+        ArbeitsmittelLoeschen(p, ArbeitsmittelVon(p.arbeitsmittel, 1)[1].ref);
+        p.netz.ProjektGeladen = true;
+        ASSERT_TRUE(ProjektSichern(p));
+    }
+    ASSERT_EQ(Datei("2", "ARB").size(), 2u * 23u);
+
+    Zusammenfassungsbilanz bilanz;
+    ASSERT_EQ(Zusammenfassen("1", "2", 100, &bilanz), Zusammenfassungsergebnis::Fertig);
+    EXPECT_EQ(bilanz.arbeitsmittel, 4);
+    EXPECT_EQ(Arbeitsmittel("2"), (std::vector<std::pair<std::string, std::string>>{
+                                      {"0001", "Kran"}, {"0107", "Lkw"}, {"0110", "Kran"}, {"0110", "Bagger"}, {"0130", "Team A"}}));
+    const std::string zielArb = Datei("2", "ARB");
+    ASSERT_EQ(zielArb.size(), 5u * 23u);
+    EXPECT_EQ(zielArb.substr(23, 7), std::string("\0\0\x04" "0107", 7));  // the freed record, taken first
+    // The name and the rest of each record go unchanged.
+    EXPECT_EQ(zielArb.substr(23 + 7, 16), FremderSatz(" 7", "Lkw").substr(7));
+    EXPECT_EQ(Datei("1", "ARB"), arb);  // the source is not written, its stale index neither
+}
+
+TEST_F(ZusammenfassungTest, FalscheArbeitsmittelNummerLaesstDasZielUnveraendert) {
+    Anlegen("1", {{10}, {}, {}, {}, {{10, "Kran"}}});
+    ASSERT_TRUE(DateiSchreibenSicher("NETZ/NET1.ARB", Datei("1", "ARB") + FremderSatz("7a", "Lkw")));
+    Anlegen("2", {{1}, {}, {}, {}, {{1, "Kran"}}});
+    const auto vorher = Ordner();
+    EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::FalscheArbeitsmittelNummer);
+    EXPECT_EQ(Ordner(), vorher);
+    EXPECT_FALSE(pl.netz.ErfassungGeaendert);
+}
+
+TEST_F(ZusammenfassungTest, VollePlatteLaesstDasZielWieEsWar) {
+    // A file size limit makes the new activity file fail part way, as a
+    // full disk would; none of the target's files is replaced.
+    std::vector<int> viele;
+    for (int nr = 1; nr <= 20; ++nr) viele.push_back(nr);
+    Anlegen("1", {viele, {{1, 2}}, {{1, "20270301", ""}}, {{1, Text("eins")}}, {{1, "Kran"}}});
+    Anlegen("2", {{1, 2}, {{1, 2}}, {{2, "20270302", ""}}, {}, {{2, "Kran"}}});
+    const auto vorher = Ordner();
+    Zusammenfassungsseite q, z;
+    ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+    ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+
+    const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ::getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit eng = alt;
+    eng.rlim_cur = 400;  // less than the new .KNT (22 records of 26 bytes), more than the others
+    ::setrlimit(RLIMIT_FSIZE, &eng);
+    const Zusammenfassungsergebnis e = vq::Zusammenfassen(pl, q, z, 100);
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterSignal);
+
+    EXPECT_EQ(e, Zusammenfassungsergebnis::Schreibfehler);
+    EXPECT_EQ(Ordner(), vorher);  // every file as it was, nothing left beside them
+    ASSERT_EQ(kanal.meldungen.size(), 1u);
+    EXPECT_NE(kanal.meldungen[0].find("Datei NETZ/NET2.KNT"), std::string::npos) << kanal.meldungen[0];
+    EXPECT_NE(kanal.meldungen[0].find(FehlerText(EFBIG)), std::string::npos) << kanal.meldungen[0];
+    EXPECT_NE(kanal.meldungen[0].find(Utf8ZuCp437("das Projekt 2 bleibt unverändert.")), std::string::npos) << kanal.meldungen[0];
+    EXPECT_FALSE(pl.netz.ErfassungGeaendert);
+    EXPECT_FALSE(q.arbeitsmittel.Offen());
+    EXPECT_FALSE(z.arbeitsmittel.Offen());
+}
+
+// --- generated plans ----------------------------------------------------------------
+
+// Plans of random size, links, constraints, texts and resources, merged
+// under the proposed offset; the target read back holds its own plan and
+// the source's shifted, nothing else.
+TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
+    std::mt19937 zufall(12);
+    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    auto erzeugen = [&](const std::string& projekt, int maxVorgaben) {
+        Plan p;
+        std::set<int> nummern;
+        const int anzahl = zahl(1, 300);
+        while (static_cast<int>(nummern.size()) < anzahl) nummern.insert(zahl(1, 4000));
+        p.nummern.assign(nummern.begin(), nummern.end());
+        auto irgendeine = [&] { return p.nummern[static_cast<std::size_t>(zahl(0, anzahl - 1))]; };
+        for (int i = zahl(0, 2 * anzahl); i > 0; --i)
+            p.links.push_back({static_cast<std::int16_t>(irgendeine()), static_cast<std::int16_t>(irgendeine())});
+        std::set<int> mitVorgabe;
+        for (int i = zahl(0, maxVorgaben); i > 0; --i) mitVorgabe.insert(irgendeine());
+        for (int nr : mitVorgabe) p.vorgaben.push_back({static_cast<std::int16_t>(nr), "20270301", zahl(0, 1) ? "20271231" : ""});
+        std::set<int> mitText;
+        for (int i = zahl(0, 20); i > 0; --i) mitText.insert(irgendeine());
+        for (int nr : mitText) p.texte.push_back({static_cast<std::int16_t>(nr), Text(projekt + " Text " + std::to_string(nr))});
+        for (int i = zahl(0, 30); i > 0; --i) p.arbeitsmittel.emplace_back(irgendeine(), "Mittel " + std::to_string(zahl(1, 9)));
+        return p;
+    };
+    int zusammengefasst = 0;
+    for (int runde = 0; runde < 12; ++runde) {
+        SCOPED_TRACE("round " + std::to_string(runde));
+        for (const auto& e : fs::directory_iterator("NETZ")) fs::remove(e.path());
+        const Plan quelle = erzeugen("Q", 35), ziel = erzeugen("Z", 35);
+        Anlegen("Q", quelle);
+        Anlegen("Z", ziel);
+        Zusammenfassungsseite q, z;
+        ASSERT_TRUE(QuelleLesen(pl, "Q", q).gelesen);
+        ASSERT_TRUE(ZielLesen(pl, "Z", q, z).gelesen);
+        const int versatz = VersatzPruefen(q, z, 0).vorschlag;
+        if (versatz < 0) continue;  // this pair has no offset in hundreds
+        ASSERT_EQ(vq::Zusammenfassen(pl, q, z, versatz), Zusammenfassungsergebnis::Fertig);
+        ++zusammengefasst;
+        kanal.meldungen.clear();
+        const Netzplan n = Geladen("Z");
+        EXPECT_TRUE(kanal.meldungen.empty());
+
+        std::map<int, std::string> namen;
+        for (int nr : ziel.nummern) namen[nr] = Bezeichnung("Z", nr);
+        for (int nr : quelle.nummern) namen[nr + versatz] = Bezeichnung("Q", nr);
+        std::map<int, std::string> geladen;
+        for (const auto& a : n.Aktivitaeten) {
+            geladen[a.Nr] = a.Bezeichnung;
+            EXPECT_EQ(a.Dauer, Dauer(a.Bezeichnung[0] == 'Q' ? a.Nr - versatz : a.Nr));
+        }
+        EXPECT_EQ(geladen, namen);
+        EXPECT_EQ(n.Aktivitaeten.size(), ziel.nummern.size() + quelle.nummern.size());
+
+        auto verschoben = [&](std::int16_t nr) { return static_cast<std::int16_t>(nr + versatz); };
+        std::vector<Vorgaenger> links = ziel.links;
+        for (const auto& l : quelle.links) links.push_back({verschoben(l.VorgaengerNr), verschoben(l.AktivitaetNr)});
+        EXPECT_EQ(n.Vorgaengerliste, links);
+
+        std::vector<DatumVorgabe> vorgaben = ziel.vorgaben;
+        for (auto v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
+        std::stable_sort(vorgaben.begin(), vorgaben.end(),
+                         [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
+        EXPECT_EQ(n.DatumVorgaben, vorgaben);
+
+        std::vector<Zusatztext> texte = ziel.texte;
+        for (auto t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
+        std::stable_sort(texte.begin(), texte.end(), [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
+        EXPECT_EQ(n.Zusatztexte, texte);
+
+        std::multiset<std::pair<std::string, std::string>> mittel;
+        for (const auto& [nr, name] : ziel.arbeitsmittel) mittel.emplace(ArbeitsmittelNummerText(static_cast<std::int16_t>(nr)), name);
+        for (const auto& [nr, name] : quelle.arbeitsmittel)
+            mittel.emplace(ArbeitsmittelNummerText(static_cast<std::int16_t>(nr + versatz)), name);
+        const auto liste = Arbeitsmittel("Z");
+        using Menge = std::multiset<std::pair<std::string, std::string>>;
+        EXPECT_EQ(Menge(liste.begin(), liste.end()), mittel);
+        EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
+    }
+    EXPECT_GE(zusammengefasst, 10);
+}
+
+}  // namespace
+}  // namespace vq
