@@ -14,9 +14,13 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/masken/zusammenfassung.hpp"
+#include "planer/rahmen/befehle.hpp"
+#include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
 
 namespace vq {
 namespace {
@@ -46,6 +50,41 @@ std::string Bezeichnung(const std::string& projekt, int nr) { return projekt + "
 int Dauer(int nr) { return nr % 7 + 1; }
 Textzeilen Text(const std::string& zeile) { return {zeile, "", "", "", ""}; }
 
+// A project's files as the planner saves them, and its master data.
+void PlanAnlegen(const Konfiguration& konfiguration, Meldekanal& kanal, const std::string& nummer, const Plan& plan,
+                 bool stamm = true) {
+    Plandaten p{kanal};
+    p.konfiguration = konfiguration;
+    p.Projektnummer = nummer;
+    ProjektdateinamenSetzen(p);
+    for (const char* ext : {"ARB", "AIN", "AIA"}) DateiLoeschen(Projektdateiname(p, nummer, ext));
+    for (int nr : plan.nummern)
+        AktivitaetEinfuegen(p.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), Bezeichnung(nummer, nr),
+                                                   static_cast<std::int16_t>(Dauer(nr))));
+    p.netz.Vorgaengerliste = plan.links;
+    p.netz.DatumVorgaben = plan.vorgaben;
+    p.netz.Zusatztexte = plan.texte;
+    ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, nummer, p.arbeitsmittel));
+    for (const auto& [nr, name] : plan.arbeitsmittel)
+        ArbeitsmittelSpeichern(p.arbeitsmittel, ArbeitsmittelSatz(static_cast<std::int16_t>(nr), name));
+    p.netz.ProjektGeladen = p.netz.DatenGeaendert = true;
+    ASSERT_TRUE(ProjektSichern(p));
+    if (stamm) {
+        ASSERT_TRUE(StammdatenSchreiben(p));
+    }
+}
+
+// A resource record as another program might leave it: a number text of
+// its own form, the name.
+std::string FremderSatz(const std::string& nummerntext, const std::string& name) {
+    std::string s(23, '\0');
+    s[2] = static_cast<char>(nummerntext.size());
+    s.replace(3, nummerntext.size(), nummerntext);
+    s[7] = static_cast<char>(name.size());
+    s.replace(8, name.size(), name);
+    return s;
+}
+
 class ZusammenfassungTest : public ::testing::Test {
 protected:
     test::Arbeitsverzeichnis verzeichnis;
@@ -67,23 +106,8 @@ protected:
         return p;
     }
 
-    // The project's files as the planner saves them, and its master data.
     void Anlegen(const std::string& nummer, const Plan& plan, bool stamm = true) {
-        Plandaten p = Projekt(nummer);
-        for (int nr : plan.nummern)
-            AktivitaetEinfuegen(p.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), Bezeichnung(nummer, nr),
-                                                       static_cast<std::int16_t>(Dauer(nr))));
-        p.netz.Vorgaengerliste = plan.links;
-        p.netz.DatumVorgaben = plan.vorgaben;
-        p.netz.Zusatztexte = plan.texte;
-        ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, nummer, p.arbeitsmittel));
-        for (const auto& [nr, name] : plan.arbeitsmittel)
-            ArbeitsmittelSpeichern(p.arbeitsmittel, ArbeitsmittelSatz(static_cast<std::int16_t>(nr), name));
-        p.netz.ProjektGeladen = p.netz.DatenGeaendert = true;
-        ASSERT_TRUE(ProjektSichern(p));
-        if (stamm) {
-            ASSERT_TRUE(StammdatenSchreiben(p));
-        }
+        PlanAnlegen(pl.konfiguration, kanal, nummer, plan, stamm);
     }
 
     std::string Datei(const std::string& nummer, const std::string& ext) {
@@ -366,17 +390,6 @@ TEST_F(ZusammenfassungTest, HoechstensSiebzigDatumVorgaben) {
 
 // --- resources -------------------------------------------------------------------
 
-// A resource record as another program might leave it: a number text of
-// its own form, the name.
-std::string FremderSatz(const std::string& nummerntext, const std::string& name) {
-    std::string s(23, '\0');
-    s[2] = static_cast<char>(nummerntext.size());
-    s.replace(3, nummerntext.size(), nummerntext);
-    s[7] = static_cast<char>(name.size());
-    s.replace(8, name.size(), name);
-    return s;
-}
-
 TEST_F(ZusammenfassungTest, ArbeitsmittelMitNeuerNummerInDenSchluesselnDesZiels) {
     Anlegen("1", {{10, 30}, {}, {}, {}, {{30, "Team A"}, {10, "Kran"}, {10, "Bagger"}}});
     // " 7", a blank and 7, from another program; the number index no longer matches.
@@ -530,6 +543,176 @@ TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
         EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
     }
     EXPECT_GE(zusammengefasst, 10);
+}
+
+
+// --- the dialog ------------------------------------------------------------------------
+
+using tasten::Enter;
+using tasten::Esc;
+
+class ZusammenfassungMaske : public test::PlanerprogrammTest {
+protected:
+    Mitschrift kanal;
+
+    void Anlegen(const std::string& nummer, const Plan& plan, bool stamm = true) {
+        PlanAnlegen(pl().konfiguration, kanal, nummer, plan, stamm);
+    }
+    // The dialog up to the first wait with nothing left in the script.
+    std::string Bis() { return test::BildschirmBeimWarten([&] { NetzplaeneZusammenfassen(pl()); }); }
+    std::string Zeile(int y, int x = 1, int n = 80) { return ZeileText(video(), y, x, n); }
+    std::vector<int> Geladen(const std::string& nummer) {
+        Plandaten p{kanal};
+        p.konfiguration = pl().konfiguration;
+        EXPECT_TRUE(ProjektLaden(p, nummer));
+        return Nummern(p.netz);
+    }
+    std::map<std::string, std::string> Ordner() {
+        std::map<std::string, std::string> inhalt;
+        for (const auto& e : fs::directory_iterator("NETZ")) inhalt[e.path().filename()] = test::DateiInhalt(e.path());
+        return inhalt;
+    }
+};
+
+TEST_F(ZusammenfassungMaske, ZweiProjekteUeberDenDialog) {
+    Anlegen("1", {{10, 20, 30}, {{10, 20}, {20, 30}}, {{10, "19950306", ""}}, {}, {{10, "Kran"}}});
+    Anlegen("2", {{1, 2}, {{1, 2}}});
+    // Four digits fill the offset field and end it.
+    tasten().Tippen("1\r").Tippen("2\r").Tippen("1000");
+    const std::string bild = Bis();
+    EXPECT_EQ(Zeile(1, 1, 33), "Zusammenfassung versch. Netzpläne");
+    EXPECT_EQ(Zeile(5, 1, 31), "Übernahme von Projekt-Nr. 1    ");
+    EXPECT_EQ(Zeile(6, 1, 31), "           in Projekt-Nr. 2    ");
+    EXPECT_EQ(Zeile(8, 1, 28), "Neue Numerierung ab Nr. 1000");
+    EXPECT_NE(bild.find("Projekt 1 ist in Projekt 2 übernommen"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("(Versatz der Nummern: 1000):"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("3 Aktivitäten, 2 Vorgänger, 1 Datum-Vorgaben,"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("0 Zusatztexte, 1 Arbeitsmittel."), std::string::npos) << bild;
+    EXPECT_EQ(Geladen("2"), (std::vector<int>{1, 2, 1010, 1020, 1030}));
+
+    // After the notice the command ends with a clear status line.
+    Anlegen("2", {{1, 2}, {{1, 2}}});
+    tasten().Tippen("1\r").Tippen("2\r").Tippen("1000").Drueck(Enter);
+    NetzplaeneZusammenfassen(pl());
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Zeile(25), std::string(80, ' '));
+}
+
+TEST_F(ZusammenfassungMaske, FalscheZeichenUndGleicheNummernWerdenNochEinmalGefragt) {
+    Anlegen("1", {{10}});
+    tasten().Tippen("A-\r");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 64), "Fehler:   Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!");
+    EXPECT_EQ(Zeile(15, 1, 14), "Esc = Abbruch ");
+
+    // The source's number as the target, also when the field is left with Esc.
+    tasten().Tippen("1\r").Tippen("1\r").Drueck(Esc);
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 55), "Fehler:   Die Projekt-Nummern dürfen nicht gleich sein!");
+    EXPECT_EQ(Zeile(15, 1, 19), "Esc = \"von Projekt\"");
+}
+
+TEST_F(ZusammenfassungMaske, FehlendeDateienUndProjekte) {
+    Anlegen("1", {{10}});
+    fs::remove("NETZ/NET1.FIX");
+    tasten().Tippen("9\r");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 44), "Fehler:   Datei NETZ/NET9.KNT nicht gefunden");
+    EXPECT_EQ(Zeile(15, 1, 14), "Esc = Abbruch ");
+
+    tasten().Tippen("1\r");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 44), "Achtung!  Datei NETZ/NET1.FIX nicht gefunden");
+    EXPECT_EQ(Zeile(15, 1, 19), "Esc = \"von Projekt\"");
+
+    tasten().Tippen("1\r5\r");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 46), "Fehler:   (2) Das Projekt 5 ist nicht angelegt");
+    EXPECT_EQ(Zeile(15, 1, 19), "Esc = \"von Projekt\"");
+
+    // A target with master data only: its files are named, the .FIX not
+    // (the source has none), and nothing is made before the merge.
+    DateiSchreibenSicher("STAMM/AST3.DAT", StammBytes(Projektstamm{}));
+    tasten().Tippen("1\r3\r");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 59), "Achtung!  Datei NETZ/NET3.ZUS nicht gefunden, wird angelegt");
+    EXPECT_EQ(Zeile(15, 1, 19), "Esc = \"in Projekt\" ");
+    EXPECT_FALSE(fs::exists("NETZ/NET3.KNT"));
+    tasten().Tippen("1\r3\r\r").Drueck(Enter);
+    NetzplaeneZusammenfassen(pl());
+    EXPECT_EQ(Geladen("3"), (std::vector<int>{10}));  // an empty offset is 0
+    EXPECT_FALSE(fs::exists("NETZ/NET3.FIX"));
+}
+
+TEST_F(ZusammenfassungMaske, VersatzMitKonfliktWirdMitDemVorschlagNochEinmalGefragt) {
+    Anlegen("1", {{10, 20, 30}});
+    Anlegen("2", {{10, 110, 1020}});
+    tasten().Tippen("1\r2\r1000");
+    Bis();
+    EXPECT_EQ(Zeile(25, 1, 78), "Fehler:   Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 200");
+    EXPECT_EQ(Zeile(8, 25, 4), "200 ");
+    EXPECT_EQ(Geladen("2"), (std::vector<int>{10, 110, 1020}));  // nothing written
+
+    // Enter takes the proposal.
+    tasten().Tippen("1\r2\r1000").Drueck(Enter).Drueck(Enter);
+    NetzplaeneZusammenfassen(pl());
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Geladen("2"), (std::vector<int>{10, 110, 210, 220, 230, 1020}));
+}
+
+TEST_F(ZusammenfassungMaske, EscGehtFeldFuerFeldZurueckUndAendertNichts) {
+    Anlegen("1", {{10}});
+    Anlegen("2", {{1}});
+    const auto vorher = Ordner();
+    tasten().Tippen("1\r2\r").Drueck(Esc);
+    Bis();
+    EXPECT_EQ(Zeile(15, 1, 19), "Esc = \"von Projekt\"");
+    tasten().Tippen("1\r2\r").Drueck(Esc).Drueck(Esc);
+    Bis();
+    EXPECT_EQ(Zeile(15, 1, 14), "Esc = Abbruch ");
+    tasten().Tippen("1\r2\r").Drueck(Esc).Drueck(Esc).Drueck(Esc);
+    NetzplaeneZusammenfassen(pl());
+    EXPECT_TRUE(tasten().SkriptLeerGelaufen());
+    EXPECT_EQ(Ordner(), vorher);
+    EXPECT_FALSE(netz().ErfassungGeaendert);
+}
+
+TEST_F(ZusammenfassungMaske, FalscheArbeitsmittelNummerEndetOhneAenderung) {
+    Anlegen("1", {{10}});
+    DateiSchreibenSicher("NETZ/NET1.ARB", FremderSatz("7a", "Lkw"));
+    Anlegen("2", {{1}});
+    const auto vorher = Ordner();
+    tasten().Tippen("1\r2\r100\r");
+    const std::string bild = Bis();
+    EXPECT_EQ(Zeile(25, 1, 38), "Fehler:   Falsches Zeichen in Arb.-Nr.");
+    EXPECT_NE(bild.find("Die Zusammenfassung ist nicht erfolgt;"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("das Projekt 2 bleibt unverändert."), std::string::npos) << bild;
+    EXPECT_EQ(Ordner(), vorher);
+}
+
+TEST_F(ZusammenfassungMaske, HilfeAufF1) {
+    pl().hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Drueck(tasten::F(1));
+    const std::string bild = Bis();
+    EXPECT_NE(bild.find("Der Netzplan des Projekts \"Übernahme von\" kommt in das schon"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Übernahme von Projekt-Nr."), std::string::npos) << bild;  // the fields stay in sight
+}
+
+// The menu command: the open project is saved before and closed after.
+TEST_F(ZusammenfassungMaske, BefehlSichertDasOffeneProjektVorher) {
+    ProjektAnlegen("P1");
+    ProjektAnlegen("P2");
+    Kalender(1995);
+    tasten().Tippen("P1\r").Tippen("j");
+    ProjektWaehlen(*pp);
+    ASSERT_TRUE(netz().ProjektGeladen);
+    AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+    Waehle('V', 'Z');
+    tasten().Tippen("P1\rP2\r100").Drueck(Enter);
+    test::BildschirmBeimWarten([&] { Hauptschleife(*pp); });
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
+    EXPECT_EQ(Geladen("P2"), (std::vector<int>{1, 2, 3, 101, 102, 103, 109}));
+    EXPECT_FALSE(netz().ProjektGeladen);
 }
 
 }  // namespace
