@@ -1,5 +1,6 @@
 // The planner's heavy paths: the schedule calculation on large plans,
 // loading and saving those plans, loading a calendar of seven years, and
+// the schedule list of a large plan (the batch run, paging the screen) and
 // the entry screen on a plan of 9 999 activities (opening, paging, the
 // row editing, inserting 1 000 activities one by one).
 
@@ -9,16 +10,20 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/neunumerierung.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/termine.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/planer.hpp"
+#include "planer/masken/terminliste.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
+#include "planer/rahmen/terminlistenlauf.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
@@ -150,7 +155,8 @@ void PlanMitLuecken(Planer& pl) {
     Netzplan& n = pl.netz;
     const auto luecke = [](int nr) { return nr % 10 == 5; };
     std::erase_if(n.Aktivitaeten, [&](const Aktivitaet& a) { return luecke(a.Nr); });
-    std::erase_if(n.Vorgaengerliste, [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
+    std::erase_if(n.Vorgaengerliste,
+                  [&](const Vorgaenger& v) { return luecke(v.VorgaengerNr) || luecke(v.AktivitaetNr); });
     std::erase_if(n.DatumVorgaben, [&](const DatumVorgabe& v) { return luecke(v.AktivitaetNr); });
     n.Terminfolge.clear();
     AktivitaetenVerketten(n);
@@ -177,7 +183,8 @@ void BM_NeueingabeBlaettern(benchmark::State& state) {
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     constexpr int Tasten = 100;
     for (auto _ : state)
-        Neueingabe(t, [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
+        Neueingabe(t,
+                   [](Kopflos& k) { k.Drueck(tasten::BildHoch, Tasten / 2).Drueck(tasten::BildRunter, Tasten / 2); });
     state.counters["je Taste"] =
         benchmark::Counter(Tasten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -237,7 +244,6 @@ void BM_TausendEinfuegenKern(benchmark::State& state) {
         benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TausendEinfuegenKern)->Unit(benchmark::kMillisecond);
-
 // The predecessor screen on a large plan: opened and left, then paged
 // through as well (the argument: pages).
 void BM_VorgaengerErfassenBlaettern(benchmark::State& state) {
@@ -273,6 +279,80 @@ void BM_NummernNeuVergeben(benchmark::State& state) {
         if (!NummernNeuVergeben(t.pl, 1, 1)) state.SkipWithError("abgelehnt");
 }
 BENCHMARK(BM_NummernNeuVergeben)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// The bar chart screen on a large plan: paged from its first to its last
+// page (Page down moves nine activities), then the time window moved to the
+// right and back. One key is one redraw; the time is per key.
+void BM_BalkenplanBlaettern(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    TermineBerechnen(t.pl);
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+    const int seiten = static_cast<int>(state.range(0)) / 9, schritte = 40;
+    for (auto _ : state) {
+        t.kp.kopflos.Drueck(tasten::BildRunter, seiten).Drueck(tasten::Rechts, schritte).Drueck(tasten::Links, schritte);
+        t.kp.kopflos.Drueck(tasten::Esc);
+        BalkenplanAnzeigen(t.pl, static_cast<int>(state.range(1)));
+    }
+    state.SetItemsProcessed(state.iterations() * (seiten + 2 * schritte));
+}
+BENCHMARK(BM_BalkenplanBlaettern)->Args({9999, 5})->Args({9999, 7})->Unit(benchmark::kMillisecond);
+
+// --- the schedule list ------------------------------------------------------------
+
+// The batch run "vq-plan --terminliste BENCH [--csv]" as a script starts it:
+// SYSTEM.VQ, the project files, the master data and the calendar files of
+// 1995 to 2000 on disk; load, calculate and format (text form 0, CSV 1).
+void BM_TerminlisteStapellauf(benchmark::State& state) {
+    Arbeitsordner ordner;
+    test::Testplaner t;
+    PlanAufPlatte(t.pl, 9999);
+    DateiSchreibenSicher("SYSTEM.VQ", "FIRMA1=Bench GmbH\r\nKRITAG=0\r\nENDEVQ");
+    DateiSchreibenSicher("ASTBENCH.DAT", StammBytes({"Bench", "D", "1995", "2000", "", "19950101"}));
+    VerzeichnisAnlegen("D");
+    for (int j = 1995; j <= 2000; ++j) test::KalenderdateiAnlegen("D/", j);
+    std::vector<std::string> parameter{"--terminliste", "BENCH"};
+    if (state.range(0) == 1) parameter.emplace_back("--csv");
+    const Zeitpunkt heute{2000, 1, 1, 0, 0, 0, 6};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream aus, fehler;
+        if (TerminlisteLaufen(parameter, heute, aus, fehler) != 0) state.SkipWithError(fehler.str().c_str());
+        bytes = aus.str().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_TerminlisteStapellauf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One page of the list on the screen at a position of the Terminfolge
+// (the first, the middle and the last page of 9 999 activities).
+void BM_TerminlisteSeite(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, 9999);
+    TermineBerechnen(t.pl);
+    const auto start = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(TerminlisteSeiteZeigen(t.pl, start));
+}
+BENCHMARK(BM_TerminlisteSeite)->Arg(0)->Arg(4998)->Arg(9996)->Unit(benchmark::kMicrosecond);
+
+// The list screen paged through all 589 pages of 9 999 activities with
+// Page down and back with Page up, then Esc: the time per iteration covers
+// 1 178 page changes with their key reads.
+void BM_TerminlisteDurchblaettern(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, 9999);
+    TermineBerechnen(t.pl);
+    constexpr int Seiten = (9999 + ListenZeilen - 1) / ListenZeilen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.kp.kopflos.Drueck(tasten::BildRunter, Seiten - 1).Drueck(tasten::BildHoch, Seiten - 1).Drueck(tasten::Esc);
+        state.ResumeTiming();
+        TerminlisteAnzeigen(t.pl);
+    }
+    state.counters["Seitenwechsel"] = 2.0 * (Seiten - 1);
+}
+BENCHMARK(BM_TerminlisteDurchblaettern)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vq

@@ -19,21 +19,6 @@ using Gang = std::vector<std::pair<std::string, int>>;
 
 constexpr int Satz = Arbeitsmitteldateien::Satzlaenge;
 
-// The first two bytes give the sizes of the record file (in records) and of
-// the number index (in entries); the text index takes the rest.
-void Teilen(std::string_view b, std::string_view& arb, std::string_view& ain, std::string_view& aia) {
-    arb = ain = {};
-    aia = b;
-    if (b.size() < 2) return;
-    const std::size_t la = static_cast<std::uint8_t>(b[0]) * std::size_t{Satz}, ln = static_cast<std::uint8_t>(b[1]) * 8u;
-    b.remove_prefix(2);
-    arb = b.substr(0, la);
-    b.remove_prefix(arb.size());
-    ain = b.substr(0, ln);
-    b.remove_prefix(ain.size());
-    aia = b;
-}
-
 Gang Gehen(Indexdatei& index) {
     Gang g;
     std::string schluessel;
@@ -90,7 +75,8 @@ std::string SatzAus(std::string_view b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     fuzz::EigenesVerzeichnis();
     std::string_view arb, ain, aia;
-    Teilen(fuzz::Bytes(daten, groesse), arb, ain, aia);
+    // The first two bytes: records of the .ARB, entries of the .AIN; the .AIA takes the rest.
+    fuzz::Teilen(fuzz::Bytes(daten, groesse), arb, ain, aia, Satz, 8);
     DateiSchreibenSicher("NETF.ARB", arb);
     DateiSchreibenSicher("NETF.AIN", ain);
     DateiSchreibenSicher("NETF.AIA", aia);

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pl.hilfe.Hilfedatei = "VQ-PLAN.HLP";
     Videospeicher& v = kp.p.video;
     for (int y = 1; y <= BildschirmZeilen; ++y)
-        for (int x = 1; x <= BildschirmSpalten; ++x) v.SetzeZelle(x, y, static_cast<std::uint8_t>('a' + (x + y) % 26), 0x1E);
+        for (int x = 1; x <= BildschirmSpalten; ++x)
+            v.SetzeZelle(x, y, static_cast<std::uint8_t>('a' + (x + y) % 26), 0x1E);
     try {
         for (int i = 0; i < 4; ++i) {
             Fenster(pl.bildschirm, 3, 3, 60, 20);
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             HilfeZeigen(pl);
             fuzz::Pruefen(v.FensterX1() == 3 && v.FensterY1() == 3 && v.FensterX2() == 60 && v.FensterY2() == 20,
                           "Ausgabefenster wie vorher");
-            fuzz::Pruefen(v.CursorX() == 5 && v.CursorY() == 7 && v.textAttribut == 0x1E, "Cursor und Attribut wie vorher");
+            fuzz::Pruefen(v.CursorX() == 5 && v.CursorY() == 7 && v.textAttribut == 0x1E,
+                          "Cursor und Attribut wie vorher");
             const Hilfezustand& h = pl.hilfe;
             if (h.HilfefensterOffen)
                 fuzz::Pruefen(h.x1 >= 1 && h.y1 >= 1 && h.x2 <= BildschirmSpalten && h.y2 <= BildschirmZeilen &&

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     auto pp = std::make_unique<Planerprogramm>(kp.p);
     pp->programmStarter = [](Plattform& p, std::string_view a, std::string_view b) { return Gestartet(p, a, b); };
-    pp->kommandoStarter = [](Plattform& p, std::string_view) { return Gestartet(p); };
+    pp->kommandoStarter = [](Plattform& p, std::string_view, std::string_view) { return Gestartet(p); };
     try {
         if (PlanerprogrammStarten(*pp)) Hauptschleife(*pp);
     } catch (const SkriptLeer&) {

@@ -1,5 +1,7 @@
 #include "plattform/cp437.hpp"
 
+#include <cstdint>
+
 namespace vq {
 
 std::string ZeichenZuUtf8(char32_t c) {
@@ -33,10 +35,47 @@ std::string Utf8ZuCp437(std::string_view utf8, char ersatz) {
 }
 
 // Bytes below 32 are shown with their PC glyphs, as the video memory would.
+namespace {
+
+// The UTF-8 bytes of every CP437 byte, made once (all code points lie below U+10000).
+struct Utf8Folge {
+    char bytes[3] = {};
+    std::uint8_t laenge = 0;
+};
+
+constexpr std::array<Utf8Folge, 256> Utf8Folgen = [] {
+    std::array<Utf8Folge, 256> folgen{};
+    for (std::size_t i = 0; i < folgen.size(); ++i) {
+        const char32_t c = Cp437Tabelle[i];
+        Utf8Folge& f = folgen[i];
+        if (c < 0x80) {
+            f = {{static_cast<char>(c)}, 1};
+        } else if (c < 0x800) {
+            f = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+        } else {
+            f = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (c & 0x3F))},
+                 3};
+        }
+    }
+    return folgen;
+}();
+
+}  // namespace
+
 std::string Cp437ZuUtf8(std::string_view cp437) {
     std::string aus;
-    aus.reserve(cp437.size() * 2);
-    for (const char ch : cp437) aus += ZeichenZuUtf8(Cp437Tabelle[static_cast<unsigned char>(ch)]);
+    aus.reserve(cp437.size() + cp437.size() / 4);
+    auto druckbar = [](char ch) { return ch >= 0x20 && ch < 0x7F; };  // the same byte in UTF-8
+    for (std::size_t i = 0; i < cp437.size();) {
+        std::size_t j = i;
+        while (j < cp437.size() && druckbar(cp437[j])) ++j;
+        aus.append(cp437.substr(i, j - i));
+        if (j == cp437.size()) break;
+        const Utf8Folge& f = Utf8Folgen[static_cast<unsigned char>(cp437[j])];
+        aus.append(f.bytes, f.laenge);
+        i = j + 1;
+    }
     return aus;
 }
 

@@ -6,13 +6,14 @@
 #include "gemeinsam/aufruf.hpp"
 #include "planer/rahmen/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
+#include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"
 
 namespace {
 
 const vq::Programmbeschreibung Beschreibung{
     "vq-plan",
-    "Aufruf: vq-plan [--demo-projekt]\n"
+    "Aufruf: vq-plan [--demo-projekt | --terminliste PROJEKT [--csv]]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -22,14 +23,20 @@ const vq::Programmbeschreibung Beschreibung{
     "\n"
     "  --demo-projekt  das Beispielprojekt DEMO im Arbeitsbereich anlegen\n"
     "                  (ohne Bildschirm; ein vorhandenes bleibt unverändert)\n"
+    "  --terminliste PROJEKT [--csv]\n"
+    "                  die Termin-Liste des Projekts ohne Bildschirm auf die\n"
+    "                  Standardausgabe (UTF-8); mit --csv je Aktivität eine Zeile\n"
+    "                  Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n"
     "  --help          diese Hilfe zeigen\n"
     "  --version       die Version zeigen\n",
-    {vq::DemoSchalter}};
+    {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    if (aufruf.art == vq::Aufruf::Art::Programm && vq::TerminlistenAufruf(aufruf.parameter))
+        return vq::TerminlisteLaufen(aufruf.parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;
     const std::size_t erlaubt = demo ? 1 : 0;
     if (aufruf.art == vq::Aufruf::Art::Programm && aufruf.parameter.size() > erlaubt)

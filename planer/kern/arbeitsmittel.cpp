@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/texte.hpp"
+#include "planer/kern/balkendruck.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
@@ -147,7 +148,7 @@ bool AlleArbeitsmittelEntfernen(Plandaten& pl) {
     if (!ArbeitsmittelBereitstellen(pl)) return false;
     Arbeitsmitteldateien& d = pl.arbeitsmittel;
     if (d.saetze.Belegte() == 0) return true;
-    for (int ref = 0; ref < d.saetze.Anzahl(); ++ref) d.saetze.Freigeben(ref);
+    d.saetze.Leeren();
     d.nummern.Nachfuehren(d.saetze, NummerOffset);
     d.texte.Nachfuehren(d.saetze, TextOffset);
     pl.netz.DatenGeaendert = true;
@@ -215,6 +216,37 @@ std::vector<int> Belegungszahlen(const Netzplan& n, std::span<const std::int16_t
     int laufend = 0;
     for (std::size_t t = 0; t < tage; ++t) zahlen[t] = laufend += zuwachs[t];
     return zahlen;
+}
+
+std::string Arbeitsmittelzeile(const Plandaten& pl, const Balkendruck& d, const Arbeitsmittelbelegung& b) {
+    const Netzplan& n = pl.netz;
+    const Zeitachse achse = Druckachse(pl, d);
+    std::string tage(static_cast<std::size_t>(achse.Spalten), ' ');
+    std::vector<std::int16_t> gedruckt;
+    std::int32_t von = 0, bis = -1;  // the days its activities cover, relative
+    for (std::int16_t nr : b.aktivitaeten) {
+        const int pos = AktivitaetPosition(n, nr);
+        if (pos == KeineAktivitaet) continue;
+        const Aktivitaet& a = n.Aktivitaeten[static_cast<std::size_t>(pos)];
+        if (!ImDruck(d, a) || a.FEZ <= a.FAZ) continue;
+        von = gedruckt.empty() ? a.FAZ : std::min(von, a.FAZ);
+        bis = gedruckt.empty() ? a.FEZ - 1 : std::max(bis, a.FEZ - 1);
+        gedruckt.push_back(nr);
+    }
+    const std::vector<int> zahlen = Belegungszahlen(n, gedruckt, von, bis);
+    const char einfach = pl.konfiguration.DRFRUE, mehrfach = pl.konfiguration.DRMEHR;
+    // Runs of days with the same mark, each put in as one bar.
+    for (std::size_t t = 0; t < zahlen.size();) {
+        std::size_t e = t;
+        const int art = std::min(zahlen[t], 2);
+        while (e < zahlen.size() && std::min(zahlen[e], 2) == art) ++e;
+        if (art > 0) {
+            const std::int32_t anfang = von + static_cast<std::int32_t>(t) + n.ArbeitstagVersatz;
+            BalkenSetzen(tage, achse, pl.tage, anfang, anfang + static_cast<std::int32_t>(e - t), art == 1 ? einfach : mehrfach);
+        }
+        t = e;
+    }
+    return std::string(5, ' ') + LinksBuendig(b.name, BezeichnungLaenge) + "|" + tage;
 }
 
 }  // namespace vq

@@ -18,6 +18,7 @@ namespace vq {
 
 struct Plandaten;
 struct Netzplan;
+struct Balkendruck;
 
 inline constexpr int ArbeitsmittelNameLaenge = Arbeitsmitteldateien::TextLaenge;
 
@@ -77,5 +78,12 @@ std::vector<Arbeitsmittelbelegung> ArbeitsmittelBelegungen(Arbeitsmitteldateien&
 // activity of the plan has do not count. Pre: the schedule is calculated.
 std::vector<int> Belegungszahlen(const Netzplan& n, std::span<const std::int16_t> aktivitaeten, std::int32_t von,
                                  std::int32_t bis);
+
+// The printed row of a resource in the resource plan: its name in the
+// columns of the activity names, "|" in column 26, then over the days of
+// the print the character DRFRUE where exactly one of its activities runs
+// and DRMEHR where two or more do (on working days; in week mode the other
+// days stay blank). Only the activities the print takes count (ImDruck).
+std::string Arbeitsmittelzeile(const Plandaten& pl, const Balkendruck& d, const Arbeitsmittelbelegung& b);
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include "planer/kern/datum.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "gemeinsam/texte.hpp"
 #include "planer/kern/plandaten.hpp"
@@ -290,7 +291,10 @@ std::int16_t KalendertagnummerVon(Plandaten& pl, std::string_view datum) {
 std::string KurzdatumVon(const Plandaten& pl, int n) {
     if (n < 1 || n > pl.tage.AnzahlArbeitstage()) return std::string(8, '*');
     const auto& e = pl.tage.Arbeitstag(n);
-    return ZweiStellen(e.Tag.Datum % 100, ' ') + "." + ZweiStellen(e.Tag.Datum / 100, ' ') + "." + ZweiStellen(e.Kurzjahr, ' ');
+    // The schedule list writes thousands of these: no temporary texts.
+    char text[40];
+    std::snprintf(text, sizeof text, "%2d.%2d.%2d", e.Tag.Datum % 100, e.Tag.Datum / 100, e.Kurzjahr);
+    return text;
 }
 
 std::string AnzeigedatumVon(const Plandaten& pl, int n) { return AnzeigedatumIn(pl.tage.Arbeitstagtabelle(), n); }

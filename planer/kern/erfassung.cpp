@@ -58,8 +58,8 @@ Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstan
         if (eintrag) VorgabeEntfernen(n, a.Nr);
     } else if (!VorgabeSetzen(n, a.Nr, Frueh(art) ? Speicherform(fruehAnfang) : std::string(),
                               Spaet(art) ? Speicherform(spaetEnde) : std::string())) {
-        pl.meldungen->Meldung(1, Cp437Text("Datum-Vorgaben können nur\rzu max. "_cp) + std::to_string(MaxDatumVorgaben) +
-                                     Cp437Text(" Aktivitäten\rerfaßt werden!"_cp));
+        pl.meldungen->Meldung(1, Cp437Text("Datum-Vorgaben können nur\rzu max. "_cp) +
+                                     std::to_string(MaxDatumVorgaben) + Cp437Text(" Aktivitäten\rerfaßt werden!"_cp));
         a.VorgabeArt = 0;
         ergebnis = Vorgabenspeicherung::Voll;
     }
@@ -71,7 +71,8 @@ Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstan
 Vorgaengerpruefung VorgaengerPruefen(Plandaten& pl, int pos, std::int16_t vorgaengerNr, std::int16_t hoechsteNr) {
     Netzplan& n = pl.netz;
     Aktivitaet& a = n.Aktivitaeten[static_cast<std::size_t>(pos)];
-    if (vorgaengerNr > hoechsteNr || vorgaengerNr == a.Nr || vorgaengerNr < KleinsteNummer) return Vorgaengerpruefung::Null;
+    if (vorgaengerNr > hoechsteNr || vorgaengerNr == a.Nr || vorgaengerNr < KleinsteNummer)
+        return Vorgaengerpruefung::Null;
     const std::int16_t vorschlag[] = {vorgaengerNr};
     if (!VorgaengerOhneZyklus(pl, a.Nr, vorschlag)) return Vorgaengerpruefung::Zyklus;
     const int q = AktivitaetPosition(n, vorgaengerNr);

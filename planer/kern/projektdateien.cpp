@@ -454,11 +454,13 @@ bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, 
 }
 
 bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
-    int fehler = 0;
-    std::string name;
-    if (d.Schliessen(&fehler, &name)) return true;
-    SchreibfehlerMelden(pl, name, fehler, {d.saetze.Name(), d.nummern.Name(), d.texte.Name()});
-    return false;
+    if (!d.Offen()) return true;
+    const auto aenderungen = d.Aenderungen();
+    std::vector<DateiMitInhalt> dateien;
+    for (const auto& [name, inhalt] : aenderungen) dateien.push_back({name, inhalt});
+    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    d.Verwerfen();
+    return true;
 }
 
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {

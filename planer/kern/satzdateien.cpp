@@ -96,6 +96,13 @@ void Satzdatei::Freigeben(int ref) {
     geaendert_ = true;
 }
 
+void Satzdatei::Leeren() {
+    if (inhalt_.empty()) return;
+    inhalt_.clear();
+    freie_.clear();
+    geaendert_ = true;
+}
+
 // --- index file -----------------------------------------------------------------
 
 bool Indexdatei::Oeffnen(std::string_view name, int schluessellaenge, int* fehler) {

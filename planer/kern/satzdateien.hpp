@@ -58,6 +58,8 @@ public:
     void Schreiben(int ref, std::string_view satz);
     // Marks record ref free (its keys are the caller's to remove).
     void Freigeben(int ref);
+    // Removes every record (the indexes are the caller's to follow).
+    void Leeren();
     // The file's bytes as Schliessen would write them.
     const std::string& Inhalt() const { return inhalt_; }
     // Closes without writing (after the caller wrote Inhalt() itself).

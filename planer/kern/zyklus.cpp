@@ -30,8 +30,8 @@ public:
     std::size_t Groesse() const { return anfang_.size() - 1; }
     std::span<const std::int16_t> Von(int nr) const {
         const std::size_t i = Index(nr);
-        return std::span<const std::int16_t>(vorgaenger_).subspan(static_cast<std::size_t>(anfang_[i]),
-                                                                   static_cast<std::size_t>(anfang_[i + 1] - anfang_[i]));
+        return std::span<const std::int16_t>(vorgaenger_)
+            .subspan(static_cast<std::size_t>(anfang_[i]), static_cast<std::size_t>(anfang_[i + 1] - anfang_[i]));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -42,7 +43,9 @@ std::string Vierstellig(int n) { return RechtsBuendig(std::to_string(n), 4); }
 
 // The status line of a field: separators in columns 21, 34 and 50, the
 // way back after them.
-void FeldStatus(Planer& pl, std::string_view zurueck) { StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck)); }
+void FeldStatus(Planer& pl, std::string_view zurueck) {
+    StatuszeileSchreiben(pl, Statustext("", {21, 34, 50}, zurueck));
+}
 
 void Rahmen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
@@ -173,7 +176,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     for (;;) {
         std::string feld = Feldtext(text);
-        const std::int16_t status = Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
+        const std::int16_t status =
+            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
         text = feld;
         if (status != code::Fertig) {
             text = alt;
@@ -197,7 +201,8 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
         Schreiben(pl, DatumSpalte, zeile, text);
         Meldung(pl.bildschirm, 1,
                 "Datum " + getippt + " kein Arbeitstag,\r" +
-                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp : "vorhergehender Arbeitstag angenommen"_cp));
+                    Cp437Text(art == Frueh ? "nächster Arbeitstag angenommen"_cp
+                                           : "vorhergehender Arbeitstag angenommen"_cp));
         return status;
     }
 }
@@ -276,12 +281,16 @@ bool FelderBearbeiten(Dialog& d, Feldwahl feld) {
 
 void AktivitaetLoeschen(Planer& pl) {
     Netzplan& n = pl.netz;
-    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) == 'J') {
+    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) != 'J') {
+        pl.Listenstatus = code::Abbruch;
+    } else if (!ArbeitsmittelEntfernen(pl, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr)) {
+        // Its resources could not be read: they would stay behind under its number.
+        Meldung(pl.bildschirm, 1, "Die Aktivität wird nicht gelöscht."_cp);
+        pl.Listenstatus = code::Abbruch;
+    } else {
         n.NeuBerechnen = true;
         Meldung(pl.bildschirm, 1, "Diese Aktivität wird gelöscht!"_cp);
         AktivitaetEntfernen(n, n.AktuelleAktivitaet);
-    } else {
-        pl.Listenstatus = code::Abbruch;
     }
     AktivitaetenVerketten(n);
     pl.bildschirm.LetztesZeichen = ' ';

@@ -105,7 +105,9 @@ std::string Statustext(std::string_view anfang, std::initializer_list<int> trenn
     return zeile.substr(0, 80);
 }
 
-void StatuszeileSchreiben(Planer& pl, std::string_view text) { TextSchreiben(pl.bildschirm, 1, 25, Statusattribut, text); }
+void StatuszeileSchreiben(Planer& pl, std::string_view text) {
+    TextSchreiben(pl.bildschirm, 1, 25, Statusattribut, text);
+}
 
 std::string KorrekturStatus() {
     return Statustext(std::string(1, '\x18') + " Korrektur", {21, 34, 50, 68}, "Esc Abbruch");

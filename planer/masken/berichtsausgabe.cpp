@@ -72,8 +72,8 @@ bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<s
     }
     Meldung(pl.bildschirm, 1,
             "Es wird eine Datei mit Namen " + pfad +
-                std::string(" erstellt\rSie können diese Datei mit jedem Textprogramm beauskunften,\r"
-                            "weiterbearbeiten oder ausdrucken."_cp));
+                Cp437Text(" erstellt\rSie können diese Datei mit jedem Textprogramm beauskunften,\r"
+                          "weiterbearbeiten oder ausdrucken."_cp));
     return true;
 }
 

@@ -229,7 +229,11 @@ void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::i
     do {
         v.GeheZu(cx, cy);
         Eingabefeld(pl.bildschirm, text, breite, art, status);
-        if (status == eingabecode::F(1)) HilfeZeigen(pl);
+        if (status != eingabecode::F(1)) break;
+        // The field's status line comes back for the typing that goes on.
+        const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
+        HilfeZeigen(pl);
+        BereichZurueckschreiben(v, statuszeile);
     } while (status == eingabecode::F(1));
 }
 

@@ -36,6 +36,8 @@ inline constexpr int VorgaengerMaske = 9;     // the predecessors of all activit
 inline constexpr int ZusatztextNummer = 10;   // additional texts: the activity number
 inline constexpr int ZusatztextZeilen = 11;   // additional texts: the five lines
 inline constexpr int NeuNumerieren = 12;      // renumbering: first number and step
+inline constexpr int ArbeitsmittelNummer = 13;  // resources: the activity number
+inline constexpr int ArbeitsmittelNamen = 14;   // resources: the names of an activity
 inline constexpr int Projektnummer = 20;      // project selection
 inline constexpr int StammBezeichnung = 21;   // master data: project name
 inline constexpr int StammLand = 22;          // master data: country
@@ -44,11 +46,12 @@ inline constexpr int StammLeiter = 24;        // master data: project manager
 inline constexpr int Kalenderjahre = 30;      // the calendar year dialog
 inline constexpr int Druckervoreinstellung = 40;  // the printer presets
 inline constexpr int Zusammenfassung = 50;    // the merge of two plans: both project numbers and the offset
-inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,        DialogBezeichnung,
-                                    DialogDauer,      Datum,            VorgaengerRaster, VorgaengerMaske,
-                                    ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, Projektnummer,
-                                    StammBezeichnung, StammLand,        StammJahre,   StammLeiter,
-                                    Kalenderjahre,    Druckervoreinstellung, Zusammenfassung};
+inline constexpr std::array Alle = {Nummer,           Bezeichnung,         DialogBezeichnung, Dauer,
+                                    DialogDauer,      Datum,               VorgaengerRaster,  VorgaengerMaske,
+                                    ZusatztextNummer, ZusatztextZeilen,    NeuNumerieren,     ArbeitsmittelNummer,
+                                    ArbeitsmittelNamen, Projektnummer,     StammBezeichnung,  StammLand,
+                                    StammJahre,       StammLeiter,         Kalenderjahre,     Druckervoreinstellung,
+                                    Zusammenfassung};
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data
@@ -77,6 +80,7 @@ void HilfefensterSchliessen(Planer& pl);
 // earlier field is closed first; F1 shows Hilfethema and the field is
 // edited again from the same cursor position, until it is left by another
 // key. As after every F1, the code 101 is the start code of the repetition.
+// The status line is the field's again after the help.
 void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::int16_t& status);
 // The same with the topic set first.
 void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status);

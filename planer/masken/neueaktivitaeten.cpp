@@ -50,7 +50,6 @@ std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::
     GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
     std::int16_t status = 0;
     EingabeMitHilfe(pl, thema, text, breite, art, status);
-    if (pl.hilfe.HilfefensterOffen) StatuszeileSchreiben(pl, KorrekturStatus());  // the help cleared it
     return status;
 }
 
@@ -62,7 +61,8 @@ void NummerAendern(Planer& pl, Zeile& z) {
         std::string text = std::to_string(z.nummer);
         const std::int16_t status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
         int wert = 0;
-        if (status == code::Abbruch || (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
+        if (status == code::Abbruch ||
+            (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
             if (status != code::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
             break;
         }

@@ -25,7 +25,7 @@ void MaskeZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
     Bildschirm& b = pl.bildschirm;
     MaskeBeginnen(pl, " Aktivitäten neu durchnumerieren"_cp);
-    std::string bestand = std::to_string(n.Aktivitaeten.size()) + std::string(" Aktivitäten"_cp);
+    std::string bestand = std::to_string(n.Aktivitaeten.size()) + Cp437Text(" Aktivitäten"_cp);
     if (!n.Aktivitaeten.empty())
         bestand += ", jetzt Nr. " + std::to_string(n.Aktivitaeten.front().Nr) + " bis " +
                    std::to_string(n.Aktivitaeten[static_cast<std::size_t>(LetzteAktivitaet(n))].Nr);
@@ -53,12 +53,12 @@ bool BereichBestaetigen(Planer& pl, int ab, int schritt) {
     Bildschirm& b = pl.bildschirm;
     const int anzahl = static_cast<int>(pl.netz.Aktivitaeten.size());
     const std::int64_t letzte = LetzteNeueNummer(anzahl, ab, schritt);
-    const std::string bereich = std::string("Die Aktivitäten erhalten die Nummern "_cp) + std::to_string(ab) + " bis " +
+    const std::string bereich = Cp437Text("Die Aktivitäten erhalten die Nummern "_cp) + std::to_string(ab) + " bis " +
                                 std::to_string(letzte) + ".";
     TextSchreiben(b, TextX, BereichY, MaskeNormal, LinksBuendig(bereich, 70));
     if (letzte > GroessteNummer) {
         Meldung(b, 1, std::string("Die letzte Nummer wäre "_cp) + std::to_string(letzte) +
-                          std::string(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
+                          Cp437Text(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
         return false;
     }
     return Meldung(b, 2, "Neu numerieren?") == 'J';
@@ -88,8 +88,11 @@ void AktivitaetenNeuNumerieren(Planer& pl) {
             continue;
         if (!BereichBestaetigen(pl, ab, schritt)) continue;
         int entfernt = 0;
-        NummernNeuVergeben(pl, ab, schritt, &entfernt);
-        std::string fertig("Die Aktivitäten wurden neu numeriert."_cp);
+        if (!NummernNeuVergeben(pl, ab, schritt, &entfernt)) {
+            Meldung(b, 1, "Die Aktivitäten wurden nicht neu numeriert."_cp);
+            break;
+        }
+        std::string fertig = Cp437Text("Die Aktivitäten wurden neu numeriert."_cp);
         if (entfernt > 0)
             fertig += "\r" + std::to_string(entfernt) +
                       std::string(entfernt == 1 ? " Eintrag zu einer fehlenden Aktivität wurde entfernt."_cp

@@ -11,15 +11,14 @@ constexpr std::int16_t Abgebrochen = 99;
 
 }  // namespace
 
-bool TermineBereit(Planer& pl) {
+bool TermineBereit(Planer& pl, std::string_view meldung) {
     if (pl.netz.NeuBerechnen) {
         pl.Eingabestatus = 0;
         TermineBerechnen(pl);
     }
     if (pl.Eingabestatus == Abgebrochen) return false;
     if (pl.netz.BerechnungMoeglich) return true;
-    Meldung(pl.bildschirm, 1,
-            "Die Berechnung ist nicht möglich.\rPrüfen Sie Vorgängerzuordnung\roder Anzahl der Aktivitäten."_cp);
+    Meldung(pl.bildschirm, 1, meldung);
     return false;
 }
 

@@ -3,15 +3,21 @@
 // calculation when the values are out of date, and the notice when no
 // schedule can be computed.
 
+#include <string_view>
+
 #include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
 
 namespace vq {
 
+inline constexpr std::string_view KeineBerechnungMeldung =
+    "Die Berechnung ist nicht möglich.\rPrüfen Sie Vorgängerzuordnung\roder Anzahl der Aktivitäten."_cp;
+
 // TermineBerechnen when NeuBerechnen is set. False when the calculation was
 // cancelled (Eingabestatus 99, no message) or is not possible (after the
-// notice "Die Berechnung ist nicht möglich." / "Prüfen Sie
-// Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
-bool TermineBereit(Planer& pl);
+// notice `meldung`, by default "Die Berechnung ist nicht möglich." /
+// "Prüfen Sie Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
+bool TermineBereit(Planer& pl, std::string_view meldung = KeineBerechnungMeldung);
 
 // The prints need at least one date constraint: without one the text "Sie
 // müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!" stands

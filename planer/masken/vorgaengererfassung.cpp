@@ -156,7 +156,7 @@ void Vorgaengermaske::InfoZeigen() {
     auto beschreibung = [](const Aktivitaet& x) {
         return RechtsBuendig(std::to_string(x.Nr), 4) + " " + LinksBuendig(x.Bezeichnung, BezeichnungLaenge);
     };
-    std::string info = std::string("Aktivität "_cp) + beschreibung(a);
+    std::string info = Cp437Text("Aktivität "_cp) + beschreibung(a);
     const auto index = static_cast<std::size_t>(Index());
     if (index < Liste().size()) {
         const std::int16_t p = Liste()[index];

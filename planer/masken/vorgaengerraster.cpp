@@ -138,7 +138,8 @@ int ZelleBearbeiten(Raster& r, int k) {
 
 void VorgaengerZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
-    const std::vector<std::int16_t> vorgaenger = VorgaengerVon(n, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr);
+    const std::vector<std::int16_t> vorgaenger =
+        VorgaengerVon(n, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr);
     for (std::size_t i = 0; i < vorgaenger.size() && i < static_cast<std::size_t>(RasterZellen); ++i) {
         const int k = static_cast<int>(i);
         TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal,
@@ -162,7 +163,8 @@ void VorgaengerRaster(Planer& pl) {
     Raster r{pl, n.AktuelleAktivitaet, n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr, {}, {}, false};
     pl.Zahlpuffer.clear();
     for (int k = 0; k < RasterZellen; ++k)
-        r.zellen[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(ZahlLesen(b, ZellenSpalte(k) + 4, ZellenZeile(k)));
+        r.zellen[static_cast<std::size_t>(k)] =
+            static_cast<std::int16_t>(ZahlLesen(b, ZellenSpalte(k) + 4, ZellenZeile(k)));
     const std::vector<std::int16_t> alle = VorgaengerVon(n, r.akt().Nr);
     if (alle.size() > static_cast<std::size_t>(RasterZellen)) r.weitere.assign(alle.begin() + RasterZellen, alle.end());
     Fenster(b, BereichX1, BereichY1, BereichX2, BereichY2);

@@ -2,12 +2,18 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
+#include "planer/masken/arbeitsmittelerfassung.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
+#include "planer/rahmen/balkenplandrucken.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
 #include "planer/masken/neunumerierung.hpp"
+#include "planer/masken/protokolldruck.hpp"
 #include "planer/masken/sicherungsmasken.hpp"
+#include "planer/masken/terminliste.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
@@ -73,6 +79,19 @@ void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeenden(pp);
 }
 
+// 303: the master data of any project; no project is loaded for it.
+void ProjektStammBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    std::string nummer = pp.planer.Projektnummer;
+    if (ProjektnummerErfragen(pp.planer, nummer)) ProjektStammDrucken(pp.planer, nummer);
+    BefehlBeenden(pp);
+}
+
+// A project command whose action works on the planner's state alone.
+void Planerbefehl(Planerprogramm& pp, void (*aktion)(Planer&)) {
+    Projektbefehl(pp, [aktion](Planerprogramm& p) { aktion(p.planer); });
+}
+
 // 505-507: the kit's dialogs; their settings are stored afterwards.
 void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
     dialog(pp.kit);
@@ -81,6 +100,15 @@ void KitDialog(Planerprogramm& pp, bool (*dialog)(Kit&)) {
         Meldung(pp.planer.bildschirm, 1,
                 "Die Einstellungen wurden nicht gespeichert:\r" + NativerPfad(pp.kit.einstellungsdatei) + "\r" + FehlerText(fehler));
 }
+
+// 202: the bar chart in the current display mode.
+void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart); }
+
+// 302: the bar chart printed in the current display mode.
+void BalkenDruck(Planerprogramm& pp) { BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
+
+// 402: the resource plan in the current display mode.
+void ArbeitsmittelDruck(Planerprogramm& pp) { ArbeitsmittelDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
 
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
@@ -120,8 +148,10 @@ void BefehlBeenden(Planerprogramm& pp) {
     MenueleisteAktivieren(pp.kit);
 }
 
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion) {
+void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
+                   const std::function<void(Planerprogramm&)>& vorher) {
     BefehlBeginnen(pp);
+    if (vorher) vorher(pp);
     if (!pp.planer.netz.ProjektGeladen) ProjektWaehlen(pp);
     if (pp.planer.netz.ProjektBereit && !EndeAngefordert()) aktion(pp);
     BefehlBeenden(pp);
@@ -146,9 +176,14 @@ void NetzplanLoeschenDialog(Planerprogramm& pp) {
     TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
     const std::string frage = Cp437Text("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
     if (Meldung(b, 2, frage) == 'J') {
-        NetzplanLoeschen(pl.netz);
-        pl.netz.DatumVorgaben.clear();
-        Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        // Resources that could not be read would stay behind for new activities.
+        if (AlleArbeitsmittelEntfernen(pl)) {
+            NetzplanLoeschen(pl.netz);
+            pl.netz.DatumVorgaben.clear();
+            Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        } else {
+            Meldung(b, 1, "Der Netzplan wird nicht gelöscht."_cp);
+        }
     }
     pl.netz.DatenGeaendert = true;
     StatuszeileLoeschen(b);
@@ -168,10 +203,29 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             break;
         case befehl::NetzplanLoeschen: Projektbefehl(pp, NetzplanLoeschenDialog); break;
         case befehl::Speichern: ProjektSpeichern(pp); break;
+        case befehl::BalkenZeigen: Projektbefehl(pp, BalkenBildschirm); break;
+        case befehl::BalkenDrucken: Projektbefehl(pp, BalkenDruck); break;
         case befehl::Darstellung:
         case befehl::DarstellungAlt:
             DarstellungWaehlen(pp);
             MenueleisteZeigen(pp);
+            break;
+        case befehl::TerminlisteZeigen: Planerbefehl(pp, TerminlisteAnzeigen); break;
+        case befehl::TerminlisteDrucken: Planerbefehl(pp, TerminlisteDrucken); break;
+        case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
+        case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
+        case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::ProtokollArbeitsmittel: Planerbefehl(pp, ProtokollArbeitsmittel); break;
+        case befehl::ArbeitsmittelErfassen:
+            Projektbefehl(pp, [](Planerprogramm& p) {
+                ArbeitsmittelErfassen(p);
+                MauszeigerEin(p.kit);
+            });
+            break;
+        case befehl::ArbeitsmittelDrucken:
+            // Saved and closed first: printed from the files as they are now,
+            // the project asked for again.
+            Projektbefehl(pp, ArbeitsmittelDruck, [](Planerprogramm& p) { ProjektSichern(p.planer); });
             break;
         case befehl::Zusammenfassung: ZusammenfassungBefehl(pp); break;
         case befehl::SicherungErstellen:

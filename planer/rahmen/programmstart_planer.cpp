@@ -62,6 +62,15 @@ bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr) {
     return ProgrammStarten(pp, KalenderProgramm, KalenderBefehlszeile(pp.planer, jahr));
 }
 
+std::string QuerdruckBefehlszeile(const Planer& pl, int querZeilen, int querLaenge) {
+    return pl.Projektnummer + " " + std::to_string(querZeilen) + " " + std::to_string(querLaenge) + " " +
+           pl.konfiguration.DRUDIR;
+}
+
+bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge) {
+    return ProgrammStarten(pp, QuerdruckProgramm, QuerdruckBefehlszeile(pp.planer, querZeilen, querLaenge));
+}
+
 bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp, VerzeichnisProgramm, "*.*"); }
 
 void BetriebssystemAufruf(Planerprogramm& pp) {

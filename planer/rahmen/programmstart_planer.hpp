@@ -15,6 +15,7 @@ namespace vq {
 
 inline constexpr std::string_view KalenderProgramm = "VQ-KAL.EXE";
 inline constexpr std::string_view VerzeichnisProgramm = "VQ-VERZ.EXE";
+inline constexpr std::string_view QuerdruckProgramm = "VQ-QUER.EXE";
 
 // Runs a command line and waits for its end. Leading blanks are dropped;
 // the program word is the text up to the first blank. A word with an
@@ -33,6 +34,10 @@ bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, std::string_vie
 // to build at once when one is given.
 std::string KalenderBefehlszeile(const Planer& pl, std::string_view jahr = {});
 bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr = {});
+// The landscape print tool for the print file of project P: P, lines per
+// strip, line length and the print directory DRUDIR.
+std::string QuerdruckBefehlszeile(const Planer& pl, int querZeilen, int querLaenge);
+bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge);
 // The directory lister with the pattern "*.*".
 bool VerzeichnisprogrammStarten(Planerprogramm& pp);
 

@@ -218,6 +218,8 @@ bool JahrGueltig(std::string_view jahr) {
     return jahr.size() == 4 && NurZiffern(jahr) && jahr >= "1900" && jahr <= "2100";
 }
 
+bool ProjektnummerErfragen(Planer& pl, std::string& nummer) { return NummerErfragen(pl, nummer); }
+
 bool StammdatenDialog(Planerprogramm& pp, bool neu) {
     Planer& pl = pp.planer;
     Projektstamm s = neu ? NeuerStamm(pp) : pl.stamm;

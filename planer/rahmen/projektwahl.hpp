@@ -22,6 +22,10 @@ namespace vq {
 // wechseln") the master data of an existing project may be changed first.
 void ProjektWaehlen(Planerprogramm& pp);
 
+// The project number box alone, proposing `nummer` (the open or last
+// project): true with a well-formed number, false on Esc.
+bool ProjektnummerErfragen(Planer& pl, std::string& nummer);
+
 // The master data dialog for pl.Projektnummer, on pl.stamm: name, country,
 // first and last calendar year, project manager; the creation date is
 // shown. Enter and the cursor keys move between the fields, Esc leaves

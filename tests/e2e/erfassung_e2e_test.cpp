@@ -56,11 +56,7 @@ struct ErfassungE2e : ::testing::Test {
 
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
     }
 };
 

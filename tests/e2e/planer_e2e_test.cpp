@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "plattform/cp437.hpp"
+#include "querdruck/zeichensatz.hpp"
+#include "tests/hilfe/querbild.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
@@ -57,11 +63,7 @@ struct PlanerE2e : ::testing::Test {
     // calendars of country D for this and the next two years, project DEMO.
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         ASSERT_TRUE(fs::exists(dir / "NETZ" / "ASTDEMO.DAT"));
     }
 
@@ -79,6 +81,23 @@ struct PlanerE2e : ::testing::Test {
         s.Taste("F10");
         ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
         s.Tippen(buchstabe);
+    }
+
+    // The entry "Balken" of the menu `rechts` titles right of "Anlegen" (its
+    // menu shows `menuText`), with no project open: project DEMO is chosen.
+    void BalkenFuerDemo(int rechts, const std::string& menuText) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Taste("Right", rechts);
+        ASSERT_TRUE(s.WartenAuf(menuText));
+        s.Taste("Down");
+        ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+        s.Tippen("DEMO");
+        s.Taste("Enter");
+        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+        s.Tippen("j");
     }
 
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
@@ -381,6 +400,136 @@ TEST_F(PlanerE2e, BetriebssystemUndMitExitZurueck) {
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     EXPECT_GT(PlanerProzess(dir.string()), 0);  // in its directory again
     MenueEnde();
+}
+
+TEST_F(PlanerE2e, BalkenplanDesDemoprojektsGezeigtGeblaettertUndVerschoben) {
+    Starten();
+    BalkenFuerDemo(1, " Auflistung der frühesten/spätesten Termine");  // menu "Bildschirm"
+    ASSERT_TRUE(s.WartenAuf("Anzeigen Graphik"));
+    ASSERT_TRUE(s.WartenAuf("PgUp & PgDn = Blättern"));
+    // The plan starts on the first Monday of March: its day heads the scale,
+    // and "Baugenehmigung" (10 working days) is the first bar.
+    const std::string tag = s.Text(26, 2, 2);
+    EXPECT_EQ(std::stoi(tag), [] {
+        using namespace std::chrono;
+        const year j = year_month_day{floor<days>(system_clock::now())}.year();
+        return static_cast<int>(static_cast<unsigned>(year_month_day{sys_days{j / March / Monday[1]}}.day()));
+    }());
+    EXPECT_EQ(s.Text(1, 4, 19), "   1 Baugenehmigung");
+    EXPECT_EQ(s.Text(26, 4, 12), "│**********|");
+    EXPECT_EQ(s.Text(26, 5, 12), "│----------|");
+    EXPECT_EQ(s.Text(1, 20, 19), "   9 Dacheindeckung");
+    // The second page: the activities from the tenth place of the schedule order on.
+    s.Taste("NPage");
+    ASSERT_TRUE(s.WartenAuf("  10 Fenster einbauen"));
+    EXPECT_EQ(s.Text(1, 4, 21), "  10 Fenster einbauen");
+    EXPECT_EQ(s.Text(1, 10, 21), "  15 Außenanlagen    ");
+    EXPECT_EQ(s.Text(1, 18, 21), "  17 Abnahme/Übergabe");
+    EXPECT_EQ(s.Text(1, 20, 25), std::string(25, ' '));
+    // "Fenster einbauen" begins on working day 50: the last three columns, then five further left.
+    EXPECT_EQ(s.Text(77, 4, 3), "***");
+    auto textBei = [&](int x, int y, const std::string& text) {
+        return s.WartenBis([&](const std::vector<std::string>&) { return s.Text(x, y, static_cast<int>(text.size())) == text; },
+                           text + " in Zeile " + std::to_string(y));
+    };
+    s.Taste("Right");
+    ASSERT_TRUE(textBei(72, 4, "****"));
+    EXPECT_NE(s.Text(26, 2, 2), tag);
+    s.Taste("Left");
+    ASSERT_TRUE(textBei(77, 4, "***"));
+    EXPECT_EQ(s.Text(26, 2, 2), tag);
+    s.Taste("PPage");
+    ASSERT_TRUE(s.WartenAuf("   1 Baugenehmigung"));
+    s.Taste("Escape");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+}
+
+// The print file's lines without their CR LF (CP437).
+std::vector<std::string> DateiZeilen(const fs::path& datei) {
+    const std::string b = DateiInhalt(datei);
+    std::vector<std::string> zeilen;
+    for (std::size_t pos = 0; pos < b.size();) {
+        const std::size_t ende = b.find("\r\n", pos);
+        if (ende == std::string::npos) return {"(Zeile ohne CR LF)"};
+        zeilen.push_back(b.substr(pos, ende - pos));
+        pos = ende + 2;
+    }
+    return zeilen;
+}
+
+TEST_F(PlanerE2e, BalkenplanDesDemoprojektsAlsAsciiDatei) {
+    Starten();
+    BalkenFuerDemo(2, "Projekt-Stamm");  // menu "Druck"
+    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Druck Anfang bis Ende? J/N"));
+    // 85 working days: 26 + 85 columns.
+    EXPECT_NE(s.Zeile(2).find("Länge Druckzeile =  111 Zeichen"), std::string::npos) << s.Zeile(2);
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Es wurde eine Datei NETDEMO.DRU"));
+    ASSERT_TRUE(s.WartenAuf("im Verzeichnis DRUCK/ erstellt."));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    MenueEnde();
+
+    const std::vector<std::string> z = DateiZeilen(dir / "DRUCK" / "NETDEMO.DRU");
+    ASSERT_EQ(z.size(), 2u + 6u + 34u);  // company lines, header, two rows per activity
+    for (const std::string& zeile : z) EXPECT_EQ(zeile.size(), 111u) << vq::Cp437ZuUtf8(zeile);
+    auto text = [&](std::size_t i, std::size_t n) { return vq::Cp437ZuUtf8(z[i].substr(0, n)); };
+    EXPECT_EQ(text(0, 31), "Muster Bau GmbH, Projektplanung");
+    EXPECT_NE(text(2, 111).find("G A N T T - B A L K E N P L A N"), std::string::npos);
+    EXPECT_NE(text(2, 111).find("Seite 1"), std::string::npos);
+    EXPECT_EQ(text(3, 48), "      Projekt-Nr.: DEMO   Neubau Einfamilienhaus");
+    EXPECT_EQ(text(4, 75), "Zeichenerklärung:  *** = früheste Zeit   --- = späteste Zeit   ... = Puffer");
+    EXPECT_EQ(text(5, 111), std::string(111, ' '));
+    EXPECT_EQ(text(6, 25), " Nr. Bezeichnung         ");
+    EXPECT_EQ(text(7, 26), "─────────────────────────┼");
+    EXPECT_EQ(text(8, 36), "   1 Baugenehmigung      |**********");
+    EXPECT_EQ(text(9, 36), "                         |----------");
+    // The last activity: one day at the end of the plan.
+    EXPECT_EQ(vq::Cp437ZuUtf8(z[40].substr(0, 26)), "  17 Abnahme/Übergabe    |");
+    EXPECT_EQ(z[40].substr(26), std::string(84, ' ') + "*");
+    EXPECT_EQ(DateiInhalt(dir / "LPT1.PRN"), "");  // nothing to the printer
+}
+
+TEST_F(PlanerE2e, ZuBreiterBalkenplanGehtUeberVqQuerAnDenMatrixdrucker) {
+    // A matrix printer on paper 1 and calendar weeks: about 17 weeks of the
+    // plan do not fit across it even condensed.
+    std::string system = DateiInhalt(dir / "SYSTEM.VQ");
+    for (const auto& [alt, neu] : {std::pair<std::string, std::string>{"DRUCK1=000", "DRUCK1=111"}, {"FTPLAN=5", "FTPLAN=7"}}) {
+        const auto pos = system.find(alt);
+        ASSERT_NE(pos, std::string::npos) << alt;
+        system.replace(pos, alt.size(), neu);
+    }
+    s.Datei("SYSTEM.VQ", system);
+    Starten();
+    BalkenFuerDemo(2, "Projekt-Stamm");  // menu "Druck"
+    ASSERT_TRUE(s.WartenAuf("Drucker-Einstellungen OK? J/N"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Druck Anfang bis Ende? J/N"));
+    s.Tippen("j");
+    // The planner writes the print file and starts the landscape tool on it.
+    ASSERT_TRUE(s.WartenAuf("Ist Drucker eingeschaltet und Papier eingelegt?", 30));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü", 60));
+    MenueEnde();
+
+    const std::vector<std::string> datei = DateiZeilen(dir / "DRUCK" / "NETDEMO.DRU");
+    ASSERT_EQ(datei.size(), 2u + 7u + 34u);  // with the week line
+    const std::size_t laenge = datei[0].size();
+    EXPECT_GT(laenge, 130u);
+    for (const std::string& zeile : datei) EXPECT_EQ(zeile.size(), laenge);
+    EXPECT_EQ(vq::Cp437ZuUtf8(datei[6].substr(0, 24)), "                  Woche:");
+
+    const vq::test::Querbild bild = vq::test::QuerbildLesen(DateiInhalt(dir / "LPT1.PRN"), vq::Querzeichensatz());
+    EXPECT_EQ(bild.fehler, "");
+    EXPECT_TRUE(bild.mitSchluss);
+    ASSERT_EQ(bild.streifen.size(), 1u);  // 43 lines in one strip of 50
+    const std::vector<std::string>& streifen = bild.streifen[0];
+    ASSERT_EQ(streifen.size(), 50u);
+    for (std::size_t i = 0; i < datei.size(); ++i) EXPECT_EQ(streifen[i], datei[i]) << i;
+    for (std::size_t i = datei.size(); i < streifen.size(); ++i) EXPECT_EQ(streifen[i], std::string(laenge, ' ')) << i;
 }
 
 }  // namespace

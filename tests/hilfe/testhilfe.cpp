@@ -104,4 +104,11 @@ Umgebungswert::~Umgebungswert() {
     else ::unsetenv(name_.c_str());
 }
 
+int DemoArbeitsbereich(const std::string& programmverzeichnis, const std::string& verzeichnis) {
+    const std::filesystem::path skript =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" / "demo-vorbereiten.sh";
+    const std::string build = std::filesystem::path(programmverzeichnis).parent_path().string();
+    return Ausfuehren({"bash", skript.string(), build, verzeichnis}, nullptr, false, "/");
+}
+
 }  // namespace vq::test

@@ -36,6 +36,12 @@ std::string DateiInhalt(const std::filesystem::path& pfad);
 int Ausfuehren(const std::vector<std::string>& argumente, std::string* ausgabe = nullptr, bool mitFehlern = false,
                const std::string& verzeichnis = {});
 
+// Prepares the demo workspace in verzeichnis as "make run" does (SYSTEM.VQ,
+// the calendars of country D for this and the next two years, project
+// DEMO), with the programs in programmverzeichnis; gives the exit code of
+// beispiel/demo-vorbereiten.sh.
+int DemoArbeitsbereich(const std::string& programmverzeichnis, const std::string& verzeichnis);
+
 // An environment variable set for one test; at the end of the scope it
 // has its old value again, or is unset when it had none.
 class Umgebungswert {

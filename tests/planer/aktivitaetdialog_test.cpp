@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 
 namespace vq::test {
@@ -67,7 +70,8 @@ TEST_F(Dialog, BalkenUndZeilenstatus) {
 TEST_F(Dialog, HochAufDerErstenZeileBlaettertEineZurueck) {
     Testplaner t;
     PlanerZustandSetzen(t.pl);
-    for (int nr = 1; nr <= 40; ++nr) AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
+    for (int nr = 1; nr <= 40; ++nr)
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
     t.kp.kopflos.Drueck(tasten::Hoch, 20);  // from the new row (line 20) to line 1 (activity 22), then once more
     const std::string bild = BildschirmBeimWarten([&] { NeueAktivitaeten(t.pl); });
     EXPECT_EQ(ZeileText(t.kp.p.video, 4, 1, 6), "│  21 ") << bild;
@@ -118,7 +122,8 @@ TEST_F(Dialog, FunktionstastenUndEscKetten) {
         Testplaner t;
         PlanerZustandSetzen(t.pl);
         JahreLaden(t.pl, 1995, 1995);
-        for (int nr = 1; nr <= 3; ++nr) AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
+        for (int nr = 1; nr <= 3; ++nr)
+            AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A", 1));
         t.kp.kopflos.Drueck(tasten::Hoch).Drueck(Enter);
         for (const Taste& k : f.tasten) t.kp.kopflos.Drueck(k);
         const std::string bild = BildschirmBeimWarten([&] { NeueAktivitaeten(t.pl); });
@@ -313,6 +318,39 @@ TEST_F(Dialog, LoeschenMitNBehaeltAlles) {
     EXPECT_EQ(netz().Vorgaengerliste.size(), 2u);
 }
 
+// The resources of a deleted activity go with it; when they cannot be read
+// the activity stays, so that no resource is left under its number.
+TEST_F(Dialog, LoeschenNimmtDieArbeitsmittelMit) {
+    Arbeitsverzeichnis verzeichnis;
+    pl.Projektnummer = "D";
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    ArbeitsmittelHinzufuegen(pl, 2, "Kran");
+    ArbeitsmittelHinzufuegen(pl, 3, "Kran");
+    ArbeitsmittelHinzufuegen(pl, 2, "Bagger");
+    DialogOeffnen(2);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(ArbeitsmittelVon(pl.arbeitsmittel, 2).empty());
+    EXPECT_EQ(ArbeitsmittelNamen(pl.arbeitsmittel), (std::vector<std::string>{"Kran"}));
+
+    pl.arbeitsmittel.Verwerfen();
+    ASSERT_TRUE(VerzeichnisAnlegen("NETD.ARB"));
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j");
+    std::string bild = Lauf();
+    EXPECT_NE(bild.find("Datei NETD.ARB"), std::string::npos) << bild;
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter);
+    bild = Lauf();
+    EXPECT_NE(bild.find("Die Aktivität wird nicht gelöscht."), std::string::npos) << bild;
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter).Drueck(Enter).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 3}));
+    EXPECT_FALSE(pl.arbeitsmittel.Offen());
+}
+
 // Help windows of earlier fields go before the screen below them changes:
 // neither the dialog nor the grid's cells are painted over with old screens.
 TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
@@ -328,7 +366,8 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     tasten().Drueck(F(1));
     DialogOeffnen(3);
     // The duration's help lies over the grid: name and duration kept, then the grid.
-    tasten().Drueck(F(2)).Drueck(Enter).Drueck(F(1)).Drueck(Enter).Drueck(F(4)).Drueck(Enter).Tippen("1\r").Drueck(Enter);
+    tasten().Drueck(F(2)).Drueck(Enter).Drueck(F(1)).Drueck(Enter).Drueck(F(4)).Drueck(Enter).Tippen("1\r").Drueck(
+        Enter);
     tasten().Drueck(Esc).Drueck(Esc);
     Ganz();
     EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));  // the cells were read as the dialog showed them

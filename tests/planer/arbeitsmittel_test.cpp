@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "planer/kern/balkendruck.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
@@ -166,6 +168,39 @@ TEST_F(ArbeitsmittelTest, MehrfacheBelegungJeTag) {
         EXPECT_EQ(Belegungszahlen(pl.netz, f.aktivitaeten, f.von, f.bis), f.zahlen);
     }
     EXPECT_TRUE(Belegungszahlen(pl.netz, std::vector<std::int16_t>{10}, 3, 2).empty());
+}
+
+TEST_F(ArbeitsmittelTest, DruckzeileMitMehrfacherBelegung) {
+    test::JahreLaden(pl, 1995, 1995);
+    pl.netz.ArbeitstagVersatz = 1;  // the plan begins on Monday 2 January
+    pl.netz.Aktivitaeten.clear();
+    // Activity: FAZ, FEZ (relative working days, end exclusive).
+    for (const auto& [nr, faz, fez] : {std::tuple{10, 0, 3}, {20, 2, 5}, {30, 7, 8}, {40, 1, 9}}) {
+        Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), "T", static_cast<std::int16_t>(fez - faz));
+        a.FAZ = faz;
+        a.FEZ = fez;
+        AktivitaetEinfuegen(pl.netz, a);
+    }
+    const Arbeitsmittelbelegung kran{"Kran", {10, 20, 30, 77}};  // 77: no such activity
+    Balkendruck d;
+    d.Druckzeilenlaenge = 26 + 10;
+    EXPECT_EQ(Arbeitsmittelzeile(pl, d, kran), "     Kran                |**+**  *  ");
+    // Only the activities in the print's range count.
+    d.AbAktivitaet = 20;
+    EXPECT_EQ(Arbeitsmittelzeile(pl, d, kran), "     Kran                |  ***  *  ");
+    d.AbAktivitaet = 0;
+    // Calendar weeks: Monday 2 January on; the weekend stays blank, day 7 is Wednesday 11.
+    d.Darstellungsart = 7;
+    d.Druckzeilenlaenge = 26 + 14;
+    EXPECT_EQ(Arbeitsmittelzeile(pl, d, kran), "     Kran                |**+**    *    ");
+    // A later start, other characters.
+    d.Darstellungsart = 5;
+    d.Druckbeginn = 2;
+    d.Druckzeilenlaenge = 26 + 4;
+    pl.konfiguration.DRFRUE = '#';
+    pl.konfiguration.DRMEHR = 'X';
+    EXPECT_EQ(Arbeitsmittelzeile(pl, d, kran), "     Kran                |X## ");
+    EXPECT_EQ(Arbeitsmittelzeile(pl, d, {"leer", {}}), "     leer                |    ");
 }
 
 TEST_F(ArbeitsmittelTest, UnlesbareDateiWirdGemeldet) {

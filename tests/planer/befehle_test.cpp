@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "oberflaeche/laufzeitfehler.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
@@ -149,6 +150,23 @@ TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
     EXPECT_EQ(Datei("NETZ/NETP1.FIX"), "");
 }
 
+TEST_F(Befehle, LoeschenNimmtDieArbeitsmittelMit) {
+    ProjektDirektOeffnen("P1");
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pp->planer));
+    ArbeitsmittelHinzufuegen(pp->planer, 10, "Kran");
+    ArbeitsmittelHinzufuegen(pp->planer, 20, "Bagger");
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    ASSERT_EQ(Datei("NETZ/NETP1.ARB").size(), 46u);
+    Waehle('A', 'L');
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.ARB"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIN"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIA"), "");
+}
+
 TEST_F(Befehle, LoeschenMitNBehaeltDenPlanMarktIhnAberGeaendert) {
     ProjektDirektOeffnen("P1");
     Waehle('A', 'L');
@@ -287,13 +305,25 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 201, 202, 301, 302, 303, 401, 402, 999}) {
+    for (int id : {100, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
     EXPECT_TRUE(aufrufe.empty());
     EXPECT_FALSE(netz().ProjektGeladen);
     EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+TEST_F(Befehle, BalkenplanFragtOhneProjektNachDemProjektUndZeigtIhn) {
+    ProjektAnlegen("P1");
+    Kalender(1995);
+    Waehle('B', 'B');
+    ProjektEingeben("P1");
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Anzeigen Graphik"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("   1 Eins"), std::string::npos) << bild;
+    EXPECT_FALSE(pp->kit.leiste.aktiv);  // the command is still running
+    EXPECT_TRUE(netz().ProjektGeladen);
 }
 
 TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {

@@ -30,7 +30,8 @@ TEST(Erfassung, NummerVorschlagen) {
     EXPECT_EQ(NummerVorschlagen(Mit({1, 3, 9999})), 2);
     EXPECT_EQ(NummerVorschlagen(Mit({2, 9999})), 1);
     Netzplan voll;
-    for (int nr = 1; nr <= 9999; ++nr) voll.Aktivitaeten.push_back(NeueAktivitaet(static_cast<std::int16_t>(nr), "", 0));
+    for (int nr = 1; nr <= 9999; ++nr)
+        voll.Aktivitaeten.push_back(NeueAktivitaet(static_cast<std::int16_t>(nr), "", 0));
     EXPECT_EQ(NummerVorschlagen(voll), 0);
 }
 

@@ -152,6 +152,7 @@ TEST_F(Hilfe, FehlerhafteMarkeWirdGemeldet) {
 // field; the next field closes the window and the screen below comes back.
 TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
     TextSchreiben(pl.bildschirm, 11, 6, 0x07, "darunter");
+    TextSchreiben(pl.bildschirm, 1, 25, 0x70, "Statuszeile des Feldes");
     GeheZu(pl.bildschirm, 1, 1);
     tasten().Tippen("ab").Drueck(tasten::F(1)).Tippen("xy").Drueck(Enter);
     std::string text;
@@ -162,6 +163,7 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
     EXPECT_EQ(Zeile(1, 1, 2), "xy");
     EXPECT_EQ(Zeile(6, 11, 12), "Erstes Thema");
     EXPECT_TRUE(pl.hilfe.HilfefensterOffen);
+    EXPECT_EQ(Zeile(25, 1, 22), "Statuszeile des Feldes");  // the help cleared it; it came back
 
     tasten().Drueck(Enter);
     GeheZu(pl.bildschirm, 1, 2);

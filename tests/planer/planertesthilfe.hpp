@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planer/masken/planer.hpp"
@@ -72,6 +73,18 @@ inline void JahreLaden(Planer& pl, int von, int bis, bool wochenendeFrei = true)
     for (int j = von; j <= bis; ++j)
         for (const auto& s : Jahrestage(j, wochenendeFrei))
             if (pl.tage.Platz()) pl.tage.TagAnhaengen(static_cast<std::int16_t>(j % 100), s);
+}
+
+// The lines of a text file (CR LF); a last line end starts no further line.
+inline std::vector<std::string> Textzeilen(std::string_view text) {
+    std::vector<std::string> z;
+    while (!text.empty()) {
+        const auto ende = text.find("\r\n");
+        z.emplace_back(text.substr(0, ende));
+        if (ende == std::string_view::npos) break;
+        text.remove_prefix(ende + 2);
+    }
+    return z;
 }
 
 // A fresh headless planner.

@@ -135,7 +135,7 @@ TEST_F(ProjektdateienTest, ZusatztexteMitDemProjektGesichertUndGelesen) {
     EXPECT_EQ(pl.Zusatztextdatei, "NETT.ZUS");
     pl.netz.ProjektGeladen = true;
     for (std::int16_t nr : {1, 2, 3}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt", 1));
-    const std::string genehmigung("Genehmigung für den Kran einholen"_cp);
+    const std::string genehmigung = Cp437Text("Genehmigung für den Kran einholen"_cp);
     const Textzeilen eins{genehmigung, "", "", "", ""}, drei{"", "Baustrom", "", "", std::string(60, 'z')};
     ZusatztextSetzen(pl.netz, 3, drei);
     ZusatztextSetzen(pl.netz, 1, eins);

@@ -948,6 +948,22 @@ TEST_F(Laden, GesichertUndWiedergelesenGleich) {
 
 // --- 3. saving -----------------------------------------------------------------------
 
+// Runs f with files limited to `bytes` (a write beyond fails with EFBIG, as
+// on a full disk); gives its result.
+template <typename F>
+auto MitDateigrenze(rlim_t bytes, F&& f) {
+    const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ::getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit eng = alt;
+    eng.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &eng);
+    auto ergebnis = f();
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterSignal);
+    return ergebnis;
+}
+
 class Sichern : public Laden {
 protected:
     void PlanAnlegen(int aktivitaeten, int links) {
@@ -990,16 +1006,8 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
         for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
         for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
         PlanAnlegen(f.aktivitaeten, f.links);
-        const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit alt{};
-        ::getrlimit(RLIMIT_FSIZE, &alt);
-        rlimit eng = alt;
-        eng.rlim_cur = 100;
-        ::setrlimit(RLIMIT_FSIZE, &eng);
         bool gesichert = true;
-        const auto schirme = Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); });
-        ::setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, alterSignal);
+        const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
 
         EXPECT_FALSE(gesichert);
         ASSERT_EQ(schirme.size(), 1u);
@@ -1029,16 +1037,8 @@ TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
     std::string satz(23, 'x');
     satz[2] = 4;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, satz));  // 115 bytes
-    const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit alt{};
-    ::getrlimit(RLIMIT_FSIZE, &alt);
-    rlimit eng = alt;
-    eng.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &eng);
     bool gesichert = true;
-    const auto schirme = Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); });
-    ::setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alterSignal);
+    const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
 
     EXPECT_FALSE(gesichert);
     ASSERT_EQ(schirme.size(), 1u);
