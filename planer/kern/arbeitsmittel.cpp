@@ -91,7 +91,10 @@ int ArbeitsmittelNummerWert(std::string_view satz) {
 std::string ArbeitsmittelName(std::string_view satz) { return OhneEndLeerzeichen(ArbeitsmittelText(satz)); }
 
 bool ArbeitsmittelBereitstellen(Plandaten& pl) {
-    if (pl.arbeitsmittel.Offen()) return true;
+    const std::string arb = Projektdateiname(pl, pl.Projektnummer, "ARB");
+    if (pl.arbeitsmittel.Offen() && pl.arbeitsmittel.saetze.Name() == arb) return true;
+    // Those of another project (left open by a save that failed) go to their own files first.
+    if (pl.arbeitsmittel.Offen() && !ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel)) return false;
     if (!ArbeitsmittelDateienOeffnen(pl, pl.Projektnummer, pl.arbeitsmittel)) return false;
     NummerntexteVereinheitlichen(pl.arbeitsmittel);
     return true;

@@ -34,9 +34,10 @@ int ArbeitsmittelNummerWert(std::string_view satz);
 std::string ArbeitsmittelName(std::string_view satz);
 
 // Opens the open project's resource files into pl.arbeitsmittel when they
-// are not open yet. Number texts that another program wrote in another
-// form (" 7", "7") are made four digits. False after a notice naming the
-// file that cannot be read.
+// are not open yet (those of another project still open are written and
+// closed first). Number texts that another program wrote in another form
+// (" 7", "7") are made four digits. False after a notice naming the file
+// that cannot be read or written.
 bool ArbeitsmittelBereitstellen(Plandaten& pl);
 
 struct Arbeitsmitteleintrag {

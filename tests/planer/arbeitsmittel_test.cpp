@@ -203,6 +203,15 @@ TEST_F(ArbeitsmittelTest, DruckzeileMitMehrfacherBelegung) {
     EXPECT_EQ(Arbeitsmittelzeile(pl, d, {"leer", {}}), "     leer                |    ");
 }
 
+TEST_F(ArbeitsmittelTest, DieEinesAnderenProjektsGehenInDessenDateien) {
+    Erfassen({{10, {"Kran"}}});
+    pl.Projektnummer = "B";
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    EXPECT_TRUE(Namen(10).empty());
+    EXPECT_EQ(test::DateiInhalt("NETA.ARB").size(), 23u);
+    EXPECT_EQ(pl.arbeitsmittel.saetze.Name(), "NETB.ARB");
+}
+
 TEST_F(ArbeitsmittelTest, UnlesbareDateiWirdGemeldet) {
     ASSERT_TRUE(VerzeichnisAnlegen("NETA.AIN"));
     const std::string schirm = test::BildschirmBeimWarten([&] { ArbeitsmittelEntfernen(pl, 10); });
