@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/texte.hpp"
 #include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/plattform.hpp"
 
 namespace vq {
 
@@ -42,18 +44,27 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
+// The most records a plan's files can hold: 9 999 activities, each with at
+// most 108 predecessors, one constraint record and one text; a larger file
+// is not read.
+constexpr std::size_t HoechstensAktivitaeten = 9999;
+constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
+constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
+constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
+constexpr std::size_t StammHoechstgroesse = 4096;
+
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
     pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
 }
 
 // Reads a file of fixed-size records: its whole records, with a notice when
 // bytes of an incomplete record remain.
-Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, std::vector<std::string_view>& saetze,
-                  std::string& inhalt) {
+Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, std::size_t hoechstens,
+                  std::vector<std::string_view>& saetze, std::string& inhalt) {
     saetze.clear();
     if (!DateiExistiert(name) && !VerzeichnisExistiert(name)) return Lesen::Fehlt;  // anything else there is read
     int fehler = 0;
-    if (!DateiLesen(name, inhalt, &fehler)) {
+    if (!DateiLesen(name, inhalt, &fehler, hoechstens * laenge)) {
         LesefehlerMelden(pl, name, fehler);
         return Lesen::Fehler;
     }
@@ -114,9 +125,40 @@ std::string BisherigeDateien(const std::vector<std::string>& namen) {
     return vorhanden > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten.";
 }
 
-void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen) {
+std::string NurName(const std::string& name) {
+    const std::string pfad = NativerPfad(name);
+    return pfad.substr(pfad.rfind('/') + 1);
+}
+
+// What is on disk after a failed save: the old files, put back where some
+// were replaced already; should that fail too, which ones are new.
+std::string Stand(const std::vector<std::string>& namen, const std::vector<std::string>& ersetzt) {
+    if (ersetzt.empty()) return BisherigeDateien(namen);
+    std::string neu;
+    for (const std::string& n : ersetzt) neu += (neu.empty() ? "" : ", ") + NurName(n);
+    return "\rSchon neu geschrieben: " + neu + std::string(";\rdie übrigen sind die bisherigen."_cp);
+}
+
+void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen,
+                         const std::vector<std::string>& ersetzt = {}) {
     pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                                 BisherigeDateien(namen));
+                                 Stand(namen, ersetzt));
+}
+
+// An end request leaves nobody to try again: the new contents go to a copy
+// in the home or temporary directory, and standard error says so.
+void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::string& name, int fehler,
+                    const std::string& stand) {
+    std::vector<DateiMitInhalt> kopien;
+    for (const DateiMitInhalt& d : dateien) kopien.push_back({NurName(d.name), d.inhalt});
+    const std::string ort = NotkopieSchreiben(kopien);
+    std::string zeilen = stand.empty() ? std::string() : Cp437ZuUtf8(stand.substr(1)) + "\n";
+    std::replace(zeilen.begin(), zeilen.end(), '\r', ' ');
+    std::string text = "vq-plan: Beim Beenden konnte das Projekt nicht gesichert werden.\n" +
+                       Cp437ZuUtf8(NativerPfad(name) + ": " + FehlerText(fehler)) + "\n" + zeilen;
+    text += ort.empty() ? std::string("Auch eine Kopie ließ sich nicht anlegen; die Änderungen sind verloren.\n")
+                        : "Eine Kopie der Änderungen liegt in " + ort + "\n";
+    EndfehlerMelden(text);
 }
 
 // Writes files that belong together; a missing directory is offered for
@@ -127,10 +169,12 @@ bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
         if (!ZielverzeichnisBereit(melden, d.name)) return false;
     int fehler = 0;
     std::string name;
-    if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
+    std::vector<std::string> ersetzt;
+    if (DateienSchreibenSicher(dateien, &fehler, &name, &ersetzt)) return true;
     std::vector<std::string> namen;
     for (const DateiMitInhalt& d : dateien) namen.push_back(d.name);
-    SchreibfehlerMelden(pl, name, fehler, namen);
+    SchreibfehlerMelden(pl, name, fehler, namen, ersetzt);
+    if (EndeAngefordert()) NotkopieMelden(dateien, name, fehler, Stand(namen, ersetzt));
     return false;
 }
 
@@ -138,7 +182,7 @@ bool Schreiben(Plandaten& pl, const std::string& name, std::string_view inhalt) 
 
 // A four-digit year the calendar dialog accepts as a proposal.
 bool JahrText(std::string_view s) {
-    return s.size() == 4 && NurZiffern(s) && s > "1900" && s < "2100";
+    return s.size() == 4 && NurZiffern(s) && KalenderjahrErlaubt(std::stoi(std::string(s)));
 }
 
 void JahrEinschliessen(std::string& von, std::string& bis, const std::string& jahr) {
@@ -321,23 +365,25 @@ bool ProjektdateienLesen(Plandaten& pl) {
         n.DatenGeaendert = false;
     };
     leeren();
+    // A save killed between its renames is finished first: never half a plan.
+    UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
     std::vector<std::string_view> saetze;
     std::string inhalt;
 
-    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, saetze, inhalt) == Lesen::Fehler) return false;
+    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, HoechstensAktivitaeten, saetze, inhalt) == Lesen::Fehler) return false;
     n.Aktivitaeten.reserve(saetze.size());
     for (auto s : saetze) n.Aktivitaeten.push_back(AktivitaetAusSatz(s));
     DoppelteNummernErsetzen(pl);
 
-    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, HoechstensVorgaenger, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.Vorgaengerliste.reserve(saetze.size());
     for (auto s : saetze) n.Vorgaengerliste.push_back(VorgaengerAusSatz(s));
 
-    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, HoechstensVorgaben, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
-    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, HoechstensZusatztexte, saetze, inhalt);
     if (texte == Lesen::Fehler) return leeren(), false;
     if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
 
@@ -393,7 +439,7 @@ bool StammdatenLesen(Plandaten& pl) {
     if (!DateiExistiert(name)) return false;
     std::string inhalt;
     int fehler = 0;
-    if (!DateiLesen(name, inhalt, &fehler)) {
+    if (!DateiLesen(name, inhalt, &fehler, StammHoechstgroesse)) {
         LesefehlerMelden(pl, name, fehler);
         return false;
     }
@@ -407,7 +453,9 @@ bool StammdatenLesen(Plandaten& pl) {
 bool StammdatenSchreiben(Plandaten& pl) { return Schreiben(pl, Projektstammdateiname(pl), StammBytes(pl.stamm)); }
 
 void KalendervorschlagSetzen(Plandaten& pl) {
-    pl.LandVorgabe = pl.stamm.Land;
+    // Master data without a country (empty or unreadable) mean the default
+    // country, in the dialog and in the directory searched alike.
+    pl.LandVorgabe = OhneEndLeerzeichen(pl.stamm.Land).empty() ? pl.StandardLand : pl.stamm.Land;
     std::string von = JahrText(pl.stamm.VonJahr) ? pl.stamm.VonJahr : std::string();
     std::string bis = JahrText(pl.stamm.BisJahr) ? pl.stamm.BisJahr : std::string();
     if (!von.empty() && !bis.empty() && bis < von) std::swap(von, bis);

@@ -109,16 +109,22 @@ std::string ArbeitsmittelText(std::string_view satz);
 //  - more than 70 constraints are all kept;
 //  - texts as ZusatztexteAusBytes takes them (texts of missing activities kept).
 // False (with a notice naming the file and the error) when a file exists but
-// cannot be read; the model is then left empty.
+// cannot be read: not a regular file (a FIFO, a device), larger than 9 999
+// activities with their links and constraints can be, or no permission;
+// the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
 // Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
-// files and the changed ones of its open resource files, as one set of new
-// files renamed over the old ones, and closes it: the resource files are
-// closed, DatenGeaendert and ProjektGeladen become false; the model stays in
-// memory. A failed write shows the file and the error and gives false; no
-// old file is replaced, the resource files stay open, DatenGeaendert and
-// ProjektGeladen stay, so nothing is lost.
+// files and the changed ones of its open resource files, as one set (all
+// new files written before any replaces its old one), and closes it: the
+// resource files are closed, DatenGeaendert and ProjektGeladen become false;
+// the model stays in memory. A failed write shows the file, the error and
+// what is on disk (the old files, put back when some were replaced already)
+// and gives false; the resource files stay open, DatenGeaendert and
+// ProjektGeladen stay, so nothing is lost. When it fails on an end request,
+// nobody can try again: the plan is copied to a new directory in the home or
+// temporary directory and standard error tells the reason and the place
+// (EndfehlerMelden).
 bool ProjektSichern(Plandaten& pl);
 
 // Releases the model's records and the master data; the flags are those of

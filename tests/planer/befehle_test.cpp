@@ -50,7 +50,7 @@ TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " D ");
+    EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"D"});
     EXPECT_FALSE(netz().ProjektGeladen);
 }
 
@@ -63,7 +63,7 @@ TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_FALSE(aufrufe[0].projektGeladen);
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\"}));
     EXPECT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);  // the new activity was on disk before the tool ran
     EXPECT_FALSE(netz().ProjektGeladen);
 }
@@ -81,7 +81,7 @@ TEST_F(Befehle, VerzeichnisWirdMitMusterGestartetOhneProjekt) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-VERZ.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " *.*");
+    EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"*.*"});
     EXPECT_FALSE(aufrufe[0].leisteAktiv);
     EXPECT_FALSE(netz().ProjektGeladen);
 }
