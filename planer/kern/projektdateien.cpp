@@ -44,13 +44,6 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
-// The most records a plan's files can hold: 9 999 activities, each with at
-// most 108 predecessors, one constraint record and one text; a larger file
-// is not read.
-constexpr std::size_t HoechstensAktivitaeten = 9999;
-constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
-constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
-constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
 constexpr std::size_t StammHoechstgroesse = 4096;
 
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
@@ -481,10 +474,10 @@ bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlae
     return Schreiben(pl, name, inhalt);
 }
 
-bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string& saetze,
-                        bool& vorhanden) {
+bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
+                        std::string& saetze, bool& vorhanden) {
     std::vector<std::string_view> ganze;
-    const Lesen l = SaetzeLesen(pl, name, satzlaenge, ganze, saetze);
+    const Lesen l = SaetzeLesen(pl, name, satzlaenge, hoechstens, ganze, saetze);
     vorhanden = l != Lesen::Fehlt;
     if (l != Lesen::Gelesen) saetze.clear();
     else saetze.resize(ganze.size() * satzlaenge);

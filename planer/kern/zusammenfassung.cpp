@@ -79,9 +79,10 @@ Versatzpruefung Nummernkonflikt(const std::vector<int>& quelle, const std::vecto
 }
 
 // A file of the side: its whole records, or none when it is missing.
-bool Einlesen(Plandaten& pl, Zusammenfassungsdatei& d, std::string name, std::size_t satzlaenge) {
+bool Einlesen(Plandaten& pl, Zusammenfassungsdatei& d, std::string name, std::size_t satzlaenge,
+              std::size_t hoechstens) {
     d.name = std::move(name);
-    return ProjektsaetzeLesen(pl, d.name, satzlaenge, d.saetze, d.vorhanden);
+    return ProjektsaetzeLesen(pl, d.name, satzlaenge, hoechstens, d.saetze, d.vorhanden);
 }
 
 // The plan files of a side: the activities and links always, the
@@ -89,10 +90,10 @@ bool Einlesen(Plandaten& pl, Zusammenfassungsdatei& d, std::string name, std::si
 // notice of a file that cannot be read.
 bool PlandateienLesen(Plandaten& pl, Zusammenfassungsseite& s, bool mitVorgaben, bool mitTexten) {
     auto name = [&](std::string_view ext) { return Projektdateiname(pl, s.nummer, ext); };
-    return Einlesen(pl, s.aktivitaeten, name("KNT"), AktivitaetSatzlaenge) &&
-           Einlesen(pl, s.vorgaenger, name("ZGR"), VorgaengerSatzlaenge) &&
-           (!mitVorgaben || Einlesen(pl, s.vorgaben, name("FIX"), VorgabeSatzlaenge)) &&
-           (!mitTexten || Einlesen(pl, s.zusatztexte, name("ZUS"), ZusatztextSatzlaenge));
+    return Einlesen(pl, s.aktivitaeten, name("KNT"), AktivitaetSatzlaenge, HoechstensAktivitaeten) &&
+           Einlesen(pl, s.vorgaenger, name("ZGR"), VorgaengerSatzlaenge, HoechstensVorgaenger) &&
+           (!mitVorgaben || Einlesen(pl, s.vorgaben, name("FIX"), VorgabeSatzlaenge, HoechstensVorgaben)) &&
+           (!mitTexten || Einlesen(pl, s.zusatztexte, name("ZUS"), ZusatztextSatzlaenge, HoechstensZusatztexte));
 }
 
 void FehlendeMerken(Zusammenfassungslesen& r, std::initializer_list<const Zusammenfassungsdatei*> dateien) {
@@ -179,14 +180,40 @@ Versatzpruefung VersatzPruefen(const Zusammenfassungsseite& quelle, const Zusamm
         return p;
     }
     const std::size_t neue = Anzahl(quelle.vorgaben, VorgabeSatzlaenge);
-    if (neue > 0 && Anzahl(ziel.vorgaben, VorgabeSatzlaenge) + neue > static_cast<std::size_t>(MaxDatumVorgaben))
+    if (neue > 0 && Anzahl(ziel.vorgaben, VorgabeSatzlaenge) + neue > static_cast<std::size_t>(MaxDatumVorgaben)) {
         p.art = Versatzpruefung::ZuVieleVorgaben;
+        return p;
+    }
+    // Files the project load would refuse as too large.
+    struct Grenze {
+        const Zusammenfassungsdatei &q, &z;
+        std::size_t laenge, hoechstens;
+        Versatzpruefung::Satzart art;
+    };
+    for (const Grenze& g : {Grenze{quelle.aktivitaeten, ziel.aktivitaeten, AktivitaetSatzlaenge, HoechstensAktivitaeten,
+                                   Versatzpruefung::Aktivitaeten},
+                            Grenze{quelle.vorgaenger, ziel.vorgaenger, VorgaengerSatzlaenge, HoechstensVorgaenger,
+                                   Versatzpruefung::Vorgaenger},
+                            Grenze{quelle.zusatztexte, ziel.zusatztexte, ZusatztextSatzlaenge, HoechstensZusatztexte,
+                                   Versatzpruefung::Zusatztexte}})
+        if (Anzahl(g.q, g.laenge) + Anzahl(g.z, g.laenge) > g.hoechstens) {
+            p.art = Versatzpruefung::ZuVieleSaetze;
+            p.satzart = g.art;
+            p.nummer = static_cast<int>(g.hoechstens);
+            return p;
+        }
     return p;
 }
 
 std::string Versatzmeldung(const Versatzpruefung& p, std::string_view ziel) {
     if (p.art == Versatzpruefung::ZuVieleVorgaben)
         return "Mehr als " + std::to_string(MaxDatumVorgaben) + " Datum-Vorgaben im Projekt " + std::string(ziel);
+    if (p.art == Versatzpruefung::ZuVieleSaetze) {
+        const std::string_view was = p.satzart == Versatzpruefung::Aktivitaeten ? "Aktivitäten"_cp
+                                     : p.satzart == Versatzpruefung::Vorgaenger ? "Vorgänger"_cp
+                                                                                 : "Zusatztexte";
+        return "Mehr als " + std::to_string(p.nummer) + " " + std::string(was) + " im Projekt " + std::string(ziel);
+    }
     std::string text = Cp437Text("Aktivitäten-Nr. "_cp) + std::to_string(p.nummer);
     if (p.art == Versatzpruefung::Vergeben) text += " ist im Projekt " + std::string(ziel) + " schon vergeben";
     else if (p.art == Versatzpruefung::GroesserAls9999) text += Cp437Text(" ist größer als 9999"_cp);

@@ -65,11 +65,14 @@ Zusammenfassungslesen ZielLesen(Plandaten& pl, std::string_view nummer, const Zu
 // The offset checked against both plans before anything is written. Every
 // number the source's files name (activities, links, constraints, texts,
 // resources) must stay between 1 and 9999 and must not be one the target's
-// files name; the target may then hold at most 70 date constraints.
+// files name; a merge that adds date constraints must leave the target with
+// at most 70, and no file of the target may grow beyond what the project
+// load reads (projektdateien.hpp).
 struct Versatzpruefung {
-    enum Art { Frei, Vergeben, GroesserAls9999, KleinerAls1, ZuVieleVorgaben } art = Frei;
-    int nummer = 0;      // the shifted number that does not fit
+    enum Art { Frei, Vergeben, GroesserAls9999, KleinerAls1, ZuVieleVorgaben, ZuVieleSaetze } art = Frei;
+    int nummer = 0;      // the shifted number that does not fit; ZuVieleSaetze: the limit
     int vorschlag = -1;  // the smallest multiple of 100 from 0 on that fits, -1 none
+    enum Satzart { Aktivitaeten, Vorgaenger, Zusatztexte } satzart = Aktivitaeten;  // ZuVieleSaetze: which file
 };
 Versatzpruefung VersatzPruefen(const Zusammenfassungsseite& quelle, const Zusammenfassungsseite& ziel, int versatz);
 // The error line of a refused offset (at most 70 characters: the proposal

@@ -388,6 +388,23 @@ TEST_F(ZusammenfassungTest, HoechstensSiebzigDatumVorgaben) {
     }
 }
 
+TEST_F(ZusammenfassungTest, ZielDateienNieGroesserAlsDasLadenLiest) {
+    // A target whose activity file is full already (9 999 records, here all
+    // with one number): one more would make the project unreadable.
+    Anlegen("1", {{2}});
+    Anlegen("2", {});
+    std::string voll;
+    for (std::size_t i = 0; i < HoechstensAktivitaeten; ++i) voll += AktivitaetenBytes({NeueAktivitaet(1, "voll", 1)});
+    ASSERT_TRUE(DateiSchreibenSicher("NETZ/NET2.KNT", voll));
+    Zusammenfassungsseite q, z;
+    ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+    ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+    const Versatzpruefung p = VersatzPruefen(q, z, 0);
+    EXPECT_EQ(p.art, Versatzpruefung::ZuVieleSaetze);
+    EXPECT_EQ(Versatzmeldung(p, "2"), Utf8ZuCp437("Mehr als 9999 Aktivitäten im Projekt 2"));
+    EXPECT_EQ(vq::Zusammenfassen(pl, q, z, 0), Zusammenfassungsergebnis::Abgelehnt);
+}
+
 // --- resources -------------------------------------------------------------------
 
 TEST_F(ZusammenfassungTest, ArbeitsmittelMitNeuerNummerInDenSchluesselnDesZiels) {
