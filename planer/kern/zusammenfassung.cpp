@@ -128,6 +128,24 @@ bool ArbeitsmittelUebernehmen(Arbeitsmitteldateien& quelle, Arbeitsmitteldateien
     return true;
 }
 
+// The target's files could not be written as a set: what failed, and what
+// is on disk now (the old files; should putting them back have failed
+// too, the ones that are new).
+void SchreibfehlerMelden(Plandaten& pl, const std::string& ziel, const std::string& name, int fehler,
+                         const std::vector<std::string>& ersetzt) {
+    std::string text = "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
+                       Cp437Text("\rDie Zusammenfassung ist nicht erfolgt;\r"_cp);
+    if (ersetzt.empty()) {
+        text += "das Projekt " + ziel + Cp437Text(" bleibt unverändert."_cp);
+    } else {
+        std::string neu;
+        for (const std::string& n : ersetzt) neu += (neu.empty() ? "" : ", ") + NativerPfad(n);
+        text += "schon neu geschrieben: " + neu + Cp437Text(";\rdie übrigen Dateien des Projekts "_cp) + ziel +
+                " sind die bisherigen.";
+    }
+    pl.meldungen->Meldung(1, text);
+}
+
 }  // namespace
 
 Zusammenfassungslesen QuelleLesen(Plandaten& pl, std::string_view nummer, Zusammenfassungsseite& quelle) {
@@ -253,11 +271,9 @@ Zusammenfassungsergebnis Zusammenfassen(Plandaten& pl, Zusammenfassungsseite& qu
 
     int fehler = 0;
     std::string name;
-    if (!DateienSchreibenSicher(dateien, &fehler, &name)) {
-        pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" +
-                                     FehlerText(fehler) +
-                                     Cp437Text("\rDie Zusammenfassung ist nicht erfolgt;\rdas Projekt "_cp) +
-                                     ziel.nummer + Cp437Text(" bleibt unverändert."_cp));
+    std::vector<std::string> ersetzt;
+    if (!DateienSchreibenSicher(dateien, &fehler, &name, &ersetzt)) {
+        SchreibfehlerMelden(pl, ziel.nummer, name, fehler, ersetzt);
         return Zusammenfassungsergebnis::Schreibfehler;
     }
     b.aktivitaeten = static_cast<int>(Anzahl(quelle.aktivitaeten, AktivitaetSatzlaenge));

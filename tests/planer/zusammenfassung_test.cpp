@@ -479,6 +479,42 @@ TEST_F(ZusammenfassungTest, VollePlatteLaesstDasZielWieEsWar) {
     EXPECT_FALSE(z.arbeitsmittel.Offen());
 }
 
+namespace {
+int umbenennungen = 0;
+int gelingen = 0;
+// The rename that puts a new file in place: the first `gelingen` go
+// through, every later one fails (putting back is not done through it).
+int UmbenennenScheitertAb(int a, const char* alt, int b, const char* neu) {
+    if (umbenennungen++ >= gelingen) {
+        errno = EIO;
+        return -1;
+    }
+    return ::renameat(a, alt, b, neu);
+}
+}  // namespace
+
+TEST_F(ZusammenfassungTest, ScheitertEinUmbenennenKommtDasZielZurueck) {
+    // The set's second rename fails: the first file replaced is put back.
+    Anlegen("1", {{10, 20}, {{10, 20}}});
+    Anlegen("2", {{1}, {}});
+    const auto vorher = Ordner();
+    Zusammenfassungsseite q, z;
+    ASSERT_TRUE(QuelleLesen(pl, "1", q).gelesen);
+    ASSERT_TRUE(ZielLesen(pl, "2", q, z).gelesen);
+    umbenennungen = 0;
+    gelingen = 1;
+    ErsetzenDurch(UmbenennenScheitertAb);
+    const Zusammenfassungsergebnis e = vq::Zusammenfassen(pl, q, z, 100);
+    ErsetzenDurch(nullptr);
+    EXPECT_EQ(e, Zusammenfassungsergebnis::Schreibfehler);
+    ASSERT_GE(umbenennungen, 2);
+    ASSERT_EQ(kanal.meldungen.size(), 1u);
+    const std::string& meldung = kanal.meldungen[0];
+    EXPECT_NE(meldung.find(FehlerText(EIO)), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(Utf8ZuCp437("das Projekt 2 bleibt unverändert.")), std::string::npos) << meldung;
+    EXPECT_EQ(Ordner(), vorher);
+}
+
 // --- generated plans ----------------------------------------------------------------
 
 // Plans of random size, links, constraints, texts and resources, merged
