@@ -22,13 +22,9 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 
-std::string Zahl(int n) { return {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)}; }
-int ZahlAus(const std::string& b, std::size_t pos) {
-    return static_cast<std::int16_t>(static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8));
-}
-std::string Text(const std::string& s, std::size_t n) {
-    return static_cast<char>(s.size()) + s + std::string(n - s.size(), '\0');
-}
+using vq::test::Text;
+using vq::test::Zahl;
+using vq::test::ZahlAus;
 
 // The activity numbers of a .KNT, in file order.
 std::vector<int> Nummern(const std::string& knt) {
