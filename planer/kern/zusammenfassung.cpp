@@ -90,6 +90,8 @@ bool Einlesen(Plandaten& pl, Zusammenfassungsdatei& d, std::string name, std::si
 // notice of a file that cannot be read.
 bool PlandateienLesen(Plandaten& pl, Zusammenfassungsseite& s, bool mitVorgaben, bool mitTexten) {
     auto name = [&](std::string_view ext) { return Projektdateiname(pl, s.nummer, ext); };
+    // A save killed between its renames is finished first: never half a plan.
+    UnterbrocheneSicherungenBeenden(name("KNT"));
     return Einlesen(pl, s.aktivitaeten, name("KNT"), AktivitaetSatzlaenge, HoechstensAktivitaeten) &&
            Einlesen(pl, s.vorgaenger, name("ZGR"), VorgaengerSatzlaenge, HoechstensVorgaenger) &&
            (!mitVorgaben || Einlesen(pl, s.vorgaben, name("FIX"), VorgabeSatzlaenge, HoechstensVorgaben)) &&

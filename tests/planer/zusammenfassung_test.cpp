@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -513,6 +514,24 @@ TEST_F(ZusammenfassungTest, ScheitertEinUmbenennenKommtDasZielZurueck) {
     EXPECT_NE(meldung.find(FehlerText(EIO)), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(Utf8ZuCp437("das Projekt 2 bleibt unverändert.")), std::string::npos) << meldung;
     EXPECT_EQ(Ordner(), vorher);
+}
+
+TEST_F(ZusammenfassungTest, EinAbgebrochenesSichernDesZielsWirdVorherBeendet) {
+    // A save of project 2 killed after its first rename (companions named
+    // with the set's Kennung): the old plan comes back before the merge reads it.
+    Anlegen("1", {{10}});
+    Anlegen("2", {{1}, {{1, 1}}});
+    auto pflanzen = [](const std::string& name, const std::string& inhalt) {
+        std::ofstream(name, std::ios::binary) << inhalt;
+    };
+    pflanzen("NETZ/.NET2.KNT.alt-K00000000001", Datei("2", "KNT"));
+    pflanzen("NETZ/NET2.KNT", AktivitaetenBytes({NeueAktivitaet(5, "halb", 1)}));
+    pflanzen("NETZ/.NET2.ZGR.alt-K00000000001", Datei("2", "ZGR"));
+    pflanzen("NETZ/.NET2.ZGR.neu-K00000000001", VorgaengerBytes({{5, 5}}));
+    ASSERT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Fertig);
+    const Netzplan n = Geladen("2");
+    EXPECT_EQ(Nummern(n), (std::vector<int>{1, 110}));
+    EXPECT_EQ(n.Vorgaengerliste, (std::vector<Vorgaenger>{{1, 1}}));
 }
 
 // --- generated plans ----------------------------------------------------------------
