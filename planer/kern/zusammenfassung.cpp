@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/erfassung.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
@@ -15,7 +16,6 @@ namespace vq {
 
 namespace {
 
-constexpr int KleinsteNr = 1, GroessteNr = 9999;
 constexpr int Vorschlagsschritt = 100;
 constexpr std::size_t Meldungsbreite = 70;  // the status line less its prefix
 
@@ -71,8 +71,8 @@ std::vector<int> Nummern(const Zusammenfassungsseite& s) {
 Versatzpruefung Nummernkonflikt(const std::vector<int>& quelle, const std::vector<char>& zielBelegt, int versatz) {
     for (int nr : quelle) {
         const int neu = nr + versatz;
-        if (neu < KleinsteNr) return {Versatzpruefung::KleinerAls1, neu};
-        if (neu > GroessteNr) return {Versatzpruefung::GroesserAls9999, neu};
+        if (neu < KleinsteNummer) return {Versatzpruefung::KleinerAls1, neu};
+        if (neu > GroessteNummer) return {Versatzpruefung::GroesserAls9999, neu};
         if (zielBelegt[static_cast<std::size_t>(neu)]) return {Versatzpruefung::Vergeben, neu};
     }
     return {};
@@ -185,14 +185,14 @@ Zusammenfassungslesen ZielLesen(Plandaten& pl, std::string_view nummer, const Zu
 
 Versatzpruefung VersatzPruefen(const Zusammenfassungsseite& quelle, const Zusammenfassungsseite& ziel, int versatz) {
     const std::vector<int> nummern = Nummern(quelle);
-    std::vector<char> belegt(GroessteNr + 1, 0);
+    std::vector<char> belegt(GroessteNummer + 1, 0);
     for (int nr : Nummern(ziel))
-        if (nr >= KleinsteNr && nr <= GroessteNr) belegt[static_cast<std::size_t>(nr)] = 1;
+        if (nr >= KleinsteNummer && nr <= GroessteNummer) belegt[static_cast<std::size_t>(nr)] = 1;
 
     Versatzpruefung p = Nummernkonflikt(nummern, belegt, versatz);
     if (p.art != Versatzpruefung::Frei) {
         const int kleinste = nummern.front();
-        for (int v = 0; kleinste + v <= GroessteNr; v += Vorschlagsschritt)
+        for (int v = 0; kleinste + v <= GroessteNummer; v += Vorschlagsschritt)
             if (Nummernkonflikt(nummern, belegt, v).art == Versatzpruefung::Frei) {
                 p.vorschlag = v;
                 break;
