@@ -78,6 +78,35 @@ Versatzpruefung Nummernkonflikt(const std::vector<int>& quelle, const std::vecto
     return {};
 }
 
+// What does not depend on the offset: at most 70 date constraints after a
+// merge that adds some, and no target file larger than the load reads.
+Versatzpruefung Umfangspruefung(const Zusammenfassungsseite& quelle, const Zusammenfassungsseite& ziel) {
+    Versatzpruefung p;
+    const std::size_t neue = Anzahl(quelle.vorgaben, VorgabeSatzlaenge);
+    if (neue > 0 && Anzahl(ziel.vorgaben, VorgabeSatzlaenge) + neue > static_cast<std::size_t>(MaxDatumVorgaben)) {
+        p.art = Versatzpruefung::ZuVieleVorgaben;
+        return p;
+    }
+    struct Grenze {
+        const Zusammenfassungsdatei &q, &z;
+        std::size_t laenge, hoechstens;
+        Versatzpruefung::Satzart art;
+    };
+    for (const Grenze& g : {Grenze{quelle.aktivitaeten, ziel.aktivitaeten, AktivitaetSatzlaenge, HoechstensAktivitaeten,
+                                   Versatzpruefung::Aktivitaeten},
+                            Grenze{quelle.vorgaenger, ziel.vorgaenger, VorgaengerSatzlaenge, HoechstensVorgaenger,
+                                   Versatzpruefung::Vorgaenger},
+                            Grenze{quelle.zusatztexte, ziel.zusatztexte, ZusatztextSatzlaenge, HoechstensZusatztexte,
+                                   Versatzpruefung::Zusatztexte}})
+        if (Anzahl(g.q, g.laenge) + Anzahl(g.z, g.laenge) > g.hoechstens) {
+            p.art = Versatzpruefung::ZuVieleSaetze;
+            p.satzart = g.art;
+            p.nummer = static_cast<int>(g.hoechstens);
+            return p;
+        }
+    return p;
+}
+
 // A file of the side: its whole records, or none when it is missing.
 bool Einlesen(Plandaten& pl, Zusammenfassungsdatei& d, std::string name, std::size_t satzlaenge,
               std::size_t hoechstens) {
@@ -199,30 +228,7 @@ Versatzpruefung VersatzPruefen(const Zusammenfassungsseite& quelle, const Zusamm
             }
         return p;
     }
-    const std::size_t neue = Anzahl(quelle.vorgaben, VorgabeSatzlaenge);
-    if (neue > 0 && Anzahl(ziel.vorgaben, VorgabeSatzlaenge) + neue > static_cast<std::size_t>(MaxDatumVorgaben)) {
-        p.art = Versatzpruefung::ZuVieleVorgaben;
-        return p;
-    }
-    // Files the project load would refuse as too large.
-    struct Grenze {
-        const Zusammenfassungsdatei &q, &z;
-        std::size_t laenge, hoechstens;
-        Versatzpruefung::Satzart art;
-    };
-    for (const Grenze& g : {Grenze{quelle.aktivitaeten, ziel.aktivitaeten, AktivitaetSatzlaenge, HoechstensAktivitaeten,
-                                   Versatzpruefung::Aktivitaeten},
-                            Grenze{quelle.vorgaenger, ziel.vorgaenger, VorgaengerSatzlaenge, HoechstensVorgaenger,
-                                   Versatzpruefung::Vorgaenger},
-                            Grenze{quelle.zusatztexte, ziel.zusatztexte, ZusatztextSatzlaenge, HoechstensZusatztexte,
-                                   Versatzpruefung::Zusatztexte}})
-        if (Anzahl(g.q, g.laenge) + Anzahl(g.z, g.laenge) > g.hoechstens) {
-            p.art = Versatzpruefung::ZuVieleSaetze;
-            p.satzart = g.art;
-            p.nummer = static_cast<int>(g.hoechstens);
-            return p;
-        }
-    return p;
+    return Umfangspruefung(quelle, ziel);
 }
 
 std::string Versatzmeldung(const Versatzpruefung& p, std::string_view ziel) {
