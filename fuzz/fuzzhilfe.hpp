@@ -45,14 +45,16 @@ inline std::string_view Bytes(const std::uint8_t* daten, std::size_t groesse) {
     return {reinterpret_cast<const char*>(daten), groesse};
 }
 
-// Splits the input at the first two bytes' counts: part 1, part 2, the rest.
-inline void Teilen(std::string_view b, std::string_view& a, std::string_view& c, std::string_view& rest) {
+// Splits the input at the first two bytes' counts (of records of `laengeA`
+// and `laengeC` bytes): part 1, part 2, the rest.
+inline void Teilen(std::string_view b, std::string_view& a, std::string_view& c, std::string_view& rest,
+                   std::size_t laengeA = 26, std::size_t laengeC = 4) {
     if (b.size() < 2) {
         a = c = {};
         rest = b;
         return;
     }
-    const std::size_t la = static_cast<std::uint8_t>(b[0]) * 26u, lc = static_cast<std::uint8_t>(b[1]) * 4u;
+    const std::size_t la = static_cast<std::uint8_t>(b[0]) * laengeA, lc = static_cast<std::uint8_t>(b[1]) * laengeC;
     b.remove_prefix(2);
     a = b.substr(0, la);
     b.remove_prefix(a.size());

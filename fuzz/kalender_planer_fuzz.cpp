@@ -1,10 +1,12 @@
-// A calendar file as the planner loads it into its day tables: the tables
-// stay within their room, the day conversions are inverse to each other and
-// every lookup answers as a scan from the start would.
+// A calendar file as the planner loads it into its day tables: only the
+// whole calendar of the year is taken; the tables stay within their room,
+// the day conversions are inverse to each other and every lookup answers
+// as a scan from the start would.
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzzhilfe.hpp"
+#include "gemeinsam/kalenderdatei.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/termine.hpp"
@@ -24,6 +26,8 @@ int Scan(const std::vector<Tageseintrag>& t, int kurzjahr, int datum) {
     return 0;
 }
 
+int GeladeneTage(const Plandaten& pl) { return pl.tage.AnzahlKalendertage() + pl.tage.AnzahlArbeitstage(); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -32,8 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::StillerKanal kanal;
     Plandaten pl(kanal);
     pl.tage.Anlegen();
-    std::string problem;
-    if (KalenderjahreLesen(pl, 1995, "1995", problem) != Jahrladen::Fertig) return 0;
+    std::string problem, grund;
+    const Jahrladen ergebnis = KalenderjahreLesen(pl, 1995, "1995", problem, grund);
+    fuzz::Pruefen((ergebnis == Jahrladen::Fertig) == KalenderdateiMangel(fuzz::Bytes(daten, groesse), 1995).empty(),
+                  "nur ein ganzer Kalender des Jahres wird geladen");
+    if (ergebnis != Jahrladen::Fertig) {
+        fuzz::Pruefen(GeladeneTage(pl) == 0, "ein abgewiesener Kalender laedt nichts");
+        return 0;
+    }
     const auto& t = pl.tage;
     fuzz::Pruefen(t.AnzahlArbeitstage() <= t.AnzahlKalendertage() && t.AnzahlKalendertage() <= Tagestabellen::Kapazitaet,
                   "Tabellen in ihrem Raum");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/projektdateien.hpp"
@@ -50,7 +51,7 @@ Taste TasteAus(std::uint8_t b) {
     return tasten::Zeichen(static_cast<std::uint8_t>(b % 2 ? 'T' : ' '));
 }
 
-Startergebnis Gestartet(Plattform&, std::string_view = {}, std::string_view = {}) {
+Startergebnis Gestartet(Plattform&) {
     Startergebnis e;
     e.gestartet = true;
     return e;
@@ -69,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         else kp.kopflos.Drueck(TasteAus(daten[i]));
     }
     auto pp = std::make_unique<Planerprogramm>(kp.p);
-    pp->programmStarter = [](Plattform& p, std::string_view a, std::string_view b) { return Gestartet(p, a, b); };
-    pp->kommandoStarter = [](Plattform& p, std::string_view) { return Gestartet(p); };
+    pp->programmStarter = [](Plattform& p, std::string_view, const std::vector<std::string>&) { return Gestartet(p); };
+    pp->kommandoStarter = [](Plattform& p, std::string_view, std::string_view) { return Gestartet(p); };
     try {
         if (PlanerprogrammStarten(*pp)) Hauptschleife(*pp);
     } catch (const SkriptLeer&) {

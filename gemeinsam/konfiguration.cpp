@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view Dateiname = "SYSTEM.VQ";
 constexpr std::string_view NeuerDateiname = "SYSTEM.NEU";
 constexpr std::string_view NichtGefunden = "Datei SYSTEM.VQ nicht gefunden";
+constexpr std::size_t Hoechstgroesse = 64 * 1024;  // far more than any SYSTEM.VQ holds
 constexpr std::string_view Endemarke = "ENDEVQ";
 constexpr std::size_t EinstellungMaxLaenge = 132;  // the settings reader looks no further
 constexpr std::size_t FirmenzeileMaxLaenge = 255;
@@ -196,7 +197,7 @@ void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool m
 
 bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
     std::string inhalt;
-    if (int fehler = 0; !DateiLesen(Dateiname, inhalt, &fehler)) {
+    if (int fehler = 0; !DateiLesen(Dateiname, inhalt, &fehler, Hoechstgroesse)) {
         Startfehler(b.p, Lesefehler(fehler));
         return false;
     }
@@ -239,7 +240,7 @@ std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& ko
 
 bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf) {
     std::string alt;
-    if (!DateiLesen(Dateiname, alt)) {
+    if (!DateiLesen(Dateiname, alt, nullptr, Hoechstgroesse)) {
         Fehler(b, NichtGefunden);
         EndeAnfordern();
         return false;
@@ -268,7 +269,7 @@ std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
 
 bool FirmenzeilenLesen(std::vector<std::string>& zeilen) {
     std::string inhalt;
-    const bool gefunden = DateiLesen(Dateiname, inhalt);
+    const bool gefunden = DateiLesen(Dateiname, inhalt, nullptr, Hoechstgroesse);
     zeilen = gefunden ? FirmenzeilenAuswerten(inhalt) : std::vector<std::string>{};
     return gefunden;
 }

@@ -1,8 +1,10 @@
 #include "kalender/jahresdialog.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahrtext.hpp"
 #include "plattform/cp437.hpp"
@@ -43,11 +45,14 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
 // The calendar directory before a save: the country's folder in an existing
 // KALDIR is created as it is; any other missing directory is offered.
 bool KalenderordnerBereit(Kalenderprogramm& kp, std::string_view dateiname) {
-    if (kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis)) return true;
-    return ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
+    return LandesordnerAnlegen(kp) || ZielverzeichnisBereit(KalenderMelder(kp), dateiname);
 }
 
 }  // namespace
+
+bool LandesordnerAnlegen(Kalenderprogramm& kp) {
+    return kp.landesordner && VerzeichnisExistiert(kp.konf.KALDIR) && VerzeichnisAnlegen(kp.verzeichnis);
+}
 
 bool SicherungPruefen(Kalenderprogramm& kp) {
     bool gesichert = true;
@@ -76,8 +81,9 @@ bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jah
         text = JahrtextErgaenzen(OhneLeerzeichen(text));
         JahrZeigen(kp, text);
         if (!ausKommandozeile && KalenderMeldung(kp, 2, "Eingaben OK?") != 'J') continue;
-        if (JahrtextGueltig(text, jahr)) break;
-        Fehler(kp.bild, "Kalenderjahr falsch eingegeben");
+        const std::string_view fehler = JahrtextFehler(text, jahr);
+        if (fehler.empty()) break;
+        Fehler(kp.bild, fehler);
     }
     jahrText = text;
     StatuszeileLoeschen(kp.bild);
@@ -121,9 +127,18 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     if (!JahrEingeben(kp, text, jahr)) return false;
     const std::string name = KalenderdateiName(kp.verzeichnis, text);
     std::string inhalt;
-    if (!DateiLesen(name, inhalt)) {
-        const std::string fehlt = FehlendesVerzeichnis(name);
-        KalenderMeldung(kp, 1, fehlt.empty() ? "Datei " + NativerPfad(name) + "\r nicht gefunden" : VerzeichnisFehltText(fehlt));
+    int fehler = 0;
+    if (!DateiLesen(name, inhalt, &fehler, KalenderdateiHoechstgroesse)) {
+        // A file that is there but cannot be read is not reported missing.
+        const std::string fehlt = fehler == ENOENT ? FehlendesVerzeichnis(name) : std::string();
+        if (fehler != ENOENT)
+            KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden: " + FehlerText(fehler));
+        else
+            KalenderMeldung(kp, 1, fehlt.empty() ? "Datei " + NativerPfad(name) + "\r nicht gefunden" : VerzeichnisFehltText(fehlt));
+        return false;
+    }
+    if (const std::string mangel = KalenderdateiMangel(inhalt, jahr); !mangel.empty()) {
+        KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + mangel);
         return false;
     }
     const std::vector<Kalendertag> tage = KalenderdateiTage(inhalt);

@@ -25,8 +25,14 @@ bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jah
 // a file. True when the file was written (the calendar is then saved).
 bool KalenderSichern(Kalenderprogramm& kp);
 
+// The country's folder in KALDIR (kp.landesordner), created without asking
+// when KALDIR exists; true when it is there then.
+bool LandesordnerAnlegen(Kalenderprogramm& kp);
+
 // Asks the year and reads its file. The year and the days change together,
-// only when the file was read. True when found.
+// only when the file was read and holds the whole calendar of that year; a
+// file that cannot be read or is damaged is reported with its name and the
+// reason and not used. True when found.
 bool KalenderLesen(Kalenderprogramm& kp);
 
 }  // namespace vq

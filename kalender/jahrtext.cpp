@@ -9,13 +9,13 @@ std::string JahrtextErgaenzen(std::string_view text) {
     return (text < "50" ? "20" : "19") + std::string(text);
 }
 
-bool JahrtextGueltig(std::string_view text, std::int16_t& jahr) {
-    if (text.size() != 4 || !NurZiffern(text)) return false;
+std::string_view JahrtextFehler(std::string_view text, std::int16_t& jahr) {
+    if (text.size() != 4 || !NurZiffern(text)) return "Kalenderjahr falsch eingegeben";
     int wert = 0;
     for (const char c : text) wert = wert * 10 + (c - '0');
-    if (wert < ErstesKalenderjahr || wert > LetztesKalenderjahr) return false;
+    if (!KalenderjahrErlaubt(wert)) return KalenderjahrBereichFehler;
     jahr = static_cast<std::int16_t>(wert);
-    return true;
+    return {};
 }
 
 }  // namespace vq

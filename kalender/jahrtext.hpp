@@ -5,16 +5,18 @@
 #include <string>
 #include <string_view>
 
-namespace vq {
+#include "gemeinsam/kalenderdatei.hpp"
 
-inline constexpr int ErstesKalenderjahr = 1900;
-inline constexpr int LetztesKalenderjahr = 2100;
+namespace vq {
 
 // A two-character year text gets its century: "20" before texts less than
 // "50", else "19" ("95" is 1995, "49" 2049). Other texts stay as they are.
 std::string JahrtextErgaenzen(std::string_view text);
 
-// True for four digits naming a year 1900..2100; jahr gets its value.
-bool JahrtextGueltig(std::string_view text, std::int16_t& jahr);
+// Empty for four digits naming a year a calendar file can hold (1950..2049);
+// jahr then gets its value. Otherwise the error line: "Kalenderjahr falsch
+// eingegeben" for a text that is no four-digit year, KalenderjahrBereichFehler
+// for a year outside.
+std::string_view JahrtextFehler(std::string_view text, std::int16_t& jahr);
 
 }  // namespace vq

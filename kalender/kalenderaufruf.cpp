@@ -26,7 +26,7 @@ const Programmbeschreibung KalenderBeschreibung{
     "                  wird angelegt, wenn es fehlt (Vorgabe: der Ordner des Landes\n"
     "                  in KALDIR aus SYSTEM.VQ, z. B. KALENDER/D/, wo der Planer\n"
     "                  liest; für ein anderes Land KALDIR selbst)\n"
-    "  JAHR            den Kalender dieses Jahres (1900 bis 2100, auch zweistellig)\n"
+    "  JAHR            den Kalender dieses Jahres (1950 bis 2049, auch zweistellig)\n"
     "                  gleich anlegen\n"
     "  --ohne-dialog   die Kalender der Jahre VONJAHR bis BISJAHR mit den Feiertagen\n"
     "                  des Landes ohne Bildschirm in VERZEICHNIS schreiben\n"
@@ -50,8 +50,9 @@ void KalenderaufrufPruefen(Aufruf& a) {
         AufrufFalsch(a, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)");
     else if (p.size() >= 2 && p[1].size() > VerzeichnisMaxLaenge)
         AufrufFalsch(a, "Verzeichnis länger als 80 Zeichen: \"" + p[1] + "\"");
-    else if (p.size() == 3 && !JahrtextGueltig(JahrtextErgaenzen(p[2]), jahr))
-        AufrufFalsch(a, "Kalenderjahr falsch: \"" + p[2] + "\" (erlaubt sind 1900 bis 2100)");
+    else if (const std::string_view fehler = p.size() == 3 ? JahrtextFehler(JahrtextErgaenzen(p[2]), jahr) : "";
+             !fehler.empty())
+        AufrufFalsch(a, std::string(fehler) + ": \"" + p[2] + "\"");
 }
 
 }  // namespace vq

@@ -10,7 +10,7 @@ extern const Programmbeschreibung KalenderBeschreibung;
 
 // A call that is to run gets checked: with "--ohne-dialog" that switch must
 // come first (its own parameters are checked where they are used); else at
-// most country, directory (up to 80 characters) and a year 1900..2100 (two
+// most country, directory (up to 80 characters) and a year 1950..2049 (two
 // digits get their century as in the year dialog). A fault marks the call
 // wrong.
 void KalenderaufrufPruefen(Aufruf& a);

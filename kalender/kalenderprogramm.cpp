@@ -67,7 +67,31 @@ bool EndeBestaetigt(Kalenderprogramm& kp) {
     return SicherungPruefen(kp) || KalenderMeldung(kp, 2, "Kalender nicht gesichert!\rTrotzdem beenden?") == 'J';
 }
 
+// An end request cannot be asked "Sichern?": an unsaved calendar is saved.
+// When that fails, a copy goes to the home or temporary directory and
+// standard error tells where (the program then ends with exit code 1).
+void BeimEndeSichern(Kalenderprogramm& kp) {
+    Jahreskalender& k = kp.kal;
+    if (k.Gesichert || k.Anzahl == 0 || k.JahrText.size() != 4) return;
+    const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    const std::string bytes = KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    LandesordnerAnlegen(kp);  // as a save from the menu does; any other folder cannot be asked for now
+    int fehler = 0;
+    if (DateiSchreibenSicher(name, bytes, &fehler)) {
+        k.Gesichert = true;
+        return;
+    }
+    const std::string datei = KalenderdateiName("", k.JahrText);
+    const std::string kopie = NotkopieSchreiben({{datei, bytes}});
+    std::string text = "vq-kal: Der Kalender " + k.JahrText + " konnte beim Beenden nicht gesichert werden.\n" +
+                       Cp437ZuUtf8(NativerPfad(name) + ": " + FehlerText(fehler)) + "\n";
+    text += kopie.empty() ? std::string("Auch eine Kopie ließ sich nicht anlegen; die Änderungen sind verloren.\n")
+                          : "Eine Kopie liegt in " + kopie + "/" + datei + "\n";
+    EndfehlerMelden(text);
+}
+
 void Beenden(Kalenderprogramm& kp) {
+    if (EndeAngefordert()) BeimEndeSichern(kp);
     Videospeicher& v = kp.bild.p.video;
     if (kp.arbeitsfenster.offen) FensterSchliessen(v, kp.arbeitsfenster);
     MenueleisteDeaktivieren(kp.kit);
@@ -191,10 +215,7 @@ bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
 
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
-        if (EndeAngefordert()) {
-            SicherungPruefen(kp);
-            break;
-        }
+        if (EndeAngefordert()) break;
         TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const KitEreignis e = NaechstesKitEreignis(kp.kit);
         if (e.art != ereignisart::Menuebefehl) continue;

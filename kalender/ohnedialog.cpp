@@ -7,6 +7,7 @@
 #include "kalender/jahrtext.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/plattform.hpp"
 
 namespace vq {
 
@@ -15,8 +16,9 @@ namespace {
 constexpr const char* Aufruf = "Aufruf: vq-kal --ohne-dialog LAND VERZEICHNIS VONJAHR [BISJAHR]";
 
 bool JahrLesen(const std::string& text, std::int16_t& jahr, std::ostream& fehler) {
-    if (JahrtextGueltig(JahrtextErgaenzen(text), jahr)) return true;
-    fehler << "vq-kal: Kalenderjahr falsch eingegeben: \"" << text << "\" (erlaubt sind 1900 bis 2100)\n";
+    const std::string_view mangel = JahrtextFehler(JahrtextErgaenzen(text), jahr);
+    if (mangel.empty()) return true;
+    fehler << "vq-kal: " << mangel << ": \"" << text << "\"\n";
     return false;
 }
 
@@ -28,6 +30,7 @@ std::string MitTrenner(std::string verzeichnis) {
 }  // namespace
 
 int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
+    DateigrenzeOhneSignal();  // a file-size limit is reported like a full disk
     if (args.size() < 3 || args.size() > 4) {
         fehler << Aufruf << '\n';
         return 2;

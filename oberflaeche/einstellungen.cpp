@@ -188,11 +188,14 @@ unsigned EinstellungenAusText(std::string_view text, Einstellungen& e) {
     return genommen;
 }
 
+// Some dozen lines of "name=value": more is no settings file of the kit.
+constexpr std::size_t EinstellungsdateiHoechstgroesse = 16 * 1024;
+
 bool EinstellungenLesen(Kit& kit, int* fehler) {
     if (!DateiExistiert(kit.einstellungsdatei)) return true;
     std::string inhalt;
     int f = 0;
-    if (!DateiLesen(kit.einstellungsdatei, inhalt, &f)) {
+    if (!DateiLesen(kit.einstellungsdatei, inhalt, &f, EinstellungsdateiHoechstgroesse)) {
         if (fehler) *fehler = f;
         return f == ENOENT;
     }

@@ -33,7 +33,8 @@ struct KitOptionen {
 // Takes the OPTION values; one outside its range keeps the current value.
 void OptionenUebernehmen(Kit& kit, const KitOptionen& optionen);
 // Reads the kit's file over the current settings. A missing file is no
-// error; otherwise false and the errno in fehler.
+// error; otherwise false and the errno in fehler (a file that is not a
+// regular one or larger than 16 KiB is not read).
 bool EinstellungenLesen(Kit& kit, int* fehler = nullptr);
 // Writes the settings the file holds or the user changed (nothing to write:
 // the file is left as it is). False and the errno in fehler on failure.

@@ -90,6 +90,8 @@ void AusgangsbehandlerAusfuehren(Kit& kit) {
 void ProgrammBeenden(Kit& kit, int exitcode) {
     AusgangsbehandlerAusfuehren(kit);
     kit.p.anzeige.Aussetzen();
+    EndfehlerAusgeben();
+    if (EndfehlerGemeldet() && exitcode == 0) exitcode = 1;
     if (kit.programmEnde) kit.programmEnde(exitcode);
     std::exit(exitcode);
 }

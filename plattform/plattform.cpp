@@ -1,11 +1,16 @@
 #include "plattform/plattform.hpp"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <string>
 
 namespace vq {
 
 namespace {
 volatile std::sig_atomic_t endeSignal = 0;
+std::string endfehler;          // not yet written
+bool endfehlerGemeldet = false;
 extern "C" void EndeSignalBehandeln(int) { endeSignal = 1; }
 }  // namespace
 
@@ -48,10 +53,35 @@ void EndeSignaleEinrichten() {
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    DateigrenzeOhneSignal();
 }
+
+void DateigrenzeOhneSignal() { signal(SIGXFSZ, SIG_IGN); }
 
 bool EndeAngefordert() { return endeSignal != 0; }
 void EndeAnfordern() { endeSignal = 1; }
-void EndeZuruecksetzen() { endeSignal = 0; }
+void EndeZuruecksetzen() {
+    endeSignal = 0;
+    endfehler.clear();
+    endfehlerGemeldet = false;
+}
+
+void EndfehlerMelden(std::string_view text) {
+    endfehlerGemeldet = true;
+    endfehler += text;
+    if (!text.empty() && text.back() != '\n') endfehler += '\n';
+}
+
+bool EndfehlerGemeldet() { return endfehlerGemeldet; }
+
+void EndfehlerAusgeben() {
+    std::string_view rest = endfehler;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(2, rest.data(), rest.size());
+        if (n <= 0) break;  // no standard error any more: nothing else to do
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    endfehler.clear();
+}
 
 }  // namespace vq

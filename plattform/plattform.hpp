@@ -62,10 +62,23 @@ bool EreignisWartet(Plattform& p);
 void PufferLeeren(Plattform& p);
 
 // SIGHUP, SIGTERM and SIGINT only set a flag; the key sources report it as
-// an Ende event and the programs end in order.
+// an Ende event and the programs end in order. SIGXFSZ is ignored as by
+// DateigrenzeOhneSignal.
 void EndeSignaleEinrichten();
+// A file-size limit (ulimit -f) does not kill the program: a write beyond
+// it fails with EFBIG and is handled like a full disk.
+void DateigrenzeOhneSignal();
 bool EndeAngefordert();
 void EndeAnfordern();  // as a signal would (tests, error paths)
-void EndeZuruecksetzen();
+void EndeZuruecksetzen();  // also forgets the end errors below
+
+// An end that lost something (a save that failed when nobody could be asked
+// any more): the text (UTF-8, one or more lines) goes to standard error
+// once the terminal has been given back, and the program ends with exit
+// code 1 or higher.
+void EndfehlerMelden(std::string_view text);
+bool EndfehlerGemeldet();
+// Writes the texts not yet written to standard error.
+void EndfehlerAusgeben();
 
 }  // namespace vq

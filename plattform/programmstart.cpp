@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -16,7 +17,9 @@ namespace vq {
 
 namespace {
 
-std::vector<std::string> Woerter(std::string_view text) {
+}  // namespace
+
+std::vector<std::string> ParameterTeilen(std::string_view text) {
     std::vector<std::string> w;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -27,6 +30,8 @@ std::vector<std::string> Woerter(std::string_view text) {
     }
     return w;
 }
+
+namespace {
 
 bool EndetOhneFallAuf(std::string_view s, std::string_view ende) {
     if (s.size() < ende.size()) return false;
@@ -43,11 +48,22 @@ bool Ausfuehrbar(const std::string& pfad) {
     return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(pfad.c_str(), X_OK) == 0;
 }
 
-// The names to try for a program word: without ".EXE"/".COM" first, then as given.
+std::string Kleinbuchstaben(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+// The names to try for a program word, each only exactly as it stands (a
+// program of a similar name is never started): the DOS name's installed
+// form first (small letters, without ".EXE"/".COM"), then without the
+// extension, then as given.
 std::vector<std::string> Namen(const std::string& wort) {
+    std::string ohne = wort;
+    if (EndetOhneFallAuf(wort, ".EXE") || EndetOhneFallAuf(wort, ".COM")) ohne.resize(wort.size() - 4);
     std::vector<std::string> namen;
-    if (EndetOhneFallAuf(wort, ".EXE") || EndetOhneFallAuf(wort, ".COM")) namen.push_back(wort.substr(0, wort.size() - 4));
-    namen.push_back(wort);
+    for (std::string n : {Kleinbuchstaben(ohne), ohne, wort})
+        if (!n.empty() && std::find(namen.begin(), namen.end(), n) == namen.end()) namen.push_back(std::move(n));
     return namen;
 }
 
@@ -140,7 +156,7 @@ Startergebnis Ausfuehren(Plattform& p, const std::string& pfad, const std::vecto
 }  // namespace
 
 void SignaleFuerKind() {
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH}) signal(sig, SIG_DFL);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGWINCH, SIGXFSZ}) signal(sig, SIG_DFL);
     sigset_t leer;
     sigemptyset(&leer);
     sigprocmask(SIG_SETMASK, &leer, nullptr);
@@ -157,29 +173,34 @@ std::string EigenesVerzeichnis() {
 
 std::string ProgrammSuchen(std::string_view programm) {
     const std::string wort = NativerPfad(programm);
-    if (wort.empty()) return "";
-    const std::vector<std::string> namen = Namen(wort);
-    if (wort.find('/') != std::string::npos) {  // a path: only there
-        for (const std::string& n : namen)
-            if (const std::string p = VorhandenerPfad(n); Ausfuehrbar(p)) return p;
-        return "";
-    }
-    std::vector<std::string> orte{EigenesVerzeichnis()};
-    // Empty PATH entries would mean the current directory; they are skipped.
-    const std::string pfade = UmgebungsWert("PATH");
-    for (std::size_t anfang = 0; anfang <= pfade.size();) {
-        std::size_t ende = pfade.find(':', anfang);
-        if (ende == std::string::npos) ende = pfade.size();
-        if (ende > anfang) orte.push_back(pfade.substr(anfang, ende - anfang));
-        anfang = ende + 1;
+    const auto strich = wort.rfind('/');
+    const std::string name = strich == std::string::npos ? wort : wort.substr(strich + 1);
+    if (name.empty()) return "";
+    std::vector<std::string> orte;
+    if (strich != std::string::npos) {  // a path: only there
+        orte.push_back(strich == 0 ? "" : wort.substr(0, strich));
+    } else {
+        orte.push_back(EigenesVerzeichnis());
+        // Empty PATH entries would mean the current directory; they are skipped.
+        const std::string pfade = UmgebungsWert("PATH");
+        for (std::size_t anfang = 0; anfang <= pfade.size();) {
+            std::size_t ende = pfade.find(':', anfang);
+            if (ende == std::string::npos) ende = pfade.size();
+            if (ende > anfang) orte.push_back(pfade.substr(anfang, ende - anfang));
+            anfang = ende + 1;
+        }
     }
     for (const std::string& ort : orte)
-        for (const std::string& n : namen)
-            if (const std::string p = VorhandenerPfad(ort + "/" + n); Ausfuehrbar(p)) return p;
+        for (const std::string& n : Namen(name))
+            if (const std::string p = ort + "/" + n; Ausfuehrbar(p)) return p;
     return "";
 }
 
 Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, std::string_view parameter) {
+    return ProgrammStarten(p, programm, ParameterTeilen(parameter));
+}
+
+Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, const std::vector<std::string>& parameter) {
     const std::string pfad = ProgrammSuchen(programm);
     if (pfad.empty()) {
         Startergebnis r;
@@ -187,7 +208,7 @@ Startergebnis ProgrammStarten(Plattform& p, std::string_view programm, std::stri
         return r;
     }
     std::vector<std::string> argumente{pfad};
-    for (std::string& w : Woerter(parameter)) argumente.push_back(std::move(w));
+    argumente.insert(argumente.end(), parameter.begin(), parameter.end());
     return Ausfuehren(p, pfad, argumente);
 }
 

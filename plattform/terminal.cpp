@@ -202,6 +202,7 @@ void Terminal::Beenden() {
     ausDatei_ = einDatei_ = nullptr;
     signal(SIGWINCH, SIG_DFL);
     aktiv_ = ausgesetzt_ = false;
+    EndfehlerAusgeben();  // now that the screen no longer covers them
 }
 
 void Terminal::BeendenMitText(const Videospeicher& video) {

@@ -9,6 +9,7 @@
 #include "kalender/kalenderaufruf.hpp"
 #include "kalender/kalenderprogramm.hpp"
 #include "kalender/ohnedialog.hpp"
+#include "plattform/plattform.hpp"
 
 int main(int argc, char** argv) {
     vq::Aufruf aufruf = vq::AufrufLesen(vq::KalenderBeschreibung, argc, argv);
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
         vq::Kalenderprogramm programm(p);
         const bool gestartet = vq::KalenderprogrammStarten(programm, {parameter});
         if (gestartet) vq::KalenderprogrammAusfuehren(programm);
-        return gestartet ? 0 : 1;
+        return gestartet && !vq::EndfehlerGemeldet() ? 0 : 1;
     });
 }

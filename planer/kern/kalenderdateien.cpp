@@ -1,5 +1,8 @@
 #include "planer/kern/kalenderdateien.hpp"
 
+#include <cerrno>
+
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/kalenderordner.hpp"
 #include "gemeinsam/texte.hpp"
 #include "planer/kern/plandaten.hpp"
@@ -31,7 +34,7 @@ std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4) {
     return (pl.Kalenderverzeichnis + "KALENDER." + ziffern).substr(0, 92);
 }
 
-Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem) {
+Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem, std::string& grund) {
     pl.tage.Leeren();
     for (int jahr = von; std::to_string(jahr) <= bis; ++jahr) {
         const std::string text = std::to_string(jahr);
@@ -43,11 +46,18 @@ Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std
         const auto kurzjahr = static_cast<std::int16_t>(std::stoi(ziffern));
         const std::string name = Kalenderdateiname(pl, text);
         std::string inhalt;
-        if (!DateiExistiert(name) || !DateiLesen(name, inhalt)) {
-            problem = name;
+        int fehler = 0;
+        problem = name;
+        if (!DateiLesen(name, inhalt, &fehler, KalenderdateiHoechstgroesse)) {
+            if (fehler != ENOENT) {
+                grund = FehlerText(fehler);
+                return Jahrladen::Unlesbar;
+            }
             pl.FehlendesKalenderjahr = text;
             return Jahrladen::DateiFehlt;
         }
+        grund = KalenderdateiMangel(inhalt, KalenderjahrAusZiffern(kurzjahr));
+        if (!grund.empty()) return Jahrladen::Beschaedigt;
         for (std::size_t pos = 0; pos + 6 <= inhalt.size() && pl.tage.Platz(); pos += 6) {
             auto byte = [&](std::size_t i) { return static_cast<unsigned char>(inhalt[pos + i]); };
             Tagessatz tag;

@@ -30,11 +30,16 @@ std::string JahrErgaenzen(std::string_view jahr);
 // Kalenderverzeichnis (at most 92 characters).
 std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4);
 
-enum class Jahrladen { Fertig, DateiFehlt, JahrFalsch };
+enum class Jahrladen { Fertig, DateiFehlt, Unlesbar, Beschaedigt, JahrFalsch };
 
 // Reads the files of the years von..bis (texts) into the emptied tables.
+// Each file is checked first and used only when it holds the whole
+// calendar of its year (gemeinsam/kalenderdatei.hpp).
 // DateiFehlt: problem is the missing file's name and FehlendesKalenderjahr
-// its year; JahrFalsch: problem is the year that has no two digits.
-Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem);
+// its year; Unlesbar: the file is there but cannot be read (not a regular
+// file, too large, no permission); Beschaedigt: it is not the calendar of
+// its year. For these two problem is the name and grund why (CP437).
+// JahrFalsch: problem is the year that has no two digits.
+Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem, std::string& grund);
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/plandaten.hpp"
 
@@ -53,6 +54,7 @@ bool NummernNeuVergeben(Plandaten& pl, int ab, int schritt, int* entfernt) {
     Netzplan& n = pl.netz;
     const int anzahl = static_cast<int>(n.Aktivitaeten.size());
     if (anzahl == 0 || ab < 1 || schritt < 1 || LetzteNeueNummer(anzahl, ab, schritt) > GroessteNummer) return false;
+    if (!ArbeitsmittelBereitstellen(pl)) return false;  // their records must follow too
     AktivitaetenVerketten(n);  // number order: the new numbers follow it
     const Nummernzuordnung zuordnung(n.Aktivitaeten, ab, schritt);
     int weg = 0;
@@ -60,8 +62,7 @@ bool NummernNeuVergeben(Plandaten& pl, int ab, int schritt, int* entfernt) {
                 [&](Vorgaenger& v) { return zuordnung.Umsetzen(v.VorgaengerNr) && zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
     Uebertragen(n.DatumVorgaben, [&](DatumVorgabe& v) { return zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
     Uebertragen(n.Zusatztexte, [&](Zusatztext& t) { return zuordnung.Umsetzen(t.AktivitaetNr); }, weg);
-    // The resource records (NET + P + ".ARB") name their activity as well;
-    // when the plan keeps them, they are carried here with the same zuordnung.
+    weg += ArbeitsmittelUmnumerieren(pl, [&](std::int16_t& nr) { return zuordnung.Umsetzen(nr); });
     for (int i = 0; i < anzahl; ++i)
         n.Aktivitaeten[static_cast<std::size_t>(i)].Nr = static_cast<std::int16_t>(ab + i * schritt);
     if (entfernt) *entfernt += weg;

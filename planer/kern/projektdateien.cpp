@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/texte.hpp"
 #include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/plattform.hpp"
 
 namespace vq {
 
@@ -42,18 +44,27 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
+// The most records a plan's files can hold: 9 999 activities, each with at
+// most 108 predecessors, one constraint record and one text; a larger file
+// is not read.
+constexpr std::size_t HoechstensAktivitaeten = 9999;
+constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
+constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
+constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
+constexpr std::size_t StammHoechstgroesse = 4096;
+
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
     pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
 }
 
 // Reads a file of fixed-size records: its whole records, with a notice when
 // bytes of an incomplete record remain.
-Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, std::vector<std::string_view>& saetze,
-                  std::string& inhalt) {
+Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, std::size_t hoechstens,
+                  std::vector<std::string_view>& saetze, std::string& inhalt) {
     saetze.clear();
     if (!DateiExistiert(name) && !VerzeichnisExistiert(name)) return Lesen::Fehlt;  // anything else there is read
     int fehler = 0;
-    if (!DateiLesen(name, inhalt, &fehler)) {
+    if (!DateiLesen(name, inhalt, &fehler, hoechstens * laenge)) {
         LesefehlerMelden(pl, name, fehler);
         return Lesen::Fehler;
     }
@@ -114,9 +125,40 @@ std::string BisherigeDateien(const std::vector<std::string>& namen) {
     return vorhanden > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten.";
 }
 
-void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen) {
+std::string NurName(const std::string& name) {
+    const std::string pfad = NativerPfad(name);
+    return pfad.substr(pfad.rfind('/') + 1);
+}
+
+// What is on disk after a failed save: the old files, put back where some
+// were replaced already; should that fail too, which ones are new.
+std::string Stand(const std::vector<std::string>& namen, const std::vector<std::string>& ersetzt) {
+    if (ersetzt.empty()) return BisherigeDateien(namen);
+    std::string neu;
+    for (const std::string& n : ersetzt) neu += (neu.empty() ? "" : ", ") + NurName(n);
+    return "\rSchon neu geschrieben: " + neu + std::string(";\rdie übrigen sind die bisherigen."_cp);
+}
+
+void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen,
+                         const std::vector<std::string>& ersetzt = {}) {
     pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                                 BisherigeDateien(namen));
+                                 Stand(namen, ersetzt));
+}
+
+// An end request leaves nobody to try again: the new contents go to a copy
+// in the home or temporary directory, and standard error says so.
+void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::string& name, int fehler,
+                    const std::string& stand) {
+    std::vector<DateiMitInhalt> kopien;
+    for (const DateiMitInhalt& d : dateien) kopien.push_back({NurName(d.name), d.inhalt});
+    const std::string ort = NotkopieSchreiben(kopien);
+    std::string zeilen = stand.empty() ? std::string() : Cp437ZuUtf8(stand.substr(1)) + "\n";
+    std::replace(zeilen.begin(), zeilen.end(), '\r', ' ');
+    std::string text = "vq-plan: Beim Beenden konnte das Projekt nicht gesichert werden.\n" +
+                       Cp437ZuUtf8(NativerPfad(name) + ": " + FehlerText(fehler)) + "\n" + zeilen;
+    text += ort.empty() ? std::string("Auch eine Kopie ließ sich nicht anlegen; die Änderungen sind verloren.\n")
+                        : "Eine Kopie der Änderungen liegt in " + ort + "\n";
+    EndfehlerMelden(text);
 }
 
 // Writes files that belong together; a missing directory is offered for
@@ -127,10 +169,12 @@ bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
         if (!ZielverzeichnisBereit(melden, d.name)) return false;
     int fehler = 0;
     std::string name;
-    if (DateienSchreibenSicher(dateien, &fehler, &name)) return true;
+    std::vector<std::string> ersetzt;
+    if (DateienSchreibenSicher(dateien, &fehler, &name, &ersetzt)) return true;
     std::vector<std::string> namen;
     for (const DateiMitInhalt& d : dateien) namen.push_back(d.name);
-    SchreibfehlerMelden(pl, name, fehler, namen);
+    SchreibfehlerMelden(pl, name, fehler, namen, ersetzt);
+    if (EndeAngefordert()) NotkopieMelden(dateien, name, fehler, Stand(namen, ersetzt));
     return false;
 }
 
@@ -138,7 +182,7 @@ bool Schreiben(Plandaten& pl, const std::string& name, std::string_view inhalt) 
 
 // A four-digit year the calendar dialog accepts as a proposal.
 bool JahrText(std::string_view s) {
-    return s.size() == 4 && NurZiffern(s) && s > "1900" && s < "2100";
+    return s.size() == 4 && NurZiffern(s) && KalenderjahrErlaubt(std::stoi(std::string(s)));
 }
 
 void JahrEinschliessen(std::string& von, std::string& bis, const std::string& jahr) {
@@ -317,23 +361,25 @@ bool ProjektdateienLesen(Plandaten& pl) {
         n.DatenGeaendert = false;
     };
     leeren();
+    // A save killed between its renames is finished first: never half a plan.
+    UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
     std::vector<std::string_view> saetze;
     std::string inhalt;
 
-    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, saetze, inhalt) == Lesen::Fehler) return false;
+    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, HoechstensAktivitaeten, saetze, inhalt) == Lesen::Fehler) return false;
     n.Aktivitaeten.reserve(saetze.size());
     for (auto s : saetze) n.Aktivitaeten.push_back(AktivitaetAusSatz(s));
     DoppelteNummernErsetzen(pl);
 
-    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, HoechstensVorgaenger, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.Vorgaengerliste.reserve(saetze.size());
     for (auto s : saetze) n.Vorgaengerliste.push_back(VorgaengerAusSatz(s));
 
-    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, HoechstensVorgaben, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
-    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, saetze, inhalt);
+    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, HoechstensZusatztexte, saetze, inhalt);
     if (texte == Lesen::Fehler) return leeren(), false;
     if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
 
@@ -345,29 +391,31 @@ bool ProjektdateienLesen(Plandaten& pl) {
 
 bool ProjektSichern(Plandaten& pl) {
     Netzplan& n = pl.netz;
-    // A failure with the resource files must not keep the plan itself from
-    // being written: an end without anyone to ask would lose it.
-    const bool arbeitsmittelGesichert = !pl.arbeitsmittel.Offen() || ArbeitsmittelDateienSchliessen(pl, pl.arbeitsmittel);
-    if (n.ProjektGeladen && n.DatenGeaendert) {
-        // The four files are one plan: they are replaced together or not at all.
-        const std::string aktivitaeten = AktivitaetenBytes(n.Aktivitaeten);
-        const std::string vorgaenger = VorgaengerBytes(n.Vorgaengerliste);
-        const std::string vorgaben = VorgabenBytes(n.DatumVorgaben);
-        const std::string zusatztexte = ZusatztexteBytes(n.Zusatztexte);
-        if (!Schreiben(pl, {{pl.Aktivitaetendatei, aktivitaeten},
-                            {pl.Vorgaengerdatei, vorgaenger},
-                            {pl.Vorgabendatei, vorgaben},
-                            {pl.Zusatztextdatei, zusatztexte}}))
-            return false;
-        n.DatenGeaendert = false;
-    }
-    if (!arbeitsmittelGesichert) return false;
+    // The plan files and the resource files name the same activities: they
+    // are replaced together or not at all.
+    const bool plan = n.ProjektGeladen && n.DatenGeaendert;
+    const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
+    const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
+    const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
+    const std::string zusatztexte = plan ? ZusatztexteBytes(n.Zusatztexte) : std::string();
+    std::vector<DateiMitInhalt> dateien;
+    if (plan)
+        dateien = {{pl.Aktivitaetendatei, aktivitaeten},
+                   {pl.Vorgaengerdatei, vorgaenger},
+                   {pl.Vorgabendatei, vorgaben},
+                   {pl.Zusatztextdatei, zusatztexte}};
+    const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
+    for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
+    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    pl.arbeitsmittel.Verwerfen();
+    n.DatenGeaendert = false;
     n.ProjektGeladen = false;
     return true;
 }
 
 void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
+    pl.arbeitsmittel.Verwerfen();
     pl.netz.ProjektGeladen = false;
     pl.netz.ProjektBereit = false;
     pl.netz.DatenGeaendert = false;
@@ -387,7 +435,7 @@ bool StammdatenLesen(Plandaten& pl) {
     if (!DateiExistiert(name)) return false;
     std::string inhalt;
     int fehler = 0;
-    if (!DateiLesen(name, inhalt, &fehler)) {
+    if (!DateiLesen(name, inhalt, &fehler, StammHoechstgroesse)) {
         LesefehlerMelden(pl, name, fehler);
         return false;
     }
@@ -401,7 +449,9 @@ bool StammdatenLesen(Plandaten& pl) {
 bool StammdatenSchreiben(Plandaten& pl) { return Schreiben(pl, Projektstammdateiname(pl), StammBytes(pl.stamm)); }
 
 void KalendervorschlagSetzen(Plandaten& pl) {
-    pl.LandVorgabe = pl.stamm.Land;
+    // Master data without a country (empty or unreadable) mean the default
+    // country, in the dialog and in the directory searched alike.
+    pl.LandVorgabe = OhneEndLeerzeichen(pl.stamm.Land).empty() ? pl.StandardLand : pl.stamm.Land;
     std::string von = JahrText(pl.stamm.VonJahr) ? pl.stamm.VonJahr : std::string();
     std::string bis = JahrText(pl.stamm.BisJahr) ? pl.stamm.BisJahr : std::string();
     if (!von.empty() && !bis.empty() && bis < von) std::swap(von, bis);
@@ -428,42 +478,31 @@ bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlae
 }
 
 bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {
-    const std::string arb = Projektdateiname(pl, projektnummer, "ARB"), ain = Projektdateiname(pl, projektnummer, "AIN"),
-                      aia = Projektdateiname(pl, projektnummer, "AIA");
     int fehler = 0;
     std::string name;
-    if (!d.saetze.Oeffnen(arb, ArbeitsmittelSatzlaenge, &fehler)) name = arb;
-    else if (!d.nummern.Oeffnen(ain, ArbeitsmittelNummerLaenge, &fehler)) name = ain;
-    else if (!d.texte.Oeffnen(aia, ArbeitsmittelTextLaenge, &fehler)) name = aia;
-    if (name.empty()) return true;
-    d = Arbeitsmitteldateien{};
+    if (d.Oeffnen(Projektdateiname(pl, projektnummer, "ARB"), Projektdateiname(pl, projektnummer, "AIN"),
+                  Projektdateiname(pl, projektnummer, "AIA"), &fehler, &name))
+        return true;
     LesefehlerMelden(pl, name, fehler);
     return false;
 }
 
 bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
-    bool gut = true;
-    auto schliessen = [&](auto& datei) {
-        int fehler = 0;
-        const std::string name = datei.Name();
-        if (datei.Schliessen(&fehler)) return;
-        SchreibfehlerMelden(pl, name, fehler, {name});
-        datei = std::remove_reference_t<decltype(datei)>{};
-        gut = false;
-    };
-    schliessen(d.saetze);
-    schliessen(d.nummern);
-    schliessen(d.texte);
-    return gut;
+    if (!d.Offen()) return true;
+    const auto aenderungen = d.Aenderungen();
+    std::vector<DateiMitInhalt> dateien;
+    for (const auto& [name, inhalt] : aenderungen) dateien.push_back({name, inhalt});
+    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    d.Verwerfen();
+    return true;
 }
 
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
     if (!d.saetze.Offen() || !d.nummern.Offen() || !d.texte.Offen()) return false;
-    std::string voll(satz.substr(0, ArbeitsmittelSatzlaenge));
-    voll.resize(ArbeitsmittelSatzlaenge, '\0');
-    const int ref = d.saetze.Speichern(voll);
-    d.nummern.Einfuegen(ArbeitsmittelNummer(voll), ref);
-    d.texte.Einfuegen(ArbeitsmittelText(voll), ref);
+    const int ref = d.saetze.Speichern(satz);
+    const std::string voll = d.saetze.Lesen(ref);
+    d.nummern.Einfuegen(d.nummern.SchluesselAus(voll, Arbeitsmitteldateien::NummerOffset), ref);
+    d.texte.Einfuegen(d.texte.SchluesselAus(voll, Arbeitsmitteldateien::TextOffset), ref);
     return true;
 }
 

@@ -32,9 +32,9 @@ inline constexpr int VorgaengerSatzlaenge = 4;
 inline constexpr int VorgabeSatzlaenge = 20;
 inline constexpr int ZusatztextSatzlaenge = 2 + ZusatztextZeilen * (ZusatztextLaenge + 1);
 inline constexpr int StammSatzlaenge = 75;
-inline constexpr int ArbeitsmittelSatzlaenge = 23;
-inline constexpr int ArbeitsmittelNummerLaenge = 4;   // key of the .AIN index
-inline constexpr int ArbeitsmittelTextLaenge = 15;    // key of the .AIA index
+inline constexpr int ArbeitsmittelSatzlaenge = Arbeitsmitteldateien::Satzlaenge;
+inline constexpr int ArbeitsmittelNummerLaenge = Arbeitsmitteldateien::NummerLaenge;  // key of the .AIN index
+inline constexpr int ArbeitsmittelTextLaenge = Arbeitsmitteldateien::TextLaenge;      // key of the .AIA index
 inline constexpr int SicherungSatzlaenge = 33;
 inline constexpr int ProjektnummerLaenge = 5;
 inline constexpr int ProjektdateinameLaenge = 92;
@@ -108,18 +108,22 @@ std::string ArbeitsmittelText(std::string_view satz);
 //  - more than 70 constraints are all kept;
 //  - texts as ZusatztexteAusBytes takes them (texts of missing activities kept).
 // False (with a notice naming the file and the error) when a file exists but
-// cannot be read; the model is then left empty.
+// cannot be read: not a regular file (a FIFO, a device), larger than 9 999
+// activities with their links and constraints can be, or no permission;
+// the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
 // Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
-// files as one set (all new files written before any replaces its old one),
-// and closes it
-// (open resource files are written and closed first):
-// DatenGeaendert and ProjektGeladen become false; the model stays in memory.
-// A failed write shows the file and the error and gives false; the old file
-// stays, and so do DatenGeaendert and ProjektGeladen, so nothing is lost.
-// A failure with the resource files still lets the plan files be written
-// (false, ProjektGeladen stays).
+// files and the changed ones of its open resource files, as one set (all
+// new files written before any replaces its old one), and closes it: the
+// resource files are closed, DatenGeaendert and ProjektGeladen become false;
+// the model stays in memory. A failed write shows the file, the error and
+// what is on disk (the old files, put back when some were replaced already)
+// and gives false; the resource files stay open, DatenGeaendert and
+// ProjektGeladen stay, so nothing is lost. When it fails on an end request,
+// nobody can try again: the plan is copied to a new directory in the home or
+// temporary directory and standard error tells the reason and the place
+// (EndfehlerMelden).
 bool ProjektSichern(Plandaten& pl);
 
 // Releases the model's records and the master data; the flags are those of
@@ -144,14 +148,19 @@ void KalendervorschlagSetzen(Plandaten& pl);
 // over the old. False after a notice with the file and the error.
 bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
 
-// Opens the three resource files of project P from NETDIR. False after a
-// notice naming the file that could not be read (none is open then).
+// Opens the three resource files of project P from NETDIR ("NET" + P +
+// ".ARB", ".AIN", ".AIA"; missing ones are empty), a missing or stale index
+// built anew from the records. False after a notice naming the file that
+// could not be read (none is open then).
 bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d);
-// Writes back and closes them. False after a notice naming the file that
-// could not be written (the others are still written; the old file stays).
+// Writes the changed ones back as one set and closes them. False after a
+// notice naming the file that could not be written: no old file is
+// replaced and they stay open (Verwerfen gives them up).
 bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d);
-// Stores one resource record with its two keys. The flag says whether the
-// caller may go on storing (false when the files are not open).
+// Stores one resource record (its status word set to "in use") in a free
+// record or after the last, with its two keys taken from the record. The
+// flag says whether the caller may go on storing (false when the files are
+// not open).
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
 
 // Opens project `nummer`: Projektnummer, file names, the four files, the

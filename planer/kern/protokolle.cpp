@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gemeinsam/texte.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int FruehSpalte = 42, SpaetSpalte = 61;
 constexpr int VorgaengerSpalte = 35, VorgaengerBreite = 5;
+constexpr int ArbeitsmittelSpalte = 34, ArbeitsmittelBreite = 16;
 constexpr int Etikettbreite = 19;
 
 // Number, name and duration at their columns, as the entry screen shows them.
@@ -56,15 +58,18 @@ std::unordered_map<std::int16_t, std::vector<std::int16_t>> VorgaengerJeAktivita
     return vorgaenger;
 }
 
-void VorgaengerZeilen(std::vector<std::string>& zeilen, const Aktivitaet& a, const std::vector<std::int16_t>& nummern) {
+// Cells of equal width from a column on, `jeZeile` a line; the first line
+// begins with the activity, the others with blanks.
+void Zellenzeilen(std::vector<std::string>& zeilen, const Aktivitaet& a, const std::vector<std::string>& zellen,
+                  int spalte, int breite, int jeZeile) {
     std::string zeile = Zeilenanfang(a);
-    for (std::size_t i = 0; i < nummern.size(); ++i) {
-        if (i > 0 && i % VorgaengerJeZeile == 0) {
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const int k = static_cast<int>(i) % jeZeile;
+        if (i > 0 && k == 0) {
             zeilen.push_back(zeile);
             zeile.clear();
         }
-        const int spalte = VorgaengerSpalte + static_cast<int>(i % VorgaengerJeZeile) * VorgaengerBreite;
-        Anfuegen(zeile, spalte, RechtsBuendig(std::to_string(nummern[i]), VorgaengerBreite));
+        Anfuegen(zeile, spalte + k * breite, zellen[i]);
     }
     zeilen.push_back(zeile);
 }
@@ -92,7 +97,22 @@ Listenbericht ProtokollVorgaengerBericht(const Plandaten& pl) {
     static const std::vector<std::int16_t> keine;
     for (const Aktivitaet& a : pl.netz.Aktivitaeten) {
         const auto it = vorgaenger.find(a.Nr);
-        VorgaengerZeilen(b.zeilen, a, it == vorgaenger.end() ? keine : it->second);
+        std::vector<std::string> zellen;
+        for (const std::int16_t nr : it == vorgaenger.end() ? keine : it->second)
+            zellen.push_back(RechtsBuendig(std::to_string(nr), VorgaengerBreite));
+        Zellenzeilen(b.zeilen, a, zellen, VorgaengerSpalte, VorgaengerBreite, VorgaengerJeZeile);
+    }
+    return b;
+}
+
+Listenbericht ProtokollArbeitsmittelBericht(Plandaten& pl) {
+    Listenbericht b;
+    b.titel = "Erfassungs-Protokoll Arbeitsmittel";
+    ProtokollKopf(b, pl, " Nr. Bezeichnung          Dauer  Arbeitsmittel");
+    for (const Aktivitaet& a : pl.netz.Aktivitaeten) {
+        std::vector<std::string> namen;
+        for (const auto& e : ArbeitsmittelVon(pl.arbeitsmittel, a.Nr)) namen.push_back(e.name);
+        Zellenzeilen(b.zeilen, a, namen, ArbeitsmittelSpalte, ArbeitsmittelBreite, ArbeitsmittelJeZeile);
     }
     return b;
 }

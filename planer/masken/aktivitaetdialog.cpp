@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -284,12 +285,16 @@ bool FelderBearbeiten(Dialog& d, Feldwahl feld) {
 
 void AktivitaetLoeschen(Planer& pl) {
     Netzplan& n = pl.netz;
-    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) == 'J') {
+    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) != 'J') {
+        pl.Listenstatus = code::Abbruch;
+    } else if (!ArbeitsmittelEntfernen(pl, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr)) {
+        // Its resources could not be read: they would stay behind under its number.
+        Meldung(pl.bildschirm, 1, "Die Aktivität wird nicht gelöscht."_cp);
+        pl.Listenstatus = code::Abbruch;
+    } else {
         n.NeuBerechnen = true;
         Meldung(pl.bildschirm, 1, "Diese Aktivität wird gelöscht!"_cp);
         AktivitaetEntfernen(n, n.AktuelleAktivitaet);
-    } else {
-        pl.Listenstatus = code::Abbruch;
     }
     AktivitaetenVerketten(n);
     pl.bildschirm.LetztesZeichen = ' ';

@@ -391,6 +391,10 @@ bool BalkenplanZeilenDrucken(Planer& pl, Balkenplanauftrag& a) {
         }
         if (a.bericht.Druckabbruch) break;
     }
+    return GraphikdruckBeenden(pl, a);
+}
+
+bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     Kontrollpunkt(pl, 6);
     if (a.d.ausgabe.Direktdruck) {
         BerichtEnde(a.bericht);

@@ -56,10 +56,12 @@ void DruckzeileAusgeben(Planer& pl, Balkenplanauftrag& a, int n);
 // The header block (company lines, title, project line, legend, calendar scale).
 void BalkenplanKopf(Planer& pl, Balkenplanauftrag& a, int darstellungsart);
 
-// The chart rows of the activities in schedule order, then the end: a form
-// feed on the printer, or the print file written. False when the output
-// failed (reported).
+// The chart rows of the activities in schedule order, then the end
+// (GraphikdruckBeenden). False when the output failed (reported).
 bool BalkenplanZeilenDrucken(Planer& pl, Balkenplanauftrag& a);
+// The end of a graphic print after its rows: a form feed on the printer, or
+// the print file written. False when the output failed (reported).
+bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a);
 
 // With DEBUG "1": the step number n at the top left for half a second.
 void Kontrollpunkt(Planer& pl, int n);

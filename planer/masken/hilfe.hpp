@@ -36,6 +36,8 @@ inline constexpr int VorgaengerMaske = 9;     // the predecessors of all activit
 inline constexpr int ZusatztextNummer = 10;   // additional texts: the activity number
 inline constexpr int ZusatztextZeilen = 11;   // additional texts: the five lines
 inline constexpr int NeuNumerieren = 12;      // renumbering: first number and step
+inline constexpr int ArbeitsmittelNummer = 13;  // resources: the activity number
+inline constexpr int ArbeitsmittelNamen = 14;   // resources: the names of an activity
 inline constexpr int Projektnummer = 20;      // project selection
 inline constexpr int StammBezeichnung = 21;   // master data: project name
 inline constexpr int StammLand = 22;          // master data: country
@@ -43,11 +45,11 @@ inline constexpr int StammJahre = 23;         // master data: calendar years
 inline constexpr int StammLeiter = 24;        // master data: project manager
 inline constexpr int Kalenderjahre = 30;      // the calendar year dialog
 inline constexpr int Druckervoreinstellung = 40;  // the printer presets
-inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,        DialogBezeichnung,
+inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,         DialogBezeichnung,
                                     DialogDauer,      Datum,            VorgaengerRaster, VorgaengerMaske,
-                                    ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, Projektnummer,
-                                    StammBezeichnung, StammLand,        StammJahre,   StammLeiter,
-                                    Kalenderjahre,    Druckervoreinstellung};
+                                    ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, ArbeitsmittelNummer,
+                                    ArbeitsmittelNamen, Projektnummer,  StammBezeichnung, StammLand,
+                                    StammJahre,       StammLeiter,      Kalenderjahre, Druckervoreinstellung};
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data

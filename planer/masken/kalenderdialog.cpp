@@ -5,6 +5,7 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kalenderdatei.hpp"
 #include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -20,9 +21,19 @@ constexpr int KastenX1 = 40, KastenY1 = 8, KastenX2 = 79, KastenY2 = 15;
 constexpr int VonSpalte = 60, BisSpalte = 74, JahrZeile = 11;
 constexpr int LaengsteWartezeit = 65;  // seconds
 
-bool Vorschlag(std::string_view jahr) { return jahr.size() == 4 && jahr > "1900" && jahr < "2100"; }
+// A year the calendar files can hold (text comparison; one that is no number
+// is caught when the years are loaded).
+bool ImBereich(std::string_view jahr) {
+    return jahr.size() == 4 && jahr >= std::to_string(ErstesKalenderjahr) && jahr <= std::to_string(LetztesKalenderjahr);
+}
 
-bool JahrZulaessig(std::string_view jahr) { return jahr.size() == 4 && jahr >= "1900" && jahr <= "2100"; }
+bool Vorschlag(std::string_view jahr) { return ImBereich(jahr); }
+
+// Empty when a year field's text may be taken, else the error line.
+std::string_view JahrFehler(std::string_view jahr) {
+    if (jahr.size() != 4) return "Falsche Eingabe";
+    return ImBereich(jahr) ? std::string_view{} : KalenderjahrBereichFehler;
+}
 
 void Schreiben(Planer& pl, int x, int y, std::string_view text) {
     TextSchreiben(pl.bildschirm, x, y, pl.bildschirm.p.video.textAttribut, text);
@@ -51,6 +62,14 @@ void Warten(Planer& pl) {
 
 enum class Schritt { VonJahr, BisJahr, Bestaetigen, Laden };
 
+// A calendar file that is there but cannot be used (it was reported): the
+// user's own file is never offered to be built anew.
+Kalenderergebnis Unbrauchbar(Planer& pl) {
+    pl.Eingabestatus = 999;
+    pl.tage.Leeren();
+    return Kalenderergebnis::DateiUnbrauchbar;
+}
+
 // The dialog after the proposals: from here the fields are edited until the
 // years are loaded, a file is missing or the user gives up.
 Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::string& bis) {
@@ -73,8 +92,8 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                 }
                 von = JahrErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);
-                if (JahrZulaessig(von)) schritt = Schritt::BisJahr;
-                else Fehler(b, "Falsche Eingabe");
+                if (const std::string_view fehler = JahrFehler(von); fehler.empty()) schritt = Schritt::BisJahr;
+                else Fehler(b, fehler);
                 break;
             }
             case Schritt::BisJahr: {
@@ -85,8 +104,8 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                 }
                 bis = JahrErgaenzen(bis);
                 Schreiben(pl, BisSpalte, JahrZeile, bis);
-                if (!JahrZulaessig(bis)) {
-                    Fehler(b, "Falsche Eingabe");
+                if (const std::string_view fehler = JahrFehler(bis); !fehler.empty()) {
+                    Fehler(b, fehler);
                 } else if (bis < von) {
                     Fehler(b, " \"bis-Jahr\" ist kleiner");
                     schritt = Schritt::VonJahr;
@@ -111,8 +130,8 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     break;
                 }
                 StatuszeileLoeschen(b);
-                std::string problem;
-                switch (KalenderjahreLesen(pl, std::stoi(von), bis, problem)) {
+                std::string problem, grund;
+                switch (KalenderjahreLesen(pl, std::stoi(von), bis, problem, grund)) {
                     case Jahrladen::JahrFalsch:
                         Fehler(b, "Falsches Jahr: " + problem);
                         pl.tage.Leeren();
@@ -126,6 +145,12 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         pl.tage.Leeren();
                         return Kalenderergebnis::DateiFehlt;
                     }
+                    case Jahrladen::Unlesbar:
+                        Meldung(b, 1, "Datei " + NativerPfad(problem) + "\rkann nicht gelesen werden: " + grund);
+                        return Unbrauchbar(pl);
+                    case Jahrladen::Beschaedigt:
+                        Meldung(b, 1, "Datei " + NativerPfad(problem) + std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + grund);
+                        return Unbrauchbar(pl);
                     case Jahrladen::Fertig:
                         Schreiben(pl, 42, 13, "Anzahl Arbeits-Tage: " + std::to_string(pl.tage.AnzahlArbeitstage()));
                         Warten(pl);

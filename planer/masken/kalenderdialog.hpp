@@ -10,6 +10,8 @@ struct Planer;
 enum class Kalenderergebnis {
     Geladen,     // both tables filled; "Anzahl Arbeits-Tage: " was shown
     DateiFehlt,  // a calendar file is missing: tables empty, Eingabestatus 999
+    DateiUnbrauchbar,  // a calendar file is there but cannot be read or is damaged
+                       // (reported with its name): tables empty, Eingabestatus 999
     Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
                  // tables empty, Eingabestatus the field's exit code; the project
                  // stays loaded (ProjektGeladen unchanged) and goes on without calendar

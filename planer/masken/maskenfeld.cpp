@@ -1,8 +1,10 @@
 #include "planer/masken/maskenfeld.hpp"
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
+#include "plattform/cp437.hpp"
 
 namespace vq {
 
@@ -36,6 +38,25 @@ std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char 
     text = OhneEndLeerzeichen(text);
     TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));
     return status;
+}
+
+int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
+    Bildschirm& b = pl.bildschirm;
+    std::string text;
+    MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
+    for (;;) {
+        const std::int16_t status = FeldEingeben(pl, thema, x, y, 4, 'I', text);
+        if (status == eingabecode::Abbruch) return KeineAktivitaet;
+        if (status != eingabecode::Fertig || text.empty()) continue;
+        int nr = 0;
+        if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
+            Fehler(b, "Falsche Eingabe: " + text);
+            continue;
+        }
+        const int pos = AktivitaetSuchen(pl.netz, static_cast<std::int16_t>(nr));
+        if (pos != KeineAktivitaet) return pos;
+        Meldung(b, 1, std::string("Die Aktivität Nr. "_cp) + std::to_string(nr) + "\rgibt es in diesem Projekt nicht.");
+    }
 }
 
 }  // namespace vq

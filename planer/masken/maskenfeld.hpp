@@ -28,4 +28,10 @@ void MaskenStatuszeile(Planer& pl, std::string_view text);
 std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
                           std::int16_t start = 0);
 
+// Asks the number of an activity of the plan in a 4-wide field at screen
+// column x, row y (help topic `thema`), with its status line; a number no
+// activity has gives a notice and the field again. Gives the activity's
+// position (also in AktuelleAktivitaet); KeineAktivitaet after Esc.
+int AktivitaetErfragen(Planer& pl, int thema, int x, int y);
+
 }  // namespace vq

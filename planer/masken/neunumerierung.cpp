@@ -89,7 +89,10 @@ void AktivitaetenNeuNumerieren(Planer& pl) {
             continue;
         if (!BereichBestaetigen(pl, ab, schritt)) continue;
         int entfernt = 0;
-        NummernNeuVergeben(pl, ab, schritt, &entfernt);
+        if (!NummernNeuVergeben(pl, ab, schritt, &entfernt)) {
+            Meldung(b, 1, "Die Aktivitäten wurden nicht neu numeriert."_cp);
+            break;
+        }
         std::string fertig = Cp437Text("Die Aktivitäten wurden neu numeriert."_cp);
         if (entfernt > 0)
             fertig += "\r" + std::to_string(entfernt) +

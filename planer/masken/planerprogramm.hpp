@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
@@ -15,8 +16,8 @@
 
 namespace vq {
 
-// Runs a sibling program: program word and parameter text.
-using Programmstarter = std::function<Startergebnis(Plattform&, std::string_view, std::string_view)>;
+// Runs a sibling program: program word and its parameters, each one argument.
+using Programmstarter = std::function<Startergebnis(Plattform&, std::string_view, const std::vector<std::string>&)>;
 // Runs the command interpreter: interactively for an empty command, after
 // the hint (CP437) on the handed-over terminal.
 using Kommandostarter = std::function<Startergebnis(Plattform&, std::string_view befehl, std::string_view hinweis)>;

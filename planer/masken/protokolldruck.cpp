@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/protokolle.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
@@ -60,6 +61,11 @@ void ProtokollDatum(Planer& pl) {
 
 void ProtokollVorgaenger(Planer& pl) {
     Ausgeben(pl, "    Erfassungs-Protokoll Vorgänger"_cp, ProtokollVorgaengerBericht(pl), Protokolldateiname(pl));
+}
+
+void ProtokollArbeitsmittel(Planer& pl) {
+    if (!ArbeitsmittelBereitstellen(pl)) return;
+    Ausgeben(pl, "    Erfassungs-Protokoll Arbeitsmittel", ProtokollArbeitsmittelBericht(pl), Protokolldateiname(pl));
 }
 
 }  // namespace vq

@@ -40,26 +40,6 @@ void ZeilenZeigen(Planer& pl, const Textzeilen& zeilen) {
                       LinksBuendig(zeilen[static_cast<std::size_t>(i)], ZusatztextLaenge));
 }
 
-// The number of an activity of the plan; KeineAktivitaet after Esc.
-int AktivitaetErfragen(Planer& pl) {
-    Bildschirm& b = pl.bildschirm;
-    std::string text;
-    MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
-    for (;;) {
-        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextNummer, NummerX, NummerY, 4, 'I', text);
-        if (status == code::Abbruch) return KeineAktivitaet;
-        if (status != code::Fertig || text.empty()) continue;
-        int nr = 0;
-        if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
-            Fehler(b, "Falsche Eingabe: " + text);
-            continue;
-        }
-        const int pos = AktivitaetSuchen(pl.netz, static_cast<std::int16_t>(nr));
-        if (pos != KeineAktivitaet) return pos;
-        Meldung(b, 1, std::string("Die Aktivität Nr. "_cp) + std::to_string(nr) + "\rgibt es in diesem Projekt nicht.");
-    }
-}
-
 // Edits the five lines until Esc (or Enter on the last one).
 void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
     MaskenStatuszeile(pl, " ↑↓ Zeile wechseln  │ Enter nächste Zeile  │ F1 Hilfe  │ Esc Text speichern"_cp);
@@ -99,7 +79,7 @@ void ZusatztexteErfassen(Planer& pl) {
     for (;;) {
         TextSchreiben(b, NameX, NummerY, MaskeNormal, Zeichenkette(BezeichnungLaenge, ' '));
         ZeilenZeigen(pl, {});
-        const int pos = AktivitaetErfragen(pl);
+        const int pos = AktivitaetErfragen(pl, hilfethema::ZusatztextNummer, NummerX, NummerY);
         if (pos == KeineAktivitaet) break;
         const Aktivitaet& a = n.Aktivitaeten[static_cast<std::size_t>(pos)];
         TextSchreiben(b, NummerX, NummerY, MaskeNormal, RechtsBuendig(std::to_string(a.Nr), 4));

@@ -2,8 +2,10 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
+#include "planer/masken/arbeitsmittelerfassung.hpp"
 #include "planer/masken/balkenplananzeige.hpp"
 #include "planer/rahmen/balkenplandrucken.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -92,6 +94,9 @@ void BalkenBildschirm(Planerprogramm& pp) { BalkenplanAnzeigen(pp.planer, pp.pla
 // 302: the bar chart printed in the current display mode.
 void BalkenDruck(Planerprogramm& pp) { BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
 
+// 402: the resource plan in the current display mode.
+void ArbeitsmittelDruck(Planerprogramm& pp) { ArbeitsmittelDrucken(pp, pp.planer.konfiguration.Darstellungsart); }
+
 void MenueleisteZeigen(Planerprogramm& pp) {
     if (pp.kit.leiste.aktiv) MenueleisteZeichnen(pp.kit);
     else MenueleisteAktivieren(pp.kit);
@@ -130,8 +135,10 @@ void BefehlBeenden(Planerprogramm& pp) {
     MenueleisteAktivieren(pp.kit);
 }
 
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion) {
+void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
+                   const std::function<void(Planerprogramm&)>& vorher) {
     BefehlBeginnen(pp);
+    if (vorher) vorher(pp);
     if (!pp.planer.netz.ProjektGeladen) ProjektWaehlen(pp);
     if (pp.planer.netz.ProjektBereit && !EndeAngefordert()) aktion(pp);
     BefehlBeenden(pp);
@@ -156,9 +163,14 @@ void NetzplanLoeschenDialog(Planerprogramm& pp) {
     TextSchreiben(b, 19, 1, 0x70, "     Löschen Netzplan"_cp);
     const std::string frage = Cp437Text("Sind Sie sicher,\rdaß der gesamte Netzplan\rgelöscht werden soll?"_cp);
     if (Meldung(b, 2, frage) == 'J') {
-        NetzplanLoeschen(pl.netz);
-        pl.netz.DatumVorgaben.clear();
-        Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        // Resources that could not be read would stay behind for new activities.
+        if (AlleArbeitsmittelEntfernen(pl)) {
+            NetzplanLoeschen(pl.netz);
+            pl.netz.DatumVorgaben.clear();
+            Meldung(b, 1, "Der Netzplan wurde gelöscht!"_cp);
+        } else {
+            Meldung(b, 1, "Der Netzplan wird nicht gelöscht."_cp);
+        }
     }
     pl.netz.DatenGeaendert = true;
     StatuszeileLoeschen(b);
@@ -190,6 +202,18 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
         case befehl::ProjektStamm: ProjektStammBefehl(pp); break;
         case befehl::ProtokollDatum: Planerbefehl(pp, ProtokollDatum); break;
         case befehl::ProtokollVorgaenger: Planerbefehl(pp, ProtokollVorgaenger); break;
+        case befehl::ProtokollArbeitsmittel: Planerbefehl(pp, ProtokollArbeitsmittel); break;
+        case befehl::ArbeitsmittelErfassen:
+            Projektbefehl(pp, [](Planerprogramm& p) {
+                ArbeitsmittelErfassen(p);
+                MauszeigerEin(p.kit);
+            });
+            break;
+        case befehl::ArbeitsmittelDrucken:
+            // Saved and closed first: printed from the files as they are now,
+            // the project asked for again.
+            Projektbefehl(pp, ArbeitsmittelDruck, [](Planerprogramm& p) { ProjektSichern(p.planer); });
+            break;
         case befehl::SicherungErstellen:
             Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
             break;

@@ -16,9 +16,11 @@ void BefehlBeginnen(Planerprogramm& pp);
 // After it: mouse cursor, work window and menu bar shown again.
 void BefehlBeenden(Planerprogramm& pp);
 
-// The project command pattern: BefehlBeginnen; ProjektWaehlen when no project
-// is loaded; the action only when a project is then ready; BefehlBeenden.
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion);
+// The project command pattern: BefehlBeginnen; `vorher`, when given;
+// ProjektWaehlen when no project is loaded; the action only when a project
+// is then ready; BefehlBeenden.
+void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
+                   const std::function<void(Planerprogramm&)>& vorher = {});
 
 // Runs the command with this menu id; an id without a command does nothing.
 void BefehlAusfuehren(Planerprogramm& pp, int id);

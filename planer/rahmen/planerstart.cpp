@@ -97,7 +97,8 @@ int PlanerAusfuehren(Plattform& p) {
     Planerprogramm pp(p);
     if (!PlanerprogrammStarten(pp)) return 1;
     Hauptschleife(pp);
-    return pp.exitcode;
+    // An end request whose save failed has said so on standard error.
+    return pp.exitcode == 0 && EndfehlerGemeldet() ? 1 : pp.exitcode;
 }
 
 }  // namespace vq

@@ -16,9 +16,9 @@ void StartfehlerMelden(Planerprogramm& pp, std::string_view datei, const Starter
     Meldung(pp.planer.bildschirm, 1, text);
 }
 
-Startergebnis Direkt(Planerprogramm& pp, std::string_view wort, std::string_view rest) {
-    if (pp.programmStarter) return pp.programmStarter(pp.p, wort, rest);
-    return ProgrammStarten(pp.p, wort, rest);
+Startergebnis Direkt(Planerprogramm& pp, std::string_view wort, const std::vector<std::string>& parameter) {
+    if (pp.programmStarter) return pp.programmStarter(pp.p, wort, parameter);
+    return ProgrammStarten(pp.p, wort, parameter);
 }
 
 Startergebnis Interpreter(Planerprogramm& pp, std::string_view befehl, std::string_view hinweis) {
@@ -34,7 +34,7 @@ Startergebnis Ausfuehren(Planerprogramm& pp, std::string_view befehl, std::strin
     // A named program file is never handed to the interpreter, even when it
     // is not found: its parameters would be taken as shell syntax.
     const Startergebnis e =
-        wort.find('.') != std::string_view::npos ? Direkt(pp, wort, rest) : Interpreter(pp, befehl, hinweis);
+        wort.find('.') != std::string_view::npos ? Direkt(pp, wort, ParameterTeilen(rest)) : Interpreter(pp, befehl, hinweis);
     pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
     return e;
 }
@@ -46,32 +46,34 @@ std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl) {
     return pp.Ausfuehrungsstatus;
 }
 
-bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, std::string_view zeile) {
-    const Startergebnis e = Ausfuehren(pp, std::string(datei) + " " + std::string(zeile));
+bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter) {
+    const Startergebnis e = Direkt(pp, datei, parameter);
+    pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
     if (!e.gestartet) StartfehlerMelden(pp, datei, e);
     return e.gestartet;
 }
 
-std::string KalenderBefehlszeile(const Planer& pl, std::string_view jahr) {
-    std::string zeile = OhneEndLeerzeichen(pl.konfiguration.AktuellesLand) + " " + pl.Kalenderverzeichnis;
-    if (!jahr.empty()) zeile += " " + std::string(jahr);
-    return zeile;
+std::vector<std::string> KalenderParameter(const Planer& pl, std::string_view jahr) {
+    std::vector<std::string> parameter{OhneEndLeerzeichen(pl.konfiguration.AktuellesLand)};
+    // Without a directory the tool takes KALDIR; a year needs its place after it.
+    if (!pl.Kalenderverzeichnis.empty() || !jahr.empty()) parameter.push_back(pl.Kalenderverzeichnis);
+    if (!jahr.empty()) parameter.emplace_back(jahr);
+    return parameter;
 }
 
 bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr) {
-    return ProgrammStarten(pp, KalenderProgramm, KalenderBefehlszeile(pp.planer, jahr));
+    return ProgrammStarten(pp, KalenderProgramm, KalenderParameter(pp.planer, jahr));
 }
 
-std::string QuerdruckBefehlszeile(const Planer& pl, int querZeilen, int querLaenge) {
-    return pl.Projektnummer + " " + std::to_string(querZeilen) + " " + std::to_string(querLaenge) + " " +
-           pl.konfiguration.DRUDIR;
+std::vector<std::string> QuerdruckParameter(const Planer& pl, int querZeilen, int querLaenge) {
+    return {pl.Projektnummer, std::to_string(querZeilen), std::to_string(querLaenge), pl.konfiguration.DRUDIR};
 }
 
 bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge) {
-    return ProgrammStarten(pp, QuerdruckProgramm, QuerdruckBefehlszeile(pp.planer, querZeilen, querLaenge));
+    return ProgrammStarten(pp, QuerdruckProgramm, QuerdruckParameter(pp.planer, querZeilen, querLaenge));
 }
 
-bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp, VerzeichnisProgramm, "*.*"); }
+bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp, VerzeichnisProgramm, {"*.*"}); }
 
 void BetriebssystemAufruf(Planerprogramm& pp) {
     pp.Pfad = AktuellesVerzeichnis();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "planer/masken/planerprogramm.hpp"
 #include "plattform/cp437.hpp"
@@ -25,18 +26,20 @@ inline constexpr std::string_view QuerdruckProgramm = "VQ-QUER.EXE";
 // Ausfuehrungsstatus: 0 the child ran, 2 it could not be started.
 std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl);
 
-// Starts program `datei` with the parameter text `zeile`. A start that
-// fails shows a notice with the name and the reason; false then.
-bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, std::string_view zeile);
+// Starts program `datei` directly with its parameters, each handed over as
+// one argument as it is (never split at blanks, never through a shell). A
+// start that fails shows a notice with the name and the reason; false then.
+bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter);
 
-// The calendar tool's parameters: current country code, a blank, the
-// calendar directory (so "D " before any calendar was loaded), and the year
-// to build at once when one is given.
-std::string KalenderBefehlszeile(const Planer& pl, std::string_view jahr = {});
+// The calendar tool's parameters: the current country code, the calendar
+// directory (left out while none is known, so the tool takes KALDIR) and
+// the year to build at once when one is given.
+std::vector<std::string> KalenderParameter(const Planer& pl, std::string_view jahr = {});
 bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr = {});
 // The landscape print tool for the print file of project P: P, lines per
-// strip, line length and the print directory DRUDIR.
-std::string QuerdruckBefehlszeile(const Planer& pl, int querZeilen, int querLaenge);
+// strip, line length and the print directory DRUDIR (one parameter, also
+// with blanks in it).
+std::vector<std::string> QuerdruckParameter(const Planer& pl, int querZeilen, int querLaenge);
 bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge);
 // The directory lister with the pattern "*.*".
 bool VerzeichnisprogrammStarten(Planerprogramm& pp);

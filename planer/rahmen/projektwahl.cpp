@@ -6,6 +6,7 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kalenderdatei.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -95,6 +96,7 @@ void KalenderLaden(Planerprogramm& pp) {
                 pl.netz.ProjektBereit = true;
                 return;
             case Kalenderergebnis::Beenden:
+            case Kalenderergebnis::DateiUnbrauchbar:
                 ProjektFreigeben(pl);
                 return;
             case Kalenderergebnis::DateiFehlt:
@@ -165,7 +167,7 @@ bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
     jahr = JahrErgaenzen(jahr);
     FeldZeigen(b, f.x, f.y, f.breite, jahr);
     if (JahrGueltig(jahr)) return true;
-    Fehler(b, "Falsche Eingabe");
+    Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));
     return false;
 }
 
@@ -215,7 +217,7 @@ std::string SpeicherdatumAus(const Zeitpunkt& z) {
 }
 
 bool JahrGueltig(std::string_view jahr) {
-    return jahr.size() == 4 && NurZiffern(jahr) && jahr >= "1900" && jahr <= "2100";
+    return jahr.size() == 4 && NurZiffern(jahr) && KalenderjahrErlaubt(std::stoi(std::string(jahr)));
 }
 
 bool ProjektnummerErfragen(Planer& pl, std::string& nummer) { return NummerErfragen(pl, nummer); }

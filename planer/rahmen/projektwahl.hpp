@@ -33,7 +33,7 @@ bool ProjektnummerErfragen(Planer& pl, std::string& nummer);
 // the master data file is written. True when it was written.
 bool StammdatenDialog(Planerprogramm& pp, bool neu);
 
-// A four-character year from "1900" to "2100".
+// Four digits naming a year a calendar file can hold (1950 to 2049).
 bool JahrGueltig(std::string_view jahr);
 // The Speicherdatum (YYYYMMDD) of a point in time.
 std::string SpeicherdatumAus(const Zeitpunkt& z);

@@ -75,10 +75,16 @@ bool Laden(Plandaten& pl, const std::string& nummer, Fehlerkanal& kanal) {
         kanal.Zeile("Projekt " + nummer + ": keine Kalenderjahre (weder Stammdaten noch Datumsvorgaben)");
         return false;
     }
-    std::string problem;
-    switch (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem)) {
+    std::string problem, grund;
+    switch (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem, grund)) {
         case Jahrladen::Fertig: return true;
         case Jahrladen::DateiFehlt: kanal.Zeile("Kalender-Datei " + NativerPfad(problem) + " nicht gefunden"); break;
+        case Jahrladen::Unlesbar:
+            kanal.Zeile("Kalender-Datei " + NativerPfad(problem) + " kann nicht gelesen werden: " + grund);
+            break;
+        case Jahrladen::Beschaedigt:
+            kanal.Zeile(Cp437Text("Kalender-Datei "_cp) + NativerPfad(problem) + Cp437Text(" ist beschädigt: "_cp) + grund);
+            break;
         case Jahrladen::JahrFalsch: kanal.Zeile("Falsches Kalenderjahr: " + problem); break;
     }
     return false;

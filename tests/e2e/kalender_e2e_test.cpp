@@ -180,6 +180,17 @@ TEST_F(KalenderE2e, EndeMitUngesichertemKalenderFragtSichern) {
     EXPECT_FALSE(std::filesystem::exists(Pfad("kal/D/KALENDER.95")));
 }
 
+TEST_F(KalenderE2e, AufgelegtWirdDerNeueKalenderGesichert) {
+    ASSERT_TRUE(s.Starten("vq-kal"));
+    ASSERT_TRUE(Bereit());
+    Neu("1995");
+    const pid_t pid = s.Prozess("vq-kal");
+    ASSERT_GT(pid, 0);
+    s.Auflegen();  // the window closed: "Sichern?" cannot be asked
+    ASSERT_TRUE(s.WartenBisProzessWeg(pid, 30));
+    EXPECT_EQ(DateiInhalt(Pfad("kal/D/KALENDER.95")).size(), 2190u);  // the country's folder, as from the menu
+}
+
 TEST_F(KalenderE2e, DruckenInDieAsciiDatei) {
     ASSERT_TRUE(s.Starten("vq-kal"));
     ASSERT_TRUE(Bereit());

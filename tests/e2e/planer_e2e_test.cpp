@@ -40,27 +40,10 @@ std::string Feld(const std::string& satz, std::size_t pos, std::size_t laenge) {
     return satz.substr(pos + 1, n);
 }
 
-// The process of vq-plan that runs in this session's directory (found by
-// its working directory, which no other process shares).
-pid_t PlanerProzess(const std::string& verzeichnis) {
-    std::error_code ec;
-    for (const auto& eintrag : fs::directory_iterator("/proc", ec)) {
-        const std::string name = eintrag.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::error_code e1, e2;
-        const fs::path cwd = fs::read_symlink(eintrag.path() / "cwd", e1);
-        const fs::path exe = fs::read_symlink(eintrag.path() / "exe", e2);
-        if (!e1 && !e2 && cwd == fs::path(verzeichnis) && exe.filename() == "vq-plan") return std::stoi(name);
-    }
-    return -1;
-}
-
 struct PlanerE2e : ::testing::Test {
     TmuxSitzung s;
     fs::path dir;
 
-    // The demo workspace as "make run" prepares it: SYSTEM.VQ, the
-    // calendars of country D for this and the next two years, project DEMO.
     void SetUp() override {
         dir = s.Verzeichnis();
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
@@ -183,11 +166,7 @@ TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
 
 TEST_F(PlanerE2e, DemoprojektWirdMitSeinemKalenderGeladen) {
     Starten();
-    ProjektWechseln();
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWaehlen(s, "DEMO", false));
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     const auto jahre = KalenderJahre();
     s.Tippen("j");
@@ -215,22 +194,14 @@ TEST_F(PlanerE2e, KalenderprogrammAusDemMenueKehrtZumPlanerZurueck) {
 TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
     Starten();
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
-    // Delete the plan in memory ...
-    s.Taste("F10");
-    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Tippen("L");
-    ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Der Netzplan wurde gelöscht!"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerPlanLoeschen(s));  // the plan in memory ...
     // ... ask again, and hang up while the question is open.
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("L");
     ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
     ASSERT_EQ(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT").size(), 17u * 26u);  // not written yet
-    const pid_t pid = PlanerProzess(dir.string());
+    const pid_t pid = s.Prozess("vq-plan");
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGHUP), 0);
     ASSERT_TRUE(s.WartenAufEnde());
@@ -398,7 +369,7 @@ TEST_F(PlanerE2e, BetriebssystemUndMitExitZurueck) {
     s.Tippen("exit\r");
     ASSERT_TRUE(s.WartenAuf("Version 3.2"));
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    EXPECT_GT(PlanerProzess(dir.string()), 0);  // in its directory again
+    EXPECT_GT(s.Prozess("vq-plan"), 0);  // in its directory again
     MenueEnde();
 }
 

@@ -21,16 +21,33 @@ inline void PlanerProjektWechseln(TmuxSitzung& s) {
     ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
 }
 
-// The number of an existing project into the open number field: its master
-// data unchanged, the calendar choice confirmed; back at the menu.
-inline void PlanerProjektnummerEingeben(TmuxSitzung& s, const std::string& nummer) {
+// The number of an existing project into the open number field, up to the
+// answer to "Projekt-Stammdaten ändern?".
+inline void PlanerProjektnummerWaehlen(TmuxSitzung& s, const std::string& nummer, bool stammAendern) {
     s.Tippen(nummer);
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("Projekt-Stammdaten ändern?"));
-    s.Tippen("n");
+    s.Tippen(stammAendern ? "j" : "n");
+}
+
+// An existing project chosen through "Projekt wechseln", up to the same answer.
+inline void PlanerProjektWaehlen(TmuxSitzung& s, const std::string& nummer, bool stammAendern) {
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektWechseln(s));
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektnummerWaehlen(s, nummer, stammAendern));
+}
+
+// "Kalender-Auswahl richtig?" answered J; back at the menu.
+inline void PlanerKalenderBestaetigen(TmuxSitzung& s) {
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+}
+
+// The number of an existing project into the open number field: its master
+// data unchanged, the calendar choice confirmed; back at the menu.
+inline void PlanerProjektnummerEingeben(TmuxSitzung& s, const std::string& nummer) {
+    ASSERT_NO_FATAL_FAILURE(PlanerProjektnummerWaehlen(s, nummer, false));
+    ASSERT_NO_FATAL_FAILURE(PlanerKalenderBestaetigen(s));
 }
 
 // Opens an existing project through "Projekt wechseln".
@@ -39,12 +56,29 @@ inline void PlanerProjektOeffnen(TmuxSitzung& s, const std::string& nummer) {
     ASSERT_NO_FATAL_FAILURE(PlanerProjektnummerEingeben(s, nummer));
 }
 
-// F10, then the last menu ("Ende") and its entry "Ende": the planner ends with 0.
-inline void PlanerMenueEnde(TmuxSitzung& s) {
+// Deletes the plan in memory (the next save writes three empty files).
+inline void PlanerPlanLoeschen(TmuxSitzung& s) {
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+    s.Tippen("L");
+    ASSERT_TRUE(s.WartenAuf("gelöscht werden soll?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Der Netzplan wurde gelöscht!"));
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+}
+
+// F10, then the last menu ("Ende") up to its entry "Ende"; Enter ends.
+inline void PlanerEndeWaehlen(TmuxSitzung& s) {
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Taste("Left");
     ASSERT_TRUE(s.WartenAuf(" Programm-Ende"));
+}
+
+// ... and Enter: the planner ends with 0.
+inline void PlanerMenueEnde(TmuxSitzung& s) {
+    ASSERT_NO_FATAL_FAILURE(PlanerEndeWaehlen(s));
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);

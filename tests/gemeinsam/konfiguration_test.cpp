@@ -1,6 +1,7 @@
 #include "gemeinsam/konfiguration.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,16 @@ TEST(KonfigurationLesen, FehlendeOderUnlesbareDateiWirdStartfehler) {
     std::filesystem::create_directory("SYSTEM.VQ");
     EXPECT_FALSE(KonfigurationLesen(b, konf));
     EXPECT_EQ(k.p.startfehler, "Datei SYSTEM.VQ nicht lesbar: Ist ein Verzeichnis");
+}
+
+TEST(KonfigurationLesen, FifoHaeltDenStartNichtAuf) {
+    test::Arbeitsverzeichnis dir;
+    ASSERT_EQ(::mkfifo("SYSTEM.VQ", 0644), 0);  // would hold a blocking reader for good
+    KopflosePlattform k;
+    Bildschirm b(k.p);
+    Konfiguration konf;
+    EXPECT_FALSE(KonfigurationLesen(b, konf));
+    EXPECT_EQ(k.p.startfehler, "Datei SYSTEM.VQ nicht lesbar: Ist keine normale Datei");
 }
 
 TEST(KonfigurationLesen, TempGibtDasDruckverzeichnisVor) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -56,14 +58,43 @@ bool ZeileMit(const std::vector<std::string>& zeilen, const std::string& text) {
 
 }  // namespace
 
+// Stops a test that overruns Testfrist, with the screen, instead of letting
+// it hang until the outer time-out kills it without a word.
+struct TmuxSitzung::Waechter {
+    explicit Waechter(TmuxSitzung& s) : faden([this, &s] { Wachen(s); }) {}
+    ~Waechter() {
+        {
+            std::lock_guard<std::mutex> sperre(m);
+            fertig = true;
+        }
+        cv.notify_all();
+        faden.join();
+    }
+    void Wachen(TmuxSitzung& s) {
+        std::unique_lock<std::mutex> sperre(m);
+        if (cv.wait_for(sperre, std::chrono::seconds(Testfrist), [this] { return fertig; })) return;
+        std::string bild;
+        s.Tmux({"capture-pane", "-p", "-N", "-t", s.sitzung_}, &bild);
+        std::cout << "\nTest nach " << Testfrist << " s abgebrochen (haengt). Bildschirm:\n" << bild << std::flush;
+        s.Tmux({"kill-server"});
+        std::_Exit(1);
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool fertig = false;
+    std::thread faden;
+};
+
 TmuxSitzung::TmuxSitzung()
     : steuerung_(NeuesVerzeichnis("/tmp/vq-tmux-XXXXXX")), verzeichnis_(NeuesVerzeichnis("/tmp/vq-e2e-XXXXXX")) {
     std::ofstream(steuerung_ + "/tmux.conf") << "set -g status off\n"
                                                 "set -g remain-on-exit on\n"
                                                 "set -g history-limit 0\n";
+    waechter_ = std::make_unique<Waechter>(*this);
 }
 
 TmuxSitzung::~TmuxSitzung() {
+    waechter_.reset();
     if (gestartet_) {
         if (::testing::Test::HasFailure()) {
             Zeilen();
@@ -222,5 +253,37 @@ int TmuxSitzung::Exitcode() {
 }
 
 bool TmuxSitzung::Beendet() { return Exitcode() >= 0; }
+
+pid_t TmuxSitzung::Prozess(const std::string& programm) {
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code e1, e2;
+        const std::filesystem::path cwd = std::filesystem::read_symlink(eintrag.path() / "cwd", e1);
+        const std::filesystem::path exe = std::filesystem::read_symlink(eintrag.path() / "exe", e2);
+        if (!e1 && !e2 && cwd == std::filesystem::path(verzeichnis_) && exe.filename() == programm) return std::stoi(name);
+    }
+    return -1;
+}
+
+::testing::AssertionResult TmuxSitzung::WartenBisProzessWeg(pid_t pid, int sekunden) {
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        std::ifstream ein(stat);
+        std::string zeile;
+        // Gone, or a zombie: the program has ended.
+        if (!std::getline(ein, zeile) || zeile.find(") Z ") != std::string::npos) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() >= frist) break;
+        std::this_thread::sleep_for(Abfrageabstand);
+    }
+    return ::testing::AssertionFailure() << "Prozess " << pid << " laeuft nach " << sekunden << " s noch";
+}
+
+void TmuxSitzung::Auflegen() {
+    Zeilen();  // the last screen stays for a failure message
+    Tmux({"kill-server"});
+}
 
 }  // namespace vq::test

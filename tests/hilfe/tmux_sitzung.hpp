@@ -15,15 +15,20 @@
 //
 // Every wait has a time-out and, when it fails, reports the last screen; a
 // test that failed in any way also gets the last screen printed at the end.
+// A test that runs longer than Testfrist as a whole (a program that hangs,
+// a wait that never returns) is stopped: the screen is printed and the test
+// program ends with a failure.
 // A wait is met only by a screen that stays the same over one polling
 // interval (50 ms), so that a screen caught mid-update does not count.
 // Keys reach the program as the terminal sends them: wait for the program's
 // first screen before sending keys, or an Esc may run into the next key.
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,8 @@ namespace vq::test {
 
 class TmuxSitzung {
 public:
+    static constexpr int Testfrist = 120;  // seconds for a whole test
+
     TmuxSitzung();
     ~TmuxSitzung();  // kills the tmux server, removes both temporary directories
     TmuxSitzung(const TmuxSitzung&) = delete;
@@ -88,6 +95,15 @@ public:
     bool Beendet();
     int Exitcode();  // -1 while the program runs
 
+    // The process of a program running in this session's directory, by the
+    // name of its executable ("vq-plan"); -1 when there is none.
+    pid_t Prozess(const std::string& programm);
+    // Until that process is gone (also when the session's shell went with it).
+    ::testing::AssertionResult WartenBisProzessWeg(pid_t pid, int sekunden = 10);
+    // Ends the tmux server as a closed terminal window does: the program
+    // gets SIGHUP and its terminal is gone.
+    void Auflegen();
+
 private:
     int Tmux(const std::vector<std::string>& argumente, std::string* ausgabe = nullptr) const;
     std::string Fehlermeldung(const std::string& was) const;
@@ -98,6 +114,8 @@ private:
     std::map<std::string, std::string> umgebung_;
     std::vector<std::string> letzteZeilen_;
     bool gestartet_ = false;
+    struct Waechter;
+    std::unique_ptr<Waechter> waechter_;
 };
 
 #ifdef VQ_BINAERVERZEICHNIS

@@ -1,6 +1,11 @@
 #include "kalender/jahresdialog.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "tests/kalender/kalenderfixture.hpp"
 
@@ -52,13 +57,18 @@ TEST_F(JahrEingebenTest, FragtEingabenOk) {
 }
 
 TEST_F(JahrEingebenTest, FalscheJahreWerdenAbgewiesen) {
-    for (const char* falsch : {"1899", "2101", "195\r", "5\r", "\r"}) {
+    const std::string keinJahr = "Fehler:   Kalenderjahr falsch eingegeben";
+    const std::string ausserhalb = "Fehler:   Kalenderjahr nur von 1950 bis 2049";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"1949", ausserhalb}, {"2050", ausserhalb}, {"1899", ausserhalb}, {"2100", ausserhalb},
+        {"195\r", keinJahr},  {"5\r", keinJahr},    {"\r", keinJahr}};
+    for (const auto& [falsch, meldung] : faelle) {
         tasten().Tippen(falsch).Tippen("j");
         EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); })) << falsch;
-        EXPECT_EQ(Zeile(25).substr(0, 40), "Fehler:   Kalenderjahr falsch eingegeben") << falsch;
+        EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), meldung) << falsch;
     }
     // after the error the field is asked again and takes a good year
-    tasten().Tippen("1899j");
+    tasten().Tippen("2050j");
     tasten().Tippen("2000j");  // typing over the text of the last try
     const Ergebnis e = Eingeben();
     EXPECT_TRUE(e.fertig);
@@ -93,10 +103,10 @@ TEST_F(JahrEingebenTest, JahrDerKommandozeileEinmalOhneFrage) {
 }
 
 TEST_F(JahrEingebenTest, FalschesJahrDerKommandozeileWirdErfragt) {
-    kp().startjahr = "1800";
+    kp().startjahr = "2077";  // would overwrite the calendar of 1977
     kp().startjahrOffen = true;
     EXPECT_TRUE(LaeuftTrocken([&] { Eingeben(); }));
-    EXPECT_TRUE(Zeile(25).starts_with("Fehler:   Kalenderjahr falsch eingegeben")) << Bild();
+    EXPECT_TRUE(Zeile(25).starts_with("Fehler:   Kalenderjahr nur von 1950 bis 2049")) << Bild();
 }
 
 class SichernTest : public KalenderTest {};
@@ -124,7 +134,7 @@ TEST_F(SichernTest, Jahr2000MitSchalttag) {
 
 TEST_F(SichernTest, NichtErzeugbarMeldetFehlercode) {
     Gebaut(1995);
-    std::filesystem::create_directories("kal/KALENDER.95.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("kal/KALENDER.95");  // no file can replace a directory
     EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
     EXPECT_TRUE(Zeigt("Datei kal/KALENDER.95")) << Bild();
     EXPECT_TRUE(Zeigt("konnte nicht erzeugt werden."));
@@ -218,19 +228,50 @@ TEST_F(LesenTest, FehlendesVerzeichnisWirdGenannt) {
     EXPECT_FALSE(Zeigt("nicht gefunden"));
 }
 
-TEST_F(LesenTest, LeereUndAngeschnitteneDateien) {
-    std::ofstream("kal/KALENDER.95", std::ios::binary);
-    tasten().Tippen("95\rj");
-    ASSERT_TRUE(KalenderLesen(kp()));
-    EXPECT_EQ(kp().kal.Anzahl, 0);
-
+TEST_F(LesenTest, BeschaedigteOderFremdeDateienWerdenNichtGeladen) {
     Jahreskalender k;
     KalenderMitVorschlag(k, 1998, "D");
-    std::ofstream("kal/KALENDER.98", std::ios::binary) << KalenderdateiBytes(&k.Tage[1], 10) << "abc";
-    tasten().Tippen("1998j");
-    ASSERT_TRUE(KalenderLesen(kp()));
-    EXPECT_EQ(kp().kal.Anzahl, 10);
-    EXPECT_EQ(kp().kal.Tage[10], k.Tage[10]);
+    const std::string jahr1998 = KalenderdateiBytes(&k.Tage[1], k.Anzahl);
+    const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
+    struct Fall {
+        const char* was;
+        std::function<void()> anlegen;
+        std::string zeile2, zeile3;
+    };
+    const Fall faelle[] = {
+        {"leer", [] { std::ofstream("kal/KALENDER.98"); }, beschaedigt, "ist leer"},
+        {"angeschnitten", [&] { std::ofstream("kal/KALENDER.98", std::ios::binary) << jahr1998.substr(0, 60) << "abc"; },
+         beschaedigt, "hat 63 Bytes statt 2190 (365 Tage des Jahres 1998)"},
+        {"anderes Jahr", [] {
+             Jahreskalender j;
+             KalenderMitVorschlag(j, 1997, "D");
+             std::ofstream("kal/KALENDER.98", std::ios::binary) << KalenderdateiBytes(&j.Tage[1], j.Anzahl);
+         },
+         beschaedigt, "Tag 1: Wochentag 3 statt 4"},
+        {"zu gross", [&] { std::ofstream("kal/KALENDER.98", std::ios::binary) << jahr1998 << jahr1998; },
+         "kann nicht gelesen werden: Datei ist größer, als ihr Format erlaubt", ""},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("kal/KALENDER.98", 0644), 0); }, "kann nicht gelesen werden: Ist keine normale Datei", ""},
+        {"Gerät", [] { std::filesystem::create_symlink("/dev/zero", "kal/KALENDER.98"); },
+         "kann nicht gelesen werden: Ist keine normale Datei", ""},
+        {"Verzeichnis", [] { std::filesystem::create_directory("kal/KALENDER.98"); },
+         "kann nicht gelesen werden: Ist ein Verzeichnis", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::filesystem::remove("kal/KALENDER.98");
+        f.anlegen();
+        Gebaut(1995);
+        kp().kal.Gesichert = true;
+        tasten().Tippen("1998j");
+        EXPECT_TRUE(LaeuftTrocken([&] { KalenderLesen(kp()); }));
+        EXPECT_TRUE(Zeigt("Datei kal/KALENDER.98")) << Bild();
+        EXPECT_TRUE(Zeigt(f.zeile2)) << Bild();
+        EXPECT_TRUE(Zeigt(f.zeile3)) << Bild();
+        tasten().Tippen("1998j").Drueck(tasten::Enter);
+        EXPECT_FALSE(KalenderLesen(kp()));
+        EXPECT_EQ(kp().kal.JahrText, "1995");  // the calendar held before stays
+        EXPECT_EQ(kp().kal.Anzahl, 365);
+    }
 }
 
 TEST_F(LesenTest, AbgebrochenLiestNichts) {

@@ -14,23 +14,21 @@ TEST(Jahrtext, ZweiStellenBekommenIhrJahrhundert) {
     for (const Fall& f : faelle) EXPECT_EQ(JahrtextErgaenzen(f.ein), f.aus) << f.ein;
 }
 
-TEST(Jahrtext, NurVierZiffernVon1900Bis2100) {
+TEST(Jahrtext, NurVierZiffernVon1950Bis2049) {
+    const std::string_view keinJahr = "Kalenderjahr falsch eingegeben";
     struct Fall {
         const char* text;
-        bool gueltig;
+        std::string_view fehler;
         int jahr;
     };
-    const Fall faelle[] = {{"1900", true, 1900}, {"2100", true, 2100}, {"1995", true, 1995},
-                           {"1899", false, 0},  {"2101", false, 0},  {"195", false, 0},
-                           {"5", false, 0},     {"", false, 0},      {"-995", false, 0},
-                           {"19 5", false, 0},  {"20-5", false, 0},  {"01995", false, 0}};
+    const Fall faelle[] = {{"1950", "", 1950}, {"2049", "", 2049}, {"1995", "", 1995},
+                           {"1949", KalenderjahrBereichFehler, 0}, {"2050", KalenderjahrBereichFehler, 0},
+                           {"1900", KalenderjahrBereichFehler, 0}, {"2100", KalenderjahrBereichFehler, 0},
+                           {"195", keinJahr, 0},  {"5", keinJahr, 0},    {"", keinJahr, 0},   {"-995", keinJahr, 0},
+                           {"19 5", keinJahr, 0}, {"20-5", keinJahr, 0}, {"01995", keinJahr, 0}};
     for (const Fall& f : faelle) {
         std::int16_t jahr = -1;
-        EXPECT_EQ(JahrtextGueltig(f.text, jahr), f.gueltig) << f.text;
-        if (f.gueltig) {
-            EXPECT_EQ(jahr, f.jahr);
-        } else {
-            EXPECT_EQ(jahr, -1) << "unchanged on failure";
-        }
+        EXPECT_EQ(JahrtextFehler(f.text, jahr), f.fehler) << f.text;
+        EXPECT_EQ(jahr, f.fehler.empty() ? f.jahr : -1) << f.text;  // unchanged on failure
     }
 }

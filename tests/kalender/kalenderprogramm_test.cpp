@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "tests/kalender/kalenderfixture.hpp"
 
 using namespace vq;
@@ -148,7 +151,7 @@ TEST_F(MenueTest, EndeMitJaSichert) {
 }
 
 TEST_F(MenueTest, EndeNachMisslungenemSichernFragtTrotzdemBeenden) {
-    std::filesystem::create_directories("kal/D/KALENDER.95.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("kal/D/KALENDER.95");  // no file can replace a directory
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
     tasten().Drueck(tasten::F(10)).Tippen("e").Tippen("j").Drueck(tasten::Enter);  // save fails: notice
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
@@ -163,6 +166,35 @@ TEST_F(MenueTest, EndeNachMisslungenemSichernFragtTrotzdemBeenden) {
     KalenderprogrammAusfuehren(kp());
     EXPECT_FALSE(kp().kit.leiste.aktiv);
     EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+TEST_F(MenueTest, EndeAnforderungSichertOhneFrage) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    ASSERT_FALSE(kp().kal.Gesichert);
+    EndeAnfordern();  // SIGTERM or SIGHUP
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_EQ(Inhalt("kal/D/KALENDER.95"), KalenderdateiBytes(&kp().kal.Tage[1], 365));
+    EXPECT_TRUE(kp().kal.Gesichert);
+    EXPECT_FALSE(EndfehlerGemeldet());
+}
+
+TEST_F(MenueTest, EndeAnforderungMitVollerPlatteHinterlaesstEineKopie) {
+    std::string heim = "/tmp/vq-heim-XXXXXX";
+    ASSERT_NE(::mkdtemp(heim.data()), nullptr);
+    const test::Umgebungswert home("HOME", heim);
+    std::filesystem::create_directories("kal/D/KALENDER.95");  // no file can replace it
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("1995j").Tippen("j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EndeAnfordern();
+    KalenderprogrammAusfuehren(kp());
+    EXPECT_TRUE(EndfehlerGemeldet());
+    std::vector<std::filesystem::path> kopien;
+    for (const auto& e : std::filesystem::directory_iterator(heim)) kopien.push_back(e.path());
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_TRUE(kopien[0].filename().string().starts_with("vq-notkopie-"));
+    EXPECT_EQ(Inhalt(kopien[0].string() + "/KALENDER.95"), KalenderdateiBytes(&kp().kal.Tage[1], 365));
+    std::filesystem::remove_all(heim);
 }
 
 TEST_F(MenueTest, BefehleImArbeitsmodus) {

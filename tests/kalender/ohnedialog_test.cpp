@@ -64,6 +64,8 @@ TEST(OhneDialog, FalscheArgumente) {
         {"XY", "kal", "1995"},
         {"D", "kal", "1899"},
         {"D", "kal", "2101"},
+        {"D", "kal", "2050"},  // would be read back as 1950
+        {"D", "kal", "1949"},
         {"D", "kal", "abc"},
         {"D", "kal", "1996", "1995"},
         {"D", "kal", "1950", "2050"},  // 1950 and 2050 would share KALENDER.50

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/kalenderdatei.hpp"
 #include "kalender/feiertage.hpp"
 #include "kalender/ohnedialog.hpp"
 #include "plattform/cp437.hpp"
@@ -207,11 +208,11 @@ TEST(KalenderReferenz, OhneDialogSchreibtDateienWieReferenz) {
     };
     std::vector<Fall> faelle;
     for (std::size_t i = 0; i < ref::Laender.size(); ++i) {
-        const int von = ErstesJahr + static_cast<int>(i) * 13;  // spread over the range
+        const int von = ErstesKalenderjahr + static_cast<int>(i) * 6;  // spread over the years a file can hold
         faelle.push_back({std::string(ref::Laender[i]), von, von + 5});
     }
-    faelle.push_back({"SAC", 2001, 2100});
-    faelle.push_back({"A", 1900, 1900});
+    faelle.push_back({"SAC", 2001, LetztesKalenderjahr});
+    faelle.push_back({"A", ErstesKalenderjahr, ErstesKalenderjahr});
     for (const Fall& f : faelle) {
         const std::string verzeichnis = "kal_" + f.land + "_" + std::to_string(f.von);
         std::ostringstream aus, fehler;
@@ -241,7 +242,7 @@ TEST_F(KalenderReferenzMenue, NeuUndSpeichernWieReferenz) {
     const struct {
         const char* land;
         int jahr;
-    } faelle[] = {{"D", 1900}, {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008}, {"A", 2044}, {"L", 2022}, {"MVP", 2100}, {"XY", 1981}};
+    } faelle[] = {{"D", 1950}, {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008}, {"A", 2044}, {"L", 2022}, {"MVP", 2049}, {"XY", 1981}};
     for (const auto& f : faelle) {
         Neu();
         kp().kal.Land = f.land;
@@ -267,7 +268,7 @@ TEST_F(KalenderReferenzMenue, StartMitJahrWieReferenz) {
         const char* jahr;
         const char* sollLand;
         int sollJahr;
-    } faelle[] = {{"sac", "kal2\\", "96", "SAC", 1996}, {"xy", "kal3\\", "2100", "D", 2100}, {"l", "kal4\\", "49", "L", 2049}};
+    } faelle[] = {{"sac", "kal2\\", "96", "SAC", 1996}, {"xy", "kal3\\", "1950", "D", 1950}, {"l", "kal4\\", "49", "L", 2049}};
     for (const auto& f : faelle) {
         prog = std::make_unique<Kalenderprogramm>(pf.p);
         tasten().Tippen("j");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 
 namespace vq::test {
@@ -328,6 +331,39 @@ TEST_F(Dialog, LoeschenMitNBehaeltAlles) {
     Ganz();
     EXPECT_EQ(Nummern(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(netz().Vorgaengerliste.size(), 2u);
+}
+
+// The resources of a deleted activity go with it; when they cannot be read
+// the activity stays, so that no resource is left under its number.
+TEST_F(Dialog, LoeschenNimmtDieArbeitsmittelMit) {
+    Arbeitsverzeichnis verzeichnis;
+    pl.Projektnummer = "D";
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    ArbeitsmittelHinzufuegen(pl, 2, "Kran");
+    ArbeitsmittelHinzufuegen(pl, 3, "Kran");
+    ArbeitsmittelHinzufuegen(pl, 2, "Bagger");
+    DialogOeffnen(2);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(ArbeitsmittelVon(pl.arbeitsmittel, 2).empty());
+    EXPECT_EQ(ArbeitsmittelNamen(pl.arbeitsmittel), (std::vector<std::string>{"Kran"}));
+
+    pl.arbeitsmittel.Verwerfen();
+    ASSERT_TRUE(VerzeichnisAnlegen("NETD.ARB"));
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j");
+    std::string bild = Lauf();
+    EXPECT_NE(bild.find("Datei NETD.ARB"), std::string::npos) << bild;
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter);
+    bild = Lauf();
+    EXPECT_NE(bild.find("Die Aktivität wird nicht gelöscht."), std::string::npos) << bild;
+    DialogOeffnen(3);
+    tasten().Drueck(F(9)).Tippen("j").Drueck(Enter).Drueck(Enter).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(Nummern(), (std::vector<int>{1, 3}));
+    EXPECT_FALSE(pl.arbeitsmittel.Offen());
 }
 
 // Help windows of earlier fields go before the screen below them changes:

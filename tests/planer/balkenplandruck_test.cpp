@@ -286,7 +286,7 @@ TEST_F(Balkendrucken, ZuBreitFuerDenMatrixdruckerStartetVqQuer) {
     Drucken();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-QUER.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " P1 50 181 DRUCK\\");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"P1", "50", "181", "DRUCK\\"}));
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 13u);
     for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), 181u);

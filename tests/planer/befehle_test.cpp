@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "oberflaeche/laufzeitfehler.hpp"
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
@@ -49,7 +50,7 @@ TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " D ");
+    EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"D"});
     EXPECT_FALSE(netz().ProjektGeladen);
 }
 
@@ -62,7 +63,7 @@ TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_FALSE(aufrufe[0].projektGeladen);
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\"}));
     EXPECT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);  // the new activity was on disk before the tool ran
     EXPECT_FALSE(netz().ProjektGeladen);
 }
@@ -80,7 +81,7 @@ TEST_F(Befehle, VerzeichnisWirdMitMusterGestartetOhneProjekt) {
     Laufen();
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-VERZ.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " *.*");
+    EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"*.*"});
     EXPECT_FALSE(aufrufe[0].leisteAktiv);
     EXPECT_FALSE(netz().ProjektGeladen);
 }
@@ -147,6 +148,23 @@ TEST_F(Befehle, LoeschenMitJLeertDenPlanUndDasEndeSchreibtIhn) {
     EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
     EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), "");
     EXPECT_EQ(Datei("NETZ/NETP1.FIX"), "");
+}
+
+TEST_F(Befehle, LoeschenNimmtDieArbeitsmittelMit) {
+    ProjektDirektOeffnen("P1");
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pp->planer));
+    ArbeitsmittelHinzufuegen(pp->planer, 10, "Kran");
+    ArbeitsmittelHinzufuegen(pp->planer, 20, "Bagger");
+    BefehlAusfuehren(*pp, befehl::Speichern);
+    ASSERT_EQ(Datei("NETZ/NETP1.ARB").size(), 46u);
+    Waehle('A', 'L');
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    MenueEnde();
+    Hauptschleife(*pp);
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.ARB"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIN"), "");
+    EXPECT_EQ(Datei("NETZ/NETP1.AIA"), "");
 }
 
 TEST_F(Befehle, LoeschenMitNBehaeltDenPlanMarktIhnAberGeaendert) {
@@ -287,7 +305,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
     const std::string vorher = BildschirmText(video());
-    for (int id : {100, 401, 402, 403, 999}) {
+    for (int id : {100, 403, 999}) {
         BefehlAusfuehren(*pp, id);
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }

@@ -1,7 +1,8 @@
 // The menu commands of the schedule list and the protocols (201, 301, 303,
-// 304, 305) in the planner's command frame, headless.
+// 304, 305, 306) in the planner's command frame, headless.
 #include <gtest/gtest.h>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/protokolle.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "planer/rahmen/befehle.hpp"
@@ -93,7 +94,7 @@ TEST_F(Listenbefehle, ProjektStammSchlaegtDasOffeneProjektVor) {
 
 // "#Datum" shares its letter with "#Darstellung" in the print menu: the
 // commands are run by their ids here.
-TEST_F(Listenbefehle, ProtokolleDatumUndVorgaengerInDieDatei) {
+TEST_F(Listenbefehle, ProtokolleDatumVorgaengerUndArbeitsmittelInDieDatei) {
     ProjektEingeben("P1");
     tasten().Tippen("j").Drueck(tasten::Enter);  // presets, the notice
     BefehlAusfuehren(*pp, befehl::ProtokollDatum);
@@ -106,6 +107,13 @@ TEST_F(Listenbefehle, ProtokolleDatumUndVorgaengerInDieDatei) {
     ASSERT_EQ(z.size(), 9u);
     EXPECT_EQ(z[7], "   2 Zwei                     4       1");
     EXPECT_EQ(z[8], "   3 Drei                     2       2");
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl()));
+    ArbeitsmittelHinzufuegen(pl(), 2, "Kran");
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    BefehlAusfuehren(*pp, befehl::ProtokollArbeitsmittel);
+    z = Textzeilen(Datei(Protokolldateiname(pl())));
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_EQ(z[7], "   2 Zwei                     4  Kran");
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }

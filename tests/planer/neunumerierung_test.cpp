@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/planer.hpp"
@@ -66,6 +67,44 @@ TEST_F(NeunumerierungTest, DieDateienTragenDieNeuenNummern) {
     EXPECT_EQ(zgr, VorgaengerBytes({{1, 6}, {6, 11}, {1, 11}}));
     EXPECT_EQ(fix, VorgabenBytes({{6, "19950306", "19950331"}}));
     EXPECT_EQ(zus, ZusatztexteBytes({{11, {"acht", "", "", "", ""}}}));
+}
+
+TEST_F(NeunumerierungTest, ArbeitsmittelGehenMit) {
+    pl.Projektnummer = "R";
+    ProjektdateinamenSetzen(pl);
+    pl.netz.ProjektGeladen = true;
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    ArbeitsmittelHinzufuegen(pl, 8, "Kran");
+    ArbeitsmittelHinzufuegen(pl, 3, "Bagger");
+    ArbeitsmittelHinzufuegen(pl, 20, "verwaist");
+    ArbeitsmittelHinzufuegen(pl, 8, "Walze");
+    ASSERT_TRUE(ProjektSichern(pl));  // closed: the renumbering opens them again
+    pl.netz.ProjektGeladen = true;
+    int entfernt = 0;
+    ASSERT_TRUE(NummernNeuVergeben(pl, 10, 10, &entfernt));
+    EXPECT_EQ(entfernt, 3);  // the link from 5, the text and the resource of 20
+    ASSERT_TRUE(ProjektSichern(pl));
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    EXPECT_FALSE(pl.arbeitsmittel.Geaendert());
+    auto namen = [&](std::int16_t nr) {
+        std::vector<std::string> v;
+        for (const auto& e : ArbeitsmittelVon(pl.arbeitsmittel, nr)) v.push_back(e.name);
+        return v;
+    };
+    EXPECT_EQ(namen(10), (std::vector<std::string>{"Bagger"}));
+    EXPECT_EQ(namen(30), (std::vector<std::string>{"Kran", "Walze"}));
+    EXPECT_TRUE(namen(8).empty());
+    EXPECT_EQ(ArbeitsmittelNamen(pl.arbeitsmittel), (std::vector<std::string>{"Bagger", "Kran", "Walze"}));
+}
+
+TEST_F(NeunumerierungTest, UnlesbareArbeitsmittelVerhindernDasNeuNumerieren) {
+    pl.Projektnummer = "R";
+    ASSERT_TRUE(VerzeichnisAnlegen("NETR.AIA"));
+    kp.kopflos.Drueck(tasten::Enter);  // the notice naming the file
+    EXPECT_FALSE(NummernNeuVergeben(pl, 10, 10));
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+    EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{3, 7, 8}));
+    EXPECT_FALSE(pl.netz.DatenGeaendert);
 }
 
 TEST_F(NeunumerierungTest, UngueltigeBereicheAendernNichts) {

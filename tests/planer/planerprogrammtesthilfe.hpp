@@ -20,7 +20,8 @@
 namespace vq::test {
 
 struct Programmaufruf {
-    std::string programm, parameter;
+    std::string programm;
+    std::vector<std::string> parameter;
     bool leisteAktiv = false, fensterSichtbar = false, projektGeladen = false;
 };
 
@@ -41,8 +42,8 @@ struct PlanerprogrammTest : ::testing::Test {
         VerzeichnisAnlegen("STAMM");
         VerzeichnisAnlegen("KALENDER/D");
         pp = std::make_unique<Planerprogramm>(kp.p);
-        pp->programmStarter = [this](Plattform&, std::string_view programm, std::string_view parameter) {
-            Programmaufruf a{std::string(programm), std::string(parameter), pp->kit.leiste.aktiv,
+        pp->programmStarter = [this](Plattform&, std::string_view programm, const std::vector<std::string>& parameter) {
+            Programmaufruf a{std::string(programm), parameter, pp->kit.leiste.aktiv,
                              pp->arbeitsfenster.sichtbar, pp->planer.netz.ProjektGeladen};
             aufrufe.push_back(a);
             if (beimAufruf) beimAufruf(a);

@@ -31,15 +31,15 @@ TEST_F(Programmstart, BefehlszeilenWerdenDirektOderVomInterpreterAusgefuehrt) {
     struct Fall {
         const char* befehl;
         const char* programm;   // direct start, or empty
-        const char* parameter;
+        std::vector<std::string> parameter;
         const char* kommando;   // interpreter, or null
     };
     const Fall faelle[] = {
-        {"VQ-VERZ.EXE *.*", "VQ-VERZ.EXE", " *.*", nullptr},
-        {"   VQ-KAL.EXE D KAL\\D\\", "VQ-KAL.EXE", " D KAL\\D\\", nullptr},
-        {"vq-quer.exe", "vq-quer.exe", "", nullptr},
-        {"DIR /W", "", "", "DIR /W"},
-        {"", "", "", ""},
+        {"VQ-VERZ.EXE *.*", "VQ-VERZ.EXE", {"*.*"}, nullptr},
+        {"   VQ-KAL.EXE D  KAL\\D\\", "VQ-KAL.EXE", {"D", "KAL\\D\\"}, nullptr},
+        {"vq-quer.exe", "vq-quer.exe", {}, nullptr},
+        {"DIR /W", "", {}, "DIR /W"},
+        {"", "", {}, ""},
     };
     for (const Fall& f : faelle) {
         aufrufe.clear();
@@ -76,18 +76,20 @@ TEST_F(Programmstart, FehlgeschlagenerStartNenntProgrammUndGrund) {
     EXPECT_NE(bild.find("Programm nicht gefunden: VQ-VERZ.EXE"), std::string::npos) << bild;
 }
 
-TEST_F(Programmstart, KalenderBefehlszeileAusLandVerzeichnisUndJahr) {
+TEST_F(Programmstart, KalenderParameterAusLandVerzeichnisUndJahr) {
     struct Fall {
         const char* land;
         const char* verzeichnis;
         const char* jahr;
-        const char* zeile;
+        std::vector<std::string> parameter;
     };
-    for (const Fall& f : {Fall{"D", "", "", "D "}, Fall{"D  ", "KALENDER\\D\\", "", "D KALENDER\\D\\"},
-                          Fall{"NRW", "C:\\KAL\\NRW\\", "1996", "NRW C:\\KAL\\NRW\\ 1996"}}) {
+    for (const Fall& f : {Fall{"D", "", "", {"D"}}, Fall{"D  ", "KALENDER\\D\\", "", {"D", "KALENDER\\D\\"}},
+                          Fall{"NRW", "C:\\KAL\\NRW\\", "1996", {"NRW", "C:\\KAL\\NRW\\", "1996"}},
+                          Fall{"D", "", "1996", {"D", "", "1996"}},
+                          Fall{"BAY", "Meine Kalender\\BAY\\", "", {"BAY", "Meine Kalender\\BAY\\"}}}) {
         pl().konfiguration.AktuellesLand = f.land;
         pl().Kalenderverzeichnis = f.verzeichnis;
-        EXPECT_EQ(KalenderBefehlszeile(pl(), f.jahr), f.zeile);
+        EXPECT_EQ(KalenderParameter(pl(), f.jahr), f.parameter) << f.verzeichnis;
     }
 }
 
@@ -137,10 +139,10 @@ TEST_F(Programmstart, EchterStartUeberDenSuchpfad) {
     const char* altPfad = std::getenv("PATH");
     const Umgebungswert pfad("PATH", AktuellesVerzeichnis() + "/bin:" + (altPfad ? altPfad : ""));
     pp->programmStarter = nullptr;
-    pl().Kalenderverzeichnis = "KALENDER\\D\\";
+    pl().Kalenderverzeichnis = "MEINE KALENDER\\D\\";  // a blank stays inside the parameter
     const bool gestartet = KalenderprogrammStarten(*pp, "1996");
     EXPECT_TRUE(gestartet);
-    EXPECT_EQ(Datei("aufruf.txt"), "[D]\n[KALENDER\\D\\]\n[1996]\n");
+    EXPECT_EQ(Datei("aufruf.txt"), "[D]\n[MEINE KALENDER\\D\\]\n[1996]\n");
     EXPECT_EQ(kp.kopflos.aussetzer, 1);
     EXPECT_EQ(kp.kopflos.fortsetzer, 1);
 }

@@ -176,11 +176,13 @@ TEST_F(ProjektdateienTest, ZusatztexteGehoerenZumSatzDerPlandateien) {
     ZusatztextSetzen(pl.netz, 1, Textzeilen{"Text", "", "", "", ""});
     const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Datei NETX.ZUS"), std::string::npos) << schirm;
-    EXPECT_NE(schirm.find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirm;
+    EXPECT_EQ(schirm.find("bisherige"), std::string::npos) << schirm;  // there were none
     kp.kopflos.Drueck(tasten::Enter);
     EXPECT_FALSE(ProjektSichern(pl));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
     EXPECT_TRUE(pl.netz.ProjektGeladen);
+    for (const char* d : {"NETX.KNT", "NETX.ZGR", "NETX.FIX"})
+        EXPECT_FALSE(std::filesystem::exists(d)) << d;  // none of the set written alone
 }
 
 TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
@@ -195,7 +197,7 @@ TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
 // A first save that fails has no previous file to keep, and says nothing of one.
 TEST_F(ProjektdateienTest, ErstesSchreibenOhneBisherigeDatei) {
     pl.konfiguration.NETDIR = "NETZ\\";
-    std::filesystem::create_directories("NETZ/NETX.ZGR.vq-neu");  // the new file cannot be written
+    std::filesystem::create_directories("NETZ/NETX.ZGR");  // no file can replace a directory
     Oeffnen("X");
     pl.netz.ProjektGeladen = true;
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
@@ -204,14 +206,16 @@ TEST_F(ProjektdateienTest, ErstesSchreibenOhneBisherigeDatei) {
     EXPECT_NE(schirm.find("konnte nicht geschrieben werden"), std::string::npos) << schirm;
     EXPECT_EQ(schirm.find("bisherige"), std::string::npos) << schirm;
 
-    std::filesystem::remove("NETZ/NETX.ZGR.vq-neu");
+    std::filesystem::remove("NETZ/NETX.ZGR");
     DateiSchreibenSicher("NETZ\\NETX.ZGR", "alt");
-    std::filesystem::create_directory("NETZ/NETX.ZGR.vq-neu");
+    std::filesystem::create_directory("NETZ/NETX.FIX");
     schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Die bisherige Datei bleibt erhalten."), std::string::npos) << schirm;
     DateiSchreibenSicher("NETZ\\NETX.KNT", "alt");
     schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirm;
+    EXPECT_EQ(Lesen("NETZ/NETX.ZGR"), "alt");
+    EXPECT_EQ(Lesen("NETZ/NETX.KNT"), "alt");
 }
 
 // Before the planner writes into a configured directory that does not
@@ -362,7 +366,7 @@ protected:
 };
 
 std::string Arbeitsmittel(const char* nummer, const char* text) {
-    std::string s = Bytes({1, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
+    std::string s = Bytes({0, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
     s.resize(7, '\0');
     s += Bytes({static_cast<int>(std::strlen(text))}) + text;
     s.resize(23, '\0');

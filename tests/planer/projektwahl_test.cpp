@@ -141,8 +141,8 @@ TEST_F(Projektwahl, JahreWerdenWieImKalenderdialogErgaenzt) {
         bool gueltig;
     };
     for (const Fall& f : {Fall{"95", "1995", true}, Fall{"49", "2049", true}, Fall{"50", "1950", true},
-                          Fall{"00", "2000", true}, Fall{"195", "195", false}, Fall{"2101", "2101", false},
-                          Fall{"1899", "1899", false}, Fall{"", "", false}, Fall{"2100", "2100", true}}) {
+                          Fall{"00", "2000", true}, Fall{"195", "195", false}, Fall{"2050", "2050", false},
+                          Fall{"1949", "1949", false}, Fall{"", "", false}, Fall{"2100", "2100", false}}) {
         EXPECT_EQ(JahrErgaenzen(f.ein), f.aus) << f.ein;
         EXPECT_EQ(JahrGueltig(JahrErgaenzen(f.ein)), f.gueltig) << f.ein;
     }
@@ -159,7 +159,7 @@ TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
     EXPECT_TRUE(netz().ProjektBereit);
     EXPECT_TRUE(netz().ProjektGeladen);
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
@@ -177,8 +177,38 @@ TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm)
     tasten().Tippen("j");                          // the proposed year 1995
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
-    EXPECT_EQ(aufrufe[0].parameter, " D KALENDER\\D\\ 1996");
+    EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
     EXPECT_TRUE(netz().ProjektBereit);
+}
+
+TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
+    ProjektAnlegen("P1", "1995", "1996");
+    Kalender(1995);
+    VerzeichnisAnlegen("KALENDER/D/KALENDER.96");  // there, but no file to read
+    tasten().Tippen("P1\r").Tippen("j");
+    const std::string bild = Waehlen();
+    EXPECT_NE(bild.find("Datei KALENDER/D/KALENDER.96"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("kann nicht gelesen werden: Ist ein Verzeichnis"), std::string::npos) << bild;
+    ProjektFreigeben(pl());  // what the interrupted run left open
+    tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // no question follows the notice
+    ProjektWaehlen(*pp);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_TRUE(aufrufe.empty());
+    EXPECT_FALSE(netz().ProjektBereit);
+    EXPECT_FALSE(netz().ProjektGeladen);
+}
+
+TEST_F(Projektwahl, LeereStammdatenNehmenDasStandardland) {
+    ProjektAnlegen("P1");
+    DateiSchreibenSicher("STAMM/ASTP1.DAT", "");
+    Kalender(1995);
+    tasten().Tippen("P1\r").Drueck(tasten::Enter);  // the notice about the short master data
+    tasten().Tippen("j");                            // the years of the constraint, 1995
+    ProjektWaehlen(*pp);
+    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_EQ(pl().LandVorgabe, "D");
+    EXPECT_EQ(pl().Kalenderverzeichnis, "KALENDER\\D\\");
+    EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260);
 }
 
 TEST_F(Projektwahl, FehlenderKalenderFragtNachDemAnlegen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/protokolldruck.hpp"
 #include "plattform/cp437.hpp"
@@ -82,6 +83,25 @@ TEST_F(Protokolle, VorgaengerAufFolgezeilenWennSieNichtPassen) {
     EXPECT_EQ(z[6], "   1 Eins                     1      99");
     EXPECT_EQ(z[7], "  20 Sammler                  2      11   10    9    8    7    6    5    4    3");
     EXPECT_EQ(z[8], std::string(34, ' ') + "    2    1");
+}
+
+TEST_F(Protokolle, ArbeitsmittelJeAktivitaetInNummernfolge) {
+    Akt(3, "Aufbau", 10);
+    Akt(1, "Planung", 3);
+    Akt(2, "Ohne", 4);
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
+    for (const char* name : {"Kran", "Bagger", "Walze", "Lader", "Kolonne Meier"}) ArbeitsmittelHinzufuegen(pl, 3, name);
+    ArbeitsmittelHinzufuegen(pl, 1, "Architekt");
+    ArbeitsmittelHinzufuegen(pl, 9, "verwaist");  // no activity 9: not listed
+    ASSERT_TRUE(pl.arbeitsmittel.Schliessen());  // the protocol opens them itself
+    const auto z = InDatei(ProtokollArbeitsmittel, "DRUCK/NETP7.PRO");
+    ASSERT_EQ(z.size(), 10u);
+    EXPECT_EQ(z[1], TitelZeile("Erfassungs-Protokoll Arbeitsmittel", "14. 3.1995", 1));
+    EXPECT_EQ(z[5], " Nr. Bezeichnung          Dauer  Arbeitsmittel");
+    EXPECT_EQ(z[6], "   1 Planung                  3  Architekt");
+    EXPECT_EQ(z[7], "   2 Ohne                     4");
+    EXPECT_EQ(z[8], "   3 Aufbau                  10  Kran            Bagger          Walze");
+    EXPECT_EQ(z[9], std::string(33, ' ') + "Lader           Kolonne Meier");
 }
 
 TEST_F(Protokolle, AufPapierDieKoepfeAufJederSeite) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -797,46 +798,52 @@ TEST_F(Laden, UeberSiebzigVorgabenBleibenAlleNurNeueWerdenAbgelehnt) {
     EXPECT_EQ(Datei("NETV.FIX").size(), 70u * 20u);
 }
 
-TEST_F(Laden, BeschaedigteKalenderdateien) {
+TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
+    // Each is reported with its name and why; nothing of the years is loaded
+    // and no new calendar is offered over the user's file.
     const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
     std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
+    const std::string unlesbar = "kann nicht gelesen werden: ";
     struct Fall {
         const char* name;
-        std::string inhalt;  // of KALENDER.96; Verzeichnis for a directory
-        Kalenderergebnis ergebnis;
-        int kalendertage, arbeitstage;
+        std::string inhalt;  // of KALENDER.96; Verzeichnis for a directory, Rohr for a FIFO, Geraet for /dev/zero
+        std::string zeile2, zeile3;
     };
     const Fall faelle[] = {
-        {"partial last record", jahr96 + "abcd", Kalenderergebnis::Geladen, 731, 522},
-        {"zero length", "", Kalenderergebnis::Geladen, 365, 260},
-        {"days out of order", test::Kalenderbytes(rueckwaerts), Kalenderergebnis::Geladen, 731, 522},
-        {"a directory", Verzeichnis, Kalenderergebnis::DateiFehlt, 0, 0},
+        {"partial last record", jahr96.substr(0, 2190) + "abcd", beschaedigt, "hat 2194 Bytes statt 2196 (366 Tage des Jahres 1996)"},
+        {"zero length", "", beschaedigt, "ist leer"},
+        {"days out of order", test::Kalenderbytes(rueckwaerts), beschaedigt, "Tag 1: Datum 1231 statt 101"},
+        {"the year 1997", test::Kalenderbytes(test::Jahrestage(1997)), beschaedigt,
+         "hat 2190 Bytes statt 2196 (366 Tage des Jahres 1996)"},
+        {"too large", jahr96 + jahr96, unlesbar + "Datei ist größer, als ihr Format erlaubt", ""},
+        {"a directory", Verzeichnis, unlesbar + "Ist ein Verzeichnis", ""},
+        {"a FIFO", "Rohr", unlesbar + "Ist keine normale Datei", ""},
+        {"a device", "Geraet", unlesbar + "Ist keine normale Datei", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
         test::KalenderdateiAnlegen("", 1995);
-        Anlegen("KALENDER.96", f.inhalt);
+        if (f.inhalt == "Rohr") ASSERT_EQ(::mkfifo("KALENDER.96", 0644), 0);
+        else if (f.inhalt == "Geraet") std::filesystem::create_symlink("/dev/zero", "KALENDER.96");
+        else Anlegen("KALENDER.96", f.inhalt);
         pl.VonJahrVorschlag = "1995";
         pl.BisJahrVorschlag = "1996";
         pl.konfiguration.WARTEN = 0;
-        const bool fehlt = f.ergebnis == Kalenderergebnis::DateiFehlt;
-        if (fehlt) {  // first only up to the notice, to read it
-            kp.kopflos.Tippen("J");
-            const std::string schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
-            EXPECT_NE(schirm.find("Datei KALENDER.96"), std::string::npos) << schirm;
-            kp.kopflos.Tippen("J").Drueck(tasten::Enter);
-        } else {
-            kp.kopflos.Tippen("J");
-        }
-        EXPECT_EQ(ArbeitskalenderEinlesen(pl), f.ergebnis);
+        kp.kopflos.Tippen("J");
+        const std::string schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
+        EXPECT_NE(schirm.find("Datei KALENDER.96"), std::string::npos) << schirm;
+        EXPECT_NE(schirm.find(f.zeile2), std::string::npos) << schirm;
+        EXPECT_NE(schirm.find(f.zeile3), std::string::npos) << schirm;
+        EXPECT_EQ(schirm.find("nicht gefunden"), std::string::npos) << schirm;
+        kp.kopflos.Tippen("J").Drueck(tasten::Enter);
+        EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::DateiUnbrauchbar);
         EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
-        EXPECT_EQ(pl.tage.AnzahlKalendertage(), f.kalendertage);
-        EXPECT_EQ(pl.tage.AnzahlArbeitstage(), f.arbeitstage);
-        if (fehlt) {
-            EXPECT_EQ(pl.Eingabestatus, 999);
-        }
+        EXPECT_EQ(pl.tage.AnzahlKalendertage(), 0);
+        EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
+        EXPECT_EQ(pl.Eingabestatus, 999);
     }
 }
 
@@ -948,6 +955,22 @@ TEST_F(Laden, GesichertUndWiedergelesenGleich) {
 
 // --- 3. saving -----------------------------------------------------------------------
 
+// Runs f with files limited to `bytes` (a write beyond fails with EFBIG, as
+// on a full disk); gives its result.
+template <typename F>
+auto MitDateigrenze(rlim_t bytes, F&& f) {
+    const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ::getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit eng = alt;
+    eng.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &eng);
+    auto ergebnis = f();
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterSignal);
+    return ergebnis;
+}
+
 class Sichern : public Laden {
 protected:
     void PlanAnlegen(int aktivitaeten, int links) {
@@ -990,21 +1013,13 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
         for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
         for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
         PlanAnlegen(f.aktivitaeten, f.links);
-        const auto alterSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit alt{};
-        ::getrlimit(RLIMIT_FSIZE, &alt);
-        rlimit eng = alt;
-        eng.rlim_cur = 100;
-        ::setrlimit(RLIMIT_FSIZE, &eng);
         bool gesichert = true;
-        const auto schirme = Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); });
-        ::setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, alterSignal);
+        const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
 
         EXPECT_FALSE(gesichert);
         ASSERT_EQ(schirme.size(), 1u);
         EXPECT_NE(schirme[0].find(std::string("Datei ") + f.scheitert), std::string::npos) << schirme[0];
-        EXPECT_NE(schirme[0].find(FehlerText(EFBIG)), std::string::npos) << schirme[0];
+        EXPECT_NE(schirme[0].find(Cp437ZuUtf8(FehlerText(EFBIG))), std::string::npos) << schirme[0];
         EXPECT_EQ(Datei(f.scheitert), std::string("alt ") + f.scheitert);
         EXPECT_TRUE(pl.netz.DatenGeaendert);
         EXPECT_TRUE(pl.netz.ProjektGeladen);
@@ -1018,23 +1033,87 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
     }
 }
 
-TEST_F(Sichern, ArbeitsmittelfehlerHaeltDenNetzplanNichtAuf) {
-    // The resource files fail to be written (their name is now taken by a
-    // directory): the network plan is written all the same, so that an end
-    // that cannot ask any more still leaves the plan on disk.
+namespace {
+int umbenennungen = 0;
+// Lets the first rename through and fails the second, as a damaged medium might.
+int ZweitesUmbenennenScheitert(int a, const char* alt, int b, const char* neu) {
+    if (++umbenennungen == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return ::renameat(a, alt, b, neu);
+}
+}  // namespace
+
+TEST_F(Sichern, ScheitertEinUmbenennenBleibtDerGanzeAltePlan) {
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    PlanAnlegen(3, 2);
+    ErsetzenDurch(ZweitesUmbenennenScheitert);
+    bool gesichert = true;
+    const auto schirme = Meldungen(kp.kopflos, [&] {
+        umbenennungen = 0;
+        gesichert = ProjektSichern(pl);
+    });
+    ErsetzenDurch(nullptr);
+    EXPECT_FALSE(gesichert);
+    ASSERT_EQ(schirme.size(), 1u);
+    EXPECT_NE(schirme[0].find("Datei NETS.ZGR"), std::string::npos) << schirme[0];
+    EXPECT_NE(schirme[0].find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirme[0];
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);  // the KNT put back
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+}
+
+TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
+    std::string heim = "/tmp/vq-heim-XXXXXX";
+    ASSERT_NE(::mkdtemp(heim.data()), nullptr);
+    const test::Umgebungswert home("HOME", heim);
+    std::filesystem::create_directory("NETS.ZGR");  // cannot be replaced by a file
+    PlanAnlegen(3, 2);
+    EndeAnfordern();  // SIGTERM: nobody is there to answer
+    EXPECT_FALSE(ProjektSichern(pl));
+    EXPECT_TRUE(EndfehlerGemeldet());
+    std::vector<std::filesystem::path> kopien;
+    for (const auto& e : std::filesystem::directory_iterator(heim)) kopien.push_back(e.path());
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.KNT"), AktivitaetenBytes(pl.netz.Aktivitaeten));
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.ZGR"), VorgaengerBytes(pl.netz.Vorgaengerliste));
+    EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.FIX"), VorgabenBytes(pl.netz.DatumVorgaben));
+    EndeZuruecksetzen();
+    std::filesystem::remove_all(heim);
+}
+
+TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
+    // The resource records name activities by number: the plan and its
+    // resource files are replaced together. Under a file size limit the
+    // resource file cannot be written, so no file of the set is replaced
+    // and everything stays in memory to be saved again.
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
     PlanAnlegen(2, 1);
     ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "S", pl.arbeitsmittel));
-    ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, std::string(23, 'x')));
-    std::filesystem::create_directory("NETS.ARB");
+    std::string satz(23, 'x');
+    satz[2] = 4;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, satz));  // 115 bytes
     bool gesichert = true;
-    const auto schirme = Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); });
+    const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
+
     EXPECT_FALSE(gesichert);
     ASSERT_EQ(schirme.size(), 1u);
     EXPECT_NE(schirme[0].find("Datei NETS.ARB"), std::string::npos) << schirme[0];
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.arbeitsmittel.Offen());
+
+    ASSERT_TRUE(ProjektSichern(pl));  // without the limit the whole set is written
     EXPECT_EQ(KntLesen(Datei("NETS.KNT")), (std::vector<Erwartet>{{1, "Neu", 2, 0}, {2, "Neu", 2, 0}}));
-    EXPECT_EQ(Datei("NETS.ZGR"), Link(1, 2));
-    EXPECT_FALSE(pl.netz.DatenGeaendert);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);  // the failure is reported: the project stays open
+    EXPECT_EQ(Datei("NETS.ARB").size(), 5u * 23u);
+    EXPECT_EQ(Datei("NETS.ARB").substr(0, 3), std::string({0, 0, 4}));  // in use, number text of 4
+    EXPECT_EQ(Datei("NETS.AIN").size(), 5u * 8u);
+    EXPECT_EQ(Datei("NETS.AIA").size(), 5u * 19u);
+    EXPECT_FALSE(pl.arbeitsmittel.Offen());
+    EXPECT_FALSE(pl.netz.ProjektGeladen);
 }
 
 // --- 4. dates ------------------------------------------------------------------------

@@ -78,7 +78,7 @@ TEST_F(Programmstart, UnausfuehrbaresProgrammMeldetDenGrund) {
     EXPECT_EQ(k.kopflos.fortsetzer, 1);
 }
 
-TEST_F(Programmstart, SucheOhneEndungUndOhneGrossKlein) {
+TEST_F(Programmstart, SucheNurUnterDenGenauenNamen) {
     Skript(bin + "/vq-kal", "exit 0");
     std::ofstream(bin + "/daten") << "keine Ausfuehrungsrechte";
     Umgebungswert pfad("PATH", "/nirgends::" + bin);
@@ -89,6 +89,22 @@ TEST_F(Programmstart, SucheOhneEndungUndOhneGrossKlein) {
     EXPECT_EQ(ProgrammSuchen(""), "");
     EXPECT_EQ(ProgrammSuchen(bin + "/VQ-KAL.EXE"), bin + "/vq-kal");  // with a path: only there
     EXPECT_EQ(ProgrammSuchen("/nirgends/VQ-KAL.EXE"), "");
+    // Names that only differ in case are someone else's programs.
+    Skript(bin + "/Vq-Verz", "exit 0");
+    Skript(bin + "/vq-quer.EXE", "exit 0");
+    EXPECT_EQ(ProgrammSuchen("VQ-VERZ.EXE"), "");
+    EXPECT_EQ(ProgrammSuchen("vq-verz"), "");
+    EXPECT_EQ(ProgrammSuchen("VQ-QUER.EXE"), "");
+    EXPECT_EQ(ProgrammSuchen("Vq-Verz"), bin + "/Vq-Verz");  // exactly as given
+}
+
+TEST_F(Programmstart, ParameterAlsEinzelneArgumente) {
+    Skript(bin + "/zeige", Aufzeichner);
+    Umgebungswert pfad("PATH", bin + ":/usr/bin:/bin");
+    Umgebungswert z("ZIEL", ziel);
+    const Startergebnis r = ProgrammStarten(k.p, "ZEIGE.EXE", std::vector<std::string>{"D", "mein kal\\D\\", "", "$HOME"});
+    EXPECT_TRUE(r.gestartet) << r.fehler;
+    EXPECT_EQ(DateiInhalt(ziel), "4\nD\nmein kal\\D\\\n\n$HOME\n");
 }
 
 TEST_F(Programmstart, ErstNebenDemLaufendenProgrammDannPath) {
