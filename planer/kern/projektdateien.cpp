@@ -44,13 +44,6 @@ std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
 
 enum class Lesen { Fehlt, Gelesen, Fehler };
 
-// The most records a plan's files can hold: 9 999 activities, each with at
-// most 108 predecessors, one constraint record and one text; a larger file
-// is not read.
-constexpr std::size_t HoechstensAktivitaeten = 9999;
-constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
-constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
-constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
 constexpr std::size_t StammHoechstgroesse = 4096;
 
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
@@ -217,7 +210,11 @@ std::string Sicherungsdateiname(const Plandaten& pl, int nummer) {
     return (pl.konfiguration.NETDIR + "NET" + pl.Projektnummer + ".").substr(0, 80) + ziffern;
 }
 
-std::string Projektstammdateiname(const Plandaten& pl) { return pl.konfiguration.ASTDIR + "AST" + pl.Projektnummer + ".DAT"; }
+std::string Projektstammdateiname(const Plandaten& pl) { return Projektstammdateiname(pl, pl.Projektnummer); }
+
+std::string Projektstammdateiname(const Plandaten& pl, std::string_view projektnummer) {
+    return pl.konfiguration.ASTDIR + "AST" + std::string(projektnummer) + ".DAT";
+}
 
 bool ProjektVorhanden(const Plandaten& pl) { return DateiExistiert(Projektstammdateiname(pl)); }
 
@@ -475,6 +472,16 @@ bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlae
     inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
     inhalt.append(saetze);
     return Schreiben(pl, name, inhalt);
+}
+
+bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
+                        std::string& saetze, bool& vorhanden) {
+    std::vector<std::string_view> ganze;
+    const Lesen l = SaetzeLesen(pl, name, satzlaenge, hoechstens, ganze, saetze);
+    vorhanden = l != Lesen::Fehlt;
+    if (l != Lesen::Gelesen) saetze.clear();
+    else saetze.resize(ganze.size() * satzlaenge);
+    return l != Lesen::Fehler;
 }
 
 bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {

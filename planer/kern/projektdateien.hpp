@@ -14,6 +14,7 @@
 //  .DAT  0 Projektbezeichnung (31) | 31 Land (4) | 35 VonJahr (5) | 40 BisJahr (5)
 //        45 Projektleiter (21) | 66 Erstellungsdatum (9)
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ inline constexpr int ArbeitsmittelNummerLaenge = Arbeitsmitteldateien::NummerLae
 inline constexpr int ArbeitsmittelTextLaenge = Arbeitsmitteldateien::TextLaenge;      // key of the .AIA index
 inline constexpr int SicherungSatzlaenge = 33;
 inline constexpr int ProjektnummerLaenge = 5;
+// The most records a plan's files can hold: 9 999 activities, each with at
+// most 108 predecessors, one constraint record and one text; a larger file
+// is not read.
+inline constexpr std::size_t HoechstensAktivitaeten = 9999;
+inline constexpr std::size_t HoechstensVorgaenger = HoechstensAktivitaeten * 108;
+inline constexpr std::size_t HoechstensVorgaben = HoechstensAktivitaeten;
+inline constexpr std::size_t HoechstensZusatztexte = HoechstensAktivitaeten;
 inline constexpr int ProjektdateinameLaenge = 92;
 
 // 1 to 5 characters, each "A"-"Z" or "0"-"9".
@@ -46,8 +54,9 @@ bool ProjektnummerGueltig(std::string_view nummer);
 // characters) into Aktivitaetendatei, Vorgaengerdatei, Vorgabendatei,
 // Zusatztextdatei.
 void ProjektdateinamenSetzen(Plandaten& pl);
-// ASTDIR + "AST" + P + ".DAT".
+// ASTDIR + "AST" + P + ".DAT", for the open project or any other.
 std::string Projektstammdateiname(const Plandaten& pl);
+std::string Projektstammdateiname(const Plandaten& pl, std::string_view projektnummer);
 // A project exists when its master data file does.
 bool ProjektVorhanden(const Plandaten& pl);
 
@@ -147,6 +156,15 @@ void KalendervorschlagSetzen(Plandaten& pl);
 // of an incomplete last record are overwritten), through a new file renamed
 // over the old. False after a notice with the file and the error.
 bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
+
+// The whole records of a project file, at most `hoechstens` (the limits
+// above), for the routines that work on the files directly (the merge). A
+// missing file: vorhanden false, no records. False after a notice naming
+// the file when it exists but cannot be read (or is larger); a file that
+// ends in an incomplete record is named in a notice and its whole records
+// are taken.
+bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
+                        std::string& saetze, bool& vorhanden);
 
 // Opens the three resource files of project P from NETDIR ("NET" + P +
 // ".ARB", ".AIN", ".AIA"; missing ones are empty), a missing or stale index

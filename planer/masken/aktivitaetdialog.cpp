@@ -189,7 +189,11 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
         }
         if (AnzeigedatumPruefen(pl, text)) return status;
         if (pl.Datumsstatus != DatumNachgeschlagen) continue;  // malformed: the error line says why
-        const std::string naechster = art == Frueh ? NaechsterArbeitstag(pl, text) : VorigerArbeitstag(pl, text);
+        // Only a free day of the loaded years is moved; a day outside them
+        // stays in the field to be corrected.
+        const bool imZeitraum = KalendertagnummerVon(pl, text) != 0;
+        const std::string naechster =
+            !imZeitraum ? std::string() : art == Frueh ? NaechsterArbeitstag(pl, text) : VorigerArbeitstag(pl, text);
         if (naechster.empty()) {
             Fehler(pl.bildschirm, pl.tage.AnzahlArbeitstage() == 0
                                       ? std::string("Kein Arbeitskalender geladen")

@@ -45,11 +45,13 @@ inline constexpr int StammJahre = 23;         // master data: calendar years
 inline constexpr int StammLeiter = 24;        // master data: project manager
 inline constexpr int Kalenderjahre = 30;      // the calendar year dialog
 inline constexpr int Druckervoreinstellung = 40;  // the printer presets
+inline constexpr int Zusammenfassung = 50;    // the merge of two plans: both project numbers and the offset
 inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,         DialogBezeichnung,
                                     DialogDauer,      Datum,            VorgaengerRaster, VorgaengerMaske,
                                     ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, ArbeitsmittelNummer,
                                     ArbeitsmittelNamen, Projektnummer,  StammBezeichnung, StammLand,
-                                    StammJahre,       StammLeiter,      Kalenderjahre, Druckervoreinstellung};
+                                    StammJahre,       StammLeiter,      Kalenderjahre, Druckervoreinstellung,
+                                    Zusammenfassung};
 }  // namespace hilfethema
 
 // The help file: beside the program, else in the installed data

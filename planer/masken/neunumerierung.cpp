@@ -59,6 +59,7 @@ bool BereichBestaetigen(Planer& pl, int ab, int schritt) {
     if (letzte > GroessteNummer) {
         Meldung(b, 1, std::string("Die letzte Nummer wäre "_cp) + std::to_string(letzte) +
                           Cp437Text(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
+        TextSchreiben(b, TextX, BereichY, MaskeNormal, std::string(70, ' '));  // the refused range is not the one used
         return false;
     }
     return Meldung(b, 2, "Neu numerieren?") == 'J';

@@ -15,6 +15,7 @@
 #include "planer/masken/sicherungsmasken.hpp"
 #include "planer/masken/terminliste.hpp"
 #include "planer/masken/vorgaengererfassung.hpp"
+#include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
@@ -50,6 +51,18 @@ void ProjektWechselnBefehl(Planerprogramm& pp) {
 void VerzeichnisBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
     VerzeichnisprogrammStarten(pp);
+    BefehlBeenden(pp);
+}
+
+// 403: a project is chosen when none is open; it is saved and closed, since
+// the merge works on the files. A project whose changes could not be
+// written stays open and nothing is merged: its next save would undo the
+// merge.
+void ZusammenfassungBefehl(Planerprogramm& pp) {
+    BefehlBeginnen(pp);
+    Planer& pl = pp.planer;
+    if (!pl.netz.ProjektGeladen) ProjektWaehlen(pp);
+    if (ProjektSichern(pl) && pl.netz.ProjektBereit && !EndeAngefordert()) NetzplaeneZusammenfassen(pl);
     BefehlBeenden(pp);
 }
 
@@ -214,6 +227,7 @@ void BefehlAusfuehren(Planerprogramm& pp, int id) {
             // the project asked for again.
             Projektbefehl(pp, ArbeitsmittelDruck, [](Planerprogramm& p) { ProjektSichern(p.planer); });
             break;
+        case befehl::Zusammenfassung: ZusammenfassungBefehl(pp); break;
         case befehl::SicherungErstellen:
             Projektbefehl(pp, [](Planerprogramm& p) { SicherungErstellen(p.planer); });
             break;

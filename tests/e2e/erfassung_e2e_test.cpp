@@ -21,13 +21,8 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 
-// A 16-bit number as the project files hold it (little-endian).
-std::string Zahl(int n) { return {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)}; }
-
-// A text field of n characters: the length byte, the text, zeros.
-std::string Text(const std::string& cp437, std::size_t n) {
-    return static_cast<char>(cp437.size()) + cp437 + std::string(n - cp437.size(), '\0');
-}
+using vq::test::Text;
+using vq::test::Zahl;
 
 std::string Aktivitaet(int nr, const std::string& name, int dauer, int vorgabeArt) {
     return Zahl(nr) + Text(name, 20) + Zahl(dauer) + static_cast<char>(vorgabeArt);

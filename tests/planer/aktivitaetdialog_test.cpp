@@ -181,15 +181,30 @@ TEST_F(Dialog, DatumAufArbeitstageGeschoben) {
     EXPECT_TRUE(netz().NeuBerechnen);
 }
 
-// A date outside the loaded year keeps the field open with the error line.
+// A date outside the loaded year keeps the field open with the error line,
+// on either side of the year and in both fields: it is not moved to the
+// first or last working day of the year.
 TEST_F(Dialog, DatumAusserhalbDesKalendersBleibtImFeld) {
-    DialogOeffnen(2);
-    tasten().Drueck(F(3)).Tippen("3.1.96");  // the full date ends the field
-    const std::string bild = Lauf();
-    EXPECT_NE(bild.find("Fehler:   Kein Arbeitstag im Bearbeitungszeitraum: 03.01.1996"), std::string::npos) << bild;
-    EXPECT_EQ(video().AbsolutX(), 38) << bild;  // still in the date field
-    EXPECT_EQ(video().AbsolutY(), 9) << bild;
-    EXPECT_LT(VorgabePosition(netz(), 2), 0);
+    struct Fall {
+        bool spaet;
+        const char *getippt, *angezeigt;
+    };
+    for (const Fall& f : {Fall{false, "3.1.96", "03.01.1996"}, Fall{false, "30.12.94", "30.12.1994"},
+                          Fall{true, "3.1.96", "03.01.1996"}, Fall{true, "30.12.94", "30.12.1994"}}) {
+        SCOPED_TRACE(std::string(f.spaet ? "spät " : "früh ") + f.getippt);
+        DialogOeffnen(2);
+        tasten().Drueck(F(3));
+        if (f.spaet) tasten().Drueck(Enter);   // the earliest start stays empty
+        tasten().Tippen(f.getippt);            // the full date ends the field
+        const std::string bild = Lauf();
+        EXPECT_NE(bild.find(std::string("Fehler:   Kein Arbeitstag im Bearbeitungszeitraum: ") + f.angezeigt),
+                  std::string::npos)
+            << bild;
+        EXPECT_EQ(bild.find("angenommen"), std::string::npos) << bild;
+        EXPECT_EQ(video().AbsolutX(), 38) << bild;  // still in the date field
+        EXPECT_EQ(video().AbsolutY(), f.spaet ? 10 : 9) << bild;
+        EXPECT_LT(VorgabePosition(netz(), 2), 0);
+    }
 }
 
 TEST_F(Dialog, DatumLoeschenMitRueckfrage) {

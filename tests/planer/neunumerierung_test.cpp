@@ -170,7 +170,13 @@ TEST_F(NeunumerierungMaske, BereichUeber9999WirdAbgelehntBevorSichEtwasAendert) 
     EXPECT_NE(schirm.find("Die letzte Nummer wäre 10000;"), std::string::npos) << schirm;
     EXPECT_NE(schirm.find("höher als 9999 geht es nicht."), std::string::npos) << schirm;
 
-    // After the notice the first number is asked again; answered N, nothing changes.
+    // After the notice the first number is asked again, and the refused range
+    // is no longer shown as if it were the one that will be used.
+    tasten().Tippen("9990").Tippen("5").Drueck(Enter).Drueck(Enter);
+    test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_EQ(Zeile(11, 10, 70), std::string(70, ' '));
+
+    // Answered N, nothing changes.
     tasten().Tippen("9990").Tippen("5").Drueck(Enter).Drueck(Enter);
     tasten().Tippen("9989").Drueck(Enter).Tippen("n").Drueck(Esc);
     AktivitaetenNeuNumerieren(pl);
