@@ -125,7 +125,12 @@ bool AktivitaetenLesen(Planer& pl, Balkendruck& d) {
     Text(pl, 18, AktivitaetenZeile, "ab Aktivität:            (ENTER = ab Anfang)"_cp);
     if (!NummerLesen(pl, 32, d.AbAktivitaet)) return false;
     Text(pl, 40, AktivitaetenZeile, "bis Aktivität:       (ENTER = bis Ende)"_cp);
-    if (!NummerLesen(pl, 55, d.BisAktivitaet)) return false;
+    for (;;) {
+        if (!NummerLesen(pl, 55, d.BisAktivitaet)) return false;
+        // A range that holds no activity would print the header alone.
+        if (d.AbAktivitaet == 0 || d.BisAktivitaet == 0 || d.BisAktivitaet >= d.AbAktivitaet) break;
+        Fehler(pl.bildschirm, "Die bis-Aktivität liegt vor der ab-Aktivität"_cp);
+    }
     Text(pl, 59, AktivitaetenZeile, std::string(20, ' '));
     return true;
 }

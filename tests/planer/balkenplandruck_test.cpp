@@ -150,6 +150,14 @@ TEST_F(Balkendrucken, DatumMussEinArbeitstagSeinUndEndeNichtVorDemAnfang) {
     EXPECT_NE(bild.find("Das bis-Datum liegt vor dem ab-Datum"), std::string::npos) << bild;
 }
 
+TEST_F(Balkendrucken, BisAktivitaetNichtVorDerAbAktivitaet) {
+    tasten().Tippen("j").Tippen("n").Drueck(Enter).Drueck(Enter);  // the whole date range
+    tasten().Tippen("3\r").Tippen("2\r");                          // from 3 to 2: asked again
+    const std::string bild = Bis([&] { Drucken(); });
+    EXPECT_NE(bild.find("Die bis-Aktivität liegt vor der ab-Aktivität"), std::string::npos) << bild;
+    EXPECT_FALSE(DateiExistiert("DRUCK/NETP1.DRU"));
+}
+
 TEST_F(Balkendrucken, EscInDerFrageDrucktNichtsEscImDatumBeginntNeu) {
     tasten().Tippen("j").Drueck(Esc);
     Drucken();  // ends at once
