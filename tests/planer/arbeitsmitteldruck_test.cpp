@@ -25,26 +25,12 @@ using tasten::Enter;
 struct Arbeitsmitteldruck : PlanerprogrammTest {
     void SetUp() override {
         PlanerprogrammTest::SetUp();
-        ProjektAnlegen("P1");
-        DateiSchreibenSicher("NETZ/NETP1.ZGR", VorgaengerBytes({{1, 3}, {2, 3}}));
-        Kalender(1995);
-        VerzeichnisAnlegen("DRUCK");
-        tasten().Tippen("P1\r").Tippen("j");
-        ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
-        Konfiguration& k = pl().konfiguration;
-        k.DRUDIR = "DRUCK\\";
-        k.DruckerArt = '0';
-        k.Papierformat = '0';
+        ASSERT_NO_FATAL_FAILURE(DruckprojektOeffnen({{1, 3}, {2, 3}}));
         ASSERT_TRUE(ArbeitsmittelBereitstellen(pl()));
         for (const auto& [nr, name] : {std::pair{1, "Kran"}, {2, "Kran"}, {2, "Bagger"}, {3, "Bagger"}, {3, "Walze"}})
             ArbeitsmittelHinzufuegen(pl(), static_cast<std::int16_t>(nr), name);
     }
-    std::vector<std::string> DateiZeilen() {
-        std::vector<std::string> zeilen;
-        for (const std::string& z : Textzeilen(Datei("DRUCK/NETP1.DRU"))) zeilen.push_back(Cp437ZuUtf8(z));
-        return zeilen;
-    }
+    std::vector<std::string> DateiZeilen() { return DruckdateiZeilen(); }
     // Presets as they are, the whole plan, the notice on the file.
     void GanzInDieDatei() { tasten().Tippen("j").Tippen("j").Drueck(Enter); }
 };

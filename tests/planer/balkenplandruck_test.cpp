@@ -25,16 +25,7 @@ using tasten::Esc;
 struct Balkendrucken : PlanerprogrammTest {
     void SetUp() override {
         PlanerprogrammTest::SetUp();
-        ProjektAnlegen("P1");
-        Kalender(1995);
-        VerzeichnisAnlegen("DRUCK");
-        tasten().Tippen("P1\r").Tippen("j");
-        ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
-        Konfiguration& k = pl().konfiguration;
-        k.DRUDIR = "DRUCK\\";
-        k.DruckerArt = '0';
-        k.Papierformat = '0';
+        ASSERT_NO_FATAL_FAILURE(DruckprojektOeffnen());
         pl().drucker.ZielSetzen("LPT1.OUT");
     }
     void Matrixdrucker(char papier = '1') {
@@ -50,14 +41,7 @@ struct Balkendrucken : PlanerprogrammTest {
     void Drucken() { BefehlAusfuehren(*pp, befehl::BalkenDrucken); }
     std::string Bis(std::function<void()> f) { return BildschirmDann(f); }
 
-    // The print file's lines (UTF-8); every line, the last too, ends in CR LF.
-    std::vector<std::string> DateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") {
-        const std::string inhalt = Datei(name);
-        std::vector<std::string> zeilen;
-        for (const std::string& z : Textzeilen(inhalt)) zeilen.push_back(Cp437ZuUtf8(z));
-        if (!inhalt.empty() && !inhalt.ends_with("\r\n")) zeilen.push_back("(ohne Zeilenende)");
-        return zeilen;
-    }
+    std::vector<std::string> DateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") { return DruckdateiZeilen(name); }
     std::string Text(int x, int y, int n) { return ZeileText(video(), y, x, n); }
 };
 

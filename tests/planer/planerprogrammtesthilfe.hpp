@@ -12,6 +12,8 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/planerstart.hpp"
+#include "planer/rahmen/projektwahl.hpp"
+#include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
@@ -87,6 +89,31 @@ struct PlanerprogrammTest : ::testing::Test {
         std::string inhalt;
         DateiLesen(name, inhalt);
         return inhalt;
+    }
+
+    // Project P1 of ProjektAnlegen with these links and the calendar of 1995
+    // opened for prints into files in DRUCK/ (printer kind 0).
+    void DruckprojektOeffnen(const std::vector<Vorgaenger>& links = {{1, 2}, {2, 3}}) {
+        ProjektAnlegen("P1");
+        DateiSchreibenSicher("NETZ/NETP1.ZGR", VorgaengerBytes(links));
+        Kalender(1995);
+        VerzeichnisAnlegen("DRUCK");
+        tasten().Tippen("P1\r").Tippen("j");
+        ProjektWaehlen(*pp);
+        ASSERT_TRUE(netz().ProjektBereit);
+        Konfiguration& k = pl().konfiguration;
+        k.DRUDIR = "DRUCK\\";
+        k.DruckerArt = '0';
+        k.Papierformat = '0';
+    }
+
+    // A print file's lines (UTF-8); every line, the last too, ends in CR LF.
+    static std::vector<std::string> DruckdateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") {
+        const std::string inhalt = Datei(name);
+        std::vector<std::string> zeilen;
+        for (const std::string& z : Textzeilen(inhalt)) zeilen.push_back(Cp437ZuUtf8(z));
+        if (!inhalt.empty() && !inhalt.ends_with("\r\n")) zeilen.push_back("(ohne Zeilenende)");
+        return zeilen;
     }
 
     // The script up to the first wait that finds it empty; gives that screen.
