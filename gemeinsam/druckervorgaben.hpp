@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "basis/konfiguration.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/konfiguration.hpp"
 
 namespace vq {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/texte.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "basis/texte.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
