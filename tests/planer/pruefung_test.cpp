@@ -97,7 +97,7 @@ Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::set<int>
     Referenzkalender k;
     pl.tage.Anlegen();
     for (int j = von; j <= bis; ++j) {
-        for (const Tagessatz& s : test::Jahrestage(j, wochenende, feiertage)) {
+        for (const Kalendertag& s : test::Jahrestage(j, wochenende, feiertage)) {
             pl.tage.TagAnhaengen(static_cast<std::int16_t>(j % 100), s);
             ++k.kalendertage;
             const std::string d = Speicherdatum(j, s.Datum);
@@ -570,8 +570,8 @@ TEST_F(Pruefung, ArbeitstagUndKalendertagWieDieTabellen) {
     }
     // Every day off, a year long.
     pl.tage.Anlegen();
-    for (const Tagessatz& s : test::Jahrestage(1995)) {
-        Tagessatz t = s;
+    for (const Kalendertag& s : test::Jahrestage(1995)) {
+        Kalendertag t = s;
         t.TageArt = 2;
         pl.tage.TagAnhaengen(95, t);
     }
@@ -802,7 +802,7 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
     // Each is reported with its name and why; nothing of the years is loaded
     // and no new calendar is offered over the user's file.
     const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
-    std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
+    std::vector<Kalendertag> rueckwaerts = test::Jahrestage(1996);
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
     const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
     const std::string unlesbar = "kann nicht gelesen werden: ";
