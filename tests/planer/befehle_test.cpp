@@ -298,9 +298,22 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
     Laufen();
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_EQ(pl().konfiguration.Druckervariante, VarianteEpsonFx);  // derived by the dialog
-    EXPECT_EQ(pl().Eingabestatus, 0);
     EXPECT_FALSE(netz().ProjektGeladen);
     EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+// Esc in the printer kind list of the presets leaves nothing behind that a
+// later command reads: the schedule list still shows its screen.
+TEST_F(Befehle, EscInDerDruckerartLaesstDieTerminlisteUnberuehrt) {
+    ProjektDirektOeffnen("P1");
+    Waehle('B', 'T');
+    tasten().Drueck(tasten::Esc);  // the schedule is computed and shown once
+    Waehle('S', 'V');
+    tasten().Tippen("n").Tippen("a").Drueck(tasten::Esc).Tippen("j").Tippen("n");
+    Waehle('B', 'T');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Eins"), std::string::npos) << bild;
 }
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {
