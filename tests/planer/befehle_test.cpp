@@ -45,6 +45,13 @@ TEST_F(Befehle, MenueleisteUndArbeitsfensterWaehrendDesBefehlsVerstecktDanachWie
     EXPECT_EQ(ZeileText(video(), 25).substr(0, 24), "[F10] oder [Alt] = Menü");
 }
 
+// A terminal never sends Alt alone: the start screen names Alt with a letter.
+TEST_F(Befehle, StartbildNenntAltMitBuchstabe) {
+    const std::string bild = BildschirmText(video());
+    EXPECT_NE(bild.find("F10 oder Alt+Buchstabe öffnet das Menü"), std::string::npos) << bild;
+    EXPECT_EQ(bild.find("Alt öffnet"), std::string::npos) << bild;
+}
+
 TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     Waehle('A', 'K');
     Laufen();
