@@ -40,9 +40,7 @@ void FehlerZeigen(Bildschirm& b, std::string_view text) {
 // The checks before a backup or the report: a date constraint and a
 // schedule (calculated first when it is out of date).
 bool TermineVorhanden(Planer& pl) {
-    if (!DatumVorgabeVorhanden(pl)) return false;
-    pl.Eingabestatus = 0;
-    return TermineBereit(pl);
+    return DatumVorgabeVorhanden(pl) && TermineBereit(pl);
 }
 
 // --- create --------------------------------------------------------------------------
