@@ -36,10 +36,12 @@ std::string Rest(const Verschiebung& v) {
     return werte;
 }
 
-// Nr right-aligned in 4, a blank, the name, filled with blanks up to the text column.
+// Nr right-aligned in 4, a blank, the name, filled with blanks up to the
+// text column; a name that reaches it keeps one blank before the text.
 std::string Anfang(const Verschiebung& v, int einzug, int textspalte) {
-    return LinksBuendig(Zeichenkette(einzug, ' ') + RechtsBuendig(std::to_string(v.Nr), 4) + " " + v.Bezeichnung,
-                        textspalte - 1);
+    std::string anfang = Zeichenkette(einzug, ' ') + RechtsBuendig(std::to_string(v.Nr), 4) + " " + v.Bezeichnung;
+    if (anfang.size() >= static_cast<std::size_t>(textspalte - 1)) return anfang + " ";
+    return LinksBuendig(anfang, textspalte - 1);
 }
 
 }  // namespace
