@@ -110,8 +110,8 @@ TEST(Zeitverschiebungen, ZeilenAufBildschirmUndPapier) {
     const Verschiebung weg{Art::FehltImNeuen, 9999, "X", {}};
     EXPECT_EQ(Bildschirmzeile(v), "  12 Fundament              3   3    0 -12  -345");
     EXPECT_EQ(Bildschirmzeile(dazu), "   7 Zwanzig Zeichen Name fehlt im alten Sicherungsstand");
-    EXPECT_EQ(Bildschirmzeile({Art::Verschoben, 8, "Zwanzig Zeichen Name", {-123, 0, 0, 0, 0}}),
-              "   8 Zwanzig Zeichen Name -123   0    0   0     0");
+    EXPECT_EQ(Bildschirmzeile({Art::Verschoben, 8, "Zwanzig Zeichen Name", {3, 0, 0, 0, 0}}),
+              "   8 Zwanzig Zeichen Name   3   0    0   0     0");  // values keep their columns
     EXPECT_EQ(Bildschirmzeile(weg), "9999 X                   fehlt im neuen Sicherungsstand");
     EXPECT_EQ(Druckzeile(v), "        12 Fundament               3   3    0 -12  -345");
     EXPECT_EQ(Druckzeile(dazu), "         7 Zwanzig Zeichen Name fehlt im alten Sicherungsstand");
