@@ -157,8 +157,7 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     AttributWeiss(kp.bild);
     kp.bild.Kopfzeile = " Kalender drucken";
     ArbeitsflaecheLoeschen(kp.bild);
-    std::int16_t eingabestatus = 0;
-    DruckerVoreinstellung(kp.bild, kp.konf, eingabestatus);
+    DruckerVoreinstellung(kp.bild, kp.konf);
     Fenster(kp.bild, 1, 1, 80, 25);
     Druckausgabe a;
     a.inDatei = kp.konf.DruckerArt == '0';
