@@ -362,7 +362,7 @@ bool ProjektdateienLesen(Plandaten& pl) {
     return true;
 }
 
-bool ProjektSichern(Plandaten& pl) {
+bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
     // The plan files and the resource files name the same activities: they
     // are replaced together or not at all.
@@ -384,7 +384,14 @@ bool ProjektSichern(Plandaten& pl) {
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
     n.DatenGeaendert = false;
-    n.ProjektGeladen = false;
+    return true;
+}
+
+void ProjektSchliessen(Plandaten& pl) { pl.netz.ProjektGeladen = false; }
+
+bool ProjektSichern(Plandaten& pl) {
+    if (!ProjektSchreiben(pl)) return false;
+    ProjektSchliessen(pl);
     return true;
 }
 

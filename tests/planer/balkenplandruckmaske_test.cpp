@@ -1,14 +1,14 @@
 // The printed bar chart through menu 302, headless: the dialog, the print
 // file, the printer bytes at DRPORT, the start of VQ-QUER and the early ends.
-#include "planer/masken/balkenplandruck.hpp"
+#include "planer/masken/balkenplandruckmaske.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
-#include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/druckseiten.hpp"
