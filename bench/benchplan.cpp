@@ -5,6 +5,7 @@
 
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq::bench {

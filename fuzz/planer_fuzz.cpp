@@ -11,8 +11,9 @@
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/planerstart.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

@@ -11,8 +11,9 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/terminliste.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

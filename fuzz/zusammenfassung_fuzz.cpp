@@ -17,6 +17,7 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

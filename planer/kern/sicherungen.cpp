@@ -4,6 +4,9 @@
 
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

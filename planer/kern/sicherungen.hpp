@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
 
 namespace vq {
 

@@ -9,6 +9,7 @@
 #include "planer/masken/berichtsausgabe.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -12,6 +12,7 @@
 #include "planer/kern/terminliste.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -8,6 +8,8 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -7,6 +7,8 @@
 #include "planer/kern/sicherungen.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/planer.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -12,6 +12,8 @@
 #include "planer/masken/protokolldruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"

@@ -12,7 +12,7 @@
 
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq::test {
 

@@ -20,6 +20,8 @@
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
