@@ -372,7 +372,8 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
     tasten().Drueck(F(1));                                     // the name field's help, beside the list
     DialogOeffnen(3);
-    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc);  // the date help over the grid, then to the duration
+    // The date help over the grid: Esc ends its paging, Esc closes it, Esc goes back to the duration.
+    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);
     std::string bild = Lauf();
     EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
     EXPECT_EQ(Zeile(14, 19, 6), "    2 ") << bild;
