@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

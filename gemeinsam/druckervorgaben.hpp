@@ -3,8 +3,8 @@
 // menu: shows kind, mode, paper format and left margin of the printer, lets
 // the user change them and store them as the standard in SYSTEM.VQ.
 
+#include "basis/konfiguration.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/konfiguration.hpp"
 
 namespace vq {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"

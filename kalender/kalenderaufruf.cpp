@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kalender/jahrtext.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/jahrtext.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 namespace vq {
 

@@ -5,6 +5,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"

@@ -2,6 +2,7 @@
 
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/kalenderdatei.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"

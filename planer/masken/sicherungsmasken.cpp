@@ -101,6 +101,7 @@ void GewaehlteLoeschen(Planer& pl, const std::string& name) {
     Achtung(b, "Datei wird   g e l ö s c h t ! "_cp);
     int fehler = 0;
     if (!DateiLoeschen(pfad, &fehler)) Fehler(b, "Nicht gelöscht: " + FehlerText(fehler));
+    else pl.umnumerierteSicherungen.erase(pfad);  // the next save must not bring it back
 }
 
 // --- the time-shift report ------------------------------------------------------------
