@@ -595,13 +595,13 @@ TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
         EXPECT_EQ(n.Vorgaengerliste, links);
 
         std::vector<DatumVorgabe> vorgaben = ziel.vorgaben;
-        for (auto v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
+        for (const auto& v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
         std::stable_sort(vorgaben.begin(), vorgaben.end(),
                          [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.DatumVorgaben, vorgaben);
 
         std::vector<Zusatztext> texte = ziel.texte;
-        for (auto t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
+        for (const auto& t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
         std::stable_sort(texte.begin(), texte.end(), [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.Zusatztexte, texte);
 
