@@ -80,13 +80,11 @@ private:
     double SeitenBreite() const { return Quer() ? papier_.hoehe : papier_.breite; }
     double SeitenHoehe() const { return papier_.endlos ? laenge_ : Quer() ? papier_.breite : papier_.hoehe; }
     double Oben() const { return IstMatrix(art_) ? Zoll / 6 : Zoll / 2; }
-    // Where column 1 lies on the sheet: matrix printers centre their carriage.
-    double Ursprung() const {
-        if (IstMatrix(art_)) return std::max(0.0, (SeitenBreite() - Wagen()) / 2);
-        return IstLaser(art_) ? Zoll / 4 : Zoll / 2;
-    }
-    // The matrix printer's line: 8 inches, 13.6 on a wide carriage.
-    double Wagen() const { return papier_.breite >= 12 * Zoll ? 13.6 * Zoll : 8 * Zoll; }
+    // Where column 1 lies on the sheet: matrix printers start just inside
+    // the tractor margin, the others a quarter inch in.
+    double Ursprung() const { return IstMatrix(art_) ? Zoll / 10 : Zoll / 4; }
+    // A matrix printer prints as wide as the paper it holds, at most 13.6 inches.
+    double Wagen() const { return std::min(13.6 * Zoll, SeitenBreite() - Ursprung()); }
     double Zeilenende() const {
         const double bis = IstMatrix(art_) ? Wagen() : SeitenBreite() - Ursprung();
         return e_.rechts > 0 ? std::min(e_.rechts, bis) : bis;

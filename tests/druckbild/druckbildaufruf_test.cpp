@@ -104,10 +104,11 @@ TEST_F(Programm, ZeichendichteAufA4Hoch) {
     ASSERT_EQ(w.size(), 1u);
     EXPECT_NEAR(w[0].second - w[0].first, 132 * 72 / 16.67, 1 * mm);
     EXPECT_LE(w[0].second, 210 * mm);
-    // 10 per inch: the matrix printer wraps after 8 inches, the laser loses what passes the edge.
+    // 10 per inch: the matrix printer wraps at the paper's edge (8.17 inches
+    // from its tractor margin), the laser loses what passes the edge.
     Schreiben("breit.prn", zeile + "\r\n");
     ASSERT_EQ(Druckbild("--art epson --papier a4 breit.prn breit.pdf").exitcode, 0);
-    EXPECT_EQ(Ausfuehren("pdftotext -layout breit.pdf -").aus, std::string(80, 'X') + "\n" + std::string(52, 'X') + "\n\f");
+    EXPECT_EQ(Ausfuehren("pdftotext -layout breit.pdf -").aus, std::string(81, 'X') + "\n" + std::string(51, 'X') + "\n\f");
     ASSERT_EQ(Druckbild("--art laser breit.prn breit.pdf").exitcode, 0);
     w = Woerter("breit.pdf");
     ASSERT_EQ(w.size(), 1u);

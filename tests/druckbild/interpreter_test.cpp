@@ -131,8 +131,8 @@ TEST(Interpreter, MatrixBrichtUmLaserSchneidetAb) {
     const std::string zeile(100, 'X');
     const Druckbild matrix = Lesen(zeile, Druckerart::Epson, "a4");
     ASSERT_EQ(matrix.seiten.at(0).texte.size(), 2u);
-    EXPECT_EQ(matrix.seiten[0].texte[0].text.size(), 80u) << "8 inches at 10 per inch";
-    EXPECT_EQ(matrix.seiten[0].texte[1].text.size(), 20u);
+    EXPECT_EQ(matrix.seiten[0].texte[0].text.size(), 81u) << "A4 less the tractor margin at 10 per inch";
+    EXPECT_EQ(matrix.seiten[0].texte[1].text.size(), 19u);
     const Druckbild laser = Lesen(zeile, Druckerart::Laser);
     ASSERT_EQ(laser.seiten.at(0).texte.size(), 1u);
     EXPECT_EQ(laser.seiten[0].texte[0].text.size(), 80u) << "the rest falls off the right edge";

@@ -74,10 +74,10 @@ TEST_F(Zeichnen, QuerdruckPunktFuerPunktWieDerZeichensatz) {
     ASSERT_EQ(druck.seiten.size(), 1u);
     EXPECT_EQ(druck.unbekannt + druck.unvollstaendig, 0);
 
-    // The printer's geometry: the 8-inch carriage centred on 240 mm paper, the
-    // first band after the reset's line feed (2/6 inch), bands 21/216 inch
-    // apart, image columns 1/60 and pins 1/72 inch apart.
-    const double x0 = (240 / 25.4 * 72 - 8 * 72) / 2, y0 = 24;
+    // The printer's geometry: column 1 a tenth of an inch inside the paper's
+    // edge, the first band after the reset's line feed (2/6 inch), bands
+    // 21/216 inch apart, image columns 1/60 and pins 1/72 inch apart.
+    const double x0 = 7.2, y0 = 24;
     std::set<std::pair<int, int>> punkte;  // image column, pin row from the top of band 1
     const char* zeilen[Zeilen] = {"A\xc5\xc4g", "\xb3" "9\xdb" "x"};
     for (int spalte = 0; spalte < Laenge; ++spalte)
