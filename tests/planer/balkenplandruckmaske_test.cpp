@@ -40,7 +40,7 @@ struct Balkendrucken : PlanerprogrammTest {
     }
     // The command, with the keys scripted before; fails when it waits for more.
     void Drucken() { BefehlAusfuehren(*pp, befehl::BalkenDrucken); }
-    std::string Bis(std::function<void()> f) { return BildschirmDann(f); }
+    std::string Bis(const std::function<void()>& f) { return BildschirmDann(f); }
 
     std::vector<std::string> DateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") { return DruckdateiZeilen(name); }
     std::string Text(int x, int y, int n) { return ZeileText(video(), y, x, n); }

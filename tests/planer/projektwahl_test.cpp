@@ -96,6 +96,24 @@ TEST_F(Projektwahl, NeuesProjektUeberDenStammdialogMitKalender) {
     EXPECT_FALSE(DateiExistiert("NETZ/NETNEU.KNT"));  // nothing to save yet
 }
 
+// Esc in a help window closes the help alone: the dialogs go on with what was typed.
+TEST_F(Projektwahl, EscInDerHilfeLaesstNummerUndStammdialogOffen) {
+    pl().hilfe.Hilfedatei = VQ_HILFEDATEI;
+    Kalender(1995);
+    Kalender(1996);
+    tasten().Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("NEU\r").Tippen("j");
+    tasten().Tippen("Brücke Nord").Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("\r");
+    tasten().Tippen("\r95\r96\r");
+    tasten().Tippen("Müller").Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("\r");
+    tasten().Tippen("j").Tippen("j");
+    ProjektWaehlen(*pp);
+    const Projektstamm s = StammAufPlatte("NEU");
+    EXPECT_EQ(s.Projektbezeichnung, "Brücke Nord"_cp);
+    EXPECT_EQ(s.Projektleiter, "Müller"_cp);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_FALSE(pl().hilfe.HilfefensterOffen);
+}
+
 TEST_F(Projektwahl, StammdialogZeigtVorschlaegeUndDatum) {
     tasten().Tippen("NEU\r").Tippen("j");
     const std::string bild = Waehlen();

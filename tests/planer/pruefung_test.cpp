@@ -399,9 +399,29 @@ TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
         const auto gemerkt = kal;
         if (keinKalender) kal.arbeitstag.clear();
         Vergleichen("Runde " + std::to_string(runde) + "\n" + Beschreibung());
+        if (HasFatalFailure()) return;
+        if (!keinKalender) {
+            // Then a chain of edits on the same plan, each calculated: durations
+            // and constraints (the order is kept), links removed or changed in place.
+            std::mt19937 aendern(static_cast<unsigned>(runde));
+            auto a = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(aendern); };
+            for (int schritt = 0; schritt < 4 && !pl.netz.Aktivitaeten.empty(); ++schritt) {
+                auto& n = pl.netz;
+                Aktivitaet& akt = n.Aktivitaeten[static_cast<std::size_t>(a(0, static_cast<int>(n.Aktivitaeten.size()) - 1))];
+                const int art = a(0, 3);
+                if (art == 0) akt.Dauer = static_cast<std::int16_t>(a(0, 9));
+                else if (art == 1 && !n.DatumVorgaben.empty())
+                    n.DatumVorgaben[static_cast<std::size_t>(a(0, static_cast<int>(n.DatumVorgaben.size()) - 1))].FruehAnfang = datum();
+                else if (art == 2 && !n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                else if (!n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste[static_cast<std::size_t>(a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))].AktivitaetNr = akt.Nr;
+                Vergleichen("Runde " + std::to_string(runde) + " Schritt " + std::to_string(schritt) + "\n" + Beschreibung());
+                if (HasFatalFailure()) return;
+            }
+        }
         kal = gemerkt;
         if (keinKalender) kal = KalenderLaden(pl, 1995, 1996, {101, 417, 501, 1225, 1226});
-        if (HasFatalFailure()) return;
         if (ref.moeglich) {
             ++berechnet;
             if (std::any_of(ref.werte.begin(), ref.werte.end(), [](const auto& e) { return e.second.Puffer < 0; })) ++negativ;
