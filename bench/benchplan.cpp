@@ -5,6 +5,8 @@
 
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/fuzzhilfe.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/planerstart.hpp"

@@ -9,6 +9,7 @@
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/sicheresschreiben.hpp"
 #include "tests/planer/planertesthilfe.hpp"

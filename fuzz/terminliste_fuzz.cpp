@@ -9,6 +9,8 @@
 
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/terminliste.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/kopflos.hpp"

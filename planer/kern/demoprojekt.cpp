@@ -7,7 +7,7 @@
 
 #include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"

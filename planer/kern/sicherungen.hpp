@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 #include "plattform/dateisuche.hpp"
 
 namespace vq {

@@ -6,6 +6,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/sicherungen.hpp"
 #include "planer/kern/zeitverschiebungen.hpp"
 #include "planer/masken/berichtsausgabe.hpp"

@@ -4,7 +4,7 @@
 
 #include "basis/texte.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"

@@ -8,6 +8,7 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "plattform/cp437.hpp"

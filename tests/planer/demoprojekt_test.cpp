@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/sicheresschreiben.hpp"

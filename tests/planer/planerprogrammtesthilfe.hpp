@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/projektwahl.hpp"

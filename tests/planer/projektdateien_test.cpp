@@ -1,4 +1,7 @@
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/protokolldruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"

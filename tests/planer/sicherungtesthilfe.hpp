@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "planer/kern/meldekanal.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 #include "plattform/pfade.hpp"
 
 namespace vq::test {

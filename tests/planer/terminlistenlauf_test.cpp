@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/sicheresschreiben.hpp"

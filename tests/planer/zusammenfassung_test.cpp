@@ -15,6 +15,8 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
