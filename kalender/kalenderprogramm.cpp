@@ -1,8 +1,13 @@
 #include "kalender/kalenderprogramm.hpp"
 
 #include "basis/kalenderordner.hpp"
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "kalender/aenderungsdialog.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderanzeige.hpp"

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "basis/texte.hpp"
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"

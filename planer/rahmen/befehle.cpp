@@ -1,6 +1,9 @@
 #include "planer/rahmen/befehle.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "oberflaeche/einstellungen.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"

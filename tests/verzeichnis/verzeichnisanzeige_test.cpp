@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/kopflos.hpp"
 #include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
