@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <set>
 
 #include "plattform/cp437.hpp"
 
@@ -125,10 +126,20 @@ std::string VorhandenerPfad(std::string_view dosName) {
     return treffer.empty() ? basis + name : treffer;
 }
 
+namespace {
+bool ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler);
+}  // namespace
+
 bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler, std::size_t hoechstens) {
-    const std::string pfad = VorhandenerPfad(dosName);
+    // Links are followed as a save follows them: never one of another user.
+    std::string pfad;
+    int nummer = 0;
+    if (!ZielAufloesen(VorhandenerPfad(dosName), pfad, nummer)) {
+        if (fehler) *fehler = nummer;
+        return false;
+    }
     // Without O_NONBLOCK a FIFO would hold the program at the open.
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         FehlerMerken(fehler);
         return false;
@@ -784,6 +795,49 @@ std::uint32_t SpeicherFrei() {
     struct rlimit rl {};
     if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) frei = std::min<std::uint64_t>(frei, rl.rlim_cur);
     return frei > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(frei);
+}
+
+Dateistand DateistandVon(std::string_view dosName) {
+    Dateistand d;
+    struct stat st {};
+    const std::string pfad = VorhandenerPfad(dosName);
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return d;
+    d.vorhanden = true;
+    d.geraet = st.st_dev;
+    d.knoten = st.st_ino;
+    d.groesse = static_cast<long long>(st.st_size);
+    d.sekunden = st.st_mtim.tv_sec;
+    d.nanosekunden = st.st_mtim.tv_nsec;
+    return d;
+}
+
+bool SicherungImGange(const std::vector<std::string>& dosNamen) {
+    std::map<std::string, std::set<std::string>> nachVerzeichnis;  // directory -> names in it
+    for (const std::string& n : dosNamen) {
+        const std::string pfad = DateiExistiert(n) ? VorhandenerPfad(n) : NativerPfad(n);
+        const auto strich = pfad.rfind('/');
+        const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : pfad.substr(0, strich);
+        nachVerzeichnis[verzeichnis].insert(strich == std::string::npos ? pfad : pfad.substr(strich + 1));
+    }
+    for (const auto& [verzeichnis, namen] : nachVerzeichnis) {
+        DIR* d = ::opendir(verzeichnis.c_str());
+        if (!d) continue;
+        bool imGange = false;
+        while (const dirent* e = ::readdir(d)) {
+            Begleiter b;
+            std::string kennung;
+            if (!BegleiterErkennen(e->d_name, b, kennung) || !namen.count(b.ziel)) continue;
+            // A running save holds its companions locked; a killed one's are free.
+            const int fd = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) imGange = true;
+            ::close(fd);
+            if (imGange) break;
+        }
+        ::closedir(d);
+        if (imGange) return true;
+    }
+    return false;
 }
 
 }  // namespace vq
