@@ -1,4 +1,5 @@
 // Project selection and the master data dialog, headless.
+#include "basis/kalenderdatei.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 
 #include <gtest/gtest.h>
@@ -161,8 +162,8 @@ TEST_F(Projektwahl, JahreWerdenWieImKalenderdialogErgaenzt) {
     for (const Fall& f : {Fall{"95", "1995", true}, Fall{"49", "2049", true}, Fall{"50", "1950", true},
                           Fall{"00", "2000", true}, Fall{"195", "195", false}, Fall{"2050", "2050", false},
                           Fall{"1949", "1949", false}, Fall{"", "", false}, Fall{"2100", "2100", false}}) {
-        EXPECT_EQ(JahrErgaenzen(f.ein), f.aus) << f.ein;
-        EXPECT_EQ(JahrGueltig(JahrErgaenzen(f.ein)), f.gueltig) << f.ein;
+        EXPECT_EQ(JahrtextErgaenzen(f.ein), f.aus) << f.ein;
+        EXPECT_EQ(JahrGueltig(JahrtextErgaenzen(f.ein)), f.gueltig) << f.ein;
     }
 }
 
