@@ -658,7 +658,7 @@ TEST_F(ZusammenfassungMaske, ZweiProjekteUeberDenDialog) {
     EXPECT_EQ(Zeile(8, 1, 28), "Neue Numerierung ab Nr. 1000");
     EXPECT_NE(bild.find("Projekt 1 ist in Projekt 2 übernommen"), std::string::npos) << bild;
     EXPECT_NE(bild.find("(Versatz der Nummern: 1000):"), std::string::npos) << bild;
-    EXPECT_NE(bild.find("3 Aktivitäten, 2 Vorgänger, 1 Datum-Vorgaben,"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("3 Aktivitäten, 2 Vorgänger, 1 Datum-Vorgabe,"), std::string::npos) << bild;
     EXPECT_NE(bild.find("0 Zusatztexte, 1 Arbeitsmittel."), std::string::npos) << bild;
     EXPECT_EQ(Geladen("2"), (std::vector<int>{1, 2, 1010, 1020, 1030}));
 
