@@ -59,6 +59,7 @@ TEST(VervollstaendigungE2e, ProjektnummernAusNetdirUndLaender) {
     EXPECT_EQ(Vorschlaege("vq-quer BA"), (V{"BAU1"}));
     EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NRW"}));
     EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BRB", "BW"}));
+    EXPECT_EQ(Vorschlaege("vq-druckbild --art l"), (V{"laser", "laser3"}));
 
     fs::remove("SYSTEM.VQ");  // without SYSTEM.VQ: the current directory
     EXPECT_EQ(Vorschlaege("vq-plan --terminliste ''"), (V{"FALSCH"}));
