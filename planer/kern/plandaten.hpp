@@ -14,8 +14,8 @@
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
-#include "plattform/dateien.hpp"
 #include "planer/kern/termine.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

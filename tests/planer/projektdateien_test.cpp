@@ -1,4 +1,7 @@
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
