@@ -31,7 +31,6 @@ struct Bildschirm {
     std::uint8_t LetztesZeichen = 0;
     std::uint16_t LetzterScancode = 0;
     std::int16_t Bildschirmstatus = 0;
-    std::string Meldungstext;                   // lines separated by CR
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;
     // The program's UI kit, when it has one: message boxes then use its

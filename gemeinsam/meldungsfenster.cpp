@@ -1,5 +1,6 @@
 #include "gemeinsam/meldungsfenster.hpp"
 
+#include <string>
 #include <vector>
 
 #include "oberflaeche/kit.hpp"
@@ -7,9 +8,9 @@
 
 namespace vq {
 
-std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
+std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
     std::vector<std::string> zeilen;
-    std::string_view rest = b.Meldungstext;
+    std::string_view rest = text.substr(0, 255);
     for (;;) {
         const auto cr = rest.find('\r');
         zeilen.emplace_back(rest.substr(0, cr));
@@ -17,11 +18,6 @@ std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
         rest.remove_prefix(cr + 1);
     }
     return b.kit ? MeldungsDialog(*b.kit, zeilen, art) : MeldungsDialog(b.p, zeilen, art);
-}
-
-std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
-    b.Meldungstext = std::string(text.substr(0, 255));
-    return Meldungsfenster(b, art);
 }
 
 }  // namespace vq
