@@ -21,82 +21,15 @@
 #include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
+#include "tests/planer/projektdateientest.hpp"
 
 namespace vq {
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int x : b) s.push_back(static_cast<char>(x));
-    return s;
-}
-
-std::string Lesen(const std::string& name) {
-    std::string inhalt;
-    EXPECT_TRUE(DateiLesen(name, inhalt)) << name;
-    return inhalt;
-}
-
-std::string AktSatz(std::int16_t nr, std::string_view name, std::int16_t dauer, std::uint8_t art, int laengenbyte = -1) {
-    std::string s = Bytes({nr & 0xFF, (nr >> 8) & 0xFF, laengenbyte < 0 ? static_cast<int>(name.size()) : laengenbyte});
-    s += std::string(name);
-    s.resize(23, '\0');
-    s += Bytes({dauer & 0xFF, (dauer >> 8) & 0xFF, art});
-    return s;
-}
-
-class ProjektdateienTest : public ::testing::Test, public test::Testplaner {
-protected:
-    test::Arbeitsverzeichnis verzeichnis;
-
-    void Oeffnen(const char* nummer) {
-        pl.Projektnummer = nummer;
-        ProjektdateinamenSetzen(pl);
-    }
-    std::vector<std::int16_t> Nummern() {
-        std::vector<std::int16_t> v;
-        for (const auto& a : pl.netz.Aktivitaeten) v.push_back(a.Nr);
-        return v;
-    }
-};
-
-TEST_F(ProjektdateienTest, Dateinamen) {
-    Oeffnen("7");
-    EXPECT_EQ(pl.Aktivitaetendatei, "NET7.KNT");
-    EXPECT_EQ(pl.Vorgaengerdatei, "NET7.ZGR");
-    EXPECT_EQ(pl.Vorgabendatei, "NET7.FIX");
-    EXPECT_EQ(Projektstammdateiname(pl), "AST7.DAT");
-    pl.konfiguration.NETDIR = "C:\\NETZ\\";
-    pl.konfiguration.ASTDIR = "D:";
-    Oeffnen("A1234");
-    EXPECT_EQ(pl.Aktivitaetendatei, "C:\\NETZ\\NETA1234.KNT");
-    EXPECT_EQ(Projektstammdateiname(pl), "D:ASTA1234.DAT");
-    EXPECT_TRUE(ProjektnummerGueltig("A1234"));
-    EXPECT_FALSE(ProjektnummerGueltig("A12345"));
-    EXPECT_FALSE(ProjektnummerGueltig("a1"));
-    EXPECT_FALSE(ProjektnummerGueltig(""));
-}
-
-TEST_F(ProjektdateienTest, SatzformateByteGenau) {
-    Aktivitaet a = NeueAktivitaet(7, "Fräsen"_cp, 12);
-    a.VorgabeArt = 1;
-    EXPECT_EQ(AktivitaetenBytes({a}), AktSatz(7, "Fräsen"_cp, 12, 1));
-    EXPECT_EQ(AktivitaetenBytes({NeueAktivitaet(-2, "", 300)}), AktSatz(-2, "", 300, 0));
-    EXPECT_EQ(VorgaengerBytes({{3, 7}, {-1, 258}}), Bytes({3, 0, 7, 0, 0xFF, 0xFF, 2, 1}));
-    std::string fix = Bytes({7, 0, 8}) + "19950103" + Bytes({0}) + std::string(8, '\0');
-    EXPECT_EQ(VorgabenBytes({{7, "19950103", ""}}), fix);
-    Projektstamm s{"", "NRW", "1995", "1996", "Meier", "19950314"};
-    s.Projektbezeichnung = std::string("Brücke"_cp);
-    const std::string stamm = StammBytes(s);
-    ASSERT_EQ(stamm.size(), 75u);
-    EXPECT_EQ(stamm.substr(0, 7), Bytes({6}) + std::string("Brücke"_cp));
-    EXPECT_EQ(stamm.substr(31, 4), Bytes({3}) + "NRW");
-    EXPECT_EQ(stamm.substr(35, 5), Bytes({4}) + "1995");
-    EXPECT_EQ(stamm.substr(40, 5), Bytes({4}) + "1996");
-    EXPECT_EQ(stamm.substr(45, 6), Bytes({5}) + "Meier");
-    EXPECT_EQ(stamm.substr(66, 9), Bytes({8}) + "19950314");
-    EXPECT_EQ(StammAusSatz(stamm), s);
-}
+using test::AktSatz;
+using test::Bytes;
+using test::Lesen;
+using test::ProjektdateienTest;
 
 TEST_F(ProjektdateienTest, SichernUndLadenGleicheBytes) {
     Oeffnen("P1");
