@@ -5,6 +5,7 @@
 
 #include "basis/binaerfelder.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"

@@ -4,6 +4,7 @@
 // that fails, the conversions between working and calendar days, and the
 // date lookups against a plain scan.
 
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/termine.hpp"
 
 #include <gtest/gtest.h>
