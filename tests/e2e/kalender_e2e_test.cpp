@@ -141,7 +141,7 @@ TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
     s.Tippen("s");
     ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/D/KALENDER.95")).size() == 2190u; },
                             "KALENDER.95 geschrieben"));
-    ASSERT_TRUE(Bereit());
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Kalender 1995 gespeichert"));
     const std::string bytes = DateiInhalt(Pfad("kal/D/KALENDER.95"));
     ASSERT_EQ(bytes.size(), 2190u);
     struct Fall {
@@ -228,7 +228,7 @@ TEST_F(KalenderE2e, StartMitLandVerzeichnisUndJahr) {
     EXPECT_TRUE(std::filesystem::is_directory(Pfad("sachsen")));
     s.Taste("F10");
     s.Tippen("s");
-    ASSERT_TRUE(Bereit());
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Kalender 1996 gespeichert"));
     EXPECT_EQ(DateiInhalt(Pfad("sachsen/KALENDER.96")).size(), 2196u);
     s.Taste("F10");
     s.Tippen("e");

@@ -200,6 +200,19 @@ TEST_F(AufbauTest, SchalterBearbeiten) {
         }
 }
 
+// F1 keeps the year field and every switch open; the build goes on as without it.
+TEST_F(AufbauTest, F1BleibtImFeld) {
+    kp().kal.Land = "SAC";
+    tasten().Drueck(tasten::F(1)).Tippen("1995j").Tippen("n");
+    tasten().Drueck(tasten::F(1)).Tippen("N");  // alle Samstage: off after F1
+    tasten().Drueck(tasten::Enter, 12 + 9).Tippen("j");
+    KalenderAufbauen(kp());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_EQ(kp().kal.JahrText, "1995");
+    EXPECT_EQ(Art(610), 0) << "Saturday";
+    EXPECT_EQ(Art(611), 1) << "Sunday";
+}
+
 TEST_F(AufbauTest, AbbruchLaesstDenKalender) {
     Gebaut(1996);
     kp().kal.Gesichert = true;
