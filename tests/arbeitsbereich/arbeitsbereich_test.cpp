@@ -7,12 +7,11 @@
 #include <regex>
 #include <sstream>
 
-#include "gemeinsam/konfiguration.hpp"
-#include "gemeinsam/landcodes.hpp"
-#include "gemeinsam/texte.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/kalenderaufruf.hpp"
-#include "kalender/kalendertag.hpp"
+#include "basis/kalendertag.hpp"
+#include "basis/konfiguration.hpp"
+#include "basis/landcodes.hpp"
+#include "basis/texte.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
@@ -186,19 +185,16 @@ TEST_F(Einrichten, JedesLandWirdGenommen) {
     EXPECT_EQ(test::DateiInhalt("ws/KALENDER/BER/KALENDER.27"), Kalender(2027, "BER"));
 }
 
-// The help texts name every code: vq-kal --help and the planner's help on
-// the field "Land" and the README with its name, vq-arbeitsbereich --help
-// the code.
+// The help texts name every code: the planner's help on the field "Land"
+// and the README with its name, vq-arbeitsbereich --help the code.
 TEST(Landcodes, AlleHilfetexteNennenJedesLand) {
     const std::string readme = test::DateiInhalt(fs::path(VQ_QUELLVERZEICHNIS) / "README.md");
     const std::string hilfe = Cp437ZuUtf8(test::DateiInhalt(fs::path(VQ_QUELLVERZEICHNIS) / "daten" / "VQ-PLAN.HLP"));
-    const std::string kal(KalenderBeschreibung.hilfe);
     const std::string_view ab = ArbeitsbereichBeschreibung.hilfe;
     const std::size_t absatz = ab.find("--land LAND");
     const std::string arbeitsbereich(ab.substr(absatz, ab.find("--demo  ") - absatz));
     for (const Landcode& l : Landcodes) {
         const std::string code(l.code), name(l.name);
-        EXPECT_NE(kal.find(code + " " + name + (code == "L" ? "\n" : ",")), std::string::npos) << code;
         EXPECT_NE(hilfe.find(code + " " + name), std::string::npos) << code;
         EXPECT_NE(readme.find("| `" + code + "` | " + name + " |"), std::string::npos) << code;
         EXPECT_TRUE(std::regex_search(arbeitsbereich, std::regex("[ ,]" + code + "[ ,]"))) << code;

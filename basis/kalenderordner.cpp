@@ -1,7 +1,7 @@
-#include "gemeinsam/kalenderordner.hpp"
+#include "basis/kalenderordner.hpp"
 
-#include "gemeinsam/landcodes.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/landcodes.hpp"
+#include "basis/texte.hpp"
 
 namespace vq {
 

@@ -1,4 +1,4 @@
-#include "gemeinsam/landcodes.hpp"
+#include "basis/landcodes.hpp"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gemeinsam/landcodes.hpp"
-#include "kalender/jahreskalender.hpp"
+#include "basis/landcodes.hpp"
+#include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
 
