@@ -78,6 +78,17 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
     }
 }
 
+// KALDIR written with "/" at its end: the paths shown have one separator.
+TEST_F(StartTest, PfadeOhneDoppelteTrenner) {
+    std::ofstream("SYSTEM.VQ", std::ios::binary) << "KALDIR=kal/\r\nDRUDIR=dru/\r\nENDEVQ";
+    ASSERT_TRUE(Starten({}));
+    EXPECT_EQ(VerzeichnisKopf(kp()), "Verzeichnis kal/D/");
+    std::filesystem::create_directories("kal/D");
+    tasten().Tippen("1995j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderbefehlAusfuehren(kp(), kalenderbefehl::Laden); }));
+    EXPECT_TRUE(Zeigt("Datei kal/D/KALENDER.95")) << Bild();
+}
+
 TEST_F(StartTest, LandWirdAufDreiZeichenGekuerzt) {
     ASSERT_TRUE(Starten({"bayern", "k3"}));
     EXPECT_EQ(kp().kal.Land, "BAY");
