@@ -13,6 +13,7 @@
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
+#include "planer/kern/termine.hpp"
 
 namespace vq {
 
@@ -61,6 +62,8 @@ struct Plandaten {
 
     // Every notice of the core goes through here.
     Meldekanal* meldungen;
+    // The schedule calculation's own, kept between its runs.
+    Termingeruest termingeruest;
 };
 
 // The state after start-up, before any project: no project loaded, nothing
