@@ -13,6 +13,7 @@
 #include <regex>
 
 #include "plattform/kopflos.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
