@@ -61,18 +61,19 @@ constexpr std::array<Regel, FeiertagAnzahl> Regeln = {{
     {"Weltkindertag"_cp, 'N', "", ""},
 }};
 
+bool Alpenland(std::string_view land) { return Unter(land, "CH A L"); }
+
 // A holiday a law made a day off for some codes, in the years ab to bis.
 struct Gesetz {
     Feiertag feiertag;
-    std::string_view codes;  // blank-separated
+    std::string_view codes;  // blank-separated; empty: every German code
     int ab, bis;
 };
 
 constexpr int Unbefristet = 9999;
-constexpr std::string_view Deutschland = "D BAY BW BER BRB HB HH HES MVP NDS NRW RPF SAA SAC SAH SH TRG";
 
 constexpr std::array<Gesetz, 8> Gesetze = {{
-    {Reformationstag, Deutschland, 2017, 2017},  // the 500th anniversary
+    {Reformationstag, "", 2017, 2017},  // the 500th anniversary, in all of Germany
     {Reformationstag, "HB HH NDS SH", 2018, Unbefristet},
     {Frauentag, "BER", 2019, Unbefristet},
     {Frauentag, "MVP", 2023, Unbefristet},
@@ -84,7 +85,8 @@ constexpr std::array<Gesetz, 8> Gesetze = {{
 
 bool PerGesetzFrei(Feiertag f, std::string_view land, int jahr) {
     return std::any_of(Gesetze.begin(), Gesetze.end(), [&](const Gesetz& g) {
-        return g.feiertag == f && jahr >= g.ab && jahr <= g.bis && Unter(land, g.codes);
+        const bool betroffen = g.codes.empty() ? !Alpenland(land) : Unter(land, g.codes);
+        return g.feiertag == f && jahr >= g.ab && jahr <= g.bis && betroffen;
     });
 }
 
@@ -96,8 +98,6 @@ constexpr std::array<Feiertag, 28> Markierfolge = {
     BussUndBettag, MariaeHimmelfahrt, MariaeEmpfaengnis, NationalfeiertagOesterreich,
     NationalfeiertagLuxemburg, Bundesfeier, Frauentag, TagDerBefreiung, Europatag, Weltkindertag,
 };
-
-bool Alpenland(std::string_view land) { return Unter(land, "CH A L"); }
 
 int RechteZeile(Feiertag f, std::string_view land) {
     switch (f) {
