@@ -40,6 +40,10 @@ TEST(Pfade, NativerPfad) {
         {"C:", ""},
         {"", ""},
         {"1:x", "1:x"},  // only a letter is a drive
+        // A directory written with "/" and completed with "\": one separator.
+        {"net/\\NETS.001", "net/NETS.001"},
+        {"kal/\\D\\KALENDER.28", "kal/D/KALENDER.28"},
+        {"C:\\\\srv//daten\\/", "/srv/daten/"},
     };
     for (const auto& [dos, nativ] : faelle) EXPECT_EQ(NativerPfad(dos), nativ) << dos;
 }
