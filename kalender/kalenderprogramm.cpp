@@ -49,18 +49,6 @@ void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, cons
     kp.bild.KopfzeileZusatz = kp.kit.leiste.info = VerzeichnisKopf(kp);
 }
 
-void Befehl(Kalenderprogramm& kp, int befehl) {
-    switch (befehl) {
-        case kalenderbefehl::Neu: KalenderAufbauen(kp); break;
-        case kalenderbefehl::Aendern: KalenderAendern(kp); break;
-        case kalenderbefehl::Laden: KalenderLesen(kp); break;
-        case kalenderbefehl::Speichern: KalenderSichern(kp); break;
-        case kalenderbefehl::Zeigen: KalenderAnzeigen(kp, false); break;
-        case kalenderbefehl::Drucken: KalenderDrucken(kp); break;
-        default: break;
-    }
-}
-
 // The end command: an unsaved calendar is offered for saving; when that
 // save fails, the user decides whether to end anyway.
 bool EndeBestaetigt(Kalenderprogramm& kp) {
@@ -103,26 +91,53 @@ void Beenden(Kalenderprogramm& kp) {
     CursorNormal(kp.bild);
 }
 
+// A command of the menu that does not end the program; what it reports
+// it has shown itself.
+template <auto Aktion>
+bool Arbeiten(Kalenderprogramm& kp) {
+    Aktion(kp);
+    return false;
+}
+
+bool Zeigen(Kalenderprogramm& kp) {
+    KalenderAnzeigen(kp, false);
+    return false;
+}
+
+const Kalenderbefehlszeile Befehlszeilen[] = {
+    {kalenderbefehl::Neu, "#Neu", " Kalender neu anlegen", false, true, Arbeiten<KalenderAufbauen>},
+    {kalenderbefehl::Aendern, "#Ändern"_cp, " Kalender ändern", false, true, Arbeiten<KalenderAendern>},
+    {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Arbeiten<KalenderLesen>},
+    {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true,
+     Arbeiten<KalenderSichern>},
+    {kalenderbefehl::Zeigen, "#Zeigen", " Zeigt eine Kalender-Übersicht"_cp, true, true, Zeigen},
+    {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true,
+     Arbeiten<KalenderDrucken>},
+    {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, EndeBestaetigt},
+};
+
 Menuetabelle KalenderMenueAufbauen() {
-    return {
-        {100, "#Kalender", " Kalender bearbeiten"},
-        {101, "#Neu", " Kalender neu anlegen"},
-        {102, std::string("#Ändern"_cp), std::string(" Kalender ändern"_cp)},
-        {103, "#Laden", " Bereits vorhandenen Kalender einlesen"},
-        {104, "#Speichern", " Speichert den Kalender auf Platte"},
-        {MenueTrennlinie, "", ""},
-        {105, "#Zeigen", std::string(" Zeigt eine Kalender-Übersicht"_cp)},
-        {106, "#Drucken", std::string(" Druckt eine Kalender-Übersicht"_cp)},
-        {MenueTrennlinie, "", ""},
-        {107, "#Ende", " Beendet das Programm."},
-        {MenueEnde, "", ""},
-    };
+    Menuetabelle t{{100, "#Kalender", " Kalender bearbeiten"}};
+    for (const Kalenderbefehlszeile& z : Befehlszeilen) {
+        if (z.trennlinieDavor) t.push_back({MenueTrennlinie, "", ""});
+        t.push_back({static_cast<std::int16_t>(z.id), std::string(z.text), std::string(z.hilfe)});
+    }
+    t.push_back({MenueEnde, "", ""});
+    return t;
 }
 
 }  // namespace
 
 std::string VerzeichnisKopf(const Kalenderprogramm& kp) {
     return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis);
+}
+
+std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle() { return Befehlszeilen; }
+
+const Kalenderbefehlszeile* KalenderBefehl(int id) {
+    for (const Kalenderbefehlszeile& z : Befehlszeilen)
+        if (z.id == id) return &z;
+    return nullptr;
 }
 
 const Menuetabelle& KalenderMenue() {
@@ -206,9 +221,10 @@ bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par)
 }
 
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
-    if (befehl < kalenderbefehl::Neu || befehl > kalenderbefehl::Drucken) return false;
+    const Kalenderbefehlszeile* zeile = KalenderBefehl(befehl);
+    if (zeile == nullptr || !zeile->arbeitsmodus) return false;
     ArbeitsmodusBeginnen(kp);
-    Befehl(kp, befehl);
+    zeile->aktion(kp);
     ArbeitsmodusBeenden(kp);
     return true;
 }
@@ -219,11 +235,10 @@ void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
         TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const KitEreignis e = NaechstesKitEreignis(kp.kit);
         if (e.art != ereignisart::Menuebefehl) continue;
-        if (e.kommando == kalenderbefehl::Ende) {
-            if (EndeBestaetigt(kp)) break;
-            continue;
-        }
-        KalenderbefehlAusfuehren(kp, e.kommando);
+        const Kalenderbefehlszeile* zeile = KalenderBefehl(e.kommando);
+        if (zeile == nullptr) continue;
+        if (zeile->arbeitsmodus) KalenderbefehlAusfuehren(kp, e.kommando);
+        else if (zeile->aktion(kp)) break;
     }
     Beenden(kp);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The planner's menu commands: the main loop that waits for a menu choice,
-// the frame every command runs in, the project command pattern and the
-// commands that belong to the menu itself (save, delete the plan, change
-// project, start the calendar tool and the directory lister).
-
-#include <functional>
+// The planner's command frame: the main loop that waits for a menu choice,
+// the frame every command runs in, the project command pattern, the
+// dispatch through the command table, and the two commands of the menu
+// itself that the frame owns (save, delete the plan).
 
 #include "planer/masken/planerprogramm.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
 
 namespace vq {
 
@@ -16,14 +15,15 @@ void BefehlBeginnen(Planerprogramm& pp);
 // After it: mouse cursor, work window and menu bar shown again.
 void BefehlBeenden(Planerprogramm& pp);
 
-// The project command pattern: BefehlBeginnen; `vorher`, when given;
-// ProjektWaehlen when no project is loaded; the action only when a project
-// is then ready; BefehlBeenden.
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
-                   const std::function<void(Planerprogramm&)>& vorher = {});
+// Steps 2 and 3 of the project command pattern: ProjektWaehlen when no
+// project is loaded; the action only when a project is then ready.
+Befehlsausgang MitProjekt(Planerprogramm& pp, Befehlsaktion aktion);
+// The whole project command pattern: BefehlBeginnen, MitProjekt, BefehlBeenden.
+Befehlsausgang Projektbefehl(Planerprogramm& pp, Befehlsaktion aktion);
 
-// Runs the command with this menu id; an id without a command does nothing.
-void BefehlAusfuehren(Planerprogramm& pp, int id);
+// Runs the command with this menu id in the frame its row names; an id
+// without a command does nothing.
+Befehlsausgang BefehlAusfuehren(Planerprogramm& pp, int id);
 
 // Save (108): the project is written and stays loaded for further work.
 void ProjektSpeichern(Planerprogramm& pp);
