@@ -76,7 +76,8 @@ void PlanErzeugen(Planer& pl, int n) {
 // A generated plan of n activities, written to the project files.
 void PlanAufPlatte(Planer& pl, int n) {
     PlanErzeugen(pl, n);
-    pl.netz.ProjektGeladen = pl.netz.DatenGeaendert = true;
+    pl.projekt.Gelesen();
+    pl.netz.DatenGeaendert = true;
     ProjektSichern(pl);
 }
 
@@ -98,7 +99,7 @@ void BM_ProjektSichern(benchmark::State& state) {
     test::Testplaner t;
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        t.pl.netz.ProjektGeladen = true;
+        t.pl.projekt.Gelesen();
         t.pl.netz.DatenGeaendert = true;
         if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
     }

@@ -386,11 +386,11 @@ bool ProjektdateienLesen(Plandaten& pl) {
     return true;
 }
 
-bool ProjektSichern(Plandaten& pl) {
+bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
     // The plan files and the resource files name the same activities: they
     // are replaced together or not at all.
-    const bool plan = n.ProjektGeladen && n.DatenGeaendert;
+    const bool plan = pl.projekt.Geladen() && n.DatenGeaendert;
     const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
     const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
     const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
@@ -406,15 +406,19 @@ bool ProjektSichern(Plandaten& pl) {
     if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
     pl.arbeitsmittel.Verwerfen();
     n.DatenGeaendert = false;
-    n.ProjektGeladen = false;
+    return true;
+}
+
+bool ProjektSichern(Plandaten& pl) {
+    if (!ProjektSchreiben(pl)) return false;
+    pl.projekt.Geschlossen();
     return true;
 }
 
 void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
-    pl.netz.ProjektGeladen = false;
-    pl.netz.ProjektBereit = false;
+    pl.projekt.Geschlossen();
     pl.netz.DatenGeaendert = false;
     pl.netz.ErfassungGeaendert = false;
     pl.stamm = Projektstamm{};
@@ -522,7 +526,7 @@ bool ProjektLaden(Plandaten& pl, std::string_view nummer) {
     }
     StammdatenLesen(pl);
     KalendervorschlagSetzen(pl);
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     pl.netz.ErfassungGeaendert = false;
     return true;
 }

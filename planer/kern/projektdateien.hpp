@@ -122,17 +122,19 @@ std::string ArbeitsmittelText(std::string_view satz);
 // the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
-// Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
-// files and the changed ones of its open resource files, as one set (all
-// new files written before any replaces its old one), and closes it: the
-// resource files are closed, DatenGeaendert and ProjektGeladen become false;
-// the model stays in memory. A failed write shows the file, the error and
-// what is on disk (the old files, put back when some were replaced already)
-// and gives false; the resource files stay open, DatenGeaendert and
-// ProjektGeladen stay, so nothing is lost. When it fails on an end request,
-// nobody can try again: the plan is copied to a new directory in the home or
-// temporary directory and standard error tells the reason and the place
-// (EndfehlerMelden).
+// Writes a changed project (loaded, and DatenGeaendert) to its four files
+// and the changed ones of its open resource files, as one set (all new
+// files written before any replaces its old one): the resource files are
+// closed, DatenGeaendert becomes false; the project stays open. A failed
+// write shows the file, the error and what is on disk (the old files, put
+// back when some were replaced already) and gives false; the resource files
+// stay open, DatenGeaendert and the project stay, so nothing is lost. When
+// it fails on an end request, nobody can try again: the plan is copied to a
+// new directory in the home or temporary directory and standard error
+// tells the reason and the place (EndfehlerMelden).
+bool ProjektSchreiben(Plandaten& pl);
+// ProjektSchreiben, and on success the project is closed (no project is
+// loaded; the model stays in memory).
 bool ProjektSichern(Plandaten& pl);
 
 // Releases the model's records and the master data; the flags are those of
@@ -182,8 +184,8 @@ bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d);
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
 
 // Opens project `nummer`: Projektnummer, file names, the four files, the
-// master data and the calendar proposals. ProjektGeladen becomes true
-// (ProjektBereit is left to the caller, which loads the calendar next).
+// master data and the calendar proposals. The project is read (marking it
+// ready is left to the caller, which loads the calendar next).
 // False when a file could not be read (nothing is open then).
 // Pre: ProjektnummerGueltig(nummer); no changed project is open.
 bool ProjektLaden(Plandaten& pl, std::string_view nummer);

@@ -63,10 +63,6 @@ struct Planer : Plandaten {
     std::int16_t SuchNummer = 0;     // activity number to look up
 
     Hilfezustand hilfe;
-
-    // The user chose to end the program (the calendar dialog's "Trotzdem
-    // weiter?" answered N). The main loop ends in order when it sees this.
-    bool ProgrammBeenden = false;
 };
 
 // Start-up of the planner: the help viewer (its file found), the day

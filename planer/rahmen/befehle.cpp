@@ -44,9 +44,14 @@ void BefehlBeenden(Planerprogramm& pp) {
     MenueleisteAktivieren(pp.kit);
 }
 
+Befehlsausgang Ausgang(Projektwahl wahl) {
+    return wahl == Projektwahl::ProgrammEnde ? Befehlsausgang::ProgrammEnde : Befehlsausgang::Weiter;
+}
+
 Befehlsausgang MitProjekt(Planerprogramm& pp, Befehlsaktion aktion) {
-    if (!pp.planer.netz.ProjektGeladen) ProjektWaehlen(pp);
-    if (!pp.planer.netz.ProjektBereit || EndeAngefordert()) return Befehlsausgang::Weiter;
+    const Projektzustand& projekt = pp.planer.projekt;
+    if (!projekt.Geladen() && ProjektWaehlen(pp) == Projektwahl::ProgrammEnde) return Befehlsausgang::ProgrammEnde;
+    if (!projekt.Bereit() || EndeAngefordert()) return Befehlsausgang::Weiter;
     return aktion(pp);
 }
 
@@ -58,12 +63,10 @@ Befehlsausgang Projektbefehl(Planerprogramm& pp, Befehlsaktion aktion) {
 }
 
 void ProjektSpeichern(Planerprogramm& pp) {
-    Netzplan& n = pp.planer.netz;
-    const bool geladen = n.ProjektGeladen;
+    const bool geladen = pp.planer.projekt.Geladen();
     // A failed write keeps DatenGeaendert, so the changes are offered again;
     // which file failed and why has been shown in the message box.
-    const bool gesichert = ProjektSichern(pp.planer);
-    n.ProjektGeladen = geladen;
+    const bool gesichert = ProjektSchreiben(pp.planer);
     if (!geladen) return;
     pp.statusmeldung = "Projekt " + pp.planer.Projektnummer + (gesichert ? " gespeichert" : " nicht gespeichert");
     pp.statusmeldungFehler = !gesichert;
@@ -108,10 +111,11 @@ void Hauptschleife(Planerprogramm& pp) {
         StatuszeileMenue(pp);
         PufferLeeren(pp.p);
         const KitEreignis e = NaechstesKitEreignis(pp.kit);
-        if (e.art == ereignisart::Menuebefehl) BefehlAusfuehren(pp, e.kommando);
-        // An end request (SIGHUP, SIGTERM, SIGINT) or the calendar dialog's
-        // choice to stop: the same orderly end as the menu's "Ende".
-        if (!pp.beendet && (e.art == ereignisart::Ende || EndeAngefordert() || pp.planer.ProgrammBeenden))
+        const Befehlsausgang ausgang =
+            e.art == ereignisart::Menuebefehl ? BefehlAusfuehren(pp, e.kommando) : Befehlsausgang::Weiter;
+        // An end request (SIGHUP, SIGTERM, SIGINT) or the user's choice in a
+        // command to stop: the same orderly end as the menu's "Ende".
+        if (!pp.beendet && (e.art == ereignisart::Ende || EndeAngefordert() || ausgang == Befehlsausgang::ProgrammEnde))
             PlanerprogrammBeenden(pp);
     }
 }

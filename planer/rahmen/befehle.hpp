@@ -6,6 +6,7 @@
 
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
+#include "planer/rahmen/projektwahl.hpp"
 
 namespace vq {
 
@@ -15,6 +16,8 @@ void BefehlBeginnen(Planerprogramm& pp);
 // After it: mouse cursor, work window and menu bar shown again.
 void BefehlBeenden(Planerprogramm& pp);
 
+// What the main loop does after a project selection with this outcome.
+Befehlsausgang Ausgang(Projektwahl wahl);
 // Steps 2 and 3 of the project command pattern: ProjektWaehlen when no
 // project is loaded; the action only when a project is then ready.
 Befehlsausgang MitProjekt(Planerprogramm& pp, Befehlsaktion aktion);
@@ -31,7 +34,7 @@ void ProjektSpeichern(Planerprogramm& pp);
 void NetzplanLoeschenDialog(Planerprogramm& pp);
 
 // Waits for menu commands and runs them until the program ends (the end
-// command, an end request, or the calendar dialog's choice to end).
+// command, an end request, or a command whose outcome is ProgrammEnde).
 void Hauptschleife(Planerprogramm& pp);
 
 }  // namespace vq

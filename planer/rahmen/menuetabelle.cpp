@@ -45,11 +45,9 @@ Befehlsausgang KalenderBefehl(Planerprogramm& pp) {
 Befehlsausgang ProjektWechselnBefehl(Planerprogramm& pp) {
     // A project whose changes could not be written stays open; the marker
     // stays as it was, since no selection follows.
-    if (ProjektWechseln(pp.planer)) {
-        pp.Projektwahlmarke = 0;
-        ProjektWaehlen(pp);
-    }
-    return Weiter;
+    if (!ProjektWechseln(pp.planer)) return Weiter;
+    pp.Projektwahlmarke = 0;
+    return Ausgang(ProjektWaehlen(pp));
 }
 
 // 108: no frame; the outcome stands in the status line.
@@ -97,9 +95,11 @@ Befehlsausgang ArbeitsmittelDruckBefehl(Planerprogramm& pp) {
 // merge.
 Befehlsausgang ZusammenfassungBefehl(Planerprogramm& pp) {
     Planer& pl = pp.planer;
-    if (!pl.netz.ProjektGeladen) ProjektWaehlen(pp);
-    if (ProjektSichern(pl) && pl.netz.ProjektBereit && !EndeAngefordert()) NetzplaeneZusammenfassen(pl);
-    return Weiter;
+    const Projektwahl wahl = !pl.projekt.Geladen() ? ProjektWaehlen(pp)
+                             : pl.projekt.Bereit()  ? Projektwahl::Bereit
+                                                    : Projektwahl::Abgebrochen;
+    if (ProjektSichern(pl) && wahl == Projektwahl::Bereit && !EndeAngefordert()) NetzplaeneZusammenfassen(pl);
+    return Ausgang(wahl);
 }
 
 // 503: the printer presets.

@@ -26,7 +26,7 @@ class BalkenplanAnzeigeTest : public ::testing::Test, public test::Testplaner {
 public:
     void SetUp() override {
         test::JahreLaden(pl, 1995, 1995);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
 
     void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer) {
@@ -168,7 +168,7 @@ TEST_F(BalkenplanAnzeigeTest, BlaetternUmNeunAktivitaeten) {
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         Kette(20);
         Tasten().Drueck(BildRunter, f.runter);
         if (f.hoch) Tasten().Drueck(BildHoch, f.hoch);
@@ -194,7 +194,7 @@ TEST_F(BalkenplanAnzeigeTest, ZeitBlaetternImFuenftageModus) {
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         Beispiel();
         for (const Taste& t : f.tasten) Tasten().Drueck(t);
         ZeigenBisWarten(5);

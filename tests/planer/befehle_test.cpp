@@ -25,8 +25,8 @@ struct Befehle : PlanerprogrammTest {
         Kalender(1995);
         ProjektEingeben(nummer);
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektGeladen);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Geladen());
+        ASSERT_TRUE(projekt().Bereit());
     }
 
     // Runs the main loop until the script is used up; gives the screen then.
@@ -51,7 +51,7 @@ TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
     EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"D"});
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
@@ -65,7 +65,7 @@ TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
     EXPECT_FALSE(aufrufe[0].projektGeladen);
     EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\"}));
     EXPECT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);  // the new activity was on disk before the tool ran
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, NachDemKalenderFragtDerNaechsteProjektbefehlWiederNachDemProjekt) {
@@ -83,7 +83,7 @@ TEST_F(Befehle, VerzeichnisWirdMitMusterGestartetOhneProjekt) {
     EXPECT_EQ(aufrufe[0].programm, "VQ-VERZ.EXE");
     EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"*.*"});
     EXPECT_FALSE(aufrufe[0].leisteAktiv);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, ProjektbefehlOhneProjektFragtErstNachDemProjekt) {
@@ -100,8 +100,8 @@ TEST_F(Befehle, AbgebrocheneProjektwahlUeberspringtDenBefehl) {
     const std::string bild = Laufen();
     EXPECT_EQ(bild.find("Sind Sie sicher"), std::string::npos) << bild;
     EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
@@ -112,7 +112,7 @@ TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("Sind Sie sicher,"), std::string::npos) << bild;
     EXPECT_NE(bild.find("Löschen Netzplan"), std::string::npos) << bild;
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
 }
 
@@ -181,7 +181,7 @@ TEST_F(Befehle, SpeichernOhneProjektAendertNichts) {
     const std::string vorher = BildschirmText(video());
     BefehlAusfuehren(*pp, befehl::Speichern);
     EXPECT_EQ(BildschirmText(video()), vorher);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_FALSE(DateiExistiert("NETZ/NET.KNT"));
 }
 
@@ -189,7 +189,7 @@ TEST_F(Befehle, SpeichernSchreibtUndDasProjektBleibtGeladen) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
     BefehlAusfuehren(*pp, befehl::Speichern);
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_FALSE(netz().DatenGeaendert);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
 }
@@ -222,7 +222,7 @@ TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderungUndSagtWasMisslang) {
     tasten().Drueck(tasten::Enter);  // the box
     Laufen();
     EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Fehler:   Projekt P1 nicht gespeichert");
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_TRUE(netz().DatenGeaendert);
 }
 
@@ -232,7 +232,7 @@ TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
     Waehle('A', 'P');
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Befehle, ProjektWechselnMitMisslungenerSicherungLaesstDieNaechsteWahlGewo
     Waehle('A', 'P');
     tasten().Drueck(tasten::Enter);  // the notice naming the file
     Laufen();
-    ASSERT_TRUE(netz().ProjektGeladen);
+    ASSERT_TRUE(projekt().Geladen());
     std::filesystem::remove("NETZ/NETP1.KNT");
     Waehle('A', 'K');  // saves and closes the project
     Waehle('A', 'L');  // a project command selects it again
@@ -282,7 +282,7 @@ TEST_F(Befehle, DarstellungNimmtSiebenUndEscLaesstSie) {
         BefehlAusfuehren(*pp, befehl::Darstellung);
         EXPECT_EQ(pl().konfiguration.Darstellungsart, f.erwartet);
         EXPECT_TRUE(pp->kit.leiste.aktiv);
-        EXPECT_FALSE(netz().ProjektGeladen);
+        EXPECT_FALSE(projekt().Geladen());
     }
     tasten().Tippen("7");
     BefehlAusfuehren(*pp, befehl::DarstellungAlt);  // 307: the same command without a menu entry
@@ -299,7 +299,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_EQ(pl().konfiguration.Druckervariante, VarianteEpsonFx);  // derived by the dialog
     EXPECT_EQ(pl().Eingabestatus, 0);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Befehle, IdsOhneBefehlTunNichts) {
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
@@ -323,7 +323,7 @@ TEST_F(Befehle, BalkenplanFragtOhneProjektNachDemProjektUndZeigtIhn) {
     EXPECT_NE(bild.find("Anzeigen Graphik"), std::string::npos) << bild;
     EXPECT_NE(bild.find("   1 Eins"), std::string::npos) << bild;
     EXPECT_FALSE(pp->kit.leiste.aktiv);  // the command is still running
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
 }
 
 TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
@@ -334,7 +334,7 @@ TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), y)), "") << y;
 }
 
@@ -427,7 +427,7 @@ TEST_F(Befehle, KalenderdialogMitNBeendetDasProgramm) {
     Hauptschleife(*pp);
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 }  // namespace

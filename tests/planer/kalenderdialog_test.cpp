@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         PlanerZustandSetzen(pl);
         KalenderTabellenAnlegen(pl);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
     void Jahre(int von, int bis, const std::string& dir = "") {
         if (!dir.empty()) std::filesystem::create_directories(NativerPfad(dir));
@@ -208,18 +208,18 @@ TEST_F(KalenderladenTest, AufgebenUndTrotzdemWeiter) {
 
     Skript().Drueck(Esc).Tippen("J");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Aufgegeben);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);  // goes on without calendar
+    EXPECT_TRUE(pl.projekt.Geladen());  // goes on without calendar
     EXPECT_EQ(pl.Eingabestatus, 9);
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 1u);  // the constraints are not lost
-    EXPECT_FALSE(pl.ProgrammBeenden);
     EXPECT_FALSE(EndeAngefordert());
 
+    // The choice to end is the dialog's result; the project and the end are
+    // left to its caller, and no end request is raised.
     Skript().Drueck(Esc).Tippen("N");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Beenden);
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
-    EXPECT_TRUE(pl.ProgrammBeenden);
-    EXPECT_TRUE(EndeAngefordert());
+    EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
+    EXPECT_FALSE(EndeAngefordert());
 }
 
 TEST_F(KalenderladenTest, TasteBeendetDieWartezeitUndBleibt) {

@@ -42,7 +42,7 @@ TEST_F(Listenbefehle, EscFuehrtZumMenueZurueck) {
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
     EXPECT_TRUE(pp->kit.leiste.aktiv);
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
 }
 
 TEST_F(Listenbefehle, OhneMoeglicheBerechnungDieMeldungUndKeineListe) {
@@ -76,7 +76,7 @@ TEST_F(Listenbefehle, ProjektStammOhneProjektwahlUndOhneLaden) {
     tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // number, presets, the notice
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     const std::vector<std::string> z = Textzeilen(Datei(Stammdruckdateiname(pl(), "P1")));
     ASSERT_EQ(z.size(), 10u);
     EXPECT_EQ(z[5], " Bezeichnung:       Testprojekt P1");

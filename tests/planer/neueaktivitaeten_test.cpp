@@ -222,7 +222,7 @@ TEST_F(AktivitaetenBefehl, ErstDasProjektDannDieNeueingabeDannSpeichern) {
     Waehle('A', 'S');
     const std::string bild = BildschirmDann([&] { Hauptschleife(*pp); });
     EXPECT_NE(bild.find("Hinweis:  Projekt P1 gespeichert"), std::string::npos) << bild;
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_FALSE(netz().DatenGeaendert);
     const std::string knt = Datei("NETZ/NETP1.KNT");
     ASSERT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);

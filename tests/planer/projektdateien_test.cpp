@@ -90,21 +90,21 @@ TEST_F(ProjektdateienTest, SatzformateByteGenau) {
 
 TEST_F(ProjektdateienTest, SichernUndLadenGleicheBytes) {
     Oeffnen("P1");
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "Zwei", 4));
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
     pl.netz.Aktivitaeten[0].VorgabeArt = 1;
     VorgaengerAnhaengen(pl.netz, 1, 2);
     VorgabeSetzen(pl.netz, 1, "19950103", "");
     ASSERT_TRUE(ProjektSichern(pl));
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.projekt.Geladen());
     EXPECT_FALSE(pl.netz.DatenGeaendert);
     EXPECT_EQ(Lesen("NETP1.KNT"), AktSatz(1, "Eins", 3, 1) + AktSatz(2, "Zwei", 4, 0));
     EXPECT_EQ(Lesen("NETP1.ZGR"), Bytes({1, 0, 2, 0}));
     EXPECT_EQ(Lesen("NETP1.FIX"), VorgabenBytes({{1, "19950103", ""}}));
 
     ASSERT_TRUE(ProjektLaden(pl, "P1"));
-    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.projekt.Geladen());
     EXPECT_FALSE(pl.netz.DatenGeaendert);
     EXPECT_TRUE(pl.netz.NeuBerechnen);
     EXPECT_EQ(Nummern(), (std::vector<std::int16_t>{1, 2}));
@@ -133,7 +133,7 @@ std::string TextSatz(std::int16_t nr, std::initializer_list<std::string_view> ze
 TEST_F(ProjektdateienTest, ZusatztexteMitDemProjektGesichertUndGelesen) {
     Oeffnen("T");
     EXPECT_EQ(pl.Zusatztextdatei, "NETT.ZUS");
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     for (std::int16_t nr : {1, 2, 3}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt", 1));
     const std::string genehmigung = Cp437Text("Genehmigung für den Kran einholen"_cp);
     const Textzeilen eins{genehmigung, "", "", "", ""}, drei{"", "Baustrom", "", "", std::string(60, 'z')};
@@ -171,7 +171,7 @@ TEST_F(ProjektdateienTest, BeschaedigteZusatztextdateiWirdGelesenSoweitSieReicht
 TEST_F(ProjektdateienTest, ZusatztexteGehoerenZumSatzDerPlandateien) {
     Oeffnen("X");
     std::filesystem::create_directory("NETX.ZUS");  // cannot be replaced by a file
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
     ZusatztextSetzen(pl.netz, 1, Textzeilen{"Text", "", "", "", ""});
     const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
@@ -180,14 +180,14 @@ TEST_F(ProjektdateienTest, ZusatztexteGehoerenZumSatzDerPlandateien) {
     kp.kopflos.Drueck(tasten::Enter);
     EXPECT_FALSE(ProjektSichern(pl));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.projekt.Geladen());
     for (const char* d : {"NETX.KNT", "NETX.ZGR", "NETX.FIX"})
         EXPECT_FALSE(std::filesystem::exists(d)) << d;  // none of the set written alone
 }
 
 TEST_F(ProjektdateienTest, FehlendeDateienSindEinLeererPlan) {
     ASSERT_TRUE(ProjektLaden(pl, "NEU"));
-    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.projekt.Geladen());
     EXPECT_TRUE(pl.netz.Aktivitaeten.empty());
     EXPECT_TRUE(pl.stamm == Projektstamm{});
     EXPECT_FALSE(ProjektVorhanden(pl));
@@ -199,7 +199,7 @@ TEST_F(ProjektdateienTest, ErstesSchreibenOhneBisherigeDatei) {
     pl.konfiguration.NETDIR = "NETZ\\";
     std::filesystem::create_directories("NETZ/NETX.ZGR");  // no file can replace a directory
     Oeffnen("X");
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
     std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Datei NETZ/NETX.ZGR"), std::string::npos) << schirm;
@@ -223,7 +223,7 @@ TEST_F(ProjektdateienTest, ErstesSchreibenOhneBisherigeDatei) {
 TEST_F(ProjektdateienTest, FehlendesNetzverzeichnisWirdAngeboten) {
     pl.konfiguration.NETDIR = "NETZ\\";
     Oeffnen("X");
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
     const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Verzeichnis NETZ/ fehlt"), std::string::npos) << schirm;
@@ -243,7 +243,7 @@ TEST_F(ProjektdateienTest, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung
     Oeffnen("X");
     DateiSchreibenSicher("NETX.FIX", "alt");
     std::filesystem::create_directory("NETX.ZGR");  // cannot be replaced by a file
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(1, "Eins", 3));
     const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
     EXPECT_NE(schirm.find("Datei NETX.ZGR"), std::string::npos) << schirm;
@@ -252,7 +252,7 @@ TEST_F(ProjektdateienTest, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung
     kp.kopflos.Drueck(tasten::Enter);
     EXPECT_FALSE(ProjektSichern(pl));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.projekt.Geladen());
     EXPECT_EQ(Lesen("NETX.FIX"), "alt");
     EXPECT_TRUE(std::filesystem::is_directory("NETX.ZGR"));
 
@@ -318,7 +318,7 @@ TEST_F(ProjektdateienTest, UnlesbareDateiOeffnetNichts) {
     EXPECT_NE(schirm.find("Datei NETU.KNT"), std::string::npos) << schirm;
     kp.kopflos.Drueck(tasten::Enter);
     EXPECT_FALSE(ProjektLaden(pl, "U"));
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.projekt.Geladen());
     EXPECT_TRUE(pl.netz.Aktivitaeten.empty());
 }
 

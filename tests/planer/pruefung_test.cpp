@@ -723,7 +723,7 @@ TEST_F(Laden, BeschaedigteProjektdateien) {
         bool geladen = false;
         const auto schirme = Meldungen(kp.kopflos, [&] { geladen = ProjektLaden(pl, "P"); });
         EXPECT_EQ(geladen, f.geladen);
-        EXPECT_EQ(pl.netz.ProjektGeladen, f.geladen);
+        EXPECT_EQ(pl.projekt.Geladen(), f.geladen);
         ASSERT_EQ(schirme.size(), f.meldungen.size()) << (schirme.empty() ? "" : schirme[0]);
         for (std::size_t i = 0; i < schirme.size(); ++i)
             for (const auto& text : f.meldungen[i]) EXPECT_NE(schirme[i].find(text), std::string::npos) << text << schirme[i];
@@ -939,7 +939,7 @@ TEST_F(Laden, GesichertUndWiedergelesenGleich) {
         }
         for (int i = w(0, 40); i > 0; --i)
             VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(w(-32768, 32767)), static_cast<std::int16_t>(w(-32768, 32767)));
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         const auto akt = Modell();
         const auto links = pl.netz.Vorgaengerliste;
         const auto vorgaben = pl.netz.DatumVorgaben;
@@ -980,7 +980,7 @@ protected:
         for (int i = 1; i <= aktivitaeten; ++i) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(static_cast<std::int16_t>(i), "Neu", 2));
         for (int l = 0; l < links; ++l) VorgaengerAnhaengen(pl.netz, 1, 2);
         ASSERT_TRUE(VorgabeSetzen(pl.netz, 1, "19950103", ""));
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
 };
 
@@ -996,7 +996,7 @@ TEST_F(Sichern, ErsetztDieDateienOhneRueckstaende) {
     EXPECT_EQ(fix.substr(0, 11), Zahl16(1) + Feld("19950103", 8));
     EXPECT_EQ(fix[11], 0);  // no latest end: length 0
     EXPECT_FALSE(pl.netz.DatenGeaendert);
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.projekt.Geladen());
 }
 
 TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
@@ -1022,7 +1022,7 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
         EXPECT_NE(schirme[0].find(Cp437ZuUtf8(FehlerText(EFBIG))), std::string::npos) << schirme[0];
         EXPECT_EQ(Datei(f.scheitert), std::string("alt ") + f.scheitert);
         EXPECT_TRUE(pl.netz.DatenGeaendert);
-        EXPECT_TRUE(pl.netz.ProjektGeladen);
+        EXPECT_TRUE(pl.projekt.Geladen());
         EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));  // no half file left
 
         ASSERT_TRUE(ProjektSichern(pl));  // without the limit it is written
@@ -1103,7 +1103,7 @@ TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
     for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
     EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);
+    EXPECT_TRUE(pl.projekt.Geladen());
     EXPECT_TRUE(pl.arbeitsmittel.Offen());
 
     ASSERT_TRUE(ProjektSichern(pl));  // without the limit the whole set is written
@@ -1113,7 +1113,7 @@ TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
     EXPECT_EQ(Datei("NETS.AIN").size(), 5u * 8u);
     EXPECT_EQ(Datei("NETS.AIA").size(), 5u * 19u);
     EXPECT_FALSE(pl.arbeitsmittel.Offen());
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
+    EXPECT_FALSE(pl.projekt.Geladen());
 }
 
 // --- 4. dates ------------------------------------------------------------------------

@@ -33,7 +33,7 @@ struct Sicherungsmasken : PlanerprogrammTest {
         Kalender(1995);
         tasten().Tippen("P1\r").Tippen("j");
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Bereit());
     }
 
     static std::string Name(int nummer) {
@@ -183,7 +183,7 @@ TEST_F(Sicherungsmasken, OhneProjektnummerWirdSieErfragt) {
     tasten().Tippen("p1\r").Drueck(tasten::Enter).Tippen("J");
     BisZumWarten([&] { SicherungLoeschen(*pp); });
     EXPECT_EQ(pl().Projektnummer, "P1");
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_FALSE(DateiExistiert("NETZ/NETP1.001"));
 }
 
