@@ -18,7 +18,6 @@ using tasten::Esc;
 using tasten::Links;
 using tasten::Rechts;
 
-
 // 1995 with weekends off: working day 1 is Monday 2 January (calendar
 // position 2), working day 3 is Wednesday 4 January, working day 260 is
 // Friday 29 December.
