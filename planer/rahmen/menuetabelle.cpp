@@ -104,7 +104,7 @@ Befehlsausgang ZusammenfassungBefehl(Planerprogramm& pp) {
 
 // 503: the printer presets.
 Befehlsausgang DruckervoreinstellungBefehl(Planerprogramm& pp) {
-    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
+    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration);
     return Weiter;
 }
 

@@ -41,7 +41,7 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return z;
 }
 
-std::filesystem::path Pfad(const std::string& datei) { return std::filesystem::path(VQ_TESTQUELLEN) / datei; }
+std::filesystem::path Pfad(const std::string& datei) { return std::filesystem::path(VQ_QUELLVERZEICHNIS) / "tests" / datei; }
 
 bool Erneuern() {
     const char* wert = std::getenv("VQ_GOLDEN_ERNEUERN");
