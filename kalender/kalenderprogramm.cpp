@@ -3,8 +3,8 @@
 #include "basis/kalenderordner.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "kalender/aenderungsdialog.hpp"
 #include "kalender/jahresdialog.hpp"
-#include "kalender/kalenderaendern.hpp"
 #include "kalender/kalenderanzeige.hpp"
 #include "kalender/kalenderaufbau.hpp"
 #include "kalender/kern/feiertage.hpp"
@@ -183,7 +183,7 @@ void ArbeitsmodusBeenden(Kalenderprogramm& kp) {
     StatuszeileFuellen(kp.kit);
 }
 
-bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par) {
+bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& par) {
     BildschirmInit(kp.bild);
     kp.kal.JahrText.clear();
     // A start that ends for want of SYSTEM.VQ leaves no new directory behind.

@@ -75,7 +75,7 @@ const Menuetabelle& KalenderMenue();
 // calendar directory, country, the calendar of a year given, menu bar.
 // False when SYSTEM.VQ cannot be read (the program ends; the reason is the
 // start error of the platform).
-bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par);
+bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& par);
 // The menu loop until "Ende" or an end request; then the end steps. An end
 // request saves an unsaved calendar without asking (nobody can answer).
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);

@@ -14,6 +14,7 @@
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektzustand.hpp"
 #include "planer/kern/satzdateien.hpp"
+#include "planer/kern/termine.hpp"
 
 namespace vq {
 
@@ -63,6 +64,8 @@ struct Plandaten {
 
     // Every notice of the core goes through here.
     Meldekanal* meldungen;
+    // The schedule calculation's own, kept between its runs.
+    Termingeruest termingeruest;
 };
 
 // The state after start-up, before any project: no project loaded, nothing

@@ -122,19 +122,21 @@ std::string ArbeitsmittelText(std::string_view satz);
 // the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
-// Writes a changed project (loaded, and DatenGeaendert) to its four files
-// and the changed ones of its open resource files, as one set (all new
-// files written before any replaces its old one): the resource files are
-// closed, DatenGeaendert becomes false; the project stays open. A failed
-// write shows the file, the error and what is on disk (the old files, put
-// back when some were replaced already) and gives false; the resource files
-// stay open, DatenGeaendert and the project stay, so nothing is lost. When
-// it fails on an end request, nobody can try again: the plan is copied to a
-// new directory in the home or temporary directory and standard error
-// tells the reason and the place (EndfehlerMelden).
+// Writes a changed project (loaded, and DatenGeaendert) to its four
+// files and the changed ones of its open resource files, as one set (all
+// new files written before any replaces its old one). Afterwards the
+// resource files are closed (the next resource command reads them anew) and
+// DatenGeaendert is false; the project stays loaded. A failed write shows
+// the file, the error and what is on disk (the old files, put back when some
+// were replaced already) and gives false; the resource files stay open and
+// DatenGeaendert stays, so nothing is lost. When it fails on an end request,
+// nobody can try again: the plan is copied to a new directory in the home or
+// temporary directory and standard error tells the reason and the place
+// (EndfehlerMelden).
 bool ProjektSchreiben(Plandaten& pl);
-// ProjektSchreiben, and on success the project is closed (no project is
-// loaded; the model stays in memory).
+// Closes the project: none is loaded any more; the model stays in memory.
+void ProjektSchliessen(Plandaten& pl);
+// ProjektSchreiben, then (when it was written) ProjektSchliessen.
 bool ProjektSichern(Plandaten& pl);
 
 // Releases the model's records and the master data; the flags are those of

@@ -83,7 +83,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     pl.tage.Leeren();
                     return antwort == 'N' ? Kalenderergebnis::Beenden : Kalenderergebnis::Aufgegeben;
                 }
-                von = JahrErgaenzen(von);
+                von = JahrtextErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);
                 if (const std::string_view fehler = JahrFehler(von); fehler.empty()) schritt = Schritt::BisJahr;
                 else Fehler(b, fehler);
@@ -95,7 +95,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     schritt = Schritt::VonJahr;
                     break;
                 }
-                bis = JahrErgaenzen(bis);
+                bis = JahrtextErgaenzen(bis);
                 Schreiben(pl, BisSpalte, JahrZeile, bis);
                 if (const std::string_view fehler = JahrFehler(bis); !fehler.empty()) {
                     Fehler(b, fehler);

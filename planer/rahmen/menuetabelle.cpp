@@ -18,7 +18,7 @@
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
-#include "planer/rahmen/balkenplandrucken.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"

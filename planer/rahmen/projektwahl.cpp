@@ -165,7 +165,7 @@ void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
 // Checks a year field after it was left; false (with the error line) when
 // it must be edited again.
 bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
-    jahr = JahrErgaenzen(jahr);
+    jahr = JahrtextErgaenzen(jahr);
     FeldZeigen(b, f.x, f.y, f.breite, jahr);
     if (JahrGueltig(jahr)) return true;
     Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));

@@ -243,7 +243,7 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
     // Each is reported with its name and why; nothing of the years is loaded
     // and no new calendar is offered over the user's file.
     const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
-    std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
+    std::vector<Kalendertag> rueckwaerts = test::Jahrestage(1996);
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
     const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
     const std::string unlesbar = "kann nicht gelesen werden: ";

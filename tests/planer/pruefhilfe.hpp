@@ -94,7 +94,7 @@ inline Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::s
     Referenzkalender k;
     pl.tage.Anlegen();
     for (int j = von; j <= bis; ++j) {
-        for (const Tagessatz& s : test::Jahrestage(j, wochenende, feiertage)) {
+        for (const Kalendertag& s : test::Jahrestage(j, wochenende, feiertage)) {
             pl.tage.TagAnhaengen(static_cast<std::int16_t>(j % 100), s);
             ++k.kalendertage;
             const std::string d = Speicherdatum(j, s.Datum);
