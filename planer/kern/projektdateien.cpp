@@ -447,18 +447,6 @@ void KalendervorschlagSetzen(Plandaten& pl) {
     pl.BisJahrVorschlag = bis;
 }
 
-bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze) {
-    std::string inhalt;
-    int fehler = 0;
-    if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
-        LesefehlerMelden(pl, name, fehler);
-        return false;
-    }
-    inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
-    inhalt.append(saetze);
-    return Schreiben(pl, name, inhalt);
-}
-
 bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
                         std::string& saetze, bool& vorhanden) {
     std::vector<std::string_view> ganze;

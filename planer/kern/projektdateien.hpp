@@ -156,10 +156,6 @@ bool StammdatenSchreiben(Plandaten& pl);
 // widened so that the years of all date constraints are inside.
 void KalendervorschlagSetzen(Plandaten& pl);
 
-// Appends whole records to a project file (a missing one is created; bytes
-// of an incomplete last record are overwritten), through a new file renamed
-// over the old. False after a notice with the file and the error.
-bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
 
 // The whole records of a project file, at most `hoechstens` (the limits
 // above), for the routines that work on the files directly (the merge). A

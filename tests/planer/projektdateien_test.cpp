@@ -402,16 +402,9 @@ TEST_F(SatzdateienTest, ArbeitsmittelMitSchluesselnInReihenfolge) {
     ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
 }
 
-TEST_F(SatzdateienTest, AnhaengenUndSicherungen) {
-
+TEST_F(SatzdateienTest, Sicherungen) {
     pl.Projektnummer = "7";
     ProjektdateinamenSetzen(pl);
-    DateiSchreibenSicher("NET7.ZGR", VorgaengerBytes({{1, 2}}) + "x");  // with a stray byte
-    ASSERT_TRUE(SaetzeAnhaengen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, VorgaengerBytes({{11, 12}})));
-    EXPECT_EQ(Lesen("NET7.ZGR"), VorgaengerBytes({{1, 2}, {11, 12}}));
-    ASSERT_TRUE(SaetzeAnhaengen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, VorgabenBytes({{3, "19950102", ""}})));
-    EXPECT_EQ(Lesen("NET7.FIX"), VorgabenBytes({{3, "19950102", ""}}));
-
     EXPECT_EQ(Sicherungsdateiname(pl, 1), "NET7.001");
     EXPECT_EQ(Sicherungsdateiname(pl, 42), "NET7.042");
     EXPECT_EQ(Projektdateiname(pl, "7", "ARB"), "NET7.ARB");
