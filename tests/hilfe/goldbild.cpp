@@ -48,18 +48,26 @@ bool Erneuern() {
     return wert != nullptr && std::string(wert) == "1";
 }
 
+// A row's text with every replacement made.
+std::string Ersetzt(std::string zeile, const Goldersatz& ersetzen) {
+    for (const auto& [alt, neu] : ersetzen)
+        for (std::size_t p = zeile.find(alt); !alt.empty() && p != std::string::npos; p = zeile.find(alt, p + neu.size()))
+            zeile.replace(p, alt.size(), neu);
+    return zeile;
+}
+
 }  // namespace
 
-std::string Goldbild(const Videospeicher& v) {
+std::string Goldbild(const Videospeicher& v, const Goldersatz& ersetzen) {
     std::string s = "Text\n";
-    for (int y = 1; y <= BildschirmZeilen; ++y) s += Zeilennummer(y) + "|" + ZeileText(v, y) + "|\n";
+    for (int y = 1; y <= BildschirmZeilen; ++y) s += Zeilennummer(y) + "|" + Ersetzt(ZeileText(v, y), ersetzen) + "|\n";
     s += "Attribute\n";
     for (int y = 1; y <= BildschirmZeilen; ++y) s += Zeilennummer(y) + " " + Attributlaeufe(v, y) + "\n";
     return s;
 }
 
-::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei) {
-    const std::string ist = Goldbild(v);
+::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei, const Goldersatz& ersetzen) {
+    const std::string ist = Goldbild(v, ersetzen);
     const std::filesystem::path pfad = Pfad(datei);
     if (Erneuern()) {
         std::filesystem::create_directories(pfad.parent_path());

@@ -12,17 +12,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plattform/videospeicher.hpp"
 
 namespace vq::test {
 
-// The screen in the golden file format.
-std::string Goldbild(const Videospeicher& v);
+// Texts that differ from run to run (a temporary directory) and the text of
+// the same length the golden file holds in their place.
+using Goldersatz = std::vector<std::pair<std::string, std::string>>;
+
+// The screen in the golden file format, with the replacements made in its text.
+std::string Goldbild(const Videospeicher& v, const Goldersatz& ersetzen = {});
 
 // Success when the screen equals the golden file `datei` (a path below
 // tests/, e.g. "planer/golden/terminliste.txt"); a failure lists the rows
 // that differ. With VQ_GOLDEN_ERNEUERN=1 the file is written instead.
-::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei);
+::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei,
+                                          const Goldersatz& ersetzen = {});
 
 }  // namespace vq::test
