@@ -1,4 +1,7 @@
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 #include "tests/planer/pruefhilfe.hpp"
