@@ -27,9 +27,15 @@ namespace vq {
 using namespace dateihilfe;
 
 bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler, std::size_t hoechstens) {
-    const std::string pfad = VorhandenerPfad(dosName);
+    // Links are followed as a save follows them: never one of another user.
+    std::string pfad;
+    int nummer = 0;
+    if (!ZielAufloesen(VorhandenerPfad(dosName), pfad, nummer)) {
+        if (fehler) *fehler = nummer;
+        return false;
+    }
     // Without O_NONBLOCK a FIFO would hold the program at the open.
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         FehlerMerken(fehler);
         return false;

@@ -37,4 +37,9 @@ inline void Zerlegen(const std::string& pfad, std::string& verzeichnis, std::str
     }
 }
 
+// The file a path names after following symbolic links of the user's own
+// (or of root); another user's link is not followed (FehlerFremdeVerknuepfung).
+// Saving and reading both go through it.
+bool ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler);
+
 }  // namespace vq::dateihilfe

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <set>
 
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -67,35 +68,6 @@ std::string Zufallsteil(std::size_t laenge) {
     return s;
 }
 
-// The path a save goes to: symbolic links of the user's own (or of root)
-// are followed to the file they name; another user's link is not.
-bool ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler) {
-    for (int stufe = 0; stufe < LaengsteVerknuepfungskette; ++stufe) {
-        struct stat st {};
-        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            ergebnis = pfad;  // a missing file is made; other errors show when its directory is opened
-            return true;
-        }
-        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-            fehler = FehlerFremdeVerknuepfung;
-            return false;
-        }
-        char puffer[PATH_MAX];
-        const ssize_t n = ::readlink(pfad.c_str(), puffer, sizeof puffer);
-        if (n < 0 || n == static_cast<ssize_t>(sizeof puffer)) {
-            fehler = n < 0 ? errno : ENAMETOOLONG;
-            return false;
-        }
-        std::string ziel(puffer, static_cast<std::size_t>(n));
-        if (ziel.front() != '/') {
-            const auto strich = pfad.rfind('/');
-            if (strich != std::string::npos) ziel = pfad.substr(0, strich + 1) + ziel;
-        }
-        pfad = ziel;
-    }
-    fehler = ELOOP;
-    return false;
-}
 
 // While a set of files is replaced, every file of it has companions in its
 // directory, all with the set's Kennung: ".NAME.neu-K" the new contents,
@@ -371,6 +343,36 @@ void Aufraeumen(std::vector<NeueDatei>& neue) {
 
 }  // namespace
 
+// The path a save goes to: symbolic links of the user's own (or of root)
+// are followed to the file they name; another user's link is not.
+bool dateihilfe::ZielAufloesen(std::string pfad, std::string& ergebnis, int& fehler) {
+    for (int stufe = 0; stufe < LaengsteVerknuepfungskette; ++stufe) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            ergebnis = pfad;  // a missing file is made; other errors show when its directory is opened
+            return true;
+        }
+        if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+            fehler = FehlerFremdeVerknuepfung;
+            return false;
+        }
+        char puffer[PATH_MAX];
+        const ssize_t n = ::readlink(pfad.c_str(), puffer, sizeof puffer);
+        if (n < 0 || n == static_cast<ssize_t>(sizeof puffer)) {
+            fehler = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        std::string ziel(puffer, static_cast<std::size_t>(n));
+        if (ziel.front() != '/') {
+            const auto strich = pfad.rfind('/');
+            if (strich != std::string::npos) ziel = pfad.substr(0, strich + 1) + ziel;
+        }
+        pfad = ziel;
+    }
+    fehler = ELOOP;
+    return false;
+}
+
 void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenenner : ::renameat; }
 
 void UnterbrocheneSicherungenBeenden(std::string_view dosName) {
@@ -451,6 +453,49 @@ std::string NotkopieSchreiben(const std::vector<DateiMitInhalt>& dateien) {
         ::rmdir(verzeichnis.c_str());
     }
     return "";
+}
+
+Dateistand DateistandVon(std::string_view dosName) {
+    Dateistand d;
+    struct stat st {};
+    const std::string pfad = VorhandenerPfad(dosName);
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return d;
+    d.vorhanden = true;
+    d.geraet = st.st_dev;
+    d.knoten = st.st_ino;
+    d.groesse = static_cast<long long>(st.st_size);
+    d.sekunden = st.st_mtim.tv_sec;
+    d.nanosekunden = st.st_mtim.tv_nsec;
+    return d;
+}
+
+bool SicherungImGange(const std::vector<std::string>& dosNamen) {
+    std::map<std::string, std::set<std::string>> nachVerzeichnis;  // directory -> names in it
+    for (const std::string& n : dosNamen) {
+        const std::string pfad = DateiExistiert(n) ? VorhandenerPfad(n) : NativerPfad(n);
+        const auto strich = pfad.rfind('/');
+        const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : pfad.substr(0, strich);
+        nachVerzeichnis[verzeichnis].insert(strich == std::string::npos ? pfad : pfad.substr(strich + 1));
+    }
+    for (const auto& [verzeichnis, namen] : nachVerzeichnis) {
+        DIR* d = ::opendir(verzeichnis.c_str());
+        if (!d) continue;
+        bool imGange = false;
+        while (const dirent* e = ::readdir(d)) {
+            Begleiter b;
+            std::string kennung;
+            if (!BegleiterErkennen(e->d_name, b, kennung) || !namen.count(b.ziel)) continue;
+            // A running save holds its companions locked; a killed one's are free.
+            const int fd = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) imGange = true;
+            ::close(fd);
+            if (imGange) break;
+        }
+        ::closedir(d);
+        if (imGange) return true;
+    }
+    return false;
 }
 
 }  // namespace vq

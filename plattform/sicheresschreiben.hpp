@@ -50,6 +50,20 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
 // still works on). Readers of a set call it before they read.
 void UnterbrocheneSicherungenBeenden(std::string_view dosName);
 
+// What identifies the contents of a file without reading it: a rename, a
+// rewrite or a restored copy changes it.
+struct Dateistand {
+    bool vorhanden = false;
+    unsigned long long geraet = 0, knoten = 0;
+    long long groesse = 0, sekunden = 0, nanosekunden = 0;
+    friend bool operator==(const Dateistand&, const Dateistand&) = default;
+};
+Dateistand DateistandVon(std::string_view dosName);
+
+// True while a running save (of this or another program) replaces one of
+// these files: a reader waits and reads again, so it never mixes two saves.
+bool SicherungImGange(const std::vector<std::string>& dosNamen);
+
 // When a save at the end fails and nobody can be asked: the files (plain
 // names) written into a new directory "vq-notkopie-XXXXXX" in the user's
 // home, else in the temporary directory ($TMPDIR, /tmp). Gives the native

@@ -1,7 +1,9 @@
 #include "planer/kern/projektdateien.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "basis/binaerfelder.hpp"
 #include "basis/kalenderdatei.hpp"
@@ -166,7 +168,48 @@ void JahrEinschliessen(std::string& von, std::string& bis, const std::string& ja
 
 }  // namespace
 
+namespace {
+
+std::vector<std::string> Plandateien(const Plandaten& pl) {
+    return {pl.Aktivitaetendatei, pl.Vorgaengerdatei, pl.Vorgabendatei, pl.Zusatztextdatei};
+}
+
+std::vector<Dateistand> Dateistaende(const std::vector<std::string>& namen) {
+    std::vector<Dateistand> v;
+    for (const std::string& n : namen) v.push_back(DateistandVon(n));
+    return v;
+}
+
+bool PlandateienEinmalLesen(Plandaten& pl);
+
+}  // namespace
+
 bool ProjektdateienLesen(Plandaten& pl) {
+    // The four files are one save's set: read again when a save (of this or
+    // another planner) replaced one of them while they were read.
+    constexpr int Versuche = 200;
+    constexpr auto Pause = std::chrono::milliseconds(5);
+    const std::vector<std::string> namen = Plandateien(pl);
+    for (int versuch = 0; versuch < Versuche; ++versuch) {
+        if (versuch > 0) std::this_thread::sleep_for(Pause);
+        if (SicherungImGange(namen)) continue;
+        const std::vector<Dateistand> vorher = Dateistaende(namen);
+        if (!PlandateienEinmalLesen(pl)) return false;
+        if (!SicherungImGange(namen) && Dateistaende(namen) == vorher) {
+            pl.geladeneStaende = vorher;
+            return true;
+        }
+    }
+    NetzplanLoeschen(pl.netz);
+    pl.netz.DatenGeaendert = false;
+    pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer +
+                                 " wird gerade gespeichert.\rBitte gleich noch einmal versuchen.");
+    return false;
+}
+
+namespace {
+
+bool PlandateienEinmalLesen(Plandaten& pl) {
     Netzplan& n = pl.netz;
     auto leeren = [&n] {
         NetzplanLoeschen(n);
@@ -200,6 +243,8 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.BerechnungMoeglich = false;
     return true;
 }
+
+}  // namespace
 
 bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
