@@ -121,6 +121,35 @@ Befehlsausgang KitDialog(Planerprogramm& pp) {
     return Weiter;
 }
 
+// 202, 302: the bar chart in the current display mode, on the screen or printed.
+Befehlsausgang BalkenBildschirm(Planerprogramm& pp) {
+    BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart);
+    return Weiter;
+}
+Befehlsausgang BalkenDruck(Planerprogramm& pp) {
+    BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart);
+    return Weiter;
+}
+// 405, 406: the time shifts of the two newest backups, on the screen or printed.
+Befehlsausgang VerschiebungBildschirm(Planerprogramm& pp) {
+    ZeitverschiebungenZeigen(pp.planer, AusgabeBildschirm);
+    return Weiter;
+}
+Befehlsausgang VerschiebungDruck(Planerprogramm& pp) {
+    ZeitverschiebungenZeigen(pp.planer, AusgabeDrucker);
+    return Weiter;
+}
+// 502: the directory lister.
+Befehlsausgang VerzeichnisBefehl(Planerprogramm& pp) {
+    VerzeichnisprogrammStarten(pp);
+    return Weiter;
+}
+// 32001: the orderly end; the main loop stops on it.
+Befehlsausgang EndeBefehl(Planerprogramm& pp) {
+    PlanerprogrammBeenden(pp);
+    return Weiter;
+}
+
 // A command whose action works on the planner's state alone.
 template <void (*Aktion)(Planer&)>
 Befehlsausgang AufDemPlaner(Planerprogramm& pp) {
@@ -152,31 +181,6 @@ constexpr Befehlszeile Menueschluss() { return {Zeilenart::Menueende, MenueEnde,
 constexpr std::string_view TerminHilfe = " Auflistung der frühesten/spätesten Termine"_cp;
 constexpr std::string_view BalkenHilfe = " Grafische Ausgabe des GANTT-Balkenplanes"_cp;
 constexpr std::string_view DarstellungHilfe = " Darstellungsart: Woche oder 5 Tage"_cp;
-
-Befehlsausgang BalkenBildschirm(Planerprogramm& pp) {
-    BalkenplanAnzeigen(pp.planer, pp.planer.konfiguration.Darstellungsart);
-    return Weiter;
-}
-Befehlsausgang BalkenDruck(Planerprogramm& pp) {
-    BalkenplanDrucken(pp, pp.planer.konfiguration.Darstellungsart);
-    return Weiter;
-}
-Befehlsausgang VerschiebungBildschirm(Planerprogramm& pp) {
-    ZeitverschiebungenZeigen(pp.planer, AusgabeBildschirm);
-    return Weiter;
-}
-Befehlsausgang VerschiebungDruck(Planerprogramm& pp) {
-    ZeitverschiebungenZeigen(pp.planer, AusgabeDrucker);
-    return Weiter;
-}
-Befehlsausgang VerzeichnisBefehl(Planerprogramm& pp) {
-    VerzeichnisprogrammStarten(pp);
-    return Weiter;
-}
-Befehlsausgang EndeBefehl(Planerprogramm& pp) {
-    PlanerprogrammBeenden(pp);
-    return Weiter;
-}
 
 const Befehlszeile Zeilen[] = {
     Titel(100, "#Anlegen"_cp, " Erfassen und Ändern der Daten"_cp),

@@ -450,6 +450,7 @@ TEST_F(Befehle, KalenderdialogMitNBeendetDasProgramm) {
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
     EXPECT_FALSE(projekt().Geladen());
+    EXPECT_FALSE(EndeAngefordert());  // the choice came back as the command's outcome, not as a signal
 }
 
 // The menu commands of the schedule list and the protocols (201, 301, 303,
