@@ -1,6 +1,8 @@
 #include "kalender/kalenderprogramm.hpp"
 
 #include "basis/kalenderordner.hpp"
+#include "basis/landcodes.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "kalender/aenderungsdialog.hpp"
@@ -98,26 +100,38 @@ void Beenden(Kalenderprogramm& kp) {
 // A command of the menu that does not end the program; what it reports
 // it has shown itself.
 template <auto Aktion>
-bool Arbeiten(Kalenderprogramm& kp) {
+Kalenderbefehlsausgang Arbeiten(Kalenderprogramm& kp) {
     Aktion(kp);
-    return false;
+    return {};
 }
 
-bool Zeigen(Kalenderprogramm& kp) {
+Kalenderbefehlsausgang Zeigen(Kalenderprogramm& kp) {
     KalenderAnzeigen(kp, false);
-    return false;
+    return {};
 }
+
+// Loading and saving confirm on the status line what went through.
+Kalenderbefehlsausgang Laden(Kalenderprogramm& kp) {
+    if (KalenderLesen(kp)) return {"Kalender " + kp.kal.JahrText + " geladen"};
+    return {};
+}
+
+Kalenderbefehlsausgang Speichern(Kalenderprogramm& kp) {
+    if (KalenderSichern(kp)) return {"Kalender " + kp.kal.JahrText + " gespeichert"};
+    return {};
+}
+
+Kalenderbefehlsausgang Ende(Kalenderprogramm& kp) { return {{}, EndeBestaetigt(kp)}; }
 
 const Kalenderbefehlszeile Befehlszeilen[] = {
     {kalenderbefehl::Neu, "#Neu", " Kalender neu anlegen", false, true, Arbeiten<KalenderAufbauen>},
     {kalenderbefehl::Aendern, "#Ändern"_cp, " Kalender ändern", false, true, Arbeiten<KalenderAendern>},
-    {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Arbeiten<KalenderLesen>},
-    {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true,
-     Arbeiten<KalenderSichern>},
+    {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Laden},
+    {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true, Speichern},
     {kalenderbefehl::Zeigen, "#Zeigen", " Zeigt eine Kalender-Übersicht"_cp, true, true, Zeigen},
     {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true,
      Arbeiten<KalenderDrucken>},
-    {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, EndeBestaetigt},
+    {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, Ende},
 };
 
 Menuetabelle KalenderMenueAufbauen() {
@@ -166,6 +180,17 @@ Melder KalenderMelder(Kalenderprogramm& kp) {
 
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
+}
+
+void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status) {
+    const std::int16_t start = status;
+    const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
+    for (;;) {
+        status = start;
+        Eingabefeld(kp.bild, text, breite, art, status);
+        if (status != eingabecode::F(1)) return;
+        GeheZu(kp.bild, x, y);
+    }
 }
 
 void ArbeitsmodusBeginnen(Kalenderprogramm& kp) {
@@ -228,21 +253,26 @@ bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
     const Kalenderbefehlszeile* zeile = KalenderBefehl(befehl);
     if (zeile == nullptr || !zeile->arbeitsmodus) return false;
     ArbeitsmodusBeginnen(kp);
-    zeile->aktion(kp);
+    const std::string hinweis = zeile->aktion(kp).hinweis;
     ArbeitsmodusBeenden(kp);
+    kp.hinweisSteht = !hinweis.empty();
+    if (kp.hinweisSteht) Hinweis(kp.bild, hinweis);
     return true;
 }
 
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
         if (EndeAngefordert()) break;
-        TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
+        if (!kp.hinweisSteht) TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const KitEreignis e = NaechstesKitEreignis(kp.kit);
+        // The notice stays until the next input.
+        if (kp.hinweisSteht) StatuszeileFuellen(kp.kit);
+        kp.hinweisSteht = false;
         if (e.art != ereignisart::Menuebefehl) continue;
         const Kalenderbefehlszeile* zeile = KalenderBefehl(e.kommando);
         if (zeile == nullptr) continue;
         if (zeile->arbeitsmodus) KalenderbefehlAusfuehren(kp, e.kommando);
-        else if (zeile->aktion(kp)) break;
+        else if (zeile->aktion(kp).programmEnde) break;
     }
     Beenden(kp);
 }
