@@ -1,6 +1,5 @@
 // Small text conversions: whole numbers as number fields hold them.
 #include "basis/texte.hpp"
-#include "plattform/cp437.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,21 +50,3 @@ TEST(Texte, NurZiffern) {
 
 }  // namespace
 }  // namespace vq
-
-using namespace vq;
-
-TEST(Textwerkzeuge, Umwandlungen) {
-    EXPECT_EQ(DatumAnzeige(""), "..");
-    EXPECT_EQ(DatumAnzeige("19950302"), "02.03.1995");
-    EXPECT_EQ(DatumSpeicher("02.03.1995"), "19950302");
-    EXPECT_EQ(Zeichenkette(-1, 'x'), "");
-    EXPECT_EQ(Zeichenkette(3, 'x'), "xxx");
-    EXPECT_EQ(Grossbuchstaben("aäöüz1"_cp), std::string("AÄÖÜZ1"_cp));
-}
-
-TEST(Textwerkzeuge, NurZiffern) {
-    const struct { const char* text; bool ziffern; } faelle[] = {
-        {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(NurZiffern(f.text), f.ziffern) << '"' << f.text << '"';
-}

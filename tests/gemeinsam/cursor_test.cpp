@@ -10,7 +10,7 @@
 using namespace vq;
 using vq::test::BildschirmTest;
 
-TEST_F(BildschirmTest, CursorVersteckenSetztIhnUnterDenSchirm) {
+TEST_F(BildschirmTest, CursorVersteckenSetztIhnUnterDieLetzteZeile) {
     GeheZu(b, 20, 10);
     CursorVerstecken(b);
     EXPECT_EQ(v.HardwareY(), 26);
