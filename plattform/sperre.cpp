@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -128,6 +129,18 @@ bool SperrinhaltLesen(std::string_view inhalt, Sperrinhaber& wer) {
 }
 
 Sperre::~Sperre() { Freigeben(); }
+
+Sperre::Sperre(Sperre&& andere) noexcept : fd_(andere.fd_), pfad_(std::move(andere.pfad_)) { andere.fd_ = -1; }
+
+Sperre& Sperre::operator=(Sperre&& andere) noexcept {
+    if (this != &andere) {
+        Freigeben();
+        fd_ = andere.fd_;
+        pfad_ = std::move(andere.pfad_);
+        andere.fd_ = -1;
+    }
+    return *this;
+}
 
 bool Sperre::Festhalten(const std::string& pfad, const Sperrinhaber& ich) {
     const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -41,6 +41,8 @@ public:
     ~Sperre();
     Sperre(const Sperre&) = delete;
     Sperre& operator=(const Sperre&) = delete;
+    Sperre(Sperre&& andere) noexcept;
+    Sperre& operator=(Sperre&& andere) noexcept;
 
     // Tries to take the lock file dosName; for Belegt and Verwaist the
     // holder is given, for Fehler the error number.

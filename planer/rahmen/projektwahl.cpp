@@ -250,6 +250,7 @@ void ProjektWaehlen(Planerprogramm& pp) {
             StammdatenDialog(pp, false);
         }
         if (!ProjektLaden(pl, nummer)) continue;
+        b.KopfzeileZusatz = pl.NurLesen ? "Projekt " + nummer + " nur lesen" : "";
         KalenderLaden(pp);
         return;
     }
