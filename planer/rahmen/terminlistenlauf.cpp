@@ -150,7 +150,7 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
     Plandaten pl(kanal);
     KonfigurationAuswerten(pl.konfiguration, system, false);
     PlanerZustandSetzen(pl);
-    pl.tage.Anlegen();
+    KalenderTabellenAnlegen(pl);
     if (!Laden(pl, aufruf.projekt, kanal) || !Berechnen(pl, kanal)) return 1;
     aus << Ausgabe(pl, aufruf.csv, FirmenzeilenAuswerten(system), heute);
     aus.flush();

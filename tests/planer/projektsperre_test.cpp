@@ -56,7 +56,7 @@ TEST_F(Projektsperre, ZweiterDarfNurAnsehen) {
 
     b.kp.kopflos.Tippen("n");
     EXPECT_FALSE(ProjektLaden(b.pl, "P"));  // not opened at all
-    EXPECT_FALSE(b.pl.netz.ProjektGeladen);
+    EXPECT_FALSE(b.pl.projekt.Geladen());
 
     b.kp.kopflos.Tippen("j");
     ASSERT_TRUE(ProjektLaden(b.pl, "P"));
