@@ -17,6 +17,7 @@
 #include "planer/kern/satzdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
 
@@ -54,6 +55,8 @@ struct Plandaten {
     // The plan files as the last load or save left them: a save finds
     // out whether someone else replaced them since.
     std::vector<Dateistand> geladeneStaende;
+    Sperre sperre;          // held while the project is open for work
+    bool NurLesen = false;  // open to look only: nothing of it is written
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it

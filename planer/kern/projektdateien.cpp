@@ -12,6 +12,7 @@
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/projektsperre.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -272,7 +273,15 @@ bool ProjektSchreiben(Plandaten& pl) {
     const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
     for (const auto& [name, inhalt] : pl.umnumerierteSicherungen) dateien.push_back({name, inhalt});
-    if (!dateien.empty() && !ProjektdateienSchreiben(pl, dateien)) return false;
+    if (!dateien.empty()) {
+        if (NurLesenGemeldet(pl)) return true;  // looked at only: its changes are not kept
+        if (plan && !UeberschreibenErlaubt(pl)) {
+            pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer + " wurde nicht gespeichert.");
+            return false;
+        }
+        if (!ProjektdateienSchreiben(pl, dateien)) return false;
+        if (plan) pl.geladeneStaende = Dateistaende(Plandateien(pl));
+    }
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
     n.DatenGeaendert = false;
@@ -288,6 +297,8 @@ bool ProjektSichern(Plandaten& pl) {
 }
 
 void ProjektFreigeben(Plandaten& pl) {
+    ProjektEntsperren(pl);
+    pl.geladeneStaende.clear();
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
@@ -349,9 +360,14 @@ bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satz
     return l != Lesen::Fehler;
 }
 
-bool ProjektLaden(Plandaten& pl, std::string_view nummer) {
+bool ProjektLaden(Plandaten& pl, std::string_view nummer, Zugriff zugriff) {
     pl.Projektnummer = std::string(nummer);
     ProjektdateinamenSetzen(pl);
+    if (zugriff == Zugriff::Bearbeiten ? !ProjektSperren(pl) : (ProjektEntsperren(pl), false)) {
+        ProjektFreigeben(pl);
+        return false;
+    }
+    if (zugriff == Zugriff::Lesen) pl.NurLesen = true;
     if (!ProjektdateienLesen(pl)) {
         ProjektFreigeben(pl);
         return false;

@@ -91,11 +91,16 @@ bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& d
 // The notice that a project file cannot be read: its name and the error.
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler);
 
-// Opens project `nummer`: Projektnummer, file names, the four files, the
-// master data and the calendar proposals. The project is read (marking it
-// ready is left to the caller, which loads the calendar next).
-// False when a file could not be read (nothing is open then).
+// How a project is opened: for work (its lock is taken, see
+// projektsperre.hpp) or only to be read by a run that writes nothing.
+enum class Zugriff { Bearbeiten, Lesen };
+
+// Opens project `nummer`: Projektnummer, file names, the lock, the four
+// files, the master data and the calendar proposals. The project is read
+// (marking it ready is left to the caller, which loads the calendar next).
+// False when a file could not be read or the user chose not to open a
+// project another planner works on (nothing is open then).
 // Pre: ProjektnummerGueltig(nummer); no changed project is open.
-bool ProjektLaden(Plandaten& pl, std::string_view nummer);
+bool ProjektLaden(Plandaten& pl, std::string_view nummer, Zugriff zugriff = Zugriff::Bearbeiten);
 
 }  // namespace vq

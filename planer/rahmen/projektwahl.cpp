@@ -254,6 +254,7 @@ Projektwahl ProjektWaehlen(Planerprogramm& pp) {
             StammdatenDialog(pp, false);
         }
         if (!ProjektLaden(pl, nummer)) continue;
+        b.KopfzeileZusatz = pl.NurLesen ? "Projekt " + nummer + " nur lesen" : "";
         return KalenderLaden(pp);
     }
     return Projektwahl::Abgebrochen;

@@ -71,7 +71,7 @@ bool Laden(Plandaten& pl, const std::string& nummer, Fehlerkanal& kanal) {
                     NativerPfad(pl.Aktivitaetendatei) + ")");
         return false;
     }
-    if (!ProjektLaden(pl, nummer)) return false;
+    if (!ProjektLaden(pl, nummer, Zugriff::Lesen)) return false;  // reads only: no lock
     // Without master data the calendar is the one of the site's country (FTLAND).
     if (OhneEndLeerzeichen(pl.LandVorgabe).empty()) pl.LandVorgabe = pl.StandardLand;
     KalenderverzeichnisBestimmen(pl);

@@ -504,7 +504,8 @@ TEST_F(Laden, KleingeschriebeneDateienBehaltenBeimSichernIhrenNamen) {
     AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 3));
     VorgaengerAnhaengen(pl.netz, 1, 2);
     ASSERT_TRUE(ProjektSichern(pl));
-    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"netk.knt", "netk.zgr", "NETK.FIX", "NETK.ZUS"}));
+    // The lock of the open project stands beside its files until it is released.
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"netk.knt", "netk.zgr", "NETK.FIX", "NETK.ZUS", "NETK.LCK"}));
     EXPECT_EQ(KntLesen(Datei("netk.knt")), (std::vector<Erwartet>{{1, "a", 1, 0}, {2, "b", 3, 0}}));
     EXPECT_EQ(Datei("netk.zgr"), Link(1, 2));
 }
@@ -665,6 +666,7 @@ protected:
         for (int l = 0; l < links; ++l) VorgaengerAnhaengen(pl.netz, 1, 2);
         ASSERT_TRUE(VorgabeSetzen(pl.netz, 1, "19950103", ""));
         pl.projekt.Gelesen();
+        pl.geladeneStaende.clear();  // a plan made in memory, not loaded from the files
     }
 };
 
