@@ -1,0 +1,36 @@
+#include "austausch/textpruefung.hpp"
+
+#include "plattform/cp437.hpp"
+
+namespace vq {
+
+int UngueltigeUtf8Zeile(std::string_view text) {
+    int zeile = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\n') ++zeile;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t anfang = i;
+        const char32_t c = Utf8Dekodieren(text, i);
+        const std::size_t laenge = i - anfang;
+        const bool zuLang = (laenge == 2 && c < 0x80) || (laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000);
+        if (c == 0xFFFD && text.substr(anfang, 3) != "\xEF\xBF\xBD") return zeile;
+        if (zuLang || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return zeile;
+    }
+    return 0;
+}
+
+bool NachCp437(std::string_view utf8, std::string& cp437) {
+    cp437.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int b = Cp437Byte(Utf8Dekodieren(utf8, i));
+        if (b < 0) return false;
+        cp437.push_back(static_cast<char>(b));
+    }
+    return true;
+}
+
+}  // namespace vq
