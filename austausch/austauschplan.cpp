@@ -23,7 +23,9 @@ std::string Arbeitstagdatum(const Plandaten& pl, std::int32_t n) {
     return n >= 1 && n <= pl.tage.AnzahlArbeitstage() ? IsoVon(pl.tage.Arbeitstag(n)) : std::string();
 }
 
-// The schedule dates of an activity; false when one lies outside the calendar.
+// The schedule dates of an activity; false when the earliest ones lie
+// outside the calendar (the latest ones may, where constraints conflict:
+// they stay empty then).
 bool TermineSetzen(const Plandaten& pl, const Aktivitaet& a, Austauschaktivitaet& z) {
     const auto letzter = [&](std::int32_t anfang, std::int32_t ende) { return a.Dauer > 0 ? ende - 1 : anfang; };
     z.faz = Arbeitstagdatum(pl, a.FAZTag);
@@ -32,7 +34,8 @@ bool TermineSetzen(const Plandaten& pl, const Aktivitaet& a, Austauschaktivitaet
     z.sez = Arbeitstagdatum(pl, letzter(a.SAZTag, a.SEZTag));
     z.puffer = a.Puffer;
     z.kritisch = Kritisch(a, pl.konfiguration.KritischerPuffer);
-    return !z.faz.empty() && !z.fez.empty() && !z.saz.empty() && !z.sez.empty();
+    if (z.saz.empty() || z.sez.empty()) z.saz = z.sez = "";
+    return !z.faz.empty() && !z.fez.empty();
 }
 
 Austauschaktivitaet AktivitaetVon(Plandaten& pl, const Aktivitaet& a) {

@@ -26,7 +26,9 @@ struct Austauschaktivitaet {
     std::string ort;                     // where a reader found it ("Zeile 4", "Task UID 7")
     // The schedule (exports of a calculated plan): the first and the last
     // working day of the earliest and the latest position (a duration of 0
-    // ends on its start day), the float and the critical mark.
+    // ends on its start day), the float and the critical mark. The latest
+    // ones are empty when they lie before the loaded calendar (negative
+    // float from a latest end that cannot be kept).
     std::string faz, fez, saz, sez;
     int puffer = 0;
     bool kritisch = false;

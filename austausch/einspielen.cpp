@@ -36,12 +36,12 @@ bool AktivitaetPruefen(const Austauschaktivitaet& a, Aktivitaet& akt, Textzeilen
         return fehler = Fehler(a, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen"), false;
     std::string name;
     if (!NachCp437(a.name, name))
-        return fehler = Fehler(a, "Bezeichnung: ein Zeichen fehlt im PC-Zeichensatz (Codepage 437)"), false;
+        return fehler = Fehler(a, "Bezeichnung: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
     if (name.size() > BezeichnungLaenge) return fehler = Fehler(a, "Bezeichnung: höchstens 20 Zeichen"), false;
     if (a.texte.size() > ZusatztextZeilen) return fehler = Fehler(a, "Zusatztext: höchstens 5 Zeilen"), false;
     for (std::size_t i = 0; i < a.texte.size(); ++i) {
         if (!NachCp437(a.texte[i], zeilen[i]))
-            return fehler = Fehler(a, "Zusatztext: ein Zeichen fehlt im PC-Zeichensatz (Codepage 437)"), false;
+            return fehler = Fehler(a, "Zusatztext: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
         if (zeilen[i].size() > ZusatztextLaenge)
             return fehler = Fehler(a, "Zusatztext: höchstens 60 Zeichen je Zeile"), false;
     }
@@ -156,7 +156,7 @@ bool ArbeitsmittelAufbauen(Plandaten& pl, const Austauschplan& plan, Arbeitsmitt
     for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         for (const std::string& m : a.arbeitsmittel) {
             std::string name;
-            if (!NachCp437(m, name)) return fehler = Fehler(a, "Arbeitsmittel: ein Zeichen fehlt im PC-Zeichensatz"), false;
+            if (!NachCp437(m, name)) return fehler = Fehler(a, "Arbeitsmittel: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
             if (OhneEndLeerzeichen(name).empty()) continue;
             if (name.size() > ArbeitsmittelNameLaenge)
                 return fehler = Fehler(a, "Arbeitsmittel: höchstens 15 Zeichen: " + m), false;

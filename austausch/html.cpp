@@ -21,7 +21,9 @@ std::string Maskiert(const std::string& s) {
     return a;
 }
 
-std::string Deutsch(const std::string& iso) { return iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4); }
+std::string Deutsch(const std::string& iso) {
+    return iso.size() == 10 ? iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4) : std::string("–");
+}
 
 const char* const Monate[] = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."};
 
@@ -82,7 +84,7 @@ std::string Diagramm(const Austauschplan& plan) {
     for (int pos : plan.terminfolge) {
         const Austauschaktivitaet& a = plan.aktivitaeten[static_cast<std::size_t>(pos)];
         const std::int64_t anfang = *TagesnummerVonIso(a.faz), ende = *TagesnummerVonIso(a.fez) + (a.dauer > 0 ? 1 : 0);
-        const std::int64_t spaet = *TagesnummerVonIso(a.sez) + (a.dauer > 0 ? 1 : 0);
+        const std::int64_t spaet = a.sez.empty() ? ende : *TagesnummerVonIso(a.sez) + (a.dauer > 0 ? 1 : 0);
         s += Textelement(4, y + 13, std::to_string(a.nr) + " " + a.name);
         if (spaet > ende)
             s += Rechteck(r.X(ende), y + html::Balkenoben + html::Balkenhoehe / 2 - 1, r.X(spaet) - r.X(ende), 3, html::Puffer);

@@ -26,7 +26,8 @@ int UngueltigeUtf8Zeile(std::string_view text) {
 bool NachCp437(std::string_view utf8, std::string& cp437) {
     cp437.clear();
     for (std::size_t i = 0; i < utf8.size();) {
-        const int b = Cp437Byte(Utf8Dekodieren(utf8, i));
+        const char32_t c = Utf8Dekodieren(utf8, i);
+        const int b = c < 0x20 ? -1 : Cp437Byte(c);  // control characters are no text
         if (b < 0) return false;
         cp437.push_back(static_cast<char>(b));
     }

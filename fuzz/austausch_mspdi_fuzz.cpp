@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         fuzz::Pruefen(!fehler.empty(), "ein Lesefehler hat einen Grund");
         return 0;
     }
-    fuzz::Pruefen(text.find("<!DOCTYPE") == std::string_view::npos || text.find("<Project") == std::string_view::npos ||
-                      text.find("<!DOCTYPE") > text.find("<Project"),
-                  "keine Dokumenttyp-Deklaration angenommen");
-    for (const Austauschaktivitaet& a : plan.aktivitaeten)
+    // Nothing is expanded: no text read is longer than the whole input.
+    for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         fuzz::Pruefen(a.ort.rfind("Task UID ", 0) == 0 && a.dauer >= 0, "jeder Vorgang mit Ort und Dauer");
+        fuzz::Pruefen(a.name.size() <= groesse, "keine Entitaet erweitert");
+        for (const std::string& z : a.texte) fuzz::Pruefen(z.size() <= groesse, "keine Entitaet erweitert");
+    }
     fuzz::StillerKanal kanal;
     Plandaten pl(kanal);
     if (!NetzplanAufbauen(pl, plan, fehler)) {

@@ -82,7 +82,7 @@ TEST_F(Austauschtest, ImportfehlerNennenZeileUndGrundUndSchreibenNichts) {
          "q.csv: Zeile 72: Datum-Vorgaben können nur zu max. 70 Aktivitäten erfaßt werden!"},
         {"Latin-1", "1;A;1;;2027-01-04;;;\r\n2;Gr\xF6\xDF" "e;1;;;;;\r\n", "q.csv: Zeile 3: kein gültiges UTF-8 (die Datei muss UTF-8 sein)"},
         {"Zeichen außerhalb CP437", "1;A \xE2\x82\xAC;1;;2027-01-04;;;\r\n",
-         "q.csv: Zeile 2: Bezeichnung: ein Zeichen fehlt im PC-Zeichensatz (Codepage 437)"},
+         "q.csv: Zeile 2: Bezeichnung: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"},
         {"Felder fehlen", "1;A;1\r\n", "q.csv: Zeile 2: 3 Felder statt 8"},
         {"offenes Anführungszeichen", "1;\"A;1;;;;;\r\n", "q.csv: Zeile 2: Anführungszeichen nicht geschlossen"},
     };
