@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"

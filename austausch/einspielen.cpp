@@ -5,7 +5,7 @@
 #include <map>
 
 #include "austausch/textpruefung.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"

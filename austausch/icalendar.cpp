@@ -1,6 +1,6 @@
 #include "austausch/icalendar.hpp"
 
-#include "gemeinsam/icalendar.hpp"
+#include "basis/icalendar.hpp"
 
 namespace vq {
 

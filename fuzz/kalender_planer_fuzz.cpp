@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "basis/kalenderdatei.hpp"
 #include "fuzz/fuzzhilfe.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/termine.hpp"

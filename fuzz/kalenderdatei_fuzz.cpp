@@ -5,10 +5,10 @@
 // each Sunday, as the calendar tool's own reader sees them.
 #include <cstdint>
 
+#include "basis/kalenderdatei.hpp"
+#include "basis/kalendertag.hpp"
 #include "fuzz/fuzzhilfe.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/kalendertag.hpp"
+#include "kalender/kern/feiertage.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace vq;

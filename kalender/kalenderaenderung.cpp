@@ -1,6 +1,6 @@
 #include "kalender/kalenderaenderung.hpp"
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 
 namespace vq {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "kalender/jahreskalender.hpp"
+#include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
@@ -157,8 +157,7 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     AttributWeiss(kp.bild);
     kp.bild.Kopfzeile = " Kalender drucken";
     ArbeitsflaecheLoeschen(kp.bild);
-    std::int16_t eingabestatus = 0;
-    DruckerVoreinstellung(kp.bild, kp.konf, eingabestatus);
+    DruckerVoreinstellung(kp.bild, kp.konf);
     Fenster(kp.bild, 1, 1, 80, 25);
     Druckausgabe a;
     a.inDatei = kp.konf.DruckerArt == '0';

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/konfiguration.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/konfiguration.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
-#include "kalender/jahreskalender.hpp"
+#include "kalender/kern/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
 #include "oberflaeche/menue.hpp"

@@ -171,6 +171,12 @@ bool Terminal::Starten() {
     keypad(stdscr, FALSE);  // the bytes are decoded here
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
+    // Fresh from newterm, curses flushes its output at every cursor move
+    // (dozens of write calls a key); once it has been through an end and
+    // a restart it sends each update in one write.
+    refresh();
+    endwin();
+    refresh();
     if (!KeineFarben() && has_colors() && start_color() == OK)
         tiefe_ = COLORS >= 16 ? Farbtiefe::Sechzehn : Farbtiefe::Acht;
     else

@@ -8,7 +8,7 @@
 
 #include "kalender/kalenderaufruf.hpp"
 #include "kalender/kalenderprogramm.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 #include "plattform/plattform.hpp"
 
 int main(int argc, char** argv) {

@@ -3,9 +3,9 @@
 // when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
 
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
+#include "planer/kern/demoprojekt.hpp"
 #include "planer/rahmen/austauschlauf.hpp"
-#include "planer/rahmen/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 
@@ -328,6 +328,12 @@ int ArbeitstagStill(const Tagestabellen& t, std::string_view d) {
     int j = 0, mt = 0;
     if (d.size() != 8 || !Zahlwert(d.substr(2, 2), j) || !Zahlwert(d.substr(4, 4), mt)) return 0;
     return t.ArbeitstagSuchen(j, mt);
+}
+
+std::string SpeicherdatumAus(const Zeitpunkt& z) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);
+    return puffer;
 }
 
 }  // namespace vq

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plattform/uhr.hpp"
+
 namespace vq {
 
 struct Plandaten;
@@ -121,5 +123,8 @@ std::string VorgabeDatum(Plandaten& pl, std::int16_t nr, int art);
 // Working-day position of a Speicherdatum without any message or status
 // (0 when malformed or not a loaded working day). Used by the calculation.
 int ArbeitstagStill(const Tagestabellen& t, std::string_view speicherdatum);
+
+// The Speicherdatum (YYYYMMDD) of a point in time.
+std::string SpeicherdatumAus(const Zeitpunkt& z);
 
 }  // namespace vq

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/kalenderordner.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "basis/kalenderordner.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/dateien.hpp"
 

@@ -5,9 +5,10 @@
 // program's state (masken/planer.hpp) adds the screen and the entry buffers.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
@@ -42,6 +43,9 @@ struct Plandaten {
     std::string Vorgabendatei;
     std::string Zusatztextdatei;
     Arbeitsmitteldateien arbeitsmittel;  // the open project's resource files, when open
+    // Comparison backups renumbered along with the plan (file name -> new
+    // bytes); written in the plan's next save set, dropped with the plan.
+    std::map<std::string, std::string> umnumerierteSicherungen;
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it

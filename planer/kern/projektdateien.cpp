@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/texte.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "basis/texte.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -403,8 +403,10 @@ bool ProjektSichern(Plandaten& pl) {
                    {pl.Zusatztextdatei, zusatztexte}};
     const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
+    for (const auto& [name, inhalt] : pl.umnumerierteSicherungen) dateien.push_back({name, inhalt});
     if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
     pl.arbeitsmittel.Verwerfen();
+    pl.umnumerierteSicherungen.clear();
     n.DatenGeaendert = false;
     n.ProjektGeladen = false;
     return true;
@@ -413,6 +415,7 @@ bool ProjektSichern(Plandaten& pl) {
 void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
+    pl.umnumerierteSicherungen.clear();
     pl.netz.ProjektGeladen = false;
     pl.netz.ProjektBereit = false;
     pl.netz.DatenGeaendert = false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 

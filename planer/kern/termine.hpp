@@ -24,7 +24,7 @@ class Tagestabellen;
 // a cycle, a plan without any date constraint, and a constraint date that
 // is not a working day of the loaded calendar (this one with a notice that
 // names the activity and the date). Reads each link once: O(activities + links).
-// Pre: Eingabestatus is 0; the calculation is never cancelled.
+// The calculation is never cancelled.
 void TermineBerechnen(Plandaten& pl);
 
 // Calendar position of working day n; beyond the last working day the last

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 

@@ -5,6 +5,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"
@@ -17,7 +18,6 @@ namespace vq {
 namespace {
 
 constexpr std::uint8_t Normal = 15;
-constexpr std::int16_t Abgebrochen = 99;
 constexpr int DialogZeile = 4, AktivitaetenZeile = 5;
 constexpr std::string_view Zeilenende = "\r\n";
 constexpr std::string_view Seitentitel = "    Graphik drucken                     ";
@@ -44,9 +44,9 @@ char JaNeinLesen(Planer& pl) {
     Text(pl, 10, DialogZeile, "Druck Anfang bis Ende? J/N               ");
     for (;;) {
         std::string antwort;
-        pl.Eingabestatus = 0;
-        FeldLesen(pl.bildschirm, 37, DialogZeile, 1, 'G', antwort, pl.Eingabestatus);
-        if (pl.Eingabestatus != eingabecode::Fertig) return 0;
+        std::int16_t status = 0;
+        FeldLesen(pl.bildschirm, 37, DialogZeile, 1, 'G', antwort, status);
+        if (status != eingabecode::Fertig) return 0;
         if (antwort == "J" || antwort == "N") return antwort[0];
     }
 }
@@ -55,9 +55,9 @@ char JaNeinLesen(Planer& pl) {
 bool DatumLesen(Planer& pl, int spalte, std::string& datum) {
     for (;;) {
         Text(pl, spalte, DialogZeile, datum);
-        pl.Eingabestatus = 0;
-        FeldLesen(pl.bildschirm, spalte, DialogZeile, 10, 'D', datum, pl.Eingabestatus);
-        if (pl.Eingabestatus != eingabecode::Fertig) return false;
+        std::int16_t status = 0;
+        FeldLesen(pl.bildschirm, spalte, DialogZeile, 10, 'D', datum, status);
+        if (status != eingabecode::Fertig) return false;
         if (AnzeigedatumPruefen(pl, datum)) return true;
     }
 }
@@ -109,9 +109,9 @@ bool DatumsbereichLesen(Planer& pl, Balkendruck& d) {
 // A number field of four places; 0 when it holds no number. False when it was left.
 bool NummerLesen(Planer& pl, int spalte, std::int16_t& nummer) {
     std::string text;
-    pl.Eingabestatus = 0;
-    FeldLesen(pl.bildschirm, spalte, AktivitaetenZeile, 4, 'I', text, pl.Eingabestatus);
-    if (pl.Eingabestatus != eingabecode::Fertig) return false;
+    std::int16_t status = 0;
+    FeldLesen(pl.bildschirm, spalte, AktivitaetenZeile, 4, 'I', text, status);
+    if (status != eingabecode::Fertig) return false;
     std::string t;
     for (char c : text)
         if (c != ' ') t += c;
@@ -143,7 +143,6 @@ Weiter Dialogdurchlauf(Planer& pl, Balkenplanauftrag& a, std::int32_t grundlaeng
     d.Druckzeilenlaenge = grundlaenge;
     d.Druckbeginn = 0;
     d.Druckende = d.Druckspanne = grundlaenge - Druckzeilenkopf - 1;
-    pl.Eingabestatus = 0;
     hinweis = false;
     Text(pl, 10, 2, std::string("Länge Druckzeile = "_cp) + RechtsBuendig(std::to_string(grundlaenge), 4) + " Zeichen");
     const char antwort = JaNeinLesen(pl);
@@ -182,7 +181,6 @@ bool DruckdateiAnlegen(Planer& pl, Balkenplanauftrag& a) {
     for (int versuch = 0; versuch < 3 && !angelegt; ++versuch) angelegt = DateiSchreibenSicher(a.dateiname, "", &fehler);
     if (!angelegt) {
         Meldung(pl.bildschirm, 1, "Datei " + NativerPfad(a.dateiname) + "\r kann nicht erstellt werden\r" + FehlerText(fehler));
-        pl.Eingabestatus = Abgebrochen;
         return false;
     }
     if (k.DruckerArt == '0') {
@@ -360,11 +358,10 @@ bool BalkenplanVorbereiten(Planer& pl, Balkenplanauftrag& a, int darstellungsart
     std::int32_t laenge = pl.Druckzeilenlaenge;
     if (Wochen(d)) laenge = Kalenderlaenge(pl, laenge);
     const std::int32_t grundlaenge = Grundlaenge(laenge);
-    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration, pl.Eingabestatus);
+    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);  // Esc in the presets: the print goes on
     Fenster(pl.bildschirm, 1, 1, 80, 25);
     a.bericht.Druckervariante = pl.konfiguration.Druckervariante;  // as the presets now have them
     a.bericht.LinkerRand = pl.konfiguration.LINKRD;
-    if (pl.Eingabestatus == Abgebrochen) pl.Eingabestatus = 0;  // Esc in the presets: the print goes on
     Kontrollpunkt(pl, 2);
     bool hinweis = false;
     for (Weiter w = Weiter::Neustart; w != Weiter::Ja;) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "basis/texte.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/texte.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"

@@ -11,7 +11,7 @@
 #include "austausch/icalendar.hpp"
 #include "austausch/mspdi.hpp"
 #include "austausch/taskjuggler.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"

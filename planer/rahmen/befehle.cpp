@@ -75,7 +75,7 @@ void SicherungLoeschenBefehl(Planerprogramm& pp) {
 
 void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
-    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
+    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration);
     BefehlBeenden(pp);
 }
 

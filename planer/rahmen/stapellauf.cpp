@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "gemeinsam/konfiguration.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/konfiguration.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 
 using namespace vq;
 

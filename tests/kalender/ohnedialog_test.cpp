@@ -1,4 +1,4 @@
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 

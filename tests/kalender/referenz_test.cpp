@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "gemeinsam/kalenderdatei.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "kalender/kern/feiertage.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/kalender/kalenderfixture.hpp"
 #include "tests/kalender/kalenderreferenz.hpp"

@@ -8,6 +8,7 @@
 
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
+#include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/druckseiten.hpp"
@@ -174,7 +175,7 @@ TEST_F(Balkendrucken, DruckdateiNichtMoeglich) {
     EXPECT_NE(bild.find(" kann nicht erstellt werden"), std::string::npos) << bild;
     tasten().Tippen("jj").Drueck(Enter);
     Drucken();  // ends after the notice
-    EXPECT_EQ(pl().Eingabestatus, 99);
+    EXPECT_TRUE(TermineBereit(pl()));  // the failed file leaves nothing for the next screen
     EXPECT_FALSE(DateiExistiert("FEHLT/NETP1.DRU"));
 }
 

@@ -843,7 +843,6 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
         EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
         EXPECT_EQ(pl.tage.AnzahlKalendertage(), 0);
         EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
-        EXPECT_EQ(pl.Eingabestatus, 999);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "kalender/jahrtext.hpp"
+#include "kalender/kern/jahrtext.hpp"
 
-#include "gemeinsam/bildschirm.hpp"
+#include "basis/texte.hpp"
 
 namespace vq {
 

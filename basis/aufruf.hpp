@@ -21,8 +21,9 @@
 
 namespace vq {
 
-// The version of the suite, as the planner's start screen shows it.
-inline constexpr std::string_view Suiteversion = "3.2";
+// The version of the suite, as the planner's start screen shows it; the
+// build sets it from the project's version (VQ_VERSION).
+inline constexpr std::string_view Suiteversion = VQ_VERSION;
 
 struct Programmbeschreibung {
     std::string_view name;   // "vq-kal"

@@ -1,13 +1,13 @@
-#include "planer/rahmen/demoprojekt.hpp"
+#include "planer/kern/demoprojekt.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
+#include "planer/kern/datum.hpp"
 #include "planer/kern/projektdateien.hpp"
-#include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 

@@ -1,5 +1,5 @@
 // Small text conversions: whole numbers as number fields hold them.
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 
 #include <gtest/gtest.h>
 

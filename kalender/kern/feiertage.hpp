@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kalender/jahreskalender.hpp"
+#include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kalender/kalendertag.hpp"
+#include "basis/kalendertag.hpp"
 
 namespace vq {
 

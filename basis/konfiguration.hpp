@@ -12,11 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "oberflaeche/palette.hpp"
-
 namespace vq {
-
-struct Bildschirm;
 
 // Stored DruckerModus codes: matrix printers "1"/"2", laser printers "3"/"4".
 inline constexpr char ModusEpsonFx = '1';
@@ -31,10 +27,13 @@ inline constexpr std::uint8_t VarianteLaserjetII = 2;
 inline constexpr std::uint8_t VarianteLaserjetIII = 3;
 inline constexpr std::uint8_t VarianteDiablo = 4;
 
-// The kit's colour palette when the OPTION line names none; a monochrome
-// display always gets palette 4.
-inline constexpr std::int16_t StandardFarbpalette = BlauePalette;
-inline constexpr std::int16_t MonochromFarbpalette = MonochromPalette;
+// The kit's colour palette when the OPTION line names none (the blue one); a
+// monochrome display always gets palette 4 (the kit checks both numbers).
+inline constexpr std::int16_t StandardFarbpalette = 0;
+inline constexpr std::int16_t MonochromFarbpalette = 4;
+
+// The reason when SYSTEM.VQ is not in the current directory.
+inline constexpr std::string_view KonfigurationFehlt = "Datei SYSTEM.VQ nicht gefunden";
 
 struct Konfiguration {
     // Directories: empty (the current directory), ending in "\" or a lone drive "X:".
@@ -89,9 +88,9 @@ void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool m
 bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund);
 
 // Fills konf from SYSTEM.VQ in the current directory (DRUDIR defaults to
-// TEMP and "\"). False when the file cannot be read: the reason is left as
-// the start error (Startfehler) and the caller ends the program.
-bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf);
+// TEMP and "\"). False when the file cannot be read, with the reason for
+// standard error in grund (for a missing file with how to make a workspace).
+bool KonfigurationEinlesen(Konfiguration& konf, bool monochrom, std::string& grund);
 
 // The new SYSTEM.VQ text: the old one without its DRUCK1 and LINKRD lines,
 // then the current DRUCK1 line and (margin above 0) the LINKRD line, then
@@ -99,11 +98,13 @@ bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf);
 // The text keeps its form: code page 437 or UTF-8, CR LF or LF.
 std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& konf);
 
+// How storing the printer presets went.
+enum class Druckvorgabenstand { Gespeichert, DateiFehlt, Fehlgeschlagen };
+
 // Stores the printer presets into SYSTEM.VQ: SYSTEM.NEU is written whole
-// and renamed over SYSTEM.VQ. A missing SYSTEM.VQ is reported and ends the
-// program (an end request); a failed write is reported and leaves the file
-// as it was. False in both cases.
-bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf);
+// and renamed over SYSTEM.VQ. A missing SYSTEM.VQ and a failed write (which
+// leaves the file as it was) give their message in grund.
+Druckvorgabenstand DruckvorgabenSchreiben(const Konfiguration& konf, std::string& grund);
 
 // The company lines at the top of a SYSTEM.VQ text (code page 437 or
 // UTF-8): the value (from column 8) of each leading line that begins with
@@ -113,10 +114,5 @@ std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt);
 // The company lines of SYSTEM.VQ in the current directory, read anew,
 // without a screen. False (no lines) when the file cannot be read.
 bool FirmenzeilenLesen(std::vector<std::string>& zeilen);
-
-// The company lines for a print header, read anew from SYSTEM.VQ. A missing
-// file is reported in the message box; gefunden is then false and the
-// header has no company lines.
-std::vector<std::string> Firmenzeilen(Bildschirm& b, bool& gefunden);
 
 }  // namespace vq

@@ -1,4 +1,4 @@
-#include "gemeinsam/icalendar.hpp"
+#include "basis/icalendar.hpp"
 
 namespace vq {
 

@@ -1,4 +1,4 @@
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 
 #include <algorithm>
 #include <charconv>

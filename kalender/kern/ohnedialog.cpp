@@ -1,10 +1,10 @@
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 #include <ostream>
 
-#include "gemeinsam/bildschirm.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/jahrtext.hpp"
+#include "basis/texte.hpp"
+#include "kalender/kern/feiertage.hpp"
+#include "kalender/kern/jahrtext.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/plattform.hpp"

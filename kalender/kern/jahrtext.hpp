@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gemeinsam/kalenderdatei.hpp"
+#include "basis/kalenderdatei.hpp"
 
 namespace vq {
 

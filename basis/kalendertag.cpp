@@ -1,4 +1,4 @@
-#include "kalender/kalendertag.hpp"
+#include "basis/kalendertag.hpp"
 
 #include <algorithm>
 #include <array>

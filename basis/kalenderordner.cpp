@@ -1,9 +1,9 @@
-#include "gemeinsam/kalenderordner.hpp"
+#include "basis/kalenderordner.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 
 namespace vq {
 

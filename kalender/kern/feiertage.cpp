@@ -1,4 +1,4 @@
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 
 #include <algorithm>
 #include <cstdio>

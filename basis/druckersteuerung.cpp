@@ -1,6 +1,6 @@
-#include "gemeinsam/druckersteuerung.hpp"
+#include "basis/druckersteuerung.hpp"
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 
 namespace vq {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "planer/kern/netzplan.hpp"
-#include "planer/masken/planer.hpp"
+#include "planer/kern/plandaten.hpp"
 #include "plattform/uhr.hpp"
 
 namespace vq {

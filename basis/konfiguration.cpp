@@ -1,11 +1,10 @@
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <utility>
 
-#include "gemeinsam/aufruf.hpp"
-#include "gemeinsam/bildschirm.hpp"
+#include "basis/texte.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/textdatei.hpp"
 
@@ -15,7 +14,6 @@ namespace {
 
 constexpr std::string_view Dateiname = "SYSTEM.VQ";
 constexpr std::string_view NeuerDateiname = "SYSTEM.NEU";
-constexpr std::string_view NichtGefunden = "Datei SYSTEM.VQ nicht gefunden";
 constexpr std::size_t Hoechstgroesse = 64 * 1024;  // far more than any SYSTEM.VQ holds
 constexpr std::string_view Endemarke = "ENDEVQ";
 constexpr std::size_t EinstellungMaxLaenge = 132;  // the settings reader looks no further
@@ -171,7 +169,7 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
 }
 
 std::string Lesegrund(int fehler) {
-    if (fehler == ENOENT) return std::string(NichtGefunden);
+    if (fehler == ENOENT) return std::string(KonfigurationFehlt);
     return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
@@ -207,14 +205,14 @@ void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool m
     for (const std::string_view zeile : TextZeilen(text)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
 }
 
-bool KonfigurationLesen(Bildschirm& b, Konfiguration& konf) {
+bool KonfigurationEinlesen(Konfiguration& konf, bool monochrom, std::string& grund) {
     std::string inhalt;
     if (int fehler = 0; !DateiLesen(Dateiname, inhalt, &fehler, Hoechstgroesse)) {
-        Startfehler(b.p, Lesefehler(fehler));
+        grund = Lesefehler(fehler);
         return false;
     }
     if (const std::string temp = UmgebungsWert("TEMP"); !temp.empty()) konf.DRUDIR = temp + "\\";
-    KonfigurationAuswerten(konf, inhalt, Monochrom(b));
+    KonfigurationAuswerten(konf, inhalt, monochrom);
     return true;
 }
 
@@ -250,22 +248,21 @@ std::string DruckvorgabenEinsetzen(std::string_view alt, const Konfiguration& ko
     return neu;
 }
 
-bool DruckvorgabenSpeichern(Bildschirm& b, const Konfiguration& konf) {
+Druckvorgabenstand DruckvorgabenSchreiben(const Konfiguration& konf, std::string& grund) {
     std::string alt;
     if (!DateiLesen(Dateiname, alt, nullptr, Hoechstgroesse)) {
-        Fehler(b, NichtGefunden);
-        EndeAnfordern();
-        return false;
+        grund = KonfigurationFehlt;
+        return Druckvorgabenstand::DateiFehlt;
     }
     // SYSTEM.NEU is complete on disk before it replaces SYSTEM.VQ in one step,
     // so there is never a moment without a whole SYSTEM.VQ.
     int fehler = 0;
     if (!DateiSchreibenSicher(NeuerDateiname, DruckvorgabenEinsetzen(alt, konf), &fehler) ||
         !DateiUmbenennen(NeuerDateiname, VorhandenerPfad(Dateiname), &fehler)) {
-        Fehler(b, "Datei SYSTEM.VQ nicht gespeichert: " + FehlerText(fehler));
-        return false;
+        grund = "Datei SYSTEM.VQ nicht gespeichert: " + FehlerText(fehler);
+        return Druckvorgabenstand::Fehlgeschlagen;
     }
-    return true;
+    return Druckvorgabenstand::Gespeichert;
 }
 
 std::vector<std::string> FirmenzeilenAuswerten(std::string_view inhalt) {
@@ -284,13 +281,6 @@ bool FirmenzeilenLesen(std::vector<std::string>& zeilen) {
     const bool gefunden = DateiLesen(Dateiname, inhalt, nullptr, Hoechstgroesse);
     zeilen = gefunden ? FirmenzeilenAuswerten(inhalt) : std::vector<std::string>{};
     return gefunden;
-}
-
-std::vector<std::string> Firmenzeilen(Bildschirm& b, bool& gefunden) {
-    std::vector<std::string> zeilen;
-    gefunden = FirmenzeilenLesen(zeilen);
-    if (!gefunden) Meldung(b, 1, NichtGefunden);
-    return zeilen;
 }
 
 }  // namespace vq

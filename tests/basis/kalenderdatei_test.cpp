@@ -1,4 +1,4 @@
-#include "gemeinsam/kalenderdatei.hpp"
+#include "basis/kalenderdatei.hpp"
 
 #include <gtest/gtest.h>
 

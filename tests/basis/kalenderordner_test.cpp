@@ -1,4 +1,4 @@
-#include "gemeinsam/kalenderordner.hpp"
+#include "basis/kalenderordner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
 
 #include <gtest/gtest.h>
 
