@@ -2,6 +2,14 @@
 
 namespace vq {
 
+std::string IcalZeitstempel(std::time_t zeit) {
+    std::tm t{};
+    gmtime_r(&zeit, &t);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &t);
+    return text;
+}
+
 std::string IcalZeile(const std::string& zeile) {
     std::string aus;
     std::size_t pos = 0, grenze = 75;

@@ -3,6 +3,7 @@
 // the calendar tool's days off: CR LF line ends, lines folded at 75 octets
 // (never inside a UTF-8 character), texts escaped.
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Ganztagstermin {
 // stempel is the DTSTAMP of every event (YYYYMMDDTHHMMSSZ).
 std::string IcalendarSchreiben(const std::string& name, const std::vector<Ganztagstermin>& termine,
                                const std::string& stempel);
+
+// The DTSTAMP of a moment: UTC, YYYYMMDDTHHMMSSZ.
+std::string IcalZeitstempel(std::time_t zeit);
 
 // One content line folded: CR LF and a blank before every further 74 octets.
 std::string IcalZeile(const std::string& zeile);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 
 #include "austausch/austauschplan.hpp"
@@ -11,6 +12,7 @@
 #include "austausch/icalendar.hpp"
 #include "austausch/mspdi.hpp"
 #include "austausch/taskjuggler.hpp"
+#include "basis/icalendar.hpp"
 #include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
@@ -79,19 +81,13 @@ std::string Speicherdatum(const Zeitpunkt& z) {
     return text;
 }
 
-std::string Stempel(const Zeitpunkt& z) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", z.jahr % 10000, z.monat % 100, z.tag % 100,
-                  z.stunde % 100, z.minute % 100, z.sekunde % 100);
-    return text;
-}
 
 std::string Formatiert(const Austauschplan& plan, Format f, const Zeitpunkt& heute) {
     switch (f) {
         case Format::Csv: return CsvSchreiben(plan);
         case Format::Mspdi: return MspdiSchreiben(plan);
         case Format::Tjp: return TaskjugglerSchreiben(plan);
-        case Format::Ics: return IcsSchreiben(plan, Stempel(heute));
+        case Format::Ics: return IcsSchreiben(plan, IcalZeitstempel(std::time(nullptr)));
         case Format::Html: return HtmlSchreiben(plan, DatumAnzeige(Speicherdatum(heute)));
         case Format::Keins: break;
     }
