@@ -1,6 +1,7 @@
 #include "austausch/austauschplan.hpp"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
@@ -38,12 +39,12 @@ bool TermineSetzen(const Plandaten& pl, const Aktivitaet& a, Austauschaktivitaet
     return !z.faz.empty() && !z.fez.empty();
 }
 
-Austauschaktivitaet AktivitaetVon(Plandaten& pl, const Aktivitaet& a) {
+Austauschaktivitaet AktivitaetVon(Plandaten& pl, const Aktivitaet& a, std::vector<int> vorgaenger) {
     Austauschaktivitaet z;
     z.nr = a.Nr;
     z.name = Cp437ZuUtf8(a.Bezeichnung);
     z.dauer = a.Dauer;
-    for (std::int16_t v : VorgaengerVon(pl.netz, a.Nr)) z.vorgaenger.push_back(v);
+    z.vorgaenger = std::move(vorgaenger);
     if (const int i = VorgabePosition(pl.netz, a.Nr); i >= 0) {
         const DatumVorgabe& v = pl.netz.DatumVorgaben[static_cast<std::size_t>(i)];
         const std::uint8_t art = WirksameVorgabeArt(a);
@@ -76,8 +77,15 @@ Austauschplan AustauschplanVon(Plandaten& pl) {
     plan.nummer = pl.Projektnummer;
     plan.bezeichnung = Cp437ZuUtf8(OhneEndLeerzeichen(pl.stamm.Projektbezeichnung));
     const Netzplan& n = pl.netz;
+    // The predecessors of every activity in one walk of the links.
+    std::unordered_map<int, std::vector<int>> vorgaenger;
+    for (const Vorgaenger& v : n.Vorgaengerliste) vorgaenger[v.AktivitaetNr].push_back(v.VorgaengerNr);
     plan.aktivitaeten.reserve(n.Aktivitaeten.size());
-    for (const Aktivitaet& a : n.Aktivitaeten) plan.aktivitaeten.push_back(AktivitaetVon(pl, a));
+    for (const Aktivitaet& a : n.Aktivitaeten) {
+        const auto it = vorgaenger.find(a.Nr);
+        plan.aktivitaeten.push_back(AktivitaetVon(pl, a, it == vorgaenger.end() ? std::vector<int>{} : std::move(it->second)));
+        if (it != vorgaenger.end()) vorgaenger.erase(it);  // taken: numbers are unique once loaded
+    }
     const auto& kalender = pl.tage.Kalendertagtabelle();
     if (!kalender.empty()) {
         plan.periodeVon = IsoVon(kalender.front());

@@ -30,7 +30,7 @@ std::string Dauertext(int tage) { return "PT" + std::to_string(tage * 8) + "H0M0
 std::string Tagdatum(int64_t tag) { return IsoVonTagesnummer(tag); }
 
 void Text(pugi::xml_node n, const char* name, const std::string& wert) { n.append_child(name).text().set(wert.c_str()); }
-void Zahl(pugi::xml_node n, const char* name, long long wert) { Text(n, name, std::to_string(wert)); }
+void Zahl(pugi::xml_node n, const char* name, long long wert) { n.append_child(name).text().set(wert); }
 
 void Arbeitszeiten(pugi::xml_node tag) {
     pugi::xml_node zeiten = tag.append_child("WorkingTimes");
@@ -89,8 +89,6 @@ void VorgangSchreiben(pugi::xml_node vorgaenge, const Austauschaktivitaet& a) {
     Zahl(t, "UID", a.nr);
     Zahl(t, "ID", a.nr);
     Text(t, "Name", a.name);
-    Zahl(t, "Type", 0);
-    Zahl(t, "IsNull", 0);
     Zahl(t, "OutlineLevel", 1);
     Text(t, "Start", a.faz + "T08:00:00");
     Text(t, "Finish", a.fez + (a.dauer > 0 ? "T17:00:00" : "T08:00:00"));
@@ -114,9 +112,7 @@ void VorgangSchreiben(pugi::xml_node vorgaenge, const Austauschaktivitaet& a) {
     for (int v : a.vorgaenger) {
         pugi::xml_node l = t.append_child("PredecessorLink");
         Zahl(l, "PredecessorUID", v);
-        Zahl(l, "Type", VerknuepfungEA);
-        Zahl(l, "LinkLag", 0);
-        Zahl(l, "LagFormat", DauerformatTage);
+        Zahl(l, "Type", VerknuepfungEA);  // no LinkLag: 0
     }
 }
 
@@ -146,6 +142,12 @@ void ArbeitsmittelSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
         }
     }
 }
+
+// pugixml's output straight into a string.
+struct Textschreiber : pugi::xml_writer {
+    std::string text;
+    void write(const void* daten, std::size_t groesse) override { text.append(static_cast<const char*>(daten), groesse); }
+};
 
 // --- reading ---------------------------------------------------------------------
 
@@ -378,9 +380,10 @@ std::string MspdiSchreiben(const Austauschplan& plan) {
     pugi::xml_node vorgaenge = p.append_child("Tasks");
     for (const Austauschaktivitaet& a : plan.aktivitaeten) VorgangSchreiben(vorgaenge, a);
     ArbeitsmittelSchreiben(p, plan);
-    std::ostringstream aus;
-    doc.save(aus, "  ", pugi::format_default, pugi::encoding_utf8);
-    return aus.str();
+    Textschreiber aus;
+    aus.text.reserve(4096 + plan.aktivitaeten.size() * 800);  // about what a task takes
+    doc.save(aus, " ", pugi::format_default, pugi::encoding_utf8);
+    return std::move(aus.text);
 }
 
 bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::string>& hinweise, std::string& fehler) {

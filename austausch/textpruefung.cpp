@@ -1,15 +1,15 @@
 #include "austausch/textpruefung.hpp"
 
+#include <algorithm>
+
 #include "plattform/cp437.hpp"
 
 namespace vq {
 
 int UngueltigeUtf8Zeile(std::string_view text) {
-    int zeile = 1;
+    // The bytes are checked first; the lines are counted only up to a fault.
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b == '\n') ++zeile;
-        if (b < 0x80) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
@@ -17,8 +17,9 @@ int UngueltigeUtf8Zeile(std::string_view text) {
         const char32_t c = Utf8Dekodieren(text, i);
         const std::size_t laenge = i - anfang;
         const bool zuLang = (laenge == 2 && c < 0x80) || (laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000);
-        if (c == 0xFFFD && text.substr(anfang, 3) != "\xEF\xBF\xBD") return zeile;
-        if (zuLang || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return zeile;
+        const bool ersatz = c == 0xFFFD && text.substr(anfang, 3) != "\xEF\xBF\xBD";
+        if (ersatz || zuLang || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
     }
     return 0;
 }
