@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "basis/kalenderdatei.hpp"
 #include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 std::string IsoVon(const Tageseintrag& t) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", VierstelligesJahr(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,
                   t.Tag.Datum % 100);
     return text;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "austausch/textpruefung.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/terminliste.hpp"
 
 namespace vq {

@@ -5,15 +5,20 @@
 #include <map>
 
 #include "austausch/textpruefung.hpp"
+#include "basis/kalenderdatei.hpp"
 #include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/zyklus.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -88,7 +93,7 @@ std::string Arbeitstagdatum(const Plandaten& pl, const std::string& speicherdatu
     if (k < 1 || k > pl.tage.AnzahlKalendertage()) return "";
     const Tageseintrag& t = pl.tage.Kalendertag(k);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d%04d", VierstelligesJahr(t.Kurzjahr) % 10000, t.Tag.Datum % 10000);
+    std::snprintf(text, sizeof text, "%04d%04d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000, t.Tag.Datum % 10000);
     return text;
 }
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "austausch/textpruefung.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 
 namespace vq {
 

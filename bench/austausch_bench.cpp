@@ -12,6 +12,7 @@
 #include "planer/kern/termine.hpp"
 #include "planer/rahmen/austauschlauf.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {

@@ -47,6 +47,35 @@ void BM_TermineBerechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_TermineBerechnen)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
+// The first calculation of a plan: the order and the link lists are built
+// as well (the repeated one above keeps them while the links stay).
+void BM_TermineErstmals(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.pl.termingeruest = {};
+        TermineBerechnen(t.pl);
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+}
+BENCHMARK(BM_TermineErstmals)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// A duration changed before every calculation: only the two passes run again.
+void BM_TermineNachDauer(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Aktivitaet& a = t.pl.netz.Aktivitaeten[i++ % t.pl.netz.Aktivitaeten.size()];
+        a.Dauer = static_cast<std::int16_t>(a.Dauer % 10 + 1);
+        TermineBerechnen(t.pl);
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+}
+BENCHMARK(BM_TermineNachDauer)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
 void BM_ProjektSichern(benchmark::State& state) {
     Arbeitsordner ordner;
     test::Testplaner t;

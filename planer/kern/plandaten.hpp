@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
+#include "planer/kern/termine.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -46,6 +49,9 @@ struct Plandaten {
     // Comparison backups renumbered along with the plan (file name -> new
     // bytes); written in the plan's next save set, dropped with the plan.
     std::map<std::string, std::string> umnumerierteSicherungen;
+    // The plan files as the last load or save left them: a save finds
+    // out whether someone else replaced them since.
+    std::vector<Dateistand> geladeneStaende;
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it
@@ -61,6 +67,8 @@ struct Plandaten {
 
     // Every notice of the core goes through here.
     Meldekanal* meldungen;
+    // The schedule calculation's own, kept between its runs.
+    Termingeruest termingeruest;
 };
 
 // The state after start-up, before any project: no project loaded, nothing

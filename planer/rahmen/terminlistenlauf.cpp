@@ -7,6 +7,7 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "planer/rahmen/stapellauf.hpp"
 #include "plattform/cp437.hpp"

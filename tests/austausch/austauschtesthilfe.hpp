@@ -17,10 +17,13 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/rahmen/austauschlauf.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
@@ -59,7 +62,7 @@ public:
     static std::vector<std::string> Arbeitstage() {
         std::vector<std::string> tage;
         for (int jahr : {2027, 2028})
-            for (const Tagessatz& t : Jahrestage(jahr, true, Feiertage))
+            for (const Kalendertag& t : Jahrestage(jahr, true, Feiertage))
                 if (t.TageArt == 0) {
                     char iso[16];
                     std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", jahr, t.Datum / 100, t.Datum % 100);

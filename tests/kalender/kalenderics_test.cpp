@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "basis/kalendertag.hpp"
-#include "kalender/kern/jahreskalender.hpp"
 #include "kalender/kern/feiertage.hpp"
-#include "plattform/dateien.hpp"
+#include "kalender/kern/jahreskalender.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 namespace vq {
