@@ -15,8 +15,8 @@ namespace {
 
 std::string IsoVon(const Tageseintrag& t) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,
-                  t.Tag.Datum % 100);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000,
+                  (t.Tag.Datum / 100) % 100, t.Tag.Datum % 100);
     return text;
 }
 
@@ -84,7 +84,8 @@ Austauschplan AustauschplanVon(Plandaten& pl) {
     plan.aktivitaeten.reserve(n.Aktivitaeten.size());
     for (const Aktivitaet& a : n.Aktivitaeten) {
         const auto it = vorgaenger.find(a.Nr);
-        plan.aktivitaeten.push_back(AktivitaetVon(pl, a, it == vorgaenger.end() ? std::vector<int>{} : std::move(it->second)));
+        plan.aktivitaeten.push_back(
+            AktivitaetVon(pl, a, it == vorgaenger.end() ? std::vector<int>{} : std::move(it->second)));
         if (it != vorgaenger.end()) vorgaenger.erase(it);  // taken: numbers are unique once loaded
     }
     const auto& kalender = pl.tage.Kalendertagtabelle();

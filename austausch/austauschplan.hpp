@@ -18,12 +18,12 @@ struct Plandaten;
 struct Austauschaktivitaet {
     int nr = 0;
     std::string name;
-    int dauer = 0;                       // working days
-    std::vector<int> vorgaenger;         // finish-to-start, in link order
-    std::string frueh, spaet;            // earliest start, latest end, or ""
-    std::vector<std::string> texte;      // lines of the additional text, trailing empty ones left out
+    int dauer = 0;                   // working days
+    std::vector<int> vorgaenger;     // finish-to-start, in link order
+    std::string frueh, spaet;        // earliest start, latest end, or ""
+    std::vector<std::string> texte;  // lines of the additional text, trailing empty ones left out
     std::vector<std::string> arbeitsmittel;
-    std::string ort;                     // where a reader found it ("Zeile 4", "Task UID 7")
+    std::string ort;  // where a reader found it ("Zeile 4", "Task UID 7")
     // The schedule (exports of a calculated plan): the first and the last
     // working day of the earliest and the latest position (a duration of 0
     // ends on its start day), the float and the critical mark. The latest
@@ -40,14 +40,14 @@ struct FreierTag {
 };
 
 struct Austauschplan {
-    std::string nummer;       // the project number
-    std::string bezeichnung;  // from the master data
+    std::string nummer;                             // the project number
+    std::string bezeichnung;                        // from the master data
     std::vector<Austauschaktivitaet> aktivitaeten;  // number order
-    bool terminiert = false;  // the schedule fields are filled
-    std::vector<int> terminfolge;    // positions in aktivitaeten, schedule order
-    std::string beginn, ende;        // the plan's first and last day
-    std::string periodeVon, periodeBis;  // the loaded calendar's first and last day
-    std::vector<FreierTag> freieTage;     // every day off of the loaded calendar
+    bool terminiert = false;                        // the schedule fields are filled
+    std::vector<int> terminfolge;                   // positions in aktivitaeten, schedule order
+    std::string beginn, ende;                       // the plan's first and last day
+    std::string periodeVon, periodeBis;             // the loaded calendar's first and last day
+    std::vector<FreierTag> freieTage;               // every day off of the loaded calendar
 };
 
 // The open project as the neutral form: activities in number order with

@@ -21,15 +21,14 @@ std::string Verbunden(const std::vector<T>& werte, std::string_view trenner, F&&
 
 std::string Zeile(const Austauschaktivitaet& a) {
     const auto selbst = [](const std::string& s) { return s; };
-    const std::string felder[Spalten] = {
-        std::to_string(a.nr),
-        CsvFeld(a.name),
-        std::to_string(a.dauer),
-        Verbunden(a.vorgaenger, ",", [](int v) { return std::to_string(v); }),
-        a.frueh,
-        a.spaet,
-        CsvFeld(Verbunden(a.texte, TextzeilenTrenner, selbst)),
-        CsvFeld(Verbunden(a.arbeitsmittel, ",", selbst))};
+    const std::string felder[Spalten] = {std::to_string(a.nr),
+                                         CsvFeld(a.name),
+                                         std::to_string(a.dauer),
+                                         Verbunden(a.vorgaenger, ",", [](int v) { return std::to_string(v); }),
+                                         a.frueh,
+                                         a.spaet,
+                                         CsvFeld(Verbunden(a.texte, TextzeilenTrenner, selbst)),
+                                         CsvFeld(Verbunden(a.arbeitsmittel, ",", selbst))};
     std::string z = felder[0];
     for (std::size_t i = 1; i < Spalten; ++i) z += ";" + felder[i];
     return z;

@@ -36,17 +36,23 @@ bool DatumImBereich(const std::string& iso) {
 
 // The checks of one activity by itself; the activity as the plan keeps it.
 bool AktivitaetPruefen(const Austauschaktivitaet& a, Aktivitaet& akt, Textzeilen& zeilen, std::string& fehler) {
-    if (a.nr < KleinsteNummer || a.nr > GroessteNummer) return fehler = Fehler(a, "Aktivitäten-Nr. nur von 1 bis 9999"), false;
+    if (a.nr < KleinsteNummer || a.nr > GroessteNummer)
+        return fehler = Fehler(a, "Aktivitäten-Nr. nur von 1 bis 9999"), false;
     if (a.dauer < 0 || a.dauer > GroessteNummer)
         return fehler = Fehler(a, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen"), false;
     std::string name;
     if (!NachCp437(a.name, name))
-        return fehler = Fehler(a, "Bezeichnung: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
+        return fehler = Fehler(
+                   a, "Bezeichnung: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"),
+               false;
     if (name.size() > BezeichnungLaenge) return fehler = Fehler(a, "Bezeichnung: höchstens 20 Zeichen"), false;
     if (a.texte.size() > ZusatztextZeilen) return fehler = Fehler(a, "Zusatztext: höchstens 5 Zeilen"), false;
     for (std::size_t i = 0; i < a.texte.size(); ++i) {
         if (!NachCp437(a.texte[i], zeilen[i]))
-            return fehler = Fehler(a, "Zusatztext: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
+            return fehler = Fehler(
+                       a,
+                       "Zusatztext: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"),
+                   false;
         if (zeilen[i].size() > ZusatztextLaenge)
             return fehler = Fehler(a, "Zusatztext: höchstens 60 Zeichen je Zeile"), false;
     }
@@ -89,7 +95,8 @@ std::string Arbeitstagdatum(const Plandaten& pl, const std::string& speicherdatu
     const int kurzjahr = std::stoi(speicherdatum.substr(2, 2)), monatTag = std::stoi(speicherdatum.substr(4, 4));
     int k = pl.tage.KalendertagSuchen(kurzjahr, monatTag);
     if (k == 0) return "";
-    while (k >= 1 && k <= pl.tage.AnzahlKalendertage() && pl.tage.Kalendertag(k).Tag.TageArt != 0) k += art == 1 ? 1 : -1;
+    while (k >= 1 && k <= pl.tage.AnzahlKalendertage() && pl.tage.Kalendertag(k).Tag.TageArt != 0)
+        k += art == 1 ? 1 : -1;
     if (k < 1 || k > pl.tage.AnzahlKalendertage()) return "";
     const Tageseintrag& t = pl.tage.Kalendertag(k);
     char text[16];
@@ -126,7 +133,8 @@ bool KalenderPruefen(Plandaten& pl, const std::map<int, std::string>& orte, std:
     KalenderverzeichnisBestimmen(pl);
     pl.tage.Anlegen();
     std::string problem, grund;
-    if (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem, grund) != Jahrladen::Fertig) {
+    if (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem, grund) !=
+        Jahrladen::Fertig) {
         hinweise.push_back("Kalender-Datei " + Cp437ZuUtf8(NativerPfad(problem)) +
                            " nicht lesbar: die Datumsvorgaben sind nicht auf Arbeitstage geprüft");
         return true;
@@ -161,7 +169,11 @@ bool ArbeitsmittelAufbauen(Plandaten& pl, const Austauschplan& plan, Arbeitsmitt
     for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         for (const std::string& m : a.arbeitsmittel) {
             std::string name;
-            if (!NachCp437(m, name)) return fehler = Fehler(a, "Arbeitsmittel: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz (Codepage 437) fehlt"), false;
+            if (!NachCp437(m, name))
+                return fehler = Fehler(a,
+                                       "Arbeitsmittel: ein Steuerzeichen oder ein Zeichen, das dem PC-Zeichensatz "
+                                       "(Codepage 437) fehlt"),
+                       false;
             if (OhneEndLeerzeichen(name).empty()) continue;
             if (name.size() > ArbeitsmittelNameLaenge)
                 return fehler = Fehler(a, "Arbeitsmittel: höchstens 15 Zeichen: " + m), false;
@@ -196,7 +208,8 @@ bool NetzplanAufbauen(Plandaten& pl, const Austauschplan& plan, std::string& feh
     for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         for (int v : a.vorgaenger) {
             if (v == a.nr) return fehler = Fehler(a, "die eigene Nummer ist kein Vorgänger"), false;
-            if (!position.count(v)) return fehler = Fehler(a, "Vorgänger " + std::to_string(v) + " gibt es nicht"), false;
+            if (!position.count(v))
+                return fehler = Fehler(a, "Vorgänger " + std::to_string(v) + " gibt es nicht"), false;
             VorgaengerAnhaengen(n, static_cast<std::int16_t>(v), static_cast<std::int16_t>(a.nr));
         }
     }
@@ -255,8 +268,9 @@ bool ProjektEinspielen(Plandaten& pl, const Austauschplan& plan, bool ersetzen, 
     int code = 0;
     std::string name;
     if (!DateienSchreibenSicher(dateien, &code, &name)) {
-        fehler = "Datei " + Cp437ZuUtf8(NativerPfad(name)) + " konnte nicht geschrieben werden: " +
-                 Cp437ZuUtf8(FehlerText(code)) + "; das Projekt bleibt, wie es war";
+        fehler = "Datei " + Cp437ZuUtf8(NativerPfad(name)) +
+                 " konnte nicht geschrieben werden: " + Cp437ZuUtf8(FehlerText(code)) +
+                 "; das Projekt bleibt, wie es war";
         return false;
     }
     arbeitsmittel.Verwerfen();

@@ -25,7 +25,8 @@ std::string Deutsch(const std::string& iso) {
     return iso.size() == 10 ? iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4) : std::string("–");
 }
 
-const char* const Monate[] = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."};
+const char* const Monate[] = {"Jan.", "Feb.", "März", "Apr.", "Mai",  "Juni",
+                              "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."};
 
 // ISO 8601 week number of a day.
 int Kalenderwoche(std::int64_t tag) {
@@ -42,12 +43,14 @@ struct Rahmen {
 };
 
 std::string Rechteck(int x, int y, int b, int h, std::string_view farbe) {
-    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(std::max(b, 1)) +
-           "\" height=\"" + std::to_string(h) + "\" fill=\"" + std::string(farbe) + "\"/>\n";
+    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(std::max(b, 1)) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + std::string(farbe) +
+           "\"/>\n";
 }
 
 std::string Textelement(int x, int y, const std::string& text, const char* extra = "") {
-    return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + extra + ">" + Maskiert(text) + "</text>\n";
+    return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + extra + ">" + Maskiert(text) +
+           "</text>\n";
 }
 
 std::string Zeitachse(const Rahmen& r, int hoehe, const std::set<std::string>& frei) {
@@ -58,7 +61,8 @@ std::string Zeitachse(const Rahmen& r, int hoehe, const std::set<std::string>& f
         if (iso.substr(8, 2) == "01" || d == r.erster) {
             s += "<line x1=\"" + std::to_string(r.X(d)) + "\" y1=\"0\" x2=\"" + std::to_string(r.X(d)) + "\" y2=\"" +
                  std::to_string(hoehe) + "\" stroke=\"#808080\" stroke-width=\"1\"/>\n";
-            s += Textelement(r.X(d) + 2, 14, std::string(Monate[std::stoi(iso.substr(5, 2)) - 1]) + " " + iso.substr(0, 4));
+            s += Textelement(r.X(d) + 2, 14,
+                             std::string(Monate[std::stoi(iso.substr(5, 2)) - 1]) + " " + iso.substr(0, 4));
         }
         if (WochentagVonTagesnummer(d) == 1 && r.tagbreite * 7 >= 28)
             s += Textelement(r.X(d) + 1, 34, std::to_string(Kalenderwoche(d)), " class=\"kw\"");
@@ -87,26 +91,29 @@ std::string Diagramm(const Austauschplan& plan) {
         const std::int64_t spaet = a.sez.empty() ? ende : *TagesnummerVonIso(a.sez) + (a.dauer > 0 ? 1 : 0);
         s += Textelement(4, y + 13, std::to_string(a.nr) + " " + a.name);
         if (spaet > ende)
-            s += Rechteck(r.X(ende), y + html::Balkenoben + html::Balkenhoehe / 2 - 1, r.X(spaet) - r.X(ende), 3, html::Puffer);
+            s += Rechteck(r.X(ende), y + html::Balkenoben + html::Balkenhoehe / 2 - 1, r.X(spaet) - r.X(ende), 3,
+                          html::Puffer);
         if (a.dauer > 0)
             s += Rechteck(r.X(anfang), y + html::Balkenoben, r.X(ende) - r.X(anfang), html::Balkenhoehe,
                           a.kritisch ? html::KritischerBalken : html::Balken);
         else
-            s += "<path d=\"M" + std::to_string(r.X(anfang)) + " " + std::to_string(y + 3) + " l6 6 l-6 6 l-6 -6 z\" fill=\"" +
-                 std::string(a.kritisch ? html::KritischerBalken : html::Balken) + "\"/>\n";
+            s += "<path d=\"M" + std::to_string(r.X(anfang)) + " " + std::to_string(y + 3) +
+                 " l6 6 l-6 6 l-6 -6 z\" fill=\"" + std::string(a.kritisch ? html::KritischerBalken : html::Balken) +
+                 "\"/>\n";
         y += html::Zeilenhoehe;
     }
     return s + "</svg>\n";
 }
 
 std::string Tabelle(const Austauschplan& plan) {
-    std::string t = "<table>\n<thead><tr><th>Nr.</th><th>Bezeichnung</th><th>Dauer</th><th>FAZ</th><th>FEZ</th><th>SAZ</th>"
-                    "<th>SEZ</th><th>Puffer</th><th>kritisch</th></tr></thead>\n<tbody>\n";
+    std::string t =
+        "<table>\n<thead><tr><th>Nr.</th><th>Bezeichnung</th><th>Dauer</th><th>FAZ</th><th>FEZ</th><th>SAZ</th>"
+        "<th>SEZ</th><th>Puffer</th><th>kritisch</th></tr></thead>\n<tbody>\n";
     for (int pos : plan.terminfolge) {
         const Austauschaktivitaet& a = plan.aktivitaeten[static_cast<std::size_t>(pos)];
-        t += std::string("<tr") + (a.kritisch ? " class=\"kritisch\"" : "") + "><td>" + std::to_string(a.nr) + "</td><td>" +
-             Maskiert(a.name) + "</td><td>" + std::to_string(a.dauer) + "</td><td>" + Deutsch(a.faz) + "</td><td>" +
-             Deutsch(a.fez) + "</td><td>" + Deutsch(a.saz) + "</td><td>" + Deutsch(a.sez) + "</td><td>" +
+        t += std::string("<tr") + (a.kritisch ? " class=\"kritisch\"" : "") + "><td>" + std::to_string(a.nr) +
+             "</td><td>" + Maskiert(a.name) + "</td><td>" + std::to_string(a.dauer) + "</td><td>" + Deutsch(a.faz) +
+             "</td><td>" + Deutsch(a.fez) + "</td><td>" + Deutsch(a.saz) + "</td><td>" + Deutsch(a.sez) + "</td><td>" +
              std::to_string(a.puffer) + "</td><td>" + (a.kritisch ? "!!!" : "") + "</td></tr>\n";
     }
     return t + "</tbody>\n</table>\n";

@@ -19,17 +19,19 @@ constexpr int MinutenJeTag = 480;
 constexpr long long SchlupfJeTag = MinutenJeTag * 10LL;  // TotalSlack counts tenths of minutes
 
 // MSPDI values.
-constexpr int VerknuepfungEA = 1;       // finish-to-start
+constexpr int VerknuepfungEA = 1;        // finish-to-start
 constexpr int EinschraenkungSobald = 0;  // as soon as possible
-constexpr int AnfangNichtFrueher = 4;   // start no earlier than
-constexpr int EndeNichtSpaeter = 7;     // finish no later than
+constexpr int AnfangNichtFrueher = 4;    // start no earlier than
+constexpr int EndeNichtSpaeter = 7;      // finish no later than
 constexpr int DauerformatTage = 7;
 
 std::string Dauertext(int tage) { return "PT" + std::to_string(tage * 8) + "H0M0S"; }
 
 std::string Tagdatum(int64_t tag) { return IsoVonTagesnummer(tag); }
 
-void Text(pugi::xml_node n, const char* name, const std::string& wert) { n.append_child(name).text().set(wert.c_str()); }
+void Text(pugi::xml_node n, const char* name, const std::string& wert) {
+    n.append_child(name).text().set(wert.c_str());
+}
 void Zahl(pugi::xml_node n, const char* name, long long wert) { n.append_child(name).text().set(wert); }
 
 void Arbeitszeiten(pugi::xml_node tag) {
@@ -146,7 +148,9 @@ void ArbeitsmittelSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
 // pugixml's output straight into a string.
 struct Textschreiber : pugi::xml_writer {
     std::string text;
-    void write(const void* daten, std::size_t groesse) override { text.append(static_cast<const char*>(daten), groesse); }
+    void write(const void* daten, std::size_t groesse) override {
+        text.append(static_cast<const char*>(daten), groesse);
+    }
 };
 
 // --- reading ---------------------------------------------------------------------
@@ -159,7 +163,8 @@ bool Zeitpunkt(const std::string& text, std::int64_t& tag, int& minute) {
     if (!t) return false;
     tag = *t;
     minute = 0;
-    if (text.size() >= 16 && text[10] == 'T') minute = std::atoi(text.substr(11, 2).c_str()) * 60 + std::atoi(text.substr(14, 2).c_str());
+    if (text.size() >= 16 && text[10] == 'T')
+        minute = std::atoi(text.substr(11, 2).c_str()) * 60 + std::atoi(text.substr(14, 2).c_str());
     return true;
 }
 
@@ -301,7 +306,8 @@ bool VorgangLesen(pugi::xml_node t, const Dateikalender& k, int minutenJeTag, Ge
         const long long tage = (m + minutenJeTag - 1) / minutenJeTag;
         a.dauer = static_cast<int>(std::min<long long>(tage, 100000));
         if (tage * minutenJeTag != m)
-            hinweise.push_back(a.ort + ": Dauer " + dauer + " auf " + std::to_string(a.dauer) + " Arbeitstage aufgerundet");
+            hinweise.push_back(a.ort + ": Dauer " + dauer + " auf " + std::to_string(a.dauer) +
+                               " Arbeitstage aufgerundet");
     } else {
         bool gueltig = false;
         a.dauer = ArbeitstageZwischen(k, Kind(t, "Start"), Kind(t, "Finish"), gueltig);
@@ -337,11 +343,13 @@ bool VorgangLesen(pugi::xml_node t, const Dateikalender& k, int minutenJeTag, Ge
         int v = 0;
         if (!Ganzzahl(Kind(l, "PredecessorUID"), v)) return fehler = a.ort + ": PredecessorUID ist keine Nummer", false;
         if (!typ.empty() && typ != "1") {
-            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " vom Typ " + typ + " ausgelassen (nur Ende-Anfang)");
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " vom Typ " + typ +
+                               " ausgelassen (nur Ende-Anfang)");
             continue;
         }
         if (!lag.empty() && lag != "0") {
-            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " mit Abstand " + lag + " ausgelassen");
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " mit Abstand " + lag +
+                               " ausgelassen");
             continue;
         }
         a.vorgaenger.push_back(v);
@@ -350,7 +358,8 @@ bool VorgangLesen(pugi::xml_node t, const Dateikalender& k, int minutenJeTag, Ge
 }
 
 std::string Zeilenort(std::string_view text, std::ptrdiff_t offset) {
-    const auto n = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    const auto n =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
     return "Zeile " + std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), '\n'));
 }
 
@@ -435,13 +444,16 @@ bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::str
         auto& v = g.a.vorgaenger;
         for (int x : v)
             if (ausgelassen.count(x))
-                hinweise.push_back(g.a.ort + ": Verknüpfung mit dem ausgelassenen Vorgang " + std::to_string(x) + " ausgelassen");
+                hinweise.push_back(g.a.ort + ": Verknüpfung mit dem ausgelassenen Vorgang " + std::to_string(x) +
+                                   " ausgelassen");
         v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return ausgelassen.count(x) > 0; }), v.end());
     }
-    const bool ohneVorgaben = std::none_of(vorgaenge.begin(), vorgaenge.end(), [](const Gelesen& g) { return g.hatVorgabe; });
+    const bool ohneVorgaben =
+        std::none_of(vorgaenge.begin(), vorgaenge.end(), [](const Gelesen& g) { return g.hatVorgabe; });
     for (Gelesen& g : vorgaenge) {
         if (ohneVorgaben && g.a.vorgaenger.empty() && DatumVon(g.start, g.a.frueh))
-            hinweise.push_back(g.a.ort + ": ohne Einschränkungen in der Datei: frühester Beginn " + g.a.frueh + " aus Start");
+            hinweise.push_back(g.a.ort + ": ohne Einschränkungen in der Datei: frühester Beginn " + g.a.frueh +
+                               " aus Start");
         plan.aktivitaeten.push_back(std::move(g.a));
     }
     // Resource assignments.
@@ -452,7 +464,8 @@ bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::str
     for (pugi::xml_node z : p.child("Assignments").children("Assignment")) {
         int task = 0;
         const auto name = namen.find(Kind(z, "ResourceUID"));
-        if (!Ganzzahl(Kind(z, "TaskUID"), task) || name == namen.end() || name->second.empty() || !stelle.count(task)) continue;
+        if (!Ganzzahl(Kind(z, "TaskUID"), task) || name == namen.end() || name->second.empty() || !stelle.count(task))
+            continue;
         plan.aktivitaeten[stelle[task]].arbeitsmittel.push_back(name->second);
     }
     return true;

@@ -17,7 +17,8 @@ std::string Zeichenkette(const std::string& s) {
 }
 
 std::string Vorgang(const Austauschaktivitaet& a) {
-    std::string t = "task a" + std::to_string(a.nr) + " " + Zeichenkette(a.name.empty() ? "(ohne Bezeichnung)" : a.name) + " {\n";
+    std::string t =
+        "task a" + std::to_string(a.nr) + " " + Zeichenkette(a.name.empty() ? "(ohne Bezeichnung)" : a.name) + " {\n";
     std::string abh;
     for (int v : a.vorgaenger) abh += (abh.empty() ? "" : ", ") + std::string("a") + std::to_string(v);
     if (!a.frueh.empty()) abh += (abh.empty() ? "" : ", ") + std::string("f") + std::to_string(a.nr);
@@ -37,8 +38,9 @@ std::string TaskjugglerSchreiben(const Austauschplan& plan) {
     const auto b = TagesnummerVonIso(plan.beginn), e = TagesnummerVonIso(plan.ende);
     const auto letzter = TagesnummerVonIso(plan.periodeBis);
     if (e && letzter && *letzter <= *e) ende = IsoVonTagesnummer(*e + 30);
-    std::string t = "project p" + plan.nummer + " " + Zeichenkette(plan.bezeichnung.empty() ? plan.nummer : plan.bezeichnung) +
-                    " " + plan.beginn + " - " + IsoVonTagesnummer(TagesnummerVonIso(ende).value_or(b.value_or(0)) + 1) + " {\n";
+    std::string t = "project p" + plan.nummer + " " +
+                    Zeichenkette(plan.bezeichnung.empty() ? plan.nummer : plan.bezeichnung) + " " + plan.beginn +
+                    " - " + IsoVonTagesnummer(TagesnummerVonIso(ende).value_or(b.value_or(0)) + 1) + " {\n";
     t += "  timezone \"UTC\"\n  dailyworkinghours 24\n";
     t += "  workinghours mon - fri 0:00 - 24:00\n  workinghours sat, sun off\n}\n\n";
     std::set<std::string> frei;
@@ -53,8 +55,8 @@ std::string TaskjugglerSchreiben(const Austauschplan& plan) {
     t += "\n";
     for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         if (!a.frueh.empty())
-            t += "task f" + std::to_string(a.nr) + " " + Zeichenkette("früh.Anfang " + std::to_string(a.nr)) + " {\n  start " +
-                 a.frueh + "\n  milestone\n}\n";
+            t += "task f" + std::to_string(a.nr) + " " + Zeichenkette("früh.Anfang " + std::to_string(a.nr)) +
+                 " {\n  start " + a.frueh + "\n  milestone\n}\n";
         t += Vorgang(a);
     }
     return t;

@@ -19,7 +19,8 @@ int UngueltigeUtf8Zeile(std::string_view text) {
         const bool zuLang = (laenge == 2 && c < 0x80) || (laenge == 3 && c < 0x800) || (laenge == 4 && c < 0x10000);
         const bool ersatz = c == 0xFFFD && text.substr(anfang, 3) != "\xEF\xBF\xBD";
         if (ersatz || zuLang || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
+            return 1 +
+                   static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
     }
     return 0;
 }

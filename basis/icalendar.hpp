@@ -10,10 +10,10 @@
 namespace vq {
 
 struct Ganztagstermin {
-    std::string uid;         // stable across exports of the same thing
-    std::string beginn;      // first day, YYYYMMDD
-    std::string endeNach;    // the day after the last, YYYYMMDD
-    std::string titel;       // UTF-8
+    std::string uid;       // stable across exports of the same thing
+    std::string beginn;    // first day, YYYYMMDD
+    std::string endeNach;  // the day after the last, YYYYMMDD
+    std::string titel;     // UTF-8
     std::string beschreibung;
     std::vector<std::string> kategorien;
 };

@@ -29,7 +29,8 @@ void PlanMitSiebzigVorgaben() {
     bench::PlanErzeugen(t.pl, 9999);
     Netzplan& n = t.pl.netz;
     auto& vorgaben = n.DatumVorgaben;
-    for (std::size_t i = 70; i < vorgaben.size(); ++i) n.Aktivitaeten[static_cast<std::size_t>(vorgaben[i].AktivitaetNr - 1)].VorgabeArt = 0;
+    for (std::size_t i = 70; i < vorgaben.size(); ++i)
+        n.Aktivitaeten[static_cast<std::size_t>(vorgaben[i].AktivitaetNr - 1)].VorgabeArt = 0;
     if (vorgaben.size() > 70) vorgaben.resize(70);
     const auto passt = [&] {
         TermineBerechnen(t.pl);
@@ -37,7 +38,8 @@ void PlanMitSiebzigVorgaben() {
                            [&](const Aktivitaet& a) { return a.FEZTag <= t.pl.tage.AnzahlArbeitstage(); });
     };
     const auto kuerzbar = [&] {
-        return std::any_of(n.Aktivitaeten.begin(), n.Aktivitaeten.end(), [](const Aktivitaet& a) { return a.Dauer > 1; });
+        return std::any_of(n.Aktivitaeten.begin(), n.Aktivitaeten.end(),
+                           [](const Aktivitaet& a) { return a.Dauer > 1; });
     };
     while (!passt() && kuerzbar())
         for (Aktivitaet& a : n.Aktivitaeten) a.Dauer = static_cast<std::int16_t>((a.Dauer + 1) / 2);

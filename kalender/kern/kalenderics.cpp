@@ -38,7 +38,8 @@ std::map<int, std::string> Feiertagsnamen(int jahr, const std::string& land) {
     std::map<int, std::string> namen;
     for (int f = Neujahr; f < FeiertagAnzahl; ++f)
         if (a.schalter[static_cast<std::size_t>(f)] == 'J')
-            namen.emplace(a.datum[static_cast<std::size_t>(f)], Cp437ZuUtf8(FeiertagBezeichnung(static_cast<Feiertag>(f))));
+            namen.emplace(a.datum[static_cast<std::size_t>(f)],
+                          Cp437ZuUtf8(FeiertagBezeichnung(static_cast<Feiertag>(f))));
     return namen;
 }
 
@@ -53,8 +54,8 @@ bool TageLesen(const std::string& land, int jahr, std::vector<Kalendertag>& tage
         int code = 0;
         if (DateiExistiert(name)) {
             if (!DateiLesen(name, bytes, &code, KalenderdateiHoechstgroesse)) {
-                fehler << "vq-kal: " << Cp437ZuUtf8(NativerPfad(name)) << " kann nicht gelesen werden: "
-                       << Cp437ZuUtf8(FehlerText(code)) << '\n';
+                fehler << "vq-kal: " << Cp437ZuUtf8(NativerPfad(name))
+                       << " kann nicht gelesen werden: " << Cp437ZuUtf8(FehlerText(code)) << '\n';
                 return false;
             }
             if (const std::string mangel = KalenderdateiMangel(bytes, jahr); !mangel.empty()) {
@@ -64,8 +65,8 @@ bool TageLesen(const std::string& land, int jahr, std::vector<Kalendertag>& tage
             tage = KalenderdateiTage(bytes);
             return true;
         }
-        fehler << "vq-kal: keine Kalender-Datei " << Cp437ZuUtf8(NativerPfad(name)) << ": die vorgeschlagenen Feiertage von "
-               << land << '\n';
+        fehler << "vq-kal: keine Kalender-Datei " << Cp437ZuUtf8(NativerPfad(name))
+               << ": die vorgeschlagenen Feiertage von " << land << '\n';
     }
     Jahreskalender k;
     KalenderMitVorschlag(k, jahr, land);
@@ -87,7 +88,8 @@ std::string FreieTageIcs(const std::vector<Kalendertag>& tage, int jahr, const s
         e.uid = "vq-kal-" + land + "-" + e.beginn + "@vq-kal";
         e.endeNach = i + 1 < tage.size() ? Kompakt(jahr, tage[i + 1].Datum) : Kompakt(jahr + 1, 101);
         const auto name = namen.find(t.Datum);
-        e.titel = (t.TageArt & TageArtFeiertag) && name != namen.end() ? name->second : Cp437ZuUtf8(TageArtName(t.TageArt));
+        e.titel =
+            (t.TageArt & TageArtFeiertag) && name != namen.end() ? name->second : Cp437ZuUtf8(TageArtName(t.TageArt));
         e.kategorien.push_back(Cp437ZuUtf8(TageArtName(t.TageArt)));
         termine.push_back(std::move(e));
     }
@@ -102,7 +104,8 @@ int IcsAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
     }
     const std::string land = Grossbuchstaben(args[0]);
     if (!LandBekannt(land)) {
-        fehler << "vq-kal: unbekanntes Land \"" << args[0] << "\" (D, BAY, BW, NRW, RPF, HES, SAA, MVP, BRB, SAH, SAC, TRG, CH, A, L)\n";
+        fehler << "vq-kal: unbekanntes Land \"" << args[0]
+               << "\" (D, BAY, BW, NRW, RPF, HES, SAA, MVP, BRB, SAH, SAC, TRG, CH, A, L)\n";
         return 2;
     }
     std::int16_t jahr = 0;
@@ -116,8 +119,8 @@ int IcsAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
     if (mitDatei) {
         int code = 0;
         if (DateiSchreibenSicher(args[3], text, &code)) return 0;
-        fehler << "vq-kal: " << Cp437ZuUtf8(NativerPfad(args[3])) << " konnte nicht geschrieben werden: "
-               << Cp437ZuUtf8(FehlerText(code)) << '\n';
+        fehler << "vq-kal: " << Cp437ZuUtf8(NativerPfad(args[3]))
+               << " konnte nicht geschrieben werden: " << Cp437ZuUtf8(FehlerText(code)) << '\n';
         return 1;
     }
     aus << text << std::flush;

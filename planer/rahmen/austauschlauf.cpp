@@ -84,7 +84,6 @@ std::string Speicherdatum(const Zeitpunkt& z) {
     return text;
 }
 
-
 std::string Formatiert(const Austauschplan& plan, Format f, const Zeitpunkt& heute) {
     switch (f) {
         case Format::Csv: return CsvSchreiben(plan);
@@ -105,7 +104,8 @@ int Exportieren(Plandaten& pl, const Aufruf& a, const Zeitpunkt& heute, std::ost
     if (!ArbeitsmittelBereitstellen(pl)) return 1;
     const Austauschplan plan = AustauschplanVon(pl);
     if (terminiert && !plan.terminiert) {
-        kanal.Utf8Zeile("Der Plan reicht über den geladenen Kalender hinaus: Kalenderjahre in den Stammdaten erweitern");
+        kanal.Utf8Zeile(
+            "Der Plan reicht über den geladenen Kalender hinaus: Kalenderjahre in den Stammdaten erweitern");
         return 1;
     }
     const std::string text = Formatiert(plan, a.format, heute);
@@ -124,8 +124,10 @@ int Exportieren(Plandaten& pl, const Aufruf& a, const Zeitpunkt& heute, std::ost
 
 // The format of an import file from its name, else from its first character.
 Format ImportformatVon(const std::string& name, std::string_view inhalt) {
-    std::string endung = name.substr(name.find_last_of('.') == std::string::npos ? name.size() : name.find_last_of('.') + 1);
-    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string endung =
+        name.substr(name.find_last_of('.') == std::string::npos ? name.size() : name.find_last_of('.') + 1);
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (endung == "csv") return Format::Csv;
     if (endung == "xml") return Format::Mspdi;
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
@@ -145,7 +147,8 @@ int Importieren(Plandaten& pl, const Aufruf& a, const Zeitpunkt& heute, Stapelka
     std::vector<std::string> hinweise;
     std::string fehler;
     const std::string ort = Cp437ZuUtf8(NativerPfad(a.datei)) + ": ";
-    const bool gelesen = format == Format::Mspdi ? MspdiLesen(inhalt, plan, hinweise, fehler) : CsvLesen(inhalt, plan, fehler);
+    const bool gelesen =
+        format == Format::Mspdi ? MspdiLesen(inhalt, plan, hinweise, fehler) : CsvLesen(inhalt, plan, fehler);
     if (gelesen && plan.bezeichnung.empty()) plan.bezeichnung = "Import " + a.projekt;
     pl.Projektnummer = a.projekt;
     const bool geschrieben = gelesen && ProjektEinspielen(pl, plan, a.ersetzen, Speicherdatum(heute), hinweise, fehler);

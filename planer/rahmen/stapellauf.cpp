@@ -76,7 +76,8 @@ bool StapelProjektLaden(Plandaten& pl, const std::string& nummer, bool mitKalend
             kanal.Zeile("Kalender-Datei " + NativerPfad(problem) + " kann nicht gelesen werden: " + grund);
             break;
         case Jahrladen::Beschaedigt:
-            kanal.Zeile(Cp437Text("Kalender-Datei "_cp) + NativerPfad(problem) + Cp437Text(" ist beschädigt: "_cp) + grund);
+            kanal.Zeile(Cp437Text("Kalender-Datei "_cp) + NativerPfad(problem) + Cp437Text(" ist beschädigt: "_cp) +
+                        grund);
             break;
         case Jahrladen::JahrFalsch: kanal.Zeile("Falsches Kalenderjahr: " + problem); break;
     }
@@ -94,7 +95,8 @@ bool StapelBerechnen(Plandaten& pl, Stapelkanal& kanal) {
     }
     TermineBerechnen(pl);
     if (pl.netz.BerechnungMoeglich) return true;
-    kanal.Zeile(Cp437Text("Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten."_cp));
+    kanal.Zeile(
+        Cp437Text("Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten."_cp));
     return false;
 }
 

@@ -7,8 +7,8 @@
 
 #include <map>
 #include <random>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +43,8 @@ public:
     const Zeitpunkt heute{2027, 1, 4, 9, 30, 0, 1};
 
     void SetUp() override {
-        DateiSchreibenSicher("SYSTEM.VQ", "FIRMA1=Test\r\nNETDIR=NETZ\r\nKALDIR=KAL\r\nASTDIR=NETZ\r\nKRITAG=0\r\nENDEVQ");
+        DateiSchreibenSicher("SYSTEM.VQ",
+                             "FIRMA1=Test\r\nNETDIR=NETZ\r\nKALDIR=KAL\r\nASTDIR=NETZ\r\nKRITAG=0\r\nENDEVQ");
         VerzeichnisAnlegen("NETZ");
         VerzeichnisAnlegen("KAL/D");
         for (int jahr : {2027, 2028}) KalenderdateiAnlegen("KAL/D/", jahr, true, Feiertage);
@@ -87,9 +88,11 @@ public:
             nr += wuerfel(1, 3);
             std::string name = "Akt " + std::to_string(nr);
             if (i % 5 == 1) name += Cp437Text("; \"Größe\""_cp);
-            Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), name, static_cast<std::int16_t>(wuerfel(0, 8)));
+            Aktivitaet a =
+                NeueAktivitaet(static_cast<std::int16_t>(nr), name, static_cast<std::int16_t>(wuerfel(0, 8)));
             std::string frueh, spaet;
-            if (i == 0 || wuerfel(0, 15) == 0) frueh = SpeicherdatumVonIso(tage[static_cast<std::size_t>(wuerfel(0, 20))]);
+            if (i == 0 || wuerfel(0, 15) == 0)
+                frueh = SpeicherdatumVonIso(tage[static_cast<std::size_t>(wuerfel(0, 20))]);
             if (wuerfel(0, 12) == 0) spaet = SpeicherdatumVonIso(tage[static_cast<std::size_t>(wuerfel(40, 200))]);
             a.VorgabeArt = static_cast<std::uint8_t>((frueh.empty() ? 0 : 1) | (spaet.empty() ? 0 : 2));
             if (a.VorgabeArt) netz.DatumVorgaben.push_back({a.Nr, frueh, spaet});
@@ -115,7 +118,8 @@ public:
         for (const char* e : {"ARB", "AIN", "AIA"}) DateiLoeschen("NETZ/NET" + p + "." + e);
         Arbeitsmitteldateien d;
         ASSERT_TRUE(d.Oeffnen("NETZ/NET" + p + ".ARB", "NETZ/NET" + p + ".AIN", "NETZ/NET" + p + ".AIA"));
-        for (const auto& [n2, name] : mittel) ArbeitsmittelSpeichern(d, ArbeitsmittelSatz(static_cast<std::int16_t>(n2), name));
+        for (const auto& [n2, name] : mittel)
+            ArbeitsmittelSpeichern(d, ArbeitsmittelSatz(static_cast<std::int16_t>(n2), name));
         ASSERT_TRUE(d.Schliessen());
     }
 

@@ -23,8 +23,10 @@ using test::Lauf;
 // 1 Planung 4-7 Jan (the 6th off, critical), 2 Bau 8-14 Jan (critical),
 // 3 Zaun 8-11 Jan (float), 4 Abnahme 15 Jan (critical).
 void KleinerPlan(Austauschtest& t) {
-    DateiSchreibenSicher("plan.csv", "Nr;Bezeichnung;Dauer;Vorgaenger;FruehesterBeginn;SpaetestesEnde;Zusatztext;Arbeitsmittel\r\n"
-                                     "1;Planung;3;;2027-01-04;;;\r\n2;Bau & <Rohbau>;5;1;;;;\r\n3;Zaun;2;1;;;;\r\n4;Abnahme;1;2,3;;;;\r\n");
+    DateiSchreibenSicher(
+        "plan.csv",
+        "Nr;Bezeichnung;Dauer;Vorgaenger;FruehesterBeginn;SpaetestesEnde;Zusatztext;Arbeitsmittel\r\n"
+        "1;Planung;3;;2027-01-04;;;\r\n2;Bau & <Rohbau>;5;1;;;;\r\n3;Zaun;2;1;;;;\r\n4;Abnahme;1;2,3;;;;\r\n");
     ASSERT_EQ(t.Starten({"--import", "plan.csv", "H"}).code, 0);
     ASSERT_EQ(t.Starten({"--export", "H", "--format", "html", "-o", "h.html"}).code, 0);
 }
@@ -43,9 +45,17 @@ TEST_F(Austauschtest, HtmlSeiteOhneSkripteUndVerweise) {
 struct Chromium {
     std::string programm = "chromium", profil;
     std::vector<std::string> Aufruf(const std::vector<std::string>& mehr) const {
-        std::vector<std::string> a{programm, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                   "--hide-scrollbars", "--force-device-scale-factor=1", "--user-data-dir=" + profil};
+        std::vector<std::string> a{programm,
+                                   "--headless",
+                                   "--disable-gpu",
+                                   "--disable-quic",
+                                   "--no-first-run",
+                                   "--disable-background-networking",
+                                   "--disable-component-update",
+                                   "--disable-sync",
+                                   "--hide-scrollbars",
+                                   "--force-device-scale-factor=1",
+                                   "--user-data-dir=" + profil};
         if (::geteuid() == 0) a.push_back("--no-sandbox");  // Chromium will not start as root without it
         a.insert(a.end(), mehr.begin(), mehr.end());
         return a;
@@ -84,7 +94,9 @@ struct Bild {
     }
 };
 
-unsigned Wert(std::string_view farbe) { return static_cast<unsigned>(std::stoul(std::string(farbe.substr(1)), nullptr, 16)); }
+unsigned Wert(std::string_view farbe) {
+    return static_cast<unsigned>(std::stoul(std::string(farbe.substr(1)), nullptr, 16));
+}
 
 bool Aehnlich(unsigned a, unsigned b) {
     for (int k = 0; k < 24; k += 8)

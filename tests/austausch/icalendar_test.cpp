@@ -34,13 +34,14 @@ bool PythonIcalendarDa() {
 TEST_F(Austauschtest, PythonIcalendarLiestDenPlan) {
     if (!PythonIcalendarDa()) GTEST_SKIP() << "Python icalendar (Debian-Paket python3-icalendar) ist nicht installiert";
     ZufallsplanSchreiben("I", 31, 40);
-    DateiSchreibenSicher("NETZ/ASTI.DAT",
-                         StammBytes({Cp437Text("Sehr langer Projektname mit Ä"_cp), "D", "2027", "2028", "", "20270104"}));
+    DateiSchreibenSicher("NETZ/ASTI.DAT", StammBytes({Cp437Text("Sehr langer Projektname mit Ä"_cp), "D", "2027",
+                                                      "2028", "", "20270104"}));
     ASSERT_EQ(Starten({"--export", "I", "--format", "ics", "-o", "i.ics"}).code, 0);
     const std::string ics = test::DateiInhalt("i.ics");
     // CR LF everywhere, no line above 75 octets.
     std::size_t anfang = 0, zeilen = 0;
-    for (std::size_t e = ics.find("\r\n"); e != std::string::npos; anfang = e + 2, e = ics.find("\r\n", anfang), ++zeilen)
+    for (std::size_t e = ics.find("\r\n"); e != std::string::npos;
+         anfang = e + 2, e = ics.find("\r\n", anfang), ++zeilen)
         EXPECT_LE(e - anfang, 75u) << ics.substr(anfang, e - anfang);
     EXPECT_EQ(anfang, ics.size());
     EXPECT_EQ(ics.find('\n'), ics.find("\r\n") + 1);
@@ -64,7 +65,8 @@ TEST_F(Austauschtest, PythonIcalendarLiestDenPlan) {
         EXPECT_EQ(f[0], "vq-I-" + std::to_string(nr) + "@vq-plan");
         EXPECT_EQ(f[1], termine.at(nr)[0]);
         // The list's end of a milestone is the day before its start; its event lasts its start day.
-        const std::int64_t letzter = std::max(*TagesnummerVonIso(termine.at(nr)[0]), *TagesnummerVonIso(termine.at(nr)[1]));
+        const std::int64_t letzter =
+            std::max(*TagesnummerVonIso(termine.at(nr)[0]), *TagesnummerVonIso(termine.at(nr)[1]));
         EXPECT_EQ(f[2], IsoVonTagesnummer(letzter + 1)) << zeile;
         kritische += f[4] == "Kritisch";
         ++ereignisse;

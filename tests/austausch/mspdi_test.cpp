@@ -15,7 +15,9 @@ namespace {
 using test::Austauschtest;
 using test::Lauf;
 
-std::string Kopf() { return "Nr;Bezeichnung;Dauer;Vorgaenger;FruehesterBeginn;SpaetestesEnde;Zusatztext;Arbeitsmittel\r\n"; }
+std::string Kopf() {
+    return "Nr;Bezeichnung;Dauer;Vorgaenger;FruehesterBeginn;SpaetestesEnde;Zusatztext;Arbeitsmittel\r\n";
+}
 
 pugi::xml_node Vorgang(const pugi::xml_document& d, int uid) {
     for (pugi::xml_node t : d.child("Project").child("Tasks").children("Task"))
@@ -24,8 +26,9 @@ pugi::xml_node Vorgang(const pugi::xml_document& d, int uid) {
 }
 
 TEST_F(Austauschtest, MspdiExportHaeltVorgaengeVerknuepfungenVorgabenUndKalender) {
-    DateiSchreibenSicher("plan.csv", Kopf() + "1;Planung;3;;2027-01-04;;Zeile eins | Zeile zwei;Kran\r\n"
-                                              "2;Bau;4;1;;2027-01-29;;Kran,Team\r\n3;Zaun;2;1;2027-01-05;2027-02-26;;\r\n");
+    DateiSchreibenSicher("plan.csv", Kopf() +
+                                         "1;Planung;3;;2027-01-04;;Zeile eins | Zeile zwei;Kran\r\n"
+                                         "2;Bau;4;1;;2027-01-29;;Kran,Team\r\n3;Zaun;2;1;2027-01-05;2027-02-26;;\r\n");
     ASSERT_EQ(Starten({"--import", "plan.csv", "M"}).code, 0);
     const Lauf l = Starten({"--export", "M", "--format", "mspdi"});
     ASSERT_EQ(l.code, 0) << l.fehler;
@@ -51,11 +54,14 @@ TEST_F(Austauschtest, MspdiExportHaeltVorgaengeVerknuepfungenVorgabenUndKalender
     EXPECT_GT(a3.child("TotalSlack").text().as_llong(), 0);
     EXPECT_EQ(a3.child("TotalSlack").text().as_llong() % 4800, 0);
     int zuordnungen = 0;
-    for ([[maybe_unused]] pugi::xml_node z : d.child("Project").child("Assignments").children("Assignment")) ++zuordnungen;
+    for ([[maybe_unused]] pugi::xml_node z : d.child("Project").child("Assignments").children("Assignment"))
+        ++zuordnungen;
     EXPECT_EQ(zuordnungen, 3);
     bool dreikoenig = false;
-    for (pugi::xml_node e : d.child("Project").child("Calendars").child("Calendar").child("Exceptions").children("Exception"))
-        dreikoenig = dreikoenig || std::string(e.child("TimePeriod").child("FromDate").text().get()) == "2027-01-06T00:00:00";
+    for (pugi::xml_node e :
+         d.child("Project").child("Calendars").child("Calendar").child("Exceptions").children("Exception"))
+        dreikoenig =
+            dreikoenig || std::string(e.child("TimePeriod").child("FromDate").text().get()) == "2027-01-06T00:00:00";
     EXPECT_TRUE(dreikoenig);
 }
 
@@ -66,7 +72,8 @@ TEST_F(Austauschtest, MspdiHinUndZurueckGibtDieselbenPlandateien) {
         const Lauf l = Starten({"--import", "q.xml", "R", "--ersetzen"});
         ASSERT_EQ(l.code, 0) << l.fehler;
         const auto quelle = Dateien("Q"), ziel = Dateien("R");
-        for (const auto& [endung, bytes] : quelle) EXPECT_EQ(ziel.at(endung), bytes) << "Saat " << saat << ", ." << endung;
+        for (const auto& [endung, bytes] : quelle)
+            EXPECT_EQ(ziel.at(endung), bytes) << "Saat " << saat << ", ." << endung;
     }
 }
 
@@ -98,7 +105,8 @@ TEST_F(Austauschtest, MspdiImportNenntWasEsAuslaesstUndRundet) {
                                 "fremd.xml: Task UID 3: ConstraintType 2 ausgelassen (nur 4 und 7 werden gelesen)",
                                 "fremd.xml: Task UID 3: Verknüpfung mit 1 vom Typ 3 ausgelassen (nur Ende-Anfang)",
                                 "fremd.xml: Task UID 3: Verknüpfung mit 2 mit Abstand 4800 ausgelassen"})
-        EXPECT_NE(l.fehler.find(std::string("vq-plan: ") + hinweis + "\n"), std::string::npos) << hinweis << "\n" << l.fehler;
+        EXPECT_NE(l.fehler.find(std::string("vq-plan: ") + hinweis + "\n"), std::string::npos) << hinweis << "\n"
+                                                                                               << l.fehler;
     // Task 2 from Tuesday to the next Monday, the 3rd off in the file's calendar: four working days.
     EXPECT_EQ(Starten({"--export", "F", "--format", "csv"}).aus,
               Kopf() + "1;Anfang;2;;2027-03-01;;;\r\n2;Ohne Dauer;4;1;;;;\r\n3;Fest;1;;;;;\r\n");
@@ -130,7 +138,8 @@ TEST_F(Austauschtest, KaputtesXmlUndEntitaetenWerdenAbgewiesen) {
 // finish-to-start links arrive.
 TEST_F(Austauschtest, MspdiVonTaskJugglerKommtGanzAn) {
     std::string version;
-    if (test::Ausfuehren({"tj3", "--version"}, &version, true) != 0) GTEST_SKIP() << "tj3 (Debian-Paket tj3) ist nicht installiert";
+    if (test::Ausfuehren({"tj3", "--version"}, &version, true) != 0)
+        GTEST_SKIP() << "tj3 (Debian-Paket tj3) ist nicht installiert";
     DateiSchreibenSicher("t.tjp", R"(project t "Von TaskJuggler" 2027-03-01 +6m { timezone "UTC" }
 task a "Planung" { start 2027-03-01 length 3d }
 task b "Rohbau" { depends a length 7d }
@@ -145,8 +154,9 @@ export "x" { formats mspxml }
     const Lauf l = Starten({"--import", "x.xml", "TJ"});
     ASSERT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(Starten({"--export", "TJ", "--format", "csv"}).aus,
-              Kopf() + "1;Planung;3;;2027-03-01;;;\r\n2;Rohbau;7;1;;;;\r\n3;Dach;2;2;;;;\r\n4;Elektro;4;2;;;;\r\n"
-                       "5;Übergabe;1;3,4;;;;\r\n6;Abnahme;0;5;;;;\r\n");
+              Kopf() +
+                  "1;Planung;3;;2027-03-01;;;\r\n2;Rohbau;7;1;;;;\r\n3;Dach;2;2;;;;\r\n4;Elektro;4;2;;;;\r\n"
+                  "5;Übergabe;1;3,4;;;;\r\n6;Abnahme;0;5;;;;\r\n");
     EXPECT_NE(l.fehler.find("ConstraintType 2 ausgelassen"), std::string::npos);
     // Übergabe on Friday 19 March; the milestone after it starts on the next working day.
     EXPECT_EQ(Termine("TJ").at(5)[0], "2027-03-19");

@@ -19,7 +19,8 @@ std::pair<std::int64_t, int> Zeit(const std::string& text) {
 
 TEST_F(Austauschtest, Tj3PlantDenExportWieDerPlaner) {
     std::string version;
-    if (test::Ausfuehren({"tj3", "--version"}, &version, true) != 0) GTEST_SKIP() << "tj3 (Debian-Paket tj3) ist nicht installiert";
+    if (test::Ausfuehren({"tj3", "--version"}, &version, true) != 0)
+        GTEST_SKIP() << "tj3 (Debian-Paket tj3) ist nicht installiert";
     std::set<std::string> arbeitstage;
     for (const std::string& t : Arbeitstage()) arbeitstage.insert(t);
     // The first working day on or after a day.
@@ -31,8 +32,9 @@ TEST_F(Austauschtest, Tj3PlantDenExportWieDerPlaner) {
         ZufallsplanSchreiben("T", saat, 70);
         const Lauf l = Starten({"--export", "T", "--format", "tjp", "-o", "t.tjp"});
         ASSERT_EQ(l.code, 0) << l.fehler;
-        DateiSchreibenSicher("t.tjp", test::DateiInhalt("t.tjp") +
-                                          "taskreport \"r\" { formats csv columns id, start, end timeformat \"%Y-%m-%d %H:%M\" }\n");
+        DateiSchreibenSicher(
+            "t.tjp", test::DateiInhalt("t.tjp") +
+                         "taskreport \"r\" { formats csv columns id, start, end timeformat \"%Y-%m-%d %H:%M\" }\n");
         std::string protokoll;
         ASSERT_EQ(test::Ausfuehren({"tj3", "--no-color", "t.tjp"}, &protokoll, true), 0) << protokoll;
         const auto termine = Termine("T");

@@ -21,16 +21,15 @@ TEST(Icalendar, ZeilenWerdenBei75OktettenGefaltet) {
     for (const auto& f : faelle) EXPECT_EQ(IcalZeile(f.zeile), f.gefaltet) << f.zeile;
 }
 
-TEST(Icalendar, TexteWerdenMaskiert) {
-    EXPECT_EQ(IcalText("a;b,c\\d\ne\r"), "a\\;b\\,c\\\\d\\ne");
-}
+TEST(Icalendar, TexteWerdenMaskiert) { EXPECT_EQ(IcalText("a;b,c\\d\ne\r"), "a\\;b\\,c\\\\d\\ne"); }
 
 TEST(Icalendar, GanztagsterminMitDatumUndKategorie) {
     const std::string t = IcalendarSchreiben("Plan; Test", {{"u1@x", "20270104", "20270107", "Bau", "", {"Kritisch"}}},
                                              "20270104T093000Z");
     EXPECT_EQ(t.substr(0, 17), "BEGIN:VCALENDAR\r\n");
-    for (const char* zeile : {"X-WR-CALNAME:Plan\\; Test\r\n", "UID:u1@x\r\n", "DTSTAMP:20270104T093000Z\r\n",
-                              "DTSTART;VALUE=DATE:20270104\r\n", "DTEND;VALUE=DATE:20270107\r\n", "CATEGORIES:Kritisch\r\n"})
+    for (const char* zeile :
+         {"X-WR-CALNAME:Plan\\; Test\r\n", "UID:u1@x\r\n", "DTSTAMP:20270104T093000Z\r\n",
+          "DTSTART;VALUE=DATE:20270104\r\n", "DTEND;VALUE=DATE:20270107\r\n", "CATEGORIES:Kritisch\r\n"})
         EXPECT_NE(t.find(zeile), std::string::npos) << zeile;
     EXPECT_EQ(t.substr(t.size() - 15), "END:VCALENDAR\r\n");
     EXPECT_EQ(IcalZeitstempel(0), "19700101T000000Z");

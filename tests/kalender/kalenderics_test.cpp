@@ -53,7 +53,8 @@ TEST(KalenderIcs, FreieTageAusDerKalenderdateiDesArbeitsbereichs) {
     EXPECT_EQ(Anzahl(l.aus, "BEGIN:VEVENT\r\n"), static_cast<std::size_t>(frei));
     EXPECT_NE(l.aus.find("X-WR-CALNAME:Kalender NRW 2027\r\n"), std::string::npos);
     EXPECT_NE(l.aus.find("UID:vq-kal-NRW-20270219@vq-kal\r\nDTSTAMP:"), std::string::npos);
-    EXPECT_NE(l.aus.find("DTSTART;VALUE=DATE:20270219\r\nDTEND;VALUE=DATE:20270220\r\nSUMMARY:Urlaub\r\n"), std::string::npos);
+    EXPECT_NE(l.aus.find("DTSTART;VALUE=DATE:20270219\r\nDTEND;VALUE=DATE:20270220\r\nSUMMARY:Urlaub\r\n"),
+              std::string::npos);
     EXPECT_NE(l.aus.find("DTSTART;VALUE=DATE:20270527\r\nDTEND;VALUE=DATE:20270528\r\nSUMMARY:Fronleichnam\r\n"),
               std::string::npos);
     EXPECT_NE(l.aus.find("DTSTART;VALUE=DATE:20271231\r\nDTEND;VALUE=DATE:20280101\r\n"), std::string::npos);
@@ -62,12 +63,13 @@ TEST(KalenderIcs, FreieTageAusDerKalenderdateiDesArbeitsbereichs) {
         GTEST_SKIP() << "Python icalendar (Debian-Paket python3-icalendar) ist nicht installiert";
     ASSERT_EQ(Starten({"NRW", "27", "-o", "nrw.ics"}).code, 0);
     std::string aus;
-    ASSERT_EQ(test::Ausfuehren({"/usr/bin/python3", "-c",
-                                "import sys, icalendar\n"
-                                "k = icalendar.Calendar.from_ical(open('nrw.ics', 'rb').read())\n"
-                                "e = list(k.walk('VEVENT'))\n"
-                                "print(len(e), e[0]['SUMMARY'], e[0]['DTSTART'].dt.isoformat(), e[0]['DTEND'].dt.isoformat())\n"},
-                               &aus, true),
+    ASSERT_EQ(test::Ausfuehren(
+                  {"/usr/bin/python3", "-c",
+                   "import sys, icalendar\n"
+                   "k = icalendar.Calendar.from_ical(open('nrw.ics', 'rb').read())\n"
+                   "e = list(k.walk('VEVENT'))\n"
+                   "print(len(e), e[0]['SUMMARY'], e[0]['DTSTART'].dt.isoformat(), e[0]['DTEND'].dt.isoformat())\n"},
+                  &aus, true),
               0)
         << aus;
     EXPECT_EQ(aus, std::to_string(frei) + " Neujahr 2027-01-01 2027-01-02\n");
