@@ -217,6 +217,17 @@ int Uhrzeit(const std::string& text) {
     return text.size() >= 5 ? std::atoi(text.substr(0, 2).c_str()) * 60 + std::atoi(text.substr(3, 2).c_str()) : 0;
 }
 
+// The days of an exception's TimePeriod (at most 4000) as working days or not.
+void AusnahmeLesen(pugi::xml_node ausnahme, Dateikalender& k) {
+    std::int64_t von = 0, bis = 0;
+    int m = 0;
+    if (!Zeitpunkt(Kind(ausnahme.child("TimePeriod"), "FromDate"), von, m) ||
+        !Zeitpunkt(Kind(ausnahme.child("TimePeriod"), "ToDate"), bis, m))
+        return;
+    const bool arbeit = Kind(ausnahme, "DayWorking") == "1";
+    for (std::int64_t d = von; d <= bis && d - von < 4000; ++d) k.ausnahmen[d] = arbeit;
+}
+
 Dateikalender KalenderLesen(pugi::xml_node projekt) {
     Dateikalender k;
     const std::string uid = Kind(projekt, "CalendarUID");
@@ -235,22 +246,9 @@ Dateikalender KalenderLesen(pugi::xml_node projekt) {
             continue;
         }
         // Older files give exceptions as WeekDay with DayType 0 and a TimePeriod.
-        if (typ != 0) continue;
-        std::int64_t von = 0, bis = 0;
-        int m = 0;
-        if (!Zeitpunkt(Kind(t.child("TimePeriod"), "FromDate"), von, m) ||
-            !Zeitpunkt(Kind(t.child("TimePeriod"), "ToDate"), bis, m))
-            continue;
-        for (std::int64_t d = von; d <= bis && d - von < 4000; ++d) k.ausnahmen[d] = Kind(t, "DayWorking") == "1";
+        if (typ == 0) AusnahmeLesen(t, k);
     }
-    for (pugi::xml_node a : kalender.child("Exceptions").children("Exception")) {
-        std::int64_t von = 0, bis = 0;
-        int m = 0;
-        if (!Zeitpunkt(Kind(a.child("TimePeriod"), "FromDate"), von, m) ||
-            !Zeitpunkt(Kind(a.child("TimePeriod"), "ToDate"), bis, m))
-            continue;
-        for (std::int64_t d = von; d <= bis && d - von < 4000; ++d) k.ausnahmen[d] = Kind(a, "DayWorking") == "1";
-    }
+    for (pugi::xml_node a : kalender.child("Exceptions").children("Exception")) AusnahmeLesen(a, k);
     return k;
 }
 

@@ -13,6 +13,7 @@
 #include "kalender/kern/feiertage.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 #include "kalender/kern/jahrtext.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -102,12 +103,8 @@ int IcsAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::
         fehler << Aufruf << '\n';
         return 2;
     }
-    const std::string land = Grossbuchstaben(args[0]);
-    if (!LandBekannt(land)) {
-        fehler << "vq-kal: unbekanntes Land \"" << args[0]
-               << "\" (D, BAY, BW, NRW, RPF, HES, SAA, MVP, BRB, SAH, SAC, TRG, CH, A, L)\n";
-        return 2;
-    }
+    std::string land;
+    if (!LandAusParameter(args[0], land, fehler)) return 2;
     std::int16_t jahr = 0;
     if (const std::string_view mangel = JahrtextFehler(JahrtextErgaenzen(args[1]), jahr); !mangel.empty()) {
         fehler << "vq-kal: " << mangel << ": \"" << args[1] << "\"\n";
