@@ -35,7 +35,7 @@ std::string MitTrenner(std::string verzeichnis) {
 bool LandAusParameter(const std::string& text, std::string& land, std::ostream& fehler) {
     land = Grossbuchstaben(text);
     if (LandBekannt(land)) return true;
-    fehler << "vq-kal: unbekanntes Land \"" << text << "\" (D, BAY, BW, NRW, RPF, HES, SAA, MVP, BRB, SAH, SAC, TRG, CH, A, L)\n";
+    fehler << "vq-kal: unbekanntes Land \"" << text << "\" (" << LandcodeListe() << ")\n";
     return false;
 }
 

@@ -60,8 +60,9 @@ TEST(VervollstaendigungE2e, ProjektnummernAusNetdirUndLaender) {
     EXPECT_EQ(Vorschlaege("vq-plan --export B"), (V{"B2", "BAU1"}));
     EXPECT_EQ(Vorschlaege("vq-plan --export BAU1 --format m"), (V{"mspdi"}));
     EXPECT_EQ(Vorschlaege("vq-quer BA"), (V{"BAU1"}));
-    EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NRW"}));
-    EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BRB", "BW"}));
+    EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NDS", "NRW"}));
+    EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BER", "BRB", "BW"}));
+    EXPECT_EQ(Vorschlaege("vq-kal H"), (V{"HB", "HES", "HH"}));
     EXPECT_EQ(Vorschlaege("vq-druckbild --art l"), (V{"laser", "laser3"}));
 
     fs::remove("SYSTEM.VQ");  // without SYSTEM.VQ: the current directory
