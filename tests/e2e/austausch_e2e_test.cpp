@@ -3,11 +3,10 @@
 // project sent on in every format.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
@@ -20,17 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 
-// The first Monday of March of this year: a working day of the demo's calendars.
-std::string ErsterMaerzmontag() {
-    using namespace std::chrono;
-    const year_month_day heute{floor<days>(system_clock::now())};
-    const year_month_day tag{sys_days{heute.year() / March / Monday[1]}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
-                  static_cast<unsigned>(tag.day()));
-    return text;
-}
-
 TEST(AustauschE2e, EingelesenerPlanImPlanerUndAusfuhrJedesFormats) {
     TmuxSitzung s;
     const fs::path dir = s.Verzeichnis();
@@ -38,7 +26,7 @@ TEST(AustauschE2e, EingelesenerPlanImPlanerUndAusfuhrJedesFormats) {
     s.Datei("kollege.csv",
             "Nr;Bezeichnung;Dauer;Vorgaenger;FruehesterBeginn;SpaetestesEnde;Zusatztext;Arbeitsmittel\r\n"
             "1;Vermessung;2;;" +
-                ErsterMaerzmontag() + ";;;\r\n2;\"Gründung; Teil A\";4;1;;;Bodengutachten abwarten;Bagger\r\n");
+                vq::test::DemoStart() + ";;;\r\n2;\"Gründung; Teil A\";4;1;;;Bodengutachten abwarten;Bagger\r\n");
     std::string aus;
     ASSERT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--import", "kollege.csv", "K1"}, &aus, true, dir.string()), 0)
         << aus;
