@@ -131,7 +131,7 @@ bool KalenderPruefen(Plandaten& pl, const std::map<int, std::string>& orte, std:
     if (pl.netz.DatumVorgaben.empty()) return true;
     KalendervorschlagSetzen(pl);
     KalenderverzeichnisBestimmen(pl);
-    pl.tage.Anlegen();
+    KalenderTabellenAnlegen(pl);
     std::string problem, grund;
     if (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem, grund) !=
         Jahrladen::Fertig) {

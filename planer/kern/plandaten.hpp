@@ -13,6 +13,7 @@
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
+#include "planer/kern/projektzustand.hpp"
 #include "planer/kern/satzdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/sicheresschreiben.hpp"
@@ -38,6 +39,7 @@ struct Plandaten {
     Tagestabellen tage;  // Arbeitstagtabelle and Kalendertagtabelle
 
     // The open project.
+    Projektzustand projekt;          // whether one is open, and how far
     std::string Projektnummer;       // 1 to 5 characters "A"-"Z", "0"-"9"
     std::string ProjektBegriff = "Projekt";
     Projektstamm stamm;              // its master data (empty when it has none)

@@ -250,7 +250,7 @@ bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
     // The plan files and the resource files name the same activities: they
     // are replaced together or not at all.
-    const bool plan = n.ProjektGeladen && n.DatenGeaendert;
+    const bool plan = pl.projekt.Geladen() && n.DatenGeaendert;
     const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
     const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
     const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
@@ -271,7 +271,7 @@ bool ProjektSchreiben(Plandaten& pl) {
     return true;
 }
 
-void ProjektSchliessen(Plandaten& pl) { pl.netz.ProjektGeladen = false; }
+void ProjektSchliessen(Plandaten& pl) { pl.projekt.Geschlossen(); }
 
 bool ProjektSichern(Plandaten& pl) {
     if (!ProjektSchreiben(pl)) return false;
@@ -283,8 +283,7 @@ void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
-    pl.netz.ProjektGeladen = false;
-    pl.netz.ProjektBereit = false;
+    pl.projekt.Geschlossen();
     pl.netz.DatenGeaendert = false;
     pl.netz.ErfassungGeaendert = false;
     pl.stamm = Projektstamm{};
@@ -330,18 +329,6 @@ void KalendervorschlagSetzen(Plandaten& pl) {
     if (bis.empty()) bis = von;
     pl.VonJahrVorschlag = von;
     pl.BisJahrVorschlag = bis;
-}
-
-bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze) {
-    std::string inhalt;
-    int fehler = 0;
-    if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
-        LesefehlerMelden(pl, name, fehler);
-        return false;
-    }
-    inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
-    inhalt.append(saetze);
-    return Schreiben(pl, name, inhalt);
 }
 
 bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
@@ -392,7 +379,7 @@ bool ProjektLaden(Plandaten& pl, std::string_view nummer) {
     }
     StammdatenLesen(pl);
     KalendervorschlagSetzen(pl);
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     pl.netz.ErfassungGeaendert = false;
     return true;
 }

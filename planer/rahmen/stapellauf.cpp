@@ -47,7 +47,7 @@ bool StapelStarten(Plandaten& pl, std::string& system, Stapelkanal& kanal) {
     }
     KonfigurationAuswerten(pl.konfiguration, system, false);
     PlanerZustandSetzen(pl);
-    pl.tage.Anlegen();
+    KalenderTabellenAnlegen(pl);
     return true;
 }
 

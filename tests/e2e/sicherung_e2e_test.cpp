@@ -250,8 +250,7 @@ TEST_F(SicherungE2e, DateigroessenGrenzeMeldetUndDasProgrammLaeuftWeiter) {
     ASSERT_NO_FATAL_FAILURE(DemoWaehlen(true));
     ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
     s.Taste("Enter", 5);
-    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStammdatenBestaetigen(s));
     ASSERT_TRUE(s.WartenAuf("Grenze der Dateigröße überschritten"));
     ASSERT_TRUE(s.WartenAuf("Die bisherige Datei bleibt erhalten."));
     s.Taste("Enter");
