@@ -36,16 +36,11 @@ TEST(AustauschE2e, EingelesenerPlanImPlanerUndAusfuhrJedesFormats) {
     EXPECT_NE(aus.find("Projekt K1 gibt es schon (--ersetzen ersetzt es)"), std::string::npos);
 
     // The planner opens the imported project like any other.
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     s.Taste("M-b");
     ASSERT_TRUE(s.WartenAuf(" Auflistung der frühesten/spätesten Termine"));
     s.Tippen("t");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("K1");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "K1"));
     ASSERT_TRUE(s.WartenAuf("Termin-Liste anzeigen"));
     EXPECT_EQ(s.Text(2, 4, 25), "   1 Vermessung          ");
     EXPECT_EQ(s.Text(2, 5, 25), "   2 Gründung; Teil A    ");
