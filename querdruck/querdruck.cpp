@@ -47,6 +47,7 @@ void DruckzielSetzen(Querdruck& q) {
     Konfiguration konf;
     if (DateiLesen("SYSTEM.VQ", inhalt)) KonfigurationAuswerten(konf, inhalt, Monochrom(q.b));
     q.drucker.ZielSetzen(konf.DRPORT);
+    q.drucker.AuftragSetzen(VarianteEpsonFx, q.par.projektnummer, "Querdruck");
 }
 
 // The file whole, or a status-line error and a wait for a key.
@@ -95,6 +96,9 @@ int QuerdruckAusfuehren(Querdruck& q) {
     BildschirmLeeren(q);
     gesendet = gesendet && q.drucker.Schreiben(QuerSchluss);
     q.drucker.Schliessen();
+    q.hinweis = Cp437ZuUtf8(q.drucker.Meldung());
+    for (char& c : q.hinweis)
+        if (c == '\r') c = ' ';
     if (!gesendet) {
         Druckfehler(q);
         return 1;
