@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/konfiguration.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/kalendertag.hpp"
-#include "kalender/ohnedialog.hpp"
-#include "planer/rahmen/demoprojekt.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "basis/kalendertag.hpp"
+#include "basis/konfiguration.hpp"
+#include "basis/texte.hpp"
+#include "kalender/kern/feiertage.hpp"
+#include "kalender/kern/ohnedialog.hpp"
+#include "planer/kern/demoprojekt.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
 #include "plattform/uhr.hpp"
 
 namespace vq {

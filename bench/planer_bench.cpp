@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "bench/benchplan.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/neunumerierung.hpp"
@@ -29,56 +30,9 @@
 namespace vq {
 namespace {
 
-// A temporary directory that is the current one while it lives.
-struct Arbeitsordner {
-    Arbeitsordner() {
-        char vorlage[] = "/tmp/vq-bench-XXXXXX";
-        pfad = ::mkdtemp(vorlage);
-        alt = std::filesystem::current_path();
-        std::filesystem::current_path(pfad);
-    }
-    ~Arbeitsordner() {
-        std::filesystem::current_path(alt);
-        std::filesystem::remove_all(pfad);
-    }
-    std::filesystem::path pfad, alt;
-};
-
-// A plan of n activities, each with about three predecessors among the 60
-// before it, durations 1 to 10, an earliest start on the first and on every
-// 97th activity and a latest end on every 101st, on a full 2000-day calendar.
-void PlanErzeugen(Planer& pl, int n) {
-    test::JahreLaden(pl, 1995, 2000);
-    std::mt19937 zufall(12345);
-    auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    Netzplan& netz = pl.netz;
-    netz.Aktivitaeten.reserve(static_cast<std::size_t>(n));
-    for (int nr = 1; nr <= n; ++nr) {
-        Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), "Aktivitaet " + std::to_string(nr),
-                                      static_cast<std::int16_t>(wuerfel(1, 10)));
-        std::string frueh, spaet;
-        if (nr == 1 || nr % 97 == 0) frueh = SpeicherdatumVon(pl, wuerfel(1, 300));
-        if (nr % 101 == 0) spaet = SpeicherdatumVon(pl, wuerfel(800, 1400));
-        a.VorgabeArt = static_cast<std::uint8_t>((frueh.empty() ? 0 : 1) | (spaet.empty() ? 0 : 2));
-        netz.Aktivitaeten.push_back(a);
-        if (a.VorgabeArt) netz.DatumVorgaben.push_back({a.Nr, frueh, spaet});  // all kept, as loaded ones
-        if (nr == 1) continue;
-        const int links = std::min(nr - 1, wuerfel(2, 4));
-        for (int l = 0; l < links; ++l)
-            netz.Vorgaengerliste.push_back({static_cast<std::int16_t>(wuerfel(std::max(1, nr - 60), nr - 1)),
-                                            static_cast<std::int16_t>(nr)});
-    }
-    AktivitaetenVerketten(netz);
-    pl.Projektnummer = "BENCH";
-    ProjektdateinamenSetzen(pl);
-}
-
-// A generated plan of n activities, written to the project files.
-void PlanAufPlatte(Planer& pl, int n) {
-    PlanErzeugen(pl, n);
-    pl.netz.ProjektGeladen = pl.netz.DatenGeaendert = true;
-    ProjektSichern(pl);
-}
+using bench::Arbeitsordner;
+using bench::PlanAufPlatte;
+using bench::PlanErzeugen;
 
 void BM_TermineBerechnen(benchmark::State& state) {
     test::Testplaner t;
@@ -92,6 +46,35 @@ void BM_TermineBerechnen(benchmark::State& state) {
     state.counters["Verbindungen"] = static_cast<double>(t.pl.netz.Vorgaengerliste.size());
 }
 BENCHMARK(BM_TermineBerechnen)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// The first calculation of a plan: the order and the link lists are built
+// as well (the repeated one above keeps them while the links stay).
+void BM_TermineErstmals(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.pl.termingeruest = {};
+        TermineBerechnen(t.pl);
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+}
+BENCHMARK(BM_TermineErstmals)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// A duration changed before every calculation: only the two passes run again.
+void BM_TermineNachDauer(benchmark::State& state) {
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Aktivitaet& a = t.pl.netz.Aktivitaeten[i++ % t.pl.netz.Aktivitaeten.size()];
+        a.Dauer = static_cast<std::int16_t>(a.Dauer % 10 + 1);
+        TermineBerechnen(t.pl);
+        benchmark::DoNotOptimize(t.pl.netz.Aktivitaeten.data());
+    }
+    if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
+}
+BENCHMARK(BM_TermineNachDauer)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 void BM_ProjektSichern(benchmark::State& state) {
     Arbeitsordner ordner;
@@ -307,10 +290,7 @@ void BM_TerminlisteStapellauf(benchmark::State& state) {
     Arbeitsordner ordner;
     test::Testplaner t;
     PlanAufPlatte(t.pl, 9999);
-    DateiSchreibenSicher("SYSTEM.VQ", "FIRMA1=Bench GmbH\r\nKRITAG=0\r\nENDEVQ");
-    DateiSchreibenSicher("ASTBENCH.DAT", StammBytes({"Bench", "D", "1995", "2000", "", "19950101"}));
-    VerzeichnisAnlegen("D");
-    for (int j = 1995; j <= 2000; ++j) test::KalenderdateiAnlegen("D/", j);
+    bench::StapellaufDateien();
     std::vector<std::string> parameter{"--terminliste", "BENCH"};
     if (state.range(0) == 1) parameter.emplace_back("--csv");
     const Zeitpunkt heute{2000, 1, 1, 0, 0, 0, 6};

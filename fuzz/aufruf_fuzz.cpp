@@ -11,7 +11,7 @@
 #include "arbeitsbereich/arbeitsbereich.hpp"
 #include "fuzz/fuzzhilfe.hpp"
 #include "kalender/kalenderaufruf.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 namespace {
 

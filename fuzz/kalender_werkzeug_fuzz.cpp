@@ -2,8 +2,8 @@
 // the same bytes as far as whole records go, and read back the same.
 #include <cstdint>
 
+#include "basis/kalendertag.hpp"
 #include "fuzz/fuzzhilfe.hpp"
-#include "kalender/kalendertag.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace vq;

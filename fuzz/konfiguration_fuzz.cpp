@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "basis/konfiguration.hpp"
 #include "fuzz/fuzzhilfe.hpp"
-#include "gemeinsam/konfiguration.hpp"
 #include "plattform/textdatei.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

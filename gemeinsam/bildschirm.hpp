@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "plattform/plattform.hpp"
 
 namespace vq {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {
@@ -15,7 +16,6 @@ constexpr std::uint8_t Text = 7;
 constexpr std::uint8_t Hell = 15;
 constexpr char Esc = 27;
 constexpr int FensterOben = 14, FensterUnten = 24;  // questions and lists
-constexpr std::int16_t KindListeVerlassen = 99;
 
 // --- what the presets mean ------------------------------------------------------
 
@@ -158,7 +158,8 @@ void PapierListe(Bildschirm& b, Konfiguration& k) {
 // the new kind does not offer (also the "0" of "none") is asked for, so that
 // no matrix mode derives a laser variant. A paper format already set stays;
 // only the "0" of "none" is asked for.
-void ArtListe(Bildschirm& b, Konfiguration& k, std::int16_t& eingabestatus) {
+// False when the list was left with Esc.
+bool ArtListe(Bildschirm& b, Konfiguration& k) {
     FensterLoeschen(b);
     TextSchreiben(b, 10, 15, Text, "Drucker-Art:");
     TextSchreiben(b, 25, 15, Text, "0 =  Ausgabe in ASCII-Datei");
@@ -167,15 +168,13 @@ void ArtListe(Bildschirm& b, Konfiguration& k, std::int16_t& eingabestatus) {
     TextSchreiben(b, 25, 18, Text, "3 =  Laser-Drucker");
     TextSchreiben(b, 25, 19, Text, "4 =  Typenrad-Drucker \"Diablo 630\"");
     const char art = ListenTaste(b, "01234");
-    if (art == Esc) {
-        eingabestatus = KindListeVerlassen;
-        return;
-    }
+    if (art == Esc) return false;
     k.DruckerArt = art;
     if (art == '0') k.Papierformat = '0';
     if (art == '4') k.DruckerModus = '0';
     if (!Modi(art).empty() && !Enthalten(Modi(art), k.DruckerModus)) ModusListe(b, k);
     if (!Papierformate(art).empty() && k.Papierformat == '0') PapierListe(b, k);
+    return true;
 }
 
 // The margin as typed: blanks (and the points of a number field) do not
@@ -211,14 +210,16 @@ void RandListe(Bildschirm& b, Konfiguration& k) {
     TextSchreiben(b, 49, 15, Text, RechtsBuendig(std::to_string(k.LINKRD), 3));
 }
 
-void ListeAusfuehren(Bildschirm& b, char welche, Konfiguration& k, std::int16_t& eingabestatus) {
+// False when the printer kind list was left with Esc.
+bool ListeAusfuehren(Bildschirm& b, char welche, Konfiguration& k) {
     switch (welche) {
-        case 'A': ArtListe(b, k, eingabestatus); break;
+        case 'A': return ArtListe(b, k);
         case 'M': ModusListe(b, k); break;
         case 'P': PapierListe(b, k); break;
         case 'L': RandListe(b, k); break;
         default: break;
     }
+    return true;
 }
 
 void Ableiten(Konfiguration& k) {
@@ -229,12 +230,12 @@ void Ableiten(Konfiguration& k) {
 
 }  // namespace
 
-void DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf, std::int16_t& eingabestatus) {
+Vorgabenende DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf) {
     int x1 = 1, y1 = 1, x2 = 80, y2 = 25;
     FensterGrenzen(b, x1, y1, x2, y2);
     const std::uint8_t attribut = b.p.video.textAttribut;
     b.p.video.textAttribut = Text;
-    eingabestatus = 0;
+    Vorgabenende ende = Vorgabenende::Bestaetigt;
 
     Fenster(b, 1, 1, 80, 25);
     FensterLoeschen(b);
@@ -248,7 +249,7 @@ void DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf, std::int16_t& ein
         Frage(b, "Änderung in (A/M/P/L):         "_cp);
         const char welche = TasteAus(b, std::string("AMPL") + Esc);
         if (welche == Esc) continue;
-        ListeAusfuehren(b, welche, konf, eingabestatus);
+        if (!ListeAusfuehren(b, welche, konf)) ende = Vorgabenende::ArtVerlassen;
         VorgabenZeigen(b, konf);
         geaendert = true;
     }
@@ -258,6 +259,7 @@ void DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf, std::int16_t& ein
 
     Fenster(b, x1, y1, x2, y2);
     b.p.video.textAttribut = attribut;
+    return ende;
 }
 
 }  // namespace vq

@@ -1,8 +1,8 @@
 #pragma once
 // Start of a program's UI kit from its configuration.
 
+#include "basis/konfiguration.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/konfiguration.hpp"
 #include "oberflaeche/kit.hpp"
 
 namespace vq {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "basis/kalenderdatei.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
-#include "kalender/jahrtext.hpp"
+#include "kalender/kern/jahrtext.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 

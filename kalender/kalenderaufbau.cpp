@@ -1,8 +1,8 @@
 #include "kalender/kalenderaufbau.hpp"
 
 #include "gemeinsam/eingabefeld.hpp"
-#include "kalender/feiertage.hpp"
 #include "kalender/jahresdialog.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kalender/jahrtext.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/jahrtext.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 namespace vq {
 
@@ -33,8 +33,8 @@ const Programmbeschreibung KalenderBeschreibung{
     "  --help          diese Hilfe zeigen\n"
     "  --version       die Version zeigen\n"
     "\n"
-    "Das Programm liest SYSTEM.VQ im aktuellen Verzeichnis. F10 oder Alt öffnet das\n"
-    "Menü, \"Ende\" im Menü beendet das Programm.\n",
+    "Das Programm liest SYSTEM.VQ im aktuellen Verzeichnis. F10 oder Alt+Buchstabe\n"
+    "öffnet das Menü, \"Ende\" im Menü beendet das Programm.\n",
     {OhneDialogSchalter}};
 
 void KalenderaufrufPruefen(Aufruf& a) {

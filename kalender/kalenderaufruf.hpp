@@ -2,7 +2,7 @@
 // The command line of VQ-KAL: its usage text and the check of its
 // parameters, made before the program creates anything.
 
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
 
 namespace vq {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gemeinsam/druckersteuerung.hpp"
-#include "kalender/jahreskalender.hpp"
+#include "basis/druckersteuerung.hpp"
+#include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
 

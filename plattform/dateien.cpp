@@ -714,7 +714,7 @@ bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
         if (S_ISDIR(st.st_mode)) f.attribut |= AttrVerzeichnis;
         else if (S_ISREG(st.st_mode)) f.attribut |= AttrArchiv;
         else f.attribut |= AttrSystem;
-        if (n.size() > 0 && n[0] == '.' && n != "." && n != "..") f.attribut |= AttrVersteckt;
+        if (!n.empty() && n[0] == '.' && n != "." && n != "..") f.attribut |= AttrVersteckt;
         if (::access((ort + "/" + n).c_str(), W_OK) != 0) f.attribut |= AttrNurLesen;
         const std::uint8_t besondere = f.attribut & (AttrVersteckt | AttrSystem | AttrVerzeichnis);
         if ((besondere & ~attribute) != 0) continue;

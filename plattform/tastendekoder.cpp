@@ -320,7 +320,7 @@ Tastendekoder::Stand Tastendekoder::EscAuswerten(std::vector<Ereignis>& aus) {
     bool alt = false;
     if (s[1] == Esc) {  // ESC ESC [ ... : Alt and a sequence (rxvt), else Esc and what follows
         if (s.size() == 2) return Stand::BrauchtMehr;
-        if (s[2] != '[' && s[2] != 'O') {
+        if (dialekt_ != Tastaturdialekt::Rxvt || (s[2] != '[' && s[2] != 'O')) {
             aus.push_back(AlsEreignis(tasten::Esc));
             puffer_.erase(0, 1);
             return EscAuswerten(aus);

@@ -15,7 +15,8 @@ namespace vq {
 // The few places where terminals disagree about the meaning of a sequence.
 enum class Tastaturdialekt {
     Xterm,  // xterm, tmux, screen, most emulators; also the Linux console
-    Rxvt,   // rxvt/urxvt: ESC [ 23 ~ .. 34 ~ are Shift-F1..F10, ESC [ n ^ is Ctrl
+    Rxvt,   // rxvt/urxvt: ESC [ 23 ~ .. 34 ~ are Shift-F1..F10, ESC [ n ^ is Ctrl,
+            // an Esc before a sequence is Alt (elsewhere it is the Esc key)
 };
 
 // The dialect that the value of TERM names.

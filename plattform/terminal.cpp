@@ -63,7 +63,8 @@ bool KeineFarben() {
 // it is, it would show up as text.
 std::string Faehigkeit(const char* name) {
     const char* wert = tigetstr(const_cast<char*>(name));
-    if (wert == nullptr || wert == reinterpret_cast<char*>(-1)) return {};
+    // terminfo marks a name that is no string capability with (char*) -1.
+    if (wert == nullptr || wert == reinterpret_cast<char*>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
     std::string folge = wert;
     for (std::size_t p; (p = folge.find("$<")) != std::string::npos;) {
         const std::size_t ende = folge.find('>', p);
@@ -171,6 +172,12 @@ bool Terminal::Starten() {
     keypad(stdscr, FALSE);  // the bytes are decoded here
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
+    // Fresh from newterm, curses flushes its output at every cursor move
+    // (dozens of write calls a key); once it has been through an end and
+    // a restart it sends each update in one write.
+    refresh();
+    endwin();
+    refresh();
     if (!KeineFarben() && has_colors() && start_color() == OK)
         tiefe_ = COLORS >= 16 ? Farbtiefe::Sechzehn : Farbtiefe::Acht;
     else

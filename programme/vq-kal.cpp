@@ -8,7 +8,7 @@
 
 #include "kalender/kalenderaufruf.hpp"
 #include "kalender/kalenderprogramm.hpp"
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 #include "plattform/plattform.hpp"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     return vq::ImTerminalAusfuehren(vq::KalenderBeschreibung.name, [&](vq::Plattform& p) {
         vq::Kalenderprogramm programm(p);
-        const bool gestartet = vq::KalenderprogrammStarten(programm, {parameter});
+        const bool gestartet = vq::KalenderprogrammVorbereiten(programm, {parameter});
         if (gestartet) vq::KalenderprogrammAusfuehren(programm);
         return gestartet && !vq::EndfehlerGemeldet() ? 0 : 1;
     });

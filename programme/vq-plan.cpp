@@ -3,8 +3,8 @@
 // when a workspace is set up with the demo) and ends without a screen.
 #include <iostream>
 
-#include "gemeinsam/aufruf.hpp"
-#include "planer/rahmen/demoprojekt.hpp"
+#include "basis/aufruf.hpp"
+#include "planer/kern/demoprojekt.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"

@@ -2,7 +2,7 @@
 // search pattern (default "*.*").
 #include <iostream>
 
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "verzeichnis/verzeichnisanzeige.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "querdruck/streifen.hpp"

@@ -16,7 +16,8 @@ namespace vq {
 inline constexpr int QuerHoechstZeilen = 83;
 // The longest line the planner writes into a print file.
 inline constexpr int QuerHoechstLaenge = 844;
-inline constexpr std::string_view QuerVersion = "3.2";
+// The suite's version, set by the build (VQ_VERSION).
+inline constexpr std::string_view QuerVersion = VQ_VERSION;
 
 struct Querparameter {
     std::string projektnummer;  // 1 to 5 characters A-Z, 0-9

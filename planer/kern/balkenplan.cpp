@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/termine.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gemeinsam/druckersteuerung.hpp"
-#include "gemeinsam/texte.hpp"
+#include "basis/druckersteuerung.hpp"
+#include "basis/texte.hpp"
 
 namespace vq {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/zyklus.hpp"
 #include "plattform/cp437.hpp"

@@ -1,6 +1,6 @@
 #include "planer/kern/listenbericht.hpp"
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
 namespace vq {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/plandaten.hpp"
+#include "planer/kern/sicherungen.hpp"
+#include "plattform/dateien.hpp"
 
 namespace vq {
 
@@ -44,6 +48,27 @@ void Uebertragen(std::vector<Eintrag>& eintraege, Umsetzer umsetzen, int& entfer
     entfernt += static_cast<int>(vorher - eintraege.size());
 }
 
+// The backups of the open project with their bytes as the plan's next save
+// would leave them (renumbered before and not yet saved, or as on disk).
+// False after a notice when one cannot be read.
+bool SicherungenLesen(Plandaten& pl, std::map<std::string, std::string>& inhalte) {
+    for (const Sicherung& s : SicherungenSuchen(pl, pl.Projektnummer)) {
+        if (s.attribut & AttrVerzeichnis) continue;
+        const std::string name = pl.konfiguration.NETDIR + s.name;
+        if (const auto offen = pl.umnumerierteSicherungen.find(name); offen != pl.umnumerierteSicherungen.end()) {
+            inhalte[name] = offen->second;
+            continue;
+        }
+        int fehler = 0;
+        if (!DateiLesen(name, inhalte[name], &fehler)) {
+            pl.meldungen->Meldung(1, "Die Sicherung " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" +
+                                         FehlerText(fehler));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::int64_t LetzteNeueNummer(int anzahl, int ab, int schritt) {
@@ -55,8 +80,16 @@ bool NummernNeuVergeben(Plandaten& pl, int ab, int schritt, int* entfernt) {
     const int anzahl = static_cast<int>(n.Aktivitaeten.size());
     if (anzahl == 0 || ab < 1 || schritt < 1 || LetzteNeueNummer(anzahl, ab, schritt) > GroessteNummer) return false;
     if (!ArbeitsmittelBereitstellen(pl)) return false;  // their records must follow too
+    std::map<std::string, std::string> sicherungen;
+    if (!SicherungenLesen(pl, sicherungen)) return false;
     AktivitaetenVerketten(n);  // number order: the new numbers follow it
     const Nummernzuordnung zuordnung(n.Aktivitaeten, ab, schritt);
+    const auto vergeben = [&](std::int16_t nr) {
+        return nr >= ab && (nr - ab) % schritt == 0 && (nr - ab) / schritt < anzahl;
+    };
+    for (auto& [name, inhalt] : sicherungen)
+        pl.umnumerierteSicherungen[name] = SicherungUmnumerieren(
+            inhalt, [&](std::int16_t& nr) { return zuordnung.Umsetzen(nr); }, vergeben);
     int weg = 0;
     Uebertragen(n.Vorgaengerliste,
                 [&](Vorgaenger& v) { return zuordnung.Umsetzen(v.VorgaengerNr) && zuordnung.Umsetzen(v.AktivitaetNr); }, weg);

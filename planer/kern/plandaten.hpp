@@ -5,13 +5,15 @@
 // program's state (masken/planer.hpp) adds the screen and the entry buffers.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
+#include "planer/kern/termine.hpp"
 
 namespace vq {
 
@@ -42,6 +44,9 @@ struct Plandaten {
     std::string Vorgabendatei;
     std::string Zusatztextdatei;
     Arbeitsmitteldateien arbeitsmittel;  // the open project's resource files, when open
+    // Comparison backups renumbered along with the plan (file name -> new
+    // bytes); written in the plan's next save set, dropped with the plan.
+    std::map<std::string, std::string> umnumerierteSicherungen;
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it
@@ -57,6 +62,8 @@ struct Plandaten {
 
     // Every notice of the core goes through here.
     Meldekanal* meldungen;
+    // The schedule calculation's own, kept between its runs.
+    Termingeruest termingeruest;
 };
 
 // The state after start-up, before any project: no project loaded, nothing

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/texte.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
+#include "basis/binaerfelder.hpp"
+#include "basis/kalenderdatei.hpp"
+#include "basis/texte.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -14,31 +15,6 @@
 namespace vq {
 
 namespace {
-
-// --- bytes ----------------------------------------------------------------------
-
-void ZahlAnhaengen(std::string& out, std::int16_t w) {
-    const auto u = static_cast<std::uint16_t>(w);
-    out.push_back(static_cast<char>(u & 0xFF));
-    out.push_back(static_cast<char>(u >> 8));
-}
-
-void TextAnhaengen(std::string& out, std::string_view text, std::size_t feld) {
-    const std::size_t n = std::min(text.size(), feld);
-    out.push_back(static_cast<char>(n));
-    out.append(text.substr(0, n));
-    out.append(feld - n, '\0');
-}
-
-std::int16_t ZahlAus(std::string_view s, std::size_t pos) {
-    const auto lo = static_cast<unsigned char>(s[pos]), hi = static_cast<unsigned char>(s[pos + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
-std::string TextAus(std::string_view s, std::size_t pos, std::size_t feld) {
-    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(s[pos]), feld);
-    return std::string(s.substr(pos + 1, n));
-}
 
 // --- reading ----------------------------------------------------------------------
 
@@ -224,9 +200,9 @@ std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt) {
     std::string out;
     out.reserve(akt.size() * AktivitaetSatzlaenge);
     for (const auto& a : akt) {
-        ZahlAnhaengen(out, a.Nr);
-        TextAnhaengen(out, a.Bezeichnung, BezeichnungLaenge);
-        ZahlAnhaengen(out, a.Dauer);
+        Wort16Schreiben(out, out.size(), a.Nr);
+        TextfeldAnhaengen(out, a.Bezeichnung, BezeichnungLaenge);
+        Wort16Schreiben(out, out.size(), a.Dauer);
         out.push_back(static_cast<char>(a.VorgabeArt));
     }
     return out;
@@ -236,8 +212,8 @@ std::string VorgaengerBytes(const std::vector<Vorgaenger>& links) {
     std::string out;
     out.reserve(links.size() * VorgaengerSatzlaenge);
     for (const auto& v : links) {
-        ZahlAnhaengen(out, v.VorgaengerNr);
-        ZahlAnhaengen(out, v.AktivitaetNr);
+        Wort16Schreiben(out, out.size(), v.VorgaengerNr);
+        Wort16Schreiben(out, out.size(), v.AktivitaetNr);
     }
     return out;
 }
@@ -246,9 +222,9 @@ std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
     std::string out;
     out.reserve(vorgaben.size() * VorgabeSatzlaenge);
     for (const auto& v : vorgaben) {
-        ZahlAnhaengen(out, v.AktivitaetNr);
-        TextAnhaengen(out, v.FruehAnfang, VorgabedatumLaenge);
-        TextAnhaengen(out, v.SpaetEnde, VorgabedatumLaenge);
+        Wort16Schreiben(out, out.size(), v.AktivitaetNr);
+        TextfeldAnhaengen(out, v.FruehAnfang, VorgabedatumLaenge);
+        TextfeldAnhaengen(out, v.SpaetEnde, VorgabedatumLaenge);
     }
     return out;
 }
@@ -258,43 +234,43 @@ std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte) {
     out.reserve(texte.size() * ZusatztextSatzlaenge);
     for (const auto& t : texte) {
         if (!HatText(t.Zeilen)) continue;
-        ZahlAnhaengen(out, t.AktivitaetNr);
-        for (const auto& zeile : t.Zeilen) TextAnhaengen(out, zeile, ZusatztextLaenge);
+        Wort16Schreiben(out, out.size(), t.AktivitaetNr);
+        for (const auto& zeile : t.Zeilen) TextfeldAnhaengen(out, zeile, ZusatztextLaenge);
     }
     return out;
 }
 
 std::string StammBytes(const Projektstamm& s) {
     std::string out;
-    TextAnhaengen(out, s.Projektbezeichnung, 30);
-    TextAnhaengen(out, s.Land, 3);
-    TextAnhaengen(out, s.VonJahr, 4);
-    TextAnhaengen(out, s.BisJahr, 4);
-    TextAnhaengen(out, s.Projektleiter, 20);
-    TextAnhaengen(out, s.Erstellungsdatum, 8);
+    TextfeldAnhaengen(out, s.Projektbezeichnung, 30);
+    TextfeldAnhaengen(out, s.Land, 3);
+    TextfeldAnhaengen(out, s.VonJahr, 4);
+    TextfeldAnhaengen(out, s.BisJahr, 4);
+    TextfeldAnhaengen(out, s.Projektleiter, 20);
+    TextfeldAnhaengen(out, s.Erstellungsdatum, 8);
     return out;
 }
 
 Aktivitaet AktivitaetAusSatz(std::string_view satz) {
     Aktivitaet a;
-    a.Nr = ZahlAus(satz, 0);
-    a.Bezeichnung = TextAus(satz, 2, BezeichnungLaenge);
-    a.Dauer = ZahlAus(satz, 23);
+    a.Nr = Wort16Lesen(satz, 0);
+    a.Bezeichnung = TextfeldLesen(satz, 2, BezeichnungLaenge);
+    a.Dauer = Wort16Lesen(satz, 23);
     a.VorgabeArt = static_cast<std::uint8_t>(satz[25]);
     if (a.VorgabeArt > 3) a.VorgabeArt = 0;
     return a;
 }
 
-Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {ZahlAus(satz, 0), ZahlAus(satz, 2)}; }
+Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {Wort16Lesen(satz, 0), Wort16Lesen(satz, 2)}; }
 
 DatumVorgabe VorgabeAusSatz(std::string_view satz) {
-    return {ZahlAus(satz, 0), TextAus(satz, 2, VorgabedatumLaenge), TextAus(satz, 11, VorgabedatumLaenge)};
+    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, VorgabedatumLaenge), TextfeldLesen(satz, 11, VorgabedatumLaenge)};
 }
 
 Zusatztext ZusatztextAusSatz(std::string_view satz) {
-    Zusatztext t{ZahlAus(satz, 0), {}};
+    Zusatztext t{Wort16Lesen(satz, 0), {}};
     for (std::size_t i = 0; i < t.Zeilen.size(); ++i)
-        t.Zeilen[i] = TextAus(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
+        t.Zeilen[i] = TextfeldLesen(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
     return t;
 }
 
@@ -314,12 +290,12 @@ std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt) {
 
 Projektstamm StammAusSatz(std::string_view satz) {
     Projektstamm s;
-    s.Projektbezeichnung = TextAus(satz, 0, 30);
-    s.Land = TextAus(satz, 31, 3);
-    s.VonJahr = TextAus(satz, 35, 4);
-    s.BisJahr = TextAus(satz, 40, 4);
-    s.Projektleiter = TextAus(satz, 45, 20);
-    s.Erstellungsdatum = TextAus(satz, 66, 8);
+    s.Projektbezeichnung = TextfeldLesen(satz, 0, 30);
+    s.Land = TextfeldLesen(satz, 31, 3);
+    s.VonJahr = TextfeldLesen(satz, 35, 4);
+    s.BisJahr = TextfeldLesen(satz, 40, 4);
+    s.Projektleiter = TextfeldLesen(satz, 45, 20);
+    s.Erstellungsdatum = TextfeldLesen(satz, 66, 8);
     return s;
 }
 
@@ -334,20 +310,20 @@ std::string SicherungBytes(const Netzplan& n) {
     std::string out;
     out.reserve(folge.size() * SicherungSatzlaenge);
     for (const Aktivitaet* a : folge) {
-        ZahlAnhaengen(out, a->Nr);
-        TextAnhaengen(out, a->Bezeichnung, BezeichnungLaenge);
-        for (std::int32_t w : {a->FAZTag, a->FEZTag, a->SAZTag, a->SEZTag, a->Puffer}) ZahlAnhaengen(out, schmal(w));
+        Wort16Schreiben(out, out.size(), a->Nr);
+        TextfeldAnhaengen(out, a->Bezeichnung, BezeichnungLaenge);
+        for (std::int32_t w : {a->FAZTag, a->FEZTag, a->SAZTag, a->SEZTag, a->Puffer}) Wort16Schreiben(out, out.size(), schmal(w));
     }
     return out;
 }
 
 Sicherungssatz SicherungssatzAusSatz(std::string_view satz) {
-    return {ZahlAus(satz, 0), TextAus(satz, 2, BezeichnungLaenge), ZahlAus(satz, 23), ZahlAus(satz, 25),
-            ZahlAus(satz, 27),  ZahlAus(satz, 29), ZahlAus(satz, 31)};
+    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, BezeichnungLaenge), Wort16Lesen(satz, 23), Wort16Lesen(satz, 25),
+            Wort16Lesen(satz, 27),  Wort16Lesen(satz, 29), Wort16Lesen(satz, 31)};
 }
 
-std::string ArbeitsmittelNummer(std::string_view satz) { return TextAus(satz, 2, ArbeitsmittelNummerLaenge); }
-std::string ArbeitsmittelText(std::string_view satz) { return TextAus(satz, 7, ArbeitsmittelTextLaenge); }
+std::string ArbeitsmittelNummer(std::string_view satz) { return TextfeldLesen(satz, 2, ArbeitsmittelNummerLaenge); }
+std::string ArbeitsmittelText(std::string_view satz) { return TextfeldLesen(satz, 7, ArbeitsmittelTextLaenge); }
 
 // --- loading and saving -------------------------------------------------------------
 
@@ -386,7 +362,7 @@ bool ProjektdateienLesen(Plandaten& pl) {
     return true;
 }
 
-bool ProjektSichern(Plandaten& pl) {
+bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
     // The plan files and the resource files name the same activities: they
     // are replaced together or not at all.
@@ -403,16 +379,26 @@ bool ProjektSichern(Plandaten& pl) {
                    {pl.Zusatztextdatei, zusatztexte}};
     const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
+    for (const auto& [name, inhalt] : pl.umnumerierteSicherungen) dateien.push_back({name, inhalt});
     if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
     pl.arbeitsmittel.Verwerfen();
+    pl.umnumerierteSicherungen.clear();
     n.DatenGeaendert = false;
-    n.ProjektGeladen = false;
+    return true;
+}
+
+void ProjektSchliessen(Plandaten& pl) { pl.netz.ProjektGeladen = false; }
+
+bool ProjektSichern(Plandaten& pl) {
+    if (!ProjektSchreiben(pl)) return false;
+    ProjektSchliessen(pl);
     return true;
 }
 
 void ProjektFreigeben(Plandaten& pl) {
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
+    pl.umnumerierteSicherungen.clear();
     pl.netz.ProjektGeladen = false;
     pl.netz.ProjektBereit = false;
     pl.netz.DatenGeaendert = false;

@@ -124,15 +124,19 @@ bool ProjektdateienLesen(Plandaten& pl);
 
 // Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
 // files and the changed ones of its open resource files, as one set (all
-// new files written before any replaces its old one), and closes it: the
-// resource files are closed, DatenGeaendert and ProjektGeladen become false;
-// the model stays in memory. A failed write shows the file, the error and
-// what is on disk (the old files, put back when some were replaced already)
-// and gives false; the resource files stay open, DatenGeaendert and
-// ProjektGeladen stay, so nothing is lost. When it fails on an end request,
+// new files written before any replaces its old one). Afterwards the
+// resource files are closed (the next resource command reads them anew) and
+// DatenGeaendert is false; the project stays loaded. A failed write shows
+// the file, the error and what is on disk (the old files, put back when some
+// were replaced already) and gives false; the resource files stay open and
+// DatenGeaendert stays, so nothing is lost. When it fails on an end request,
 // nobody can try again: the plan is copied to a new directory in the home or
 // temporary directory and standard error tells the reason and the place
 // (EndfehlerMelden).
+bool ProjektSchreiben(Plandaten& pl);
+// Closes the project: ProjektGeladen becomes false; the model stays in memory.
+void ProjektSchliessen(Plandaten& pl);
+// ProjektSchreiben, then (when it was written) ProjektSchliessen.
 bool ProjektSichern(Plandaten& pl);
 
 // Releases the model's records and the master data; the flags are those of

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
 namespace vq {
@@ -76,6 +76,36 @@ std::vector<Sicherungssatz> SicherungssaetzeAus(std::string_view bytes) {
     auto kleiner = [](const Sicherungssatz& a, const Sicherungssatz& b) { return a.Nr < b.Nr; };
     if (!std::is_sorted(saetze.begin(), saetze.end(), kleiner)) std::stable_sort(saetze.begin(), saetze.end(), kleiner);
     return saetze;
+}
+
+std::string SicherungUmnumerieren(std::string_view bytes, const std::function<bool(std::int16_t&)>& umsetzen,
+                                  const std::function<bool(std::int16_t)>& vergeben, int* entfernt) {
+    struct Satz {
+        std::int16_t nr;
+        std::string_view bytes;
+    };
+    std::vector<Satz> saetze;
+    std::size_t pos = 0;
+    for (; pos + SicherungSatzlaenge <= bytes.size(); pos += SicherungSatzlaenge) {
+        const std::string_view satz = bytes.substr(pos, SicherungSatzlaenge);
+        std::int16_t nr = SicherungssatzAusSatz(satz).Nr;
+        if (!umsetzen(nr) && vergeben(nr)) {
+            if (entfernt) ++*entfernt;
+            continue;
+        }
+        saetze.push_back({nr, satz});
+    }
+    std::stable_sort(saetze.begin(), saetze.end(), [](const Satz& a, const Satz& b) { return a.nr < b.nr; });
+    std::string neu;
+    neu.reserve(bytes.size());
+    for (const Satz& s : saetze) {
+        const auto nr = static_cast<std::uint16_t>(s.nr);
+        neu += static_cast<char>(nr & 0xFF);
+        neu += static_cast<char>(nr >> 8);
+        neu.append(s.bytes.substr(2));
+    }
+    neu.append(bytes.substr(pos));
+    return neu;
 }
 
 std::string SicherungsDatum(std::uint32_t datumZeit) {

@@ -7,6 +7,7 @@
 // backups. The time-shift report compares the two highest numbers.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,15 @@ bool SicherungSchreiben(Plandaten& pl, int nummer);
 // out of order, made by hand, is put in order; equal numbers keep their
 // order). Bytes of an incomplete last record are not read.
 std::vector<Sicherungssatz> SicherungssaetzeAus(std::string_view bytes);
+
+// A backup's bytes with its activities renumbered: a record whose number
+// `umsetzen` changes gets the new number, every other byte stays. A record
+// of an activity that is gone keeps its number unless `vergeben` says a
+// renumbered activity has it now: then it is dropped and counted in
+// *entfernt. Whole records in ascending number; the bytes of an incomplete
+// last record stay at the end.
+std::string SicherungUmnumerieren(std::string_view bytes, const std::function<bool(std::int16_t&)>& umsetzen,
+                                  const std::function<bool(std::int16_t)>& vergeben, int* entfernt = nullptr);
 
 // The file time of a backup as its screens show it: day, month, year
 // without fill characters ("5.3.1995"), hour and minute right-aligned in

@@ -1,11 +1,12 @@
 #include "planer/kern/termine.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 
@@ -16,42 +17,107 @@ namespace {
 using Wert = std::int64_t;  // wide enough for any sum of 16-bit durations
 constexpr Wert Offen = std::numeric_limits<Wert>::max();
 
+static_assert(sizeof(Vorgaenger) == 2 * sizeof(std::int16_t), "links compared as bytes");
+
+bool GleicheVerbindungen(const std::vector<Vorgaenger>& a, const std::vector<Vorgaenger>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vorgaenger)) == 0);
+}
+
+// True while numbers and links are those the scaffold was built from.
+bool GeruestPasst(const Termingeruest& g, const Netzplan& n) {
+    if (!g.gebaut || g.nummern.size() != n.Aktivitaeten.size()) return false;
+    for (std::size_t i = 0; i < g.nummern.size(); ++i)
+        if (g.nummern[i] != n.Aktivitaeten[i].Nr) return false;
+    return GleicheVerbindungen(g.verbindungen, n.Vorgaengerliste);
+}
+
+// Position of the first activity with this number, or -1.
+int Position(const Termingeruest& g, int nr) {
+    const int k = nr - g.basis;
+    return k >= 0 && k < static_cast<int>(g.platz.size()) ? g.platz[static_cast<std::size_t>(k)] : -1;
+}
+
 // Positions of the activities by number, over the range of numbers in use.
-class Nummernindex {
-public:
-    explicit Nummernindex(const std::vector<Aktivitaet>& akt) {
-        int kleinste = akt.front().Nr, groesste = akt.front().Nr, vorige = akt.front().Nr;
-        for (const auto& a : akt) {
-            kleinste = std::min<int>(kleinste, a.Nr);
-            groesste = std::max<int>(groesste, a.Nr);
-            if (a.Nr < vorige) nachNummern_ = false;
-            vorige = a.Nr;
-        }
-        basis_ = kleinste;
-        pos_.assign(static_cast<std::size_t>(groesste - kleinste + 1), -1);
-        for (std::size_t i = 0; i < akt.size(); ++i) {
-            int& p = pos_[static_cast<std::size_t>(akt[i].Nr - basis_)];
-            if (p < 0) p = static_cast<int>(i);
+void NummernindexBauen(Termingeruest& g, const std::vector<Aktivitaet>& akt) {
+    int kleinste = akt.front().Nr, groesste = akt.front().Nr, vorige = akt.front().Nr;
+    g.nachNummern = true;
+    g.nummern.resize(akt.size());
+    for (std::size_t i = 0; i < akt.size(); ++i) {
+        const int nr = akt[i].Nr;
+        g.nummern[i] = akt[i].Nr;
+        kleinste = std::min(kleinste, nr);
+        groesste = std::max(groesste, nr);
+        if (nr < vorige) g.nachNummern = false;
+        vorige = nr;
+    }
+    g.basis = kleinste;
+    g.platz.assign(static_cast<std::size_t>(groesste - kleinste + 1), -1);
+    for (std::size_t i = 0; i < akt.size(); ++i) {
+        int& p = g.platz[static_cast<std::size_t>(akt[i].Nr - g.basis)];
+        if (p < 0) p = static_cast<int>(i);
+    }
+}
+
+// The topological order (Kahn) and the successor lists by rank; zyklus when
+// some activity lies on a cycle. Reads each link once: O(activities + links).
+void GeruestBauen(Termingeruest& g, const Netzplan& n) {
+    NummernindexBauen(g, n.Aktivitaeten);
+    g.verbindungen = n.Vorgaengerliste;
+    const std::size_t anzahl = n.Aktivitaeten.size();
+    std::vector<std::pair<int, int>> kanten;
+    kanten.reserve(n.Vorgaengerliste.size());
+    std::vector<int> beginn(anzahl + 1, 0), eingang(anzahl, 0);
+    for (const auto& z : n.Vorgaengerliste) {
+        const int von = Position(g, z.VorgaengerNr), nach = Position(g, z.AktivitaetNr);
+        if (von < 0 || nach < 0) continue;
+        kanten.emplace_back(von, nach);
+        ++beginn[static_cast<std::size_t>(von) + 1];
+        ++eingang[static_cast<std::size_t>(nach)];
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) beginn[i + 1] += beginn[i];
+    std::vector<int> nachfolger(kanten.size());
+    std::vector<int> frei(beginn.begin(), beginn.end() - 1);
+    for (const auto& [von, nach] : kanten) nachfolger[static_cast<std::size_t>(frei[static_cast<std::size_t>(von)]++)] = nach;
+
+    g.ordnung.clear();
+    g.ordnung.reserve(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (eingang[i] == 0) g.ordnung.push_back(static_cast<int>(i));
+    for (std::size_t k = 0; k < g.ordnung.size(); ++k) {
+        const auto i = static_cast<std::size_t>(g.ordnung[k]);
+        for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
+            const int s = nachfolger[static_cast<std::size_t>(j)];
+            if (--eingang[static_cast<std::size_t>(s)] == 0) g.ordnung.push_back(s);
         }
     }
-    int operator()(int nr) const {
-        const int k = nr - basis_;
-        return k >= 0 && k < static_cast<int>(pos_.size()) ? pos_[static_cast<std::size_t>(k)] : -1;
+    g.zyklus = g.ordnung.size() != anzahl;
+    g.gebaut = true;
+    g.rang.assign(anzahl, 0);
+    if (g.zyklus) {  // no order: ranks are positions, for the constraints alone
+        for (std::size_t i = 0; i < anzahl; ++i) g.rang[i] = static_cast<int>(i);
+        return;
     }
-    bool NachNummern() const { return nachNummern_; }
-
-private:
-    bool nachNummern_ = true;
-    int basis_ = 0;
-    std::vector<int> pos_;
-};
-
-struct Vorgaben {
-    std::vector<Wert> frueh;  // earliest start, working-day position; Offen when none
-    std::vector<Wert> spaet;  // the day after the latest end, working-day position; Offen when none
-    bool irgendeine = false;
-    bool fruehGegeben = false;
-};
+    for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(g.ordnung[k])] = static_cast<int>(k);
+    g.beginn.assign(anzahl + 1, 0);
+    g.nachfolger.resize(nachfolger.size());
+    g.vorBeginn.assign(anzahl + 1, 0);
+    g.vorgaenger.resize(nachfolger.size());
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const auto i = static_cast<std::size_t>(g.ordnung[k]);
+        g.beginn[k + 1] = g.beginn[k] + (beginn[i + 1] - beginn[i]);
+        for (int j = beginn[i], z = g.beginn[k]; j < beginn[i + 1]; ++j, ++z) {
+            const int s = g.rang[static_cast<std::size_t>(nachfolger[static_cast<std::size_t>(j)])];
+            g.nachfolger[static_cast<std::size_t>(z)] = s;
+            ++g.vorBeginn[static_cast<std::size_t>(s) + 1];
+        }
+    }
+    for (std::size_t k = 0; k < anzahl; ++k) g.vorBeginn[k + 1] += g.vorBeginn[k];
+    std::vector<int> vorFrei(g.vorBeginn.begin(), g.vorBeginn.end() - 1);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        for (int j = g.beginn[k]; j < g.beginn[k + 1]; ++j)
+            g.vorgaenger[static_cast<std::size_t>(vorFrei[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)])]++)] =
+                static_cast<int>(k);
+}
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
     const std::string anzeige = datum.size() == 8 ? DatumAnzeige(datum) : datum;
@@ -61,77 +127,46 @@ void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& dat
     pl.meldungen->Meldung(1, text);
 }
 
-// The constraint dates as working-day positions. False (after the notice)
-// when a date is no loaded working day. Of several entries of one activity
-// (a damaged file) only the first counts, the one the screens show.
-bool VorgabenLesen(Plandaten& pl, const Nummernindex& index, Vorgaben& v) {
+struct Vorgabenlage {
+    bool irgendeine = false;
+    bool fruehGegeben = false;
+};
+
+// The constraint dates as working-day positions, by rank: frueh the earliest
+// start, spaet the day after the latest end, Offen where none. False (after
+// the notice) when a date is no loaded working day. Of several entries of
+// one activity (a damaged file) only the first counts, the one the screens show.
+bool VorgabenLesen(Plandaten& pl, Termingeruest& g, Vorgabenlage& v) {
     const auto& akt = pl.netz.Aktivitaeten;
-    v.frueh.assign(akt.size(), Offen);
-    v.spaet.assign(akt.size(), Offen);
-    std::vector<char> gelesen(akt.size(), 0);
+    g.frueh.assign(akt.size(), Offen);
+    g.spaet.assign(akt.size(), Offen);
+    g.gelesen.assign(akt.size(), 0);
     for (const auto& dv : pl.netz.DatumVorgaben) {
-        const int pos = index(dv.AktivitaetNr);
-        if (pos < 0 || gelesen[static_cast<std::size_t>(pos)]) continue;
-        const auto p = static_cast<std::size_t>(pos);
-        gelesen[p] = 1;
-        const std::uint8_t art = WirksameVorgabeArt(akt[p]);
+        const int pos = Position(g, dv.AktivitaetNr);
+        if (pos < 0) continue;
+        const auto r = static_cast<std::size_t>(g.rang[static_cast<std::size_t>(pos)]);
+        if (g.gelesen[r]) continue;
+        g.gelesen[r] = 1;
+        const std::uint8_t art = WirksameVorgabeArt(akt[static_cast<std::size_t>(pos)]);
         if ((art & 1) && !dv.FruehAnfang.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.FruehAnfang);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.FruehAnfang), false;
-            v.frueh[p] = tag;
+            g.frueh[r] = tag;
             v.irgendeine = v.fruehGegeben = true;
         }
         if ((art & 2) && !dv.SpaetEnde.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.SpaetEnde);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.SpaetEnde), false;
-            v.spaet[p] = tag + 1;
+            g.spaet[r] = tag + 1;
             v.irgendeine = true;
         }
     }
     return true;
 }
 
-// Successor lists in compressed form and a topological order. False on a cycle.
-struct Graph {
-    std::vector<int> beginn;      // successors of i: nachfolger[beginn[i] .. beginn[i+1])
-    std::vector<int> nachfolger;
-    std::vector<int> ordnung;     // topological order
-};
-
-bool GraphBauen(const Netzplan& n, const Nummernindex& index, Graph& g) {
-    const std::size_t anzahl = n.Aktivitaeten.size();
-    std::vector<std::pair<int, int>> kanten;
-    kanten.reserve(n.Vorgaengerliste.size());
-    g.beginn.assign(anzahl + 1, 0);
-    std::vector<int> eingang(anzahl, 0);
-    for (const auto& z : n.Vorgaengerliste) {  // the only pass over the links
-        const int von = index(z.VorgaengerNr), nach = index(z.AktivitaetNr);
-        if (von < 0 || nach < 0) continue;
-        kanten.emplace_back(von, nach);
-        ++g.beginn[static_cast<std::size_t>(von) + 1];
-        ++eingang[static_cast<std::size_t>(nach)];
-    }
-    for (std::size_t i = 0; i < anzahl; ++i) g.beginn[i + 1] += g.beginn[i];
-    g.nachfolger.resize(kanten.size());
-    std::vector<int> frei(g.beginn.begin(), g.beginn.end() - 1);
-    for (const auto& [von, nach] : kanten) g.nachfolger[static_cast<std::size_t>(frei[static_cast<std::size_t>(von)]++)] = nach;
-
-    g.ordnung.clear();
-    g.ordnung.reserve(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (eingang[i] == 0) g.ordnung.push_back(static_cast<int>(i));
-    for (std::size_t k = 0; k < g.ordnung.size(); ++k) {
-        const auto i = static_cast<std::size_t>(g.ordnung[k]);
-        for (int j = g.beginn[i]; j < g.beginn[i + 1]; ++j) {
-            const int s = g.nachfolger[static_cast<std::size_t>(j)];
-            if (--eingang[static_cast<std::size_t>(s)] == 0) g.ordnung.push_back(s);
-        }
-    }
-    return g.ordnung.size() == anzahl;
-}
-
 // Ascending FAZ (hence FAZTag), then Nr. Positions in number order make a
 // stable counting sort by FAZ enough; otherwise a comparison sort.
+// faz is by position.
 void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz, bool nachNummern) {
     const std::size_t anzahl = n.Aktivitaeten.size();
     const Wert groesste = *std::max_element(faz.begin(), faz.end());  // FAZ >= 0
@@ -167,89 +202,106 @@ std::int32_t Schmal(Wert w) {
                                                       std::numeric_limits<std::int32_t>::max()));
 }
 
+// Forward pass, relative to the project start: each activity starts after
+// the ends of its predecessors. Gives the latest FEZ.
+Wert Vorwaerts(Termingeruest& g, const Vorgabenlage& v, Wert versatz) {
+    const std::size_t anzahl = g.ordnung.size();
+    g.faz.resize(anzahl);
+    g.fez.resize(anzahl);
+    const int* vg = g.vorgaenger.data();
+    const int* beginn = g.vorBeginn.data();
+    Wert* fez = g.fez.data();
+    Wert ende = std::numeric_limits<Wert>::min();
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        Wert f = v.fruehGegeben && g.frueh[k] != Offen ? g.frueh[k] - versatz : 0;
+        for (int j = beginn[k]; j < beginn[k + 1]; ++j) f = std::max(f, fez[vg[j]]);
+        g.faz[k] = f;
+        fez[k] = f + g.dauer[k];
+        ende = std::max(ende, fez[k]);
+    }
+    return ende;
+}
+
+// The backward pass starts an activity without latest end at OffenSpaet;
+// a latest start at or above OffenGrenze is still open then (no latest-end
+// constraint reaches it): no sum of 16-bit durations spans the distance.
+constexpr Wert OffenSpaet = Offen / 2;
+constexpr Wert OffenGrenze = Offen / 4;
+
+// Backward pass: the latest starts forced by the latest-end constraints
+// (absolute positions, open where none reaches) and those forced by the
+// project end (relative) are carried side by side and combined once the
+// project start is known. With latest ends only, the project ends with the
+// latest of them and every activity finishes by it: each starts from that
+// end, which the constraints can only move forward.
+void Rueckwaerts(Termingeruest& g, const Vorgabenlage& v, Wert ende) {
+    const std::size_t anzahl = g.ordnung.size();
+    g.saz.resize(anzahl);
+    const Wert projektende = v.fruehGegeben ? OffenSpaet : SpaetestesEnde(g.spaet);
+    const int* nf = g.nachfolger.data();
+    const int* beginn = g.beginn.data();
+    Termingeruest::Spaetpaar* saz = g.saz.data();
+    for (std::size_t k = anzahl; k-- > 0;) {
+        Wert sv = g.spaet[k] != Offen ? g.spaet[k] : projektende, se = ende;
+        for (int j = beginn[k]; j < beginn[k + 1]; ++j) {
+            sv = std::min(sv, saz[nf[j]].vorgabe);
+            se = std::min(se, saz[nf[j]].ende);
+        }
+        saz[k] = {sv - g.dauer[k], se - g.dauer[k]};
+    }
+}
+
 }  // namespace
 
 void TermineBerechnen(Plandaten& pl) {
     Netzplan& n = pl.netz;
     n.BerechnungMoeglich = false;
     if (n.Aktivitaeten.empty()) return;
-    const Nummernindex index(n.Aktivitaeten);
-    Vorgaben v;
-    if (!VorgabenLesen(pl, index, v) || !v.irgendeine) return;
-    Graph g;
-    if (!GraphBauen(n, index, g)) return;
+    Termingeruest& g = pl.termingeruest;
+    if (!GeruestPasst(g, n)) GeruestBauen(g, n);
+    Vorgabenlage v;
+    if (!VorgabenLesen(pl, g, v) || !v.irgendeine || g.zyklus) return;
 
     const std::size_t anzahl = n.Aktivitaeten.size();
-    std::vector<Wert> dauern(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i) dauern[i] = n.Aktivitaeten[i].Dauer;
-    auto dauer = [&](std::size_t i) { return dauern[i]; };
+    g.dauer.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) g.dauer[k] = n.Aktivitaeten[static_cast<std::size_t>(g.ordnung[k])].Dauer;
     Wert versatz = Offen;
     if (v.fruehGegeben)
-        for (Wert f : v.frueh) versatz = std::min(versatz, f);
-
-    // Forward pass, relative to the project start.
-    std::vector<Wert> faz(anzahl, 0);
-    if (v.fruehGegeben)
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (v.frueh[i] != Offen) faz[i] = v.frueh[i] - versatz;
-    Wert ende = std::numeric_limits<Wert>::min();
-    for (int k : g.ordnung) {
-        const auto i = static_cast<std::size_t>(k);
-        const Wert fez = faz[i] + dauer(i);
-        ende = std::max(ende, fez);
-        for (int j = g.beginn[i]; j < g.beginn[i + 1]; ++j) {
-            auto& fs = faz[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)])];
-            fs = std::max(fs, fez);
-        }
-    }
-
-    // Backward pass: the latest ends forced by the latest-end constraints
-    // (absolute positions, Offen where none reaches) and those forced by the
-    // project end (relative) are carried separately and combined once the
-    // project start is known. With latest ends only, the project ends with
-    // the latest of them and every activity finishes by it: each starts
-    // from that end, which the constraints can only move forward.
-    std::vector<Wert> sezVorgabe(v.spaet), sezEnde(anzahl, ende);
-    if (!v.fruehGegeben) {
-        const Wert projektende = SpaetestesEnde(v.spaet);
-        for (Wert& s : sezVorgabe)
-            if (s == Offen) s = projektende;
-    }
-    for (auto it = g.ordnung.rbegin(); it != g.ordnung.rend(); ++it) {
-        const auto i = static_cast<std::size_t>(*it);
-        for (int j = g.beginn[i]; j < g.beginn[i + 1]; ++j) {
-            const auto s = static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)]);
-            if (sezVorgabe[s] != Offen) sezVorgabe[i] = std::min(sezVorgabe[i], sezVorgabe[s] - dauer(s));
-            sezEnde[i] = std::min(sezEnde[i], sezEnde[s] - dauer(s));
-        }
-    }
+        for (Wert f : g.frueh) versatz = std::min(versatz, f);
+    Wert ende = Vorwaerts(g, v, versatz);
+    Rueckwaerts(g, v, ende);
     if (!v.fruehGegeben) {
         // The plan starts where its earliest latest start lies, but never
         // before the loaded calendar: a latest end too early for that shows
         // as negative float.
-        for (std::size_t i = 0; i < anzahl; ++i) versatz = std::min(versatz, sezVorgabe[i] - dauer(i));
+        for (std::size_t k = 0; k < anzahl; ++k) versatz = std::min(versatz, g.saz[k].vorgabe);
         versatz = std::max<Wert>(versatz, 1);
     }
 
-    for (std::size_t i = 0; i < anzahl; ++i) {
+    g.fazNachPosition.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const auto i = static_cast<std::size_t>(g.ordnung[k]);
         Aktivitaet& a = n.Aktivitaeten[i];
-        const Wert sez = !v.fruehGegeben           ? sezVorgabe[i] - versatz
-                         : sezVorgabe[i] != Offen ? std::min(sezVorgabe[i] - versatz, sezEnde[i])
-                                                  : sezEnde[i];
+        const Wert faz = g.faz[k], dauer = g.dauer[k];
+        const Wert sazVorgabe = g.saz[k].vorgabe, sazEnde = g.saz[k].ende;
+        const Wert saz = !v.fruehGegeben              ? sazVorgabe - versatz
+                         : sazVorgabe < OffenGrenze ? std::min(sazVorgabe - versatz, sazEnde)
+                                                    : sazEnde;
+        const Wert sez = saz + dauer;
         ende = std::max(ende, sez);
-        const Wert saz = sez - dauer(i);
-        a.FAZ = Schmal(faz[i]);
-        a.FEZ = Schmal(faz[i] + dauer(i));
+        a.FAZ = Schmal(faz);
+        a.FEZ = Schmal(faz + dauer);
         a.SAZ = Schmal(saz);
         a.SEZ = Schmal(sez);
-        a.Puffer = Schmal(saz - faz[i]);
-        a.FAZTag = Schmal(faz[i] + versatz);
-        a.FEZTag = Schmal(faz[i] + dauer(i) + versatz);
+        a.Puffer = Schmal(saz - faz);
+        a.FAZTag = Schmal(faz + versatz);
+        a.FEZTag = Schmal(faz + dauer + versatz);
         a.SAZTag = Schmal(saz + versatz);
         a.SEZTag = Schmal(sez + versatz);
+        g.fazNachPosition[i] = faz;
     }
     n.ArbeitstagVersatz = Schmal(versatz);
-    TerminfolgeOrdnen(n, faz, index.NachNummern());
+    TerminfolgeOrdnen(n, g.fazNachPosition, g.nachNummern);
     pl.Druckzeilenlaenge = Schmal(26 + std::max<Wert>(ende, 0));
     n.BerechnungMoeglich = true;
     n.NeuBerechnen = false;

@@ -3,11 +3,42 @@
 // conversion between working-day and calendar-day positions.
 
 #include <cstdint>
+#include <vector>
+
+#include "planer/kern/netzplan.hpp"
 
 namespace vq {
 
 struct Plandaten;
 class Tagestabellen;
+
+// What the calculation keeps between runs: the numbers and links it was
+// built from, the index of the numbers, the topological order with the
+// successor lists in compressed form (by rank in that order), and the
+// working arrays of the two passes, one value per activity side by side.
+// While numbers and links stay as they were, a new calculation (changed
+// durations or constraints) makes only the two passes; any other change
+// rebuilds it. A copy is as good as the original.
+struct Termingeruest {
+    bool gebaut = false, zyklus = false, nachNummern = true;
+    std::vector<std::int16_t> nummern;       // Nr by position when built
+    std::vector<Vorgaenger> verbindungen;    // the links when built
+    int basis = 0;
+    std::vector<int> platz;                  // first position of number basis + k, or -1
+    std::vector<int> ordnung, rang;          // rank -> position, position -> rank
+    std::vector<int> beginn, nachfolger;     // successors of rank k: nachfolger[beginn[k] .. beginn[k+1])
+    std::vector<int> vorBeginn, vorgaenger;  // predecessors of rank k, the same way
+    // By rank: the constraints, the duration, the earliest start and end,
+    // and the latest starts forced by the latest-end constraints and by the
+    // project end (in pairs, read together by the backward pass).
+    std::vector<std::int64_t> frueh, spaet, dauer, faz, fez;
+    struct Spaetpaar {
+        std::int64_t vorgabe, ende;
+    };
+    std::vector<Spaetpaar> saz;
+    std::vector<std::int64_t> fazNachPosition;
+    std::vector<char> gelesen;
+};
 
 // Computes FAZ, FEZ, SAZ, SEZ, Puffer and their table forms for every
 // activity, ArbeitstagVersatz, the Terminfolge (ascending FAZTag, then Nr)
@@ -24,7 +55,7 @@ class Tagestabellen;
 // a cycle, a plan without any date constraint, and a constraint date that
 // is not a working day of the loaded calendar (this one with a notice that
 // names the activity and the date). Reads each link once: O(activities + links).
-// Pre: Eingabestatus is 0; the calculation is never cancelled.
+// The calculation is never cancelled.
 void TermineBerechnen(Plandaten& pl);
 
 // Calendar position of working day n; beyond the last working day the last

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 
@@ -46,7 +46,7 @@ std::string IsoZellentext(const Plandaten& pl, const Tageszelle& z) {
     if (!z.datum) return Zahl(z.wert);
     const Tageseintrag& t = pl.tage.Arbeitstag(z.wert);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", VierstelligesJahr(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,
                   t.Tag.Datum % 100);
     return text;
 }

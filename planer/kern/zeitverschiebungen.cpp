@@ -1,6 +1,6 @@
 #include "planer/kern/zeitverschiebungen.hpp"
 
-#include "gemeinsam/texte.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
 namespace vq {
@@ -36,10 +36,14 @@ std::string Rest(const Verschiebung& v) {
     return werte;
 }
 
-// Nr right-aligned in 4, a blank, the name, filled with blanks up to the text column.
+// Nr right-aligned in 4, a blank, the name, filled with blanks up to the
+// text column; before "fehlt im ..." a name that reaches it keeps a blank
+// (the differences are right-aligned and keep their columns).
 std::string Anfang(const Verschiebung& v, int einzug, int textspalte) {
-    return LinksBuendig(Zeichenkette(einzug, ' ') + RechtsBuendig(std::to_string(v.Nr), 4) + " " + v.Bezeichnung,
-                        textspalte - 1);
+    std::string anfang = Zeichenkette(einzug, ' ') + RechtsBuendig(std::to_string(v.Nr), 4) + " " + v.Bezeichnung;
+    const bool text = v.art != Verschiebung::Art::Verschoben;
+    if (text && anfang.size() >= static_cast<std::size_t>(textspalte - 1)) return anfang + " ";
+    return LinksBuendig(anfang, textspalte - 1);
 }
 
 }  // namespace

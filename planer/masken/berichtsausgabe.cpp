@@ -4,6 +4,7 @@
 
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 
@@ -11,7 +12,6 @@ namespace vq {
 
 namespace {
 
-constexpr std::int16_t Abgebrochen = 99;
 constexpr std::uint8_t Esc = 27;
 
 bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || variante == VarianteLaserjetIII; }
@@ -28,13 +28,10 @@ void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel) {
 }
 
 Berichtsziel BerichtszielWaehlen(Planer& pl) {
-    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration, pl.Eingabestatus);
+    const Vorgabenende ende = DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
     if (pl.konfiguration.DruckerArt == '0') return Berichtsziel::Datei;
-    if (pl.Eingabestatus == Abgebrochen) {
-        pl.Eingabestatus = 0;
-        return Berichtsziel::Keines;
-    }
+    if (ende == Vorgabenende::ArtVerlassen) return Berichtsziel::Keines;
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return Berichtsziel::Keines;
     return Berichtsziel::Drucker;
 }

@@ -30,7 +30,7 @@ void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel);
 
 enum class Berichtsziel { Drucker, Datei, Keines };
 // The printer presets dialog; then DruckerArt "0" gives Datei; Esc in the
-// printer kind list gives Keines (Eingabestatus back to 0); a printer that
+// printer kind list gives Keines; a printer that
 // is not ready (DruckerBereit) gives Keines; else Drucker.
 Berichtsziel BerichtszielWaehlen(Planer& pl);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/kalenderdatei.hpp"
+#include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
-#include "gemeinsam/zielverzeichnis.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
@@ -44,9 +44,9 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
 std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
     auto& v = pl.bildschirm.p.video;
     v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
-    pl.Eingabestatus = 0;
-    EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I', pl.Eingabestatus);
-    return pl.Eingabestatus;
+    std::int16_t status = 0;
+    EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I', status);
+    return status;
 }
 
 // Waits WARTEN seconds for the count to be read. A key ends the wait and
@@ -65,7 +65,6 @@ enum class Schritt { VonJahr, BisJahr, Bestaetigen, Laden };
 // A calendar file that is there but cannot be used (it was reported): the
 // user's own file is never offered to be built anew.
 Kalenderergebnis Unbrauchbar(Planer& pl) {
-    pl.Eingabestatus = 999;
     pl.tage.Leeren();
     return Kalenderergebnis::DateiUnbrauchbar;
 }
@@ -90,7 +89,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     }
                     return Kalenderergebnis::Aufgegeben;
                 }
-                von = JahrErgaenzen(von);
+                von = JahrtextErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);
                 if (const std::string_view fehler = JahrFehler(von); fehler.empty()) schritt = Schritt::BisJahr;
                 else Fehler(b, fehler);
@@ -102,7 +101,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     schritt = Schritt::VonJahr;
                     break;
                 }
-                bis = JahrErgaenzen(bis);
+                bis = JahrtextErgaenzen(bis);
                 Schreiben(pl, BisSpalte, JahrZeile, bis);
                 if (const std::string_view fehler = JahrFehler(bis); !fehler.empty()) {
                     Fehler(b, fehler);
@@ -141,7 +140,6 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         const std::string fehlt = FehlendesVerzeichnis(problem);
                         Meldung(b, 1, fehlt.empty() ? "Datei " + NativerPfad(problem) + "\r nicht gefunden"
                                                     : VerzeichnisFehltText(fehlt));
-                        pl.Eingabestatus = 999;
                         pl.tage.Leeren();
                         return Kalenderergebnis::DateiFehlt;
                     }
@@ -167,7 +165,6 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
 Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
-    pl.Eingabestatus = 0;
     std::string von = "    ", bis = "    ";
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
 

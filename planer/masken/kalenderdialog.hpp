@@ -9,12 +9,12 @@ struct Planer;
 
 enum class Kalenderergebnis {
     Geladen,     // both tables filled; "Anzahl Arbeits-Tage: " was shown
-    DateiFehlt,  // a calendar file is missing: tables empty, Eingabestatus 999
+    DateiFehlt,  // a calendar file is missing: tables empty
     DateiUnbrauchbar,  // a calendar file is there but cannot be read or is damaged
-                       // (reported with its name): tables empty, Eingabestatus 999
+                       // (reported with its name): tables empty
     Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
-                 // tables empty, Eingabestatus the field's exit code; the project
-                 // stays loaded (ProjektGeladen unchanged) and goes on without calendar
+                 // tables empty; the project stays loaded (ProjektGeladen
+                 // unchanged) and goes on without calendar
     Beenden      // ... answered N: tables empty, ProjektGeladen false, and the
                  // program is to end (ProgrammBeenden and an end request are set)
 };

@@ -25,7 +25,7 @@ void MaskeZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
     Bildschirm& b = pl.bildschirm;
     MaskeBeginnen(pl, " Aktivitäten neu durchnumerieren"_cp);
-    std::string bestand = std::to_string(n.Aktivitaeten.size()) + Cp437Text(" Aktivitäten"_cp);
+    std::string bestand = Anzahl(static_cast<long long>(n.Aktivitaeten.size()), "Aktivität"_cp, "Aktivitäten"_cp);
     if (!n.Aktivitaeten.empty())
         bestand += ", jetzt Nr. " + std::to_string(n.Aktivitaeten.front().Nr) + " bis " +
                    std::to_string(n.Aktivitaeten[static_cast<std::size_t>(LetzteAktivitaet(n))].Nr);
@@ -65,6 +65,14 @@ bool BereichBestaetigen(Planer& pl, int ab, int schritt) {
     return Meldung(b, 2, "Neu numerieren?") == 'J';
 }
 
+// The line of the closing notice that tells what happens to the backups.
+std::string SicherungenHinweis(std::size_t anzahl) {
+    if (anzahl == 0) return {};
+    if (anzahl == 1) return Cp437Text("\rDie Vergleichs-Sicherung wird beim Speichern mit umnumeriert."_cp);
+    return "\r" + Cp437Text("Die "_cp) + std::to_string(anzahl) +
+           Cp437Text(" Vergleichs-Sicherungen werden beim Speichern mit umnumeriert."_cp);
+}
+
 }  // namespace
 
 void AktivitaetenNeuNumerieren(Planer& pl) {
@@ -98,6 +106,7 @@ void AktivitaetenNeuNumerieren(Planer& pl) {
             fertig += "\r" + std::to_string(entfernt) +
                       std::string(entfernt == 1 ? " Eintrag zu einer fehlenden Aktivität wurde entfernt."_cp
                                                 : " Einträge zu fehlenden Aktivitäten wurden entfernt."_cp);
+        fertig += SicherungenHinweis(pl.umnumerierteSicherungen.size());
         Meldung(b, 1, fertig);
         break;
     }

@@ -1,5 +1,6 @@
 #include "planer/masken/planer.hpp"
 
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/masken/hilfe.hpp"
 
 namespace vq {

@@ -54,7 +54,6 @@ struct Planer : Plandaten {
     Druckerport drucker;  // LPT1: every report and chart print goes through it (DRPORT)
 
     // Status words.
-    std::int16_t Eingabestatus = 0;  // exit code of the field editor; 99 cancelled; 999 calendar missing
     std::int16_t Listenstatus = 0;   // exit code of the list screens
 
     // Shared entry buffers of the entry screens.

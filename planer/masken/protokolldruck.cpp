@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/protokolle.hpp"

@@ -40,9 +40,7 @@ void FehlerZeigen(Bildschirm& b, std::string_view text) {
 // The checks before a backup or the report: a date constraint and a
 // schedule (calculated first when it is out of date).
 bool TermineVorhanden(Planer& pl) {
-    if (!DatumVorgabeVorhanden(pl)) return false;
-    pl.Eingabestatus = 0;
-    return TermineBereit(pl);
+    return DatumVorgabeVorhanden(pl) && TermineBereit(pl);
 }
 
 // --- create --------------------------------------------------------------------------
@@ -103,6 +101,7 @@ void GewaehlteLoeschen(Planer& pl, const std::string& name) {
     Achtung(b, "Datei wird   g e l ö s c h t ! "_cp);
     int fehler = 0;
     if (!DateiLoeschen(pfad, &fehler)) Fehler(b, "Nicht gelöscht: " + FehlerText(fehler));
+    else pl.umnumerierteSicherungen.erase(pfad);  // the next save must not bring it back
 }
 
 // --- the time-shift report ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "planer/masken/terminliste.hpp"
 
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"

@@ -5,18 +5,8 @@
 
 namespace vq {
 
-namespace {
-
-constexpr std::int16_t Abgebrochen = 99;
-
-}  // namespace
-
 bool TermineBereit(Planer& pl, std::string_view meldung) {
-    if (pl.netz.NeuBerechnen) {
-        pl.Eingabestatus = 0;
-        TermineBerechnen(pl);
-    }
-    if (pl.Eingabestatus == Abgebrochen) return false;
+    if (pl.netz.NeuBerechnen) TermineBerechnen(pl);
     if (pl.netz.BerechnungMoeglich) return true;
     Meldung(pl.bildschirm, 1, meldung);
     return false;

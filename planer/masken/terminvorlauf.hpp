@@ -13,10 +13,9 @@ namespace vq {
 inline constexpr std::string_view KeineBerechnungMeldung =
     "Die Berechnung ist nicht möglich.\rPrüfen Sie Vorgängerzuordnung\roder Anzahl der Aktivitäten."_cp;
 
-// TermineBerechnen when NeuBerechnen is set. False when the calculation was
-// cancelled (Eingabestatus 99, no message) or is not possible (after the
-// notice `meldung`, by default "Die Berechnung ist nicht möglich." /
-// "Prüfen Sie Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
+// TermineBerechnen when NeuBerechnen is set. False when no schedule can be
+// computed (after the notice `meldung`, by default "Die Berechnung ist nicht
+// möglich." / "Prüfen Sie Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
 bool TermineBereit(Planer& pl, std::string_view meldung = KeineBerechnungMeldung);
 
 // The prints need at least one date constraint: without one the text "Sie

@@ -53,6 +53,12 @@ void InfoZeigen(Raster& r, int zeile, std::int16_t nr) {
     r.infoGezeigt = true;
 }
 
+// The grid is left: its help and its info lines go, the cells stay.
+void RasterSchliessen(Raster& r) {
+    HilfefensterSchliessen(r.pl);
+    for (const int zeile : {12, 13}) TextSchreiben(r.pl.bildschirm, InfoSpalte, zeile, Normal, Zeichenkette(InfoBreite, ' '));
+}
+
 void ZelleSchreiben(Raster& r, int k) {
     const std::int16_t nr = r.zellen[static_cast<std::size_t>(k)];
     TextSchreiben(r.pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Normal,
@@ -169,6 +175,7 @@ void VorgaengerRaster(Planer& pl) {
     if (alle.size() > static_cast<std::size_t>(RasterZellen)) r.weitere.assign(alle.begin() + RasterZellen, alle.end());
     Fenster(b, BereichX1, BereichY1, BereichX2, BereichY2);
     for (int k = 0; k >= 0 && k < RasterZellen;) k = ZelleBearbeiten(r, k);
+    RasterSchliessen(r);
     CursorVerstecken(b);
     n.DatenGeaendert = true;
     n.ErfassungGeaendert = true;

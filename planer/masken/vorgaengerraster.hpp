@@ -18,7 +18,8 @@ void VorgaengerZeigen(Planer& pl);
 // the highest, the activity's own or below 1 becomes 0; one that would
 // close a cycle is refused with the notice of the chain) and the
 // activity's links are rebuilt from the cells. Sets DatenGeaendert and
-// ErfassungGeaendert; the output window is the dialog's again.
+// ErfassungGeaendert; the output window is the dialog's again, the grid's
+// help window and its info lines are gone.
 // Pre: the dialog is open (its output window is 18,5-79,24).
 void VorgaengerRaster(Planer& pl);
 

@@ -2,11 +2,10 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
-#include "planer/masken/arbeitsmittelerfassung.hpp"
-#include "planer/masken/balkenplananzeige.hpp"
-#include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/masken/arbeitsmittelerfassung.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
@@ -17,6 +16,7 @@
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -75,7 +75,7 @@ void SicherungLoeschenBefehl(Planerprogramm& pp) {
 
 void DruckervoreinstellungBefehl(Planerprogramm& pp) {
     BefehlBeginnen(pp);
-    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration, pp.planer.Eingabestatus);
+    DruckerVoreinstellung(pp.planer.bildschirm, pp.planer.konfiguration);
     BefehlBeenden(pp);
 }
 
@@ -159,12 +159,10 @@ void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)
 
 void ProjektSpeichern(Planerprogramm& pp) {
     Netzplan& n = pp.planer.netz;
-    const bool geladen = n.ProjektGeladen;
     // A failed write keeps DatenGeaendert, so the changes are offered again;
     // which file failed and why has been shown in the message box.
-    const bool gesichert = ProjektSichern(pp.planer);
-    n.ProjektGeladen = geladen;
-    if (!geladen) return;
+    const bool gesichert = ProjektSchreiben(pp.planer);
+    if (!n.ProjektGeladen) return;
     pp.statusmeldung = "Projekt " + pp.planer.Projektnummer + (gesichert ? " gespeichert" : " nicht gespeichert");
     pp.statusmeldungFehler = !gesichert;
 }

@@ -26,7 +26,7 @@ void StartbildZeigen(Planerprogramm& pp) {
     Mitte(v, 10, "Netzplantechnik"_cp, attr);
     Mitte(v, 11, "Terminplanung mit kritischem Weg"_cp, attr);
     Mitte(v, 14, "Version " + std::string(PlanerVersion), attr);
-    Mitte(v, 15, "F10 oder Alt öffnet das Menü"_cp, attr);
+    Mitte(v, 15, "F10 oder Alt+Buchstabe öffnet das Menü"_cp, attr);
 }
 
 void BildschirmLeeren(Planerprogramm& pp) {

@@ -3,7 +3,7 @@
 // to the first menu, the end command, and the exit handler that saves a
 // changed project on every end (also after a run-time error).
 
-#include "gemeinsam/aufruf.hpp"
+#include "basis/aufruf.hpp"
 #include "planer/masken/planerprogramm.hpp"
 
 namespace vq {

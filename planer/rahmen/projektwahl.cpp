@@ -4,9 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "basis/kalenderdatei.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "gemeinsam/kalenderdatei.hpp"
+#include "planer/kern/datum.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -164,7 +165,7 @@ void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
 // Checks a year field after it was left; false (with the error line) when
 // it must be edited again.
 bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
-    jahr = JahrErgaenzen(jahr);
+    jahr = JahrtextErgaenzen(jahr);
     FeldZeigen(b, f.x, f.y, f.breite, jahr);
     if (JahrGueltig(jahr)) return true;
     Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));
@@ -209,12 +210,6 @@ bool StammfelderBearbeiten(Planer& pl, Projektstamm& s) {
 }
 
 }  // namespace
-
-std::string SpeicherdatumAus(const Zeitpunkt& z) {
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%04d%02d%02d", z.jahr % 10000, z.monat % 100, z.tag % 100);
-    return puffer;
-}
 
 bool JahrGueltig(std::string_view jahr) {
     return jahr.size() == 4 && NurZiffern(jahr) && KalenderjahrErlaubt(std::stoi(std::string(jahr)));

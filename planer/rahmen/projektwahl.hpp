@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "planer/masken/planerprogramm.hpp"
-#include "plattform/uhr.hpp"
 
 namespace vq {
 
@@ -35,7 +34,5 @@ bool StammdatenDialog(Planerprogramm& pp, bool neu);
 
 // Four digits naming a year a calendar file can hold (1950 to 2049).
 bool JahrGueltig(std::string_view jahr);
-// The Speicherdatum (YYYYMMDD) of a point in time.
-std::string SpeicherdatumAus(const Zeitpunkt& z);
 
 }  // namespace vq

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "basis/konfiguration.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "gemeinsam/konfiguration.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"

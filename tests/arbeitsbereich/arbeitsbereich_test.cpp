@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "gemeinsam/konfiguration.hpp"
-#include "kalender/feiertage.hpp"
-#include "kalender/kalendertag.hpp"
+#include "basis/kalendertag.hpp"
+#include "basis/konfiguration.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;

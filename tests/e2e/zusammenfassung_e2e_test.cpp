@@ -42,8 +42,7 @@ struct ZusammenfassungE2e : ::testing::Test {
     // over this year and the next.
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" /
-                                "demo-vorbereiten.sh";
+        const fs::path skript = fs::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "demo-vorbereiten.sh";
         ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
                                        nullptr, false, "/"),
                   0);
@@ -104,7 +103,7 @@ TEST_F(ZusammenfassungE2e, DemoprojektInEinZweitesProjektUebernommen) {
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("Projekt DEMO ist in Projekt HALLE übernommen"));
     EXPECT_TRUE(s.Enthaelt("(Versatz der Nummern: 100):"));
-    EXPECT_TRUE(s.Enthaelt("17 Aktivitäten, 18 Vorgänger, 1 Datum-Vorgaben,"));
+    EXPECT_TRUE(s.Enthaelt("17 Aktivitäten, 18 Vorgänger, 1 Datum-Vorgabe,"));
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 

@@ -17,7 +17,7 @@ struct DruckervorgabenTest : ::testing::Test {
     KopflosePlattform k;
     Bildschirm b{k.p};
     Konfiguration konf;
-    std::int16_t eingabestatus = 5;
+    Vorgabenende ende = Vorgabenende::ArtVerlassen;  // the dialog's result
 
     void Vorgaben(const char* drei, std::int16_t rand = 0) {
         konf.DruckerArt = drei[0];
@@ -32,7 +32,7 @@ struct DruckervorgabenTest : ::testing::Test {
             if (c == '\x1b') k.kopflos.Drueck(vq::tasten::Esc);
             else k.kopflos.Tippen(std::string(1, c));
         }
-        DruckerVoreinstellung(b, konf, eingabestatus);
+        ende = DruckerVoreinstellung(b, konf);
         EXPECT_TRUE(k.kopflos.SkriptLeerGelaufen()) << k.kopflos.Uebrig() << " Tasten übrig";
     }
     std::string Zeile(int y) const { return ZeileText(k.p.video, y); }
@@ -56,7 +56,7 @@ TEST_F(DruckervorgabenTest, SofortOkAendertNichtsUndLeitetAb) {
     EXPECT_EQ(Vorgaben(), "303");
     EXPECT_EQ(konf.Druckervariante, VarianteLaserjetII);
     EXPECT_TRUE(konf.LaserDrucker);
-    EXPECT_EQ(eingabestatus, 0);
+    EXPECT_EQ(ende, Vorgabenende::Bestaetigt);
     EXPECT_EQ(Zeile(1, 1, 7), "VQ-PLAN");
     EXPECT_EQ(Zeile(7, 10, 42), "D r u c k e r - E i n s t e l l u n g e n:");
     EXPECT_EQ(Zeile(9, 10, 56), "Drucker-Art:   3 = Laser-Drucker                        ");
@@ -99,8 +99,7 @@ TEST_F(DruckervorgabenTest, AnzeigeDerWerte) {
         kf.Papierformat = f.vorgaben[1];
         kf.DruckerModus = f.vorgaben[2];
         frisch.kopflos.Tippen("J");
-        std::int16_t status = 0;
-        DruckerVoreinstellung(bs, kf, status);
+        DruckerVoreinstellung(bs, kf);
         EXPECT_EQ(OhneEndLeerzeichen(ZeileText(frisch.p.video, 9, 27, 54)), f.art) << f.vorgaben;
         EXPECT_EQ(OhneEndLeerzeichen(ZeileText(frisch.p.video, 10, 27, 54)), f.modus) << f.vorgaben;
         EXPECT_EQ(OhneEndLeerzeichen(ZeileText(frisch.p.video, 11, 27, 54)), f.papier) << f.vorgaben;
@@ -141,8 +140,7 @@ TEST_F(DruckervorgabenTest, ArtWechsel) {
             if (c == '\x1b') frisch.kopflos.Drueck(vq::tasten::Esc);
             else frisch.kopflos.Tippen(std::string(1, c));
         }
-        std::int16_t status = 0;
-        DruckerVoreinstellung(bs, kf, status);
+        DruckerVoreinstellung(bs, kf);
         EXPECT_TRUE(frisch.kopflos.SkriptLeerGelaufen()) << f.vorher << " " << f.tasten;
         EXPECT_EQ(std::string({kf.DruckerArt, kf.Papierformat, kf.DruckerModus}), f.nachher)
             << f.vorher << " " << f.tasten;
@@ -155,7 +153,7 @@ TEST_F(DruckervorgabenTest, EscInDerArtListe) {
     Vorgaben("121");
     Ausfuehren("NA\x1bJN");
     EXPECT_EQ(Vorgaben(), "121");
-    EXPECT_EQ(eingabestatus, 99);
+    EXPECT_EQ(ende, Vorgabenende::ArtVerlassen);
     EXPECT_EQ(konf.Druckervariante, VarianteEpsonFx);
 }
 
@@ -179,8 +177,7 @@ TEST_F(DruckervorgabenTest, ListenOhneAuswahl) {
         kf.Papierformat = f.vorgaben[1];
         kf.DruckerModus = f.vorgaben[2];
         frisch.kopflos.Tippen(std::string("N") + f.liste + "1JN");  // the 1 is ignored
-        std::int16_t status = 0;
-        DruckerVoreinstellung(bs, kf, status);
+        DruckerVoreinstellung(bs, kf);
         EXPECT_TRUE(frisch.kopflos.SkriptLeerGelaufen()) << f.vorgaben << f.liste;
         EXPECT_EQ(std::string({kf.DruckerArt, kf.Papierformat, kf.DruckerModus}), f.vorgaben);
         EXPECT_EQ(OhneEndLeerzeichen(ZeileText(frisch.p.video, 20, 10, 71)), f.hinweis);
@@ -199,11 +196,11 @@ TEST_F(DruckervorgabenTest, ModusUndPapierListen) {
     k.kopflos.Tippen("NM");
     k.kopflos.Drueck(tasten::Esc);
     k.kopflos.Tippen("JN");
-    DruckerVoreinstellung(b, konf, eingabestatus);
+    ende = DruckerVoreinstellung(b, konf);
     EXPECT_EQ(Vorgaben(), "312");
     EXPECT_EQ(Zeile(15, 10, 34), "Drucker-Typ:   3 =  HP-Laserjet II");
     EXPECT_EQ(Zeile(16, 25, 20), "4 =  HP-Laserjet III");
-    EXPECT_EQ(eingabestatus, 0);
+    EXPECT_EQ(ende, Vorgabenende::Bestaetigt);
 }
 
 TEST_F(DruckervorgabenTest, RandNullZeigtErsteSpalteUndEntferntDieZeile) {
@@ -244,7 +241,7 @@ TEST_F(DruckervorgabenTest, RandWirdWiederholtBisErGueltigIst) {
     k.kopflos.Tippen("NL9");
     k.kopflos.Drueck(tasten::Esc);
     k.kopflos.Tippen("JN");
-    DruckerVoreinstellung(b, konf, eingabestatus);
+    ende = DruckerVoreinstellung(b, konf);
     EXPECT_EQ(konf.LINKRD, 120);
     EXPECT_EQ(Zeile(15, 49, 3), "120");
 }
@@ -252,7 +249,7 @@ TEST_F(DruckervorgabenTest, RandWirdWiederholtBisErGueltigIst) {
 TEST_F(DruckervorgabenTest, EndeAnforderungBeendetDenDialog) {
     Vorgaben("111");
     k.kopflos.Tippen("NA").Ende();
-    DruckerVoreinstellung(b, konf, eingabestatus);
+    ende = DruckerVoreinstellung(b, konf);
     EXPECT_EQ(Vorgaben(), "111");
-    EXPECT_EQ(eingabestatus, 99);
+    EXPECT_EQ(ende, Vorgabenende::ArtVerlassen);
 }

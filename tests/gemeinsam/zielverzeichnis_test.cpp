@@ -1,4 +1,4 @@
-#include "gemeinsam/zielverzeichnis.hpp"
+#include "basis/zielverzeichnis.hpp"
 
 #include <gtest/gtest.h>
 

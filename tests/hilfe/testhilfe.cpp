@@ -106,7 +106,7 @@ Umgebungswert::~Umgebungswert() {
 
 int DemoArbeitsbereich(const std::string& programmverzeichnis, const std::string& verzeichnis) {
     const std::filesystem::path skript =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "beispiel" / "demo-vorbereiten.sh";
+        std::filesystem::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "demo-vorbereiten.sh";
     const std::string build = std::filesystem::path(programmverzeichnis).parent_path().string();
     return Ausfuehren({"bash", skript.string(), build, verzeichnis}, nullptr, false, "/");
 }

@@ -1,4 +1,4 @@
-#include "kalender/jahrtext.hpp"
+#include "kalender/kern/jahrtext.hpp"
 
 #include <gtest/gtest.h>
 

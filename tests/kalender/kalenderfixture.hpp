@@ -11,8 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "kalender/feiertage.hpp"
+#include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "kalender/kalenderprogramm.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"

@@ -1,10 +1,10 @@
-#include "kalender/kalendertag.hpp"
+#include "basis/kalendertag.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "tests/kalender/referenz.hpp"
 
 using namespace vq;

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/cp437.hpp"
 
 using namespace vq;

@@ -1,4 +1,4 @@
-#include "kalender/ohnedialog.hpp"
+#include "kalender/kern/ohnedialog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "kalender/feiertage.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
@@ -19,7 +19,7 @@ struct Lauf {
     std::string aus, fehler;
 };
 
-Lauf Starten(std::vector<std::string> args) {
+Lauf Starten(const std::vector<std::string>& args) {
     std::ostringstream aus, fehler;
     const int code = OhneDialogAusfuehren(args, aus, fehler);
     return {code, aus.str(), fehler.str()};

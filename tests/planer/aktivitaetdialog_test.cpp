@@ -372,7 +372,8 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
     tasten().Drueck(F(1));                                     // the name field's help, beside the list
     DialogOeffnen(3);
-    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc);  // the date help over the grid, then to the duration
+    // The date help over the grid: Esc ends its paging, Esc closes it, Esc goes back to the duration.
+    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);
     std::string bild = Lauf();
     EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
     EXPECT_EQ(Zeile(14, 19, 6), "    2 ") << bild;
@@ -386,6 +387,23 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     tasten().Drueck(Esc).Drueck(Esc);
     Ganz();
     EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));  // the cells were read as the dialog showed them
+}
+
+// The grid's help closed and the grid left: the dialog stands as before,
+// without the help box, without info lines, each predecessor shown once.
+TEST_F(Dialog, NachDerHilfeImRasterSauberesBild) {
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    DialogOeffnen(2);
+    // The grid's help pages: Esc ends its paging, Esc closes it, Esc leaves the grid.
+    tasten().Drueck(F(4)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);
+    const std::string bild = Lauf();
+    EXPECT_EQ(Zeile(25), Funktionszeile) << bild;
+    EXPECT_EQ(Zeile(5, 18, 3), "┌──") << bild;  // the dialog's frame, no help box over it
+    EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
+    EXPECT_EQ(Zeile(12, 19, 60), " Vorgänger:" + std::string(49, ' ')) << bild;
+    EXPECT_EQ(Zeile(13, 19, 60), std::string(60, ' ')) << bild;
+    EXPECT_EQ(Zeile(14, 19, 60), "    1" + std::string(55, ' ')) << bild;
+    EXPECT_EQ(Zeile(15, 19, 60), std::string(60, ' ')) << bild;
 }
 
 TEST_F(Dialog, KlickAufDieStatuszeile) {

@@ -45,6 +45,13 @@ TEST_F(Befehle, MenueleisteUndArbeitsfensterWaehrendDesBefehlsVerstecktDanachWie
     EXPECT_EQ(ZeileText(video(), 25).substr(0, 24), "[F10] oder [Alt] = Menü");
 }
 
+// A terminal never sends Alt alone: the start screen names Alt with a letter.
+TEST_F(Befehle, StartbildNenntAltMitBuchstabe) {
+    const std::string bild = BildschirmText(video());
+    EXPECT_NE(bild.find("F10 oder Alt+Buchstabe öffnet das Menü"), std::string::npos) << bild;
+    EXPECT_EQ(bild.find("Alt öffnet"), std::string::npos) << bild;
+}
+
 TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     Waehle('A', 'K');
     Laufen();
@@ -298,9 +305,22 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
     Laufen();
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_EQ(pl().konfiguration.Druckervariante, VarianteEpsonFx);  // derived by the dialog
-    EXPECT_EQ(pl().Eingabestatus, 0);
     EXPECT_FALSE(netz().ProjektGeladen);
     EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+// Esc in the printer kind list of the presets leaves nothing behind that a
+// later command reads: the schedule list still shows its screen.
+TEST_F(Befehle, EscInDerDruckerartLaesstDieTerminlisteUnberuehrt) {
+    ProjektDirektOeffnen("P1");
+    Waehle('B', 'T');
+    tasten().Drueck(tasten::Esc);  // the schedule is computed and shown once
+    Waehle('S', 'V');
+    tasten().Tippen("n").Tippen("a").Drueck(tasten::Esc).Tippen("j").Tippen("n");
+    Waehle('B', 'T');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Eins"), std::string::npos) << bild;
 }
 
 TEST_F(Befehle, IdsOhneBefehlTunNichts) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gemeinsam/druckersteuerung.hpp"
+#include "basis/druckersteuerung.hpp"
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "plattform/cp437.hpp"

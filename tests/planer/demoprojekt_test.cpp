@@ -1,5 +1,5 @@
 // The sample project of the demo workspace.
-#include "planer/rahmen/demoprojekt.hpp"
+#include "planer/kern/demoprojekt.hpp"
 
 #include <gtest/gtest.h>
 

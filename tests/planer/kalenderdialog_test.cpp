@@ -72,7 +72,6 @@ TEST_F(KalenderladenTest, VorschlagBestaetigtLiestDieJahre) {
     EXPECT_TRUE(Skript().SkriptLeerGelaufen());
     EXPECT_EQ(pl.tage.AnzahlKalendertage(), 731);
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 522);
-    EXPECT_EQ(pl.Eingabestatus, 0);
     EXPECT_EQ(pl.konfiguration.AktuellesLand, "NRW");
     EXPECT_EQ(Zeile(9, 44, 31), "Kalender-Datei lesen, Land: NRW");
     EXPECT_EQ(Zeile(11, 42, 36), "Kalender für Jahr 1995 bis Jahr 1996");
@@ -158,7 +157,6 @@ TEST_F(KalenderladenTest, FehlendeDateiLeertDieTabellen) {
 
     Skript().Tippen("J").Drueck(Enter);
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::DateiFehlt);
-    EXPECT_EQ(pl.Eingabestatus, 999);
     EXPECT_EQ(pl.tage.AnzahlKalendertage(), 0);
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
 }
@@ -209,7 +207,6 @@ TEST_F(KalenderladenTest, AufgebenUndTrotzdemWeiter) {
     Skript().Drueck(Esc).Tippen("J");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Aufgegeben);
     EXPECT_TRUE(pl.netz.ProjektGeladen);  // goes on without calendar
-    EXPECT_EQ(pl.Eingabestatus, 9);
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 1u);  // the constraints are not lost
     EXPECT_FALSE(pl.ProgrammBeenden);

@@ -4,6 +4,7 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/sicherungen.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/planer.hpp"
 #include "tests/hilfe/testhilfe.hpp"
@@ -131,6 +132,71 @@ TEST_F(NeunumerierungTest, UngueltigeBereicheAendernNichts) {
     EXPECT_FALSE(NummernNeuVergeben(pl, 10, 10));  // no activities
 }
 
+// The comparison backups follow the plan, so the time-shift report still
+// pairs each activity with itself; they are rewritten only by the save.
+class NeunumerierungSicherungen : public NeunumerierungTest {
+protected:
+    void SetUp() override {
+        NeunumerierungTest::SetUp();
+        pl.Projektnummer = "R";
+        ProjektdateinamenSetzen(pl);
+        pl.netz.ProjektGeladen = true;
+    }
+    // A backup with the plan's activities and, by hand, records of the gone
+    // activities 5 and 6.
+    std::string SicherungMitVerwaisten() {
+        Netzplan n = pl.netz;
+        AktivitaetEinfuegen(n, NeueAktivitaet(5, "weg 5", 1));
+        AktivitaetEinfuegen(n, NeueAktivitaet(6, "weg 6", 1));
+        return SicherungBytes(n);
+    }
+    std::vector<std::pair<int, std::string>> Saetze(const std::string& datei) {
+        std::string bytes;
+        EXPECT_TRUE(DateiLesen(datei, bytes)) << datei;
+        std::vector<std::pair<int, std::string>> v;
+        for (const auto& s : SicherungssaetzeAus(bytes)) v.push_back({s.Nr, s.Bezeichnung});
+        return v;
+    }
+};
+
+TEST_F(NeunumerierungSicherungen, ImSelbenSicherungssatzWieDerPlan) {
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.001", SicherungMitVerwaisten()));
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.002", SicherungBytes(pl.netz) + "abc"));  // an incomplete last record
+    ASSERT_TRUE(NummernNeuVergeben(pl, 1, 5));  // 3, 7, 8 -> 1, 6, 11
+    EXPECT_EQ(pl.umnumerierteSicherungen.size(), 2u);
+    EXPECT_EQ(Saetze("NETR.001").front().first, 3);  // the disk is untouched until the save
+
+    ASSERT_TRUE(ProjektSichern(pl));
+    // 5 names no activity now and stays; 6 would pair with the new 6: dropped.
+    EXPECT_EQ(Saetze("NETR.001"), (std::vector<std::pair<int, std::string>>{
+                                      {1, "Akt 3"}, {5, "weg 5"}, {6, "Akt 7"}, {11, "Akt 8"}}));
+    std::string zwei;
+    ASSERT_TRUE(DateiLesen("NETR.002", zwei));
+    EXPECT_EQ(zwei.substr(0, 3 * SicherungSatzlaenge), SicherungBytes(pl.netz));
+    EXPECT_EQ(zwei.substr(3 * SicherungSatzlaenge), "abc");
+    EXPECT_TRUE(pl.umnumerierteSicherungen.empty());
+}
+
+TEST_F(NeunumerierungSicherungen, ZweimalVorDemSpeichern) {
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.001", SicherungBytes(pl.netz)));
+    ASSERT_TRUE(NummernNeuVergeben(pl, 10, 10));
+    ASSERT_TRUE(NummernNeuVergeben(pl, 100, 1));
+    ASSERT_TRUE(ProjektSichern(pl));
+    EXPECT_EQ(Saetze("NETR.001"),
+              (std::vector<std::pair<int, std::string>>{{100, "Akt 3"}, {101, "Akt 7"}, {102, "Akt 8"}}));
+}
+
+TEST_F(NeunumerierungSicherungen, VerworfenMitDemPlan) {
+    const std::string vorher = SicherungBytes(pl.netz);
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.001", vorher));
+    ASSERT_TRUE(NummernNeuVergeben(pl, 10, 10));
+    ProjektFreigeben(pl);
+    std::string nachher;
+    ASSERT_TRUE(DateiLesen("NETR.001", nachher));
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(pl.umnumerierteSicherungen.empty());
+}
+
 // --- the screen ------------------------------------------------------------------
 
 using tasten::Enter;
@@ -161,6 +227,17 @@ TEST_F(NeunumerierungMaske, VorschlagZehnUndZehnNachFrage) {
     EXPECT_TRUE(pl.netz.DatenGeaendert);
     EXPECT_TRUE(pl.netz.NeuBerechnen);
     EXPECT_TRUE(pl.netz.ErfassungGeaendert);
+}
+
+TEST_F(NeunumerierungMaske, DerHinweisNenntDieSicherungen) {
+    pl.Projektnummer = "R";
+    ProjektdateinamenSetzen(pl);
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.001", SicherungBytes(pl.netz)));
+    ASSERT_TRUE(DateiSchreibenSicher("NETR.002", SicherungBytes(pl.netz)));
+    tasten().Drueck(Enter).Drueck(Enter).Tippen("j");
+    const std::string fertig = test::BildschirmBeimWarten([&] { AktivitaetenNeuNumerieren(pl); });
+    EXPECT_NE(fertig.find("Die 2 Vergleichs-Sicherungen werden beim Speichern mit umnumeriert."), std::string::npos)
+        << fertig;
 }
 
 TEST_F(NeunumerierungMaske, BereichUeber9999WirdAbgelehntBevorSichEtwasAendert) {

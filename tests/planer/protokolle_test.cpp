@@ -36,7 +36,7 @@ public:
         pl.Projektnummer = "P7";
         pl.stamm.Projektbezeichnung = "Brücke"_cp;
     }
-    void Akt(std::int16_t nr, std::string name, std::int16_t dauer, std::uint8_t art = 0) {
+    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer, std::uint8_t art = 0) {
         Aktivitaet a = NeueAktivitaet(nr, name, dauer);
         a.VorgabeArt = art;
         AktivitaetEinfuegen(pl.netz, a);

@@ -97,7 +97,7 @@ Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::set<int>
     Referenzkalender k;
     pl.tage.Anlegen();
     for (int j = von; j <= bis; ++j) {
-        for (const Tagessatz& s : test::Jahrestage(j, wochenende, feiertage)) {
+        for (const Kalendertag& s : test::Jahrestage(j, wochenende, feiertage)) {
             pl.tage.TagAnhaengen(static_cast<std::int16_t>(j % 100), s);
             ++k.kalendertage;
             const std::string d = Speicherdatum(j, s.Datum);
@@ -398,9 +398,29 @@ TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
         const auto gemerkt = kal;
         if (keinKalender) kal.arbeitstag.clear();
         Vergleichen("Runde " + std::to_string(runde) + "\n" + Beschreibung());
+        if (HasFatalFailure()) return;
+        if (!keinKalender) {
+            // Then a chain of edits on the same plan, each calculated: durations
+            // and constraints (the order is kept), links removed or changed in place.
+            std::mt19937 aendern(static_cast<unsigned>(runde));
+            auto a = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(aendern); };
+            for (int schritt = 0; schritt < 4 && !pl.netz.Aktivitaeten.empty(); ++schritt) {
+                auto& n = pl.netz;
+                Aktivitaet& akt = n.Aktivitaeten[static_cast<std::size_t>(a(0, static_cast<int>(n.Aktivitaeten.size()) - 1))];
+                const int art = a(0, 3);
+                if (art == 0) akt.Dauer = static_cast<std::int16_t>(a(0, 9));
+                else if (art == 1 && !n.DatumVorgaben.empty())
+                    n.DatumVorgaben[static_cast<std::size_t>(a(0, static_cast<int>(n.DatumVorgaben.size()) - 1))].FruehAnfang = datum();
+                else if (art == 2 && !n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                else if (!n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste[static_cast<std::size_t>(a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))].AktivitaetNr = akt.Nr;
+                Vergleichen("Runde " + std::to_string(runde) + " Schritt " + std::to_string(schritt) + "\n" + Beschreibung());
+                if (HasFatalFailure()) return;
+            }
+        }
         kal = gemerkt;
         if (keinKalender) kal = KalenderLaden(pl, 1995, 1996, {101, 417, 501, 1225, 1226});
-        if (HasFatalFailure()) return;
         if (ref.moeglich) {
             ++berechnet;
             if (std::any_of(ref.werte.begin(), ref.werte.end(), [](const auto& e) { return e.second.Puffer < 0; })) ++negativ;
@@ -570,8 +590,8 @@ TEST_F(Pruefung, ArbeitstagUndKalendertagWieDieTabellen) {
     }
     // Every day off, a year long.
     pl.tage.Anlegen();
-    for (const Tagessatz& s : test::Jahrestage(1995)) {
-        Tagessatz t = s;
+    for (const Kalendertag& s : test::Jahrestage(1995)) {
+        Kalendertag t = s;
         t.TageArt = 2;
         pl.tage.TagAnhaengen(95, t);
     }
@@ -802,7 +822,7 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
     // Each is reported with its name and why; nothing of the years is loaded
     // and no new calendar is offered over the user's file.
     const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
-    std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
+    std::vector<Kalendertag> rueckwaerts = test::Jahrestage(1996);
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
     const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
     const std::string unlesbar = "kann nicht gelesen werden: ";
@@ -843,7 +863,6 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
         EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
         EXPECT_EQ(pl.tage.AnzahlKalendertage(), 0);
         EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
-        EXPECT_EQ(pl.Eingabestatus, 999);
     }
 }
 

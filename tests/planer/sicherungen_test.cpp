@@ -61,7 +61,7 @@ TEST(Sicherungsnummer, LueckenUndJedeReihenfolgeDesVerzeichnisses) {
 }
 
 TEST(Sicherungsnummer, NeueNummer) {
-    auto mit = [](std::vector<int> nummern) {
+    auto mit = [](const std::vector<int>& nummern) {
         std::vector<Sicherung> s;
         for (int n : nummern) s.push_back({n, "", 0});
         return NeueSicherungsnummer(s);

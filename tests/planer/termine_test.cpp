@@ -23,7 +23,7 @@ public:
         AktivitaetEinfuegen(pl.netz, a);
     }
     void Link(std::int16_t von, std::int16_t nach) { VorgaengerAnhaengen(pl.netz, von, nach); }
-    void Vorgabe(std::int16_t nr, std::string frueh, std::string spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
+    void Vorgabe(std::int16_t nr, const std::string& frueh, const std::string& spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
     const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
     std::vector<std::int16_t> Folge() {
         std::vector<std::int16_t> f;
@@ -331,6 +331,38 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
     return e;
 }
 
+// Calculates the plan and compares with the independent calculation; says
+// whether a schedule came out.
+bool MitUnabhaengigerVergleichen(Planer& pl, const std::string& wo) {
+    const Erwartet e = Unabhaengig(pl.netz, pl.tage);
+    pl.netz.NeuBerechnen = true;
+    TermineBerechnen(pl);
+    EXPECT_EQ(pl.netz.BerechnungMoeglich, e.moeglich) << wo;
+    if (!e.moeglich || !pl.netz.BerechnungMoeglich) return false;
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, e.versatz) << wo;
+    std::int64_t ende = 0;
+    for (const auto& a : pl.netz.Aktivitaeten) {
+        const std::vector<std::int64_t> ist = {a.FAZ, a.FEZ, a.SAZ, a.SEZ, a.Puffer};
+        EXPECT_EQ(ist, e.werte.at(a.Nr)) << wo << " Nr " << a.Nr;
+        EXPECT_EQ(a.FAZTag, a.FAZ + e.versatz);
+        EXPECT_EQ(a.SEZTag, a.SEZ + e.versatz);
+        ende = std::max<std::int64_t>({ende, a.FEZ, a.SEZ});
+    }
+    EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ende) << wo;  // the chart reaches the end of every bar
+    // Schedule order: ascending FAZTag, then Nr, every activity once.
+    const auto& n = pl.netz;
+    EXPECT_EQ(n.Terminfolge.size(), n.Aktivitaeten.size()) << wo;
+    std::vector<int> gesehen(n.Aktivitaeten.size(), 0);
+    for (int p : n.Terminfolge) ++gesehen.at(static_cast<std::size_t>(p));
+    EXPECT_TRUE(std::all_of(gesehen.begin(), gesehen.end(), [](int g) { return g == 1; })) << wo;
+    for (std::size_t i = 1; i < n.Terminfolge.size(); ++i) {
+        const auto &x = n.Aktivitaeten[static_cast<std::size_t>(n.Terminfolge[i - 1])],
+                   &y = n.Aktivitaeten[static_cast<std::size_t>(n.Terminfolge[i])];
+        EXPECT_TRUE(x.FAZTag < y.FAZTag || (x.FAZTag == y.FAZTag && x.Nr < y.Nr)) << wo;
+    }
+    return true;
+}
+
 TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
     std::mt19937 zufall(4711);
     auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
@@ -355,35 +387,91 @@ TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
             auto tag = [&] { return SpeicherdatumVon(pl, wuerfel(1, 40)); };
             Vorgabe(a.Nr, (a.VorgabeArt & 1) ? tag() : "", (a.VorgabeArt & 2) ? tag() : "");
         }
-        const Erwartet e = Unabhaengig(pl.netz, pl.tage);
-        pl.netz.NeuBerechnen = true;
-        TermineBerechnen(pl);
-        ASSERT_EQ(pl.netz.BerechnungMoeglich, e.moeglich) << "Runde " << runde;
-        if (!e.moeglich) {
-            ++unmoeglich;
-            continue;
-        }
-        ++berechnet;
-        EXPECT_EQ(pl.netz.ArbeitstagVersatz, e.versatz) << "Runde " << runde;
-        std::int64_t ende = 0;
-        for (const auto& a : pl.netz.Aktivitaeten) {
-            const std::vector<std::int64_t> ist = {a.FAZ, a.FEZ, a.SAZ, a.SEZ, a.Puffer};
-            EXPECT_EQ(ist, e.werte.at(a.Nr)) << "Runde " << runde << " Nr " << a.Nr;
-            EXPECT_EQ(a.FAZTag, a.FAZ + e.versatz);
-            EXPECT_EQ(a.SEZTag, a.SEZ + e.versatz);
-            ende = std::max<std::int64_t>({ende, a.FEZ, a.SEZ});
-        }
-        EXPECT_EQ(pl.Druckzeilenlaenge, 26 + ende);  // the chart reaches the end of every bar
-        // Schedule order: ascending FAZTag, then Nr, every activity once.
-        const auto f = Folge();
-        ASSERT_EQ(f.size(), pl.netz.Aktivitaeten.size());
-        for (std::size_t i = 1; i < f.size(); ++i) {
-            const auto &x = A(f[i - 1]), &y = A(f[i]);
-            EXPECT_TRUE(x.FAZTag < y.FAZTag || (x.FAZTag == y.FAZTag && x.Nr < y.Nr)) << "Runde " << runde;
-        }
+        if (MitUnabhaengigerVergleichen(pl, "Runde " + std::to_string(runde))) ++berechnet;
+        else ++unmoeglich;
+        if (HasFatalFailure()) return;
     }
     EXPECT_GT(berechnet, 150);  // the sample covers both outcomes
     EXPECT_GT(unmoeglich, 20);
+}
+
+
+// One plan edited step by step, calculated after every step: durations and
+// constraints (the order stays), links added, removed and changed in place,
+// activities inserted, removed and renumbered (the order is rebuilt).
+TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
+    std::mt19937 zufall(815);
+    auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    int berechnet = 0, unmoeglich = 0;
+    for (int plan = 0; plan < 40; ++plan) {
+        NetzplanLoeschen(pl.netz);
+        for (std::int16_t nr = 1; nr <= 8; ++nr) Akt(nr, static_cast<std::int16_t>(wuerfel(0, 6)));
+        for (std::int16_t nr = 2; nr <= 8; ++nr) Link(static_cast<std::int16_t>(wuerfel(1, nr - 1)), nr);
+        Vorgabe(1, SpeicherdatumVon(pl, wuerfel(1, 10)), "");
+        pl.netz.Aktivitaeten[0].VorgabeArt = 1;
+        auto zufallsNr = [&] {
+            const auto& akt = pl.netz.Aktivitaeten;
+            return akt.empty() ? std::int16_t{1} : akt[static_cast<std::size_t>(wuerfel(0, static_cast<int>(akt.size()) - 1))].Nr;
+        };
+        for (int schritt = 0; schritt < 30; ++schritt) {
+            auto& n = pl.netz;
+            switch (wuerfel(0, 7)) {
+                case 0:
+                    if (!n.Aktivitaeten.empty())
+                        n.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(n, zufallsNr()))].Dauer =
+                            static_cast<std::int16_t>(wuerfel(0, 9));
+                    break;
+                case 1: {
+                    const std::int16_t nr = zufallsNr();
+                    const int pos = AktivitaetPosition(n, nr);
+                    if (pos < 0) break;
+                    const auto art = static_cast<std::uint8_t>(wuerfel(0, 3));
+                    n.Aktivitaeten[static_cast<std::size_t>(pos)].VorgabeArt = art;
+                    if (art == 0) VorgabeEntfernen(n, nr);
+                    else VorgabeSetzen(n, nr, (art & 1) ? SpeicherdatumVon(pl, wuerfel(1, 30)) : "",
+                                       (art & 2) ? SpeicherdatumVon(pl, wuerfel(5, 60)) : "");
+                    break;
+                }
+                case 2: {
+                    const auto a = zufallsNr(), b = zufallsNr();
+                    if (a < b || wuerfel(0, 8) == 0) Link(a, b);  // now and then backwards: maybe a cycle
+                    break;
+                }
+                case 3:
+                    if (!n.Vorgaengerliste.empty())
+                        n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                    break;
+                case 4:
+                    if (!n.Vorgaengerliste.empty())  // changed in place: as many links as before
+                        n.Vorgaengerliste[static_cast<std::size_t>(wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))]
+                            .VorgaengerNr = zufallsNr();
+                    break;
+                case 5: {
+                    const auto nr = static_cast<std::int16_t>(wuerfel(1, 30));
+                    if (AktivitaetPosition(n, nr) < 0) Akt(nr, static_cast<std::int16_t>(wuerfel(0, 6)));
+                    break;
+                }
+                case 6:
+                    if (n.Aktivitaeten.size() > 1) AktivitaetEntfernen(n, AktivitaetPosition(n, zufallsNr()));
+                    break;
+                default: {
+                    const auto nr = static_cast<std::int16_t>(wuerfel(1, 30));
+                    if (n.Aktivitaeten.empty() || AktivitaetPosition(n, nr) >= 0) break;
+                    const std::int16_t alt = zufallsNr();
+                    n.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(n, alt))].Nr = nr;  // its links now dangle
+                    if (const int v = VorgabePosition(n, alt); v >= 0) n.DatumVorgaben[static_cast<std::size_t>(v)].AktivitaetNr = nr;
+                    std::stable_sort(n.DatumVorgaben.begin(), n.DatumVorgaben.end(),
+                                     [](const DatumVorgabe& x, const DatumVorgabe& y) { return x.AktivitaetNr < y.AktivitaetNr; });
+                    AktivitaetenVerketten(n);
+                }
+            }
+            if (MitUnabhaengigerVergleichen(pl, "Plan " + std::to_string(plan) + " Schritt " + std::to_string(schritt))) ++berechnet;
+            else ++unmoeglich;
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(berechnet, 300);  // the chains run through both outcomes
+    EXPECT_GT(unmoeglich, 30);
 }
 
 }  // namespace

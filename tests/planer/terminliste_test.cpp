@@ -9,6 +9,7 @@
 
 #include "planer/kern/termine.hpp"
 #include "planer/masken/terminliste.hpp"
+#include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
@@ -33,7 +34,7 @@ public:
         pl.stamm.Projektbezeichnung = "Testbau";
     }
 
-    void Akt(std::int16_t nr, std::string name, std::int16_t dauer, std::initializer_list<std::int16_t> vor = {}) {
+    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer, std::initializer_list<std::int16_t> vor = {}) {
         AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, name, dauer));
         for (std::int16_t v : vor) VorgaengerAnhaengen(pl.netz, v, nr);
     }
@@ -389,7 +390,7 @@ TEST_F(TerminlisteDruck, AbbruchInDenVorgabenOderDruckerNichtBereit) {
     // Esc in the printer kind list, then OK and not stored as the standard.
     tasten().Tippen("n").Tippen("a").Drueck(tasten::Esc).Tippen("j").Tippen("n");
     TerminlisteDrucken(pl);
-    EXPECT_EQ(pl.Eingabestatus, 0);
+    EXPECT_TRUE(TermineBereit(pl));  // nothing of the Esc is left for the next screen
     tasten().Tippen("j").Tippen("n");  // not ready
     TerminlisteDrucken(pl);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());

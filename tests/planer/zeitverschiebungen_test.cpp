@@ -109,7 +109,9 @@ TEST(Zeitverschiebungen, ZeilenAufBildschirmUndPapier) {
     const Verschiebung dazu{Art::FehltImAlten, 7, "Zwanzig Zeichen Name", {}};
     const Verschiebung weg{Art::FehltImNeuen, 9999, "X", {}};
     EXPECT_EQ(Bildschirmzeile(v), "  12 Fundament              3   3    0 -12  -345");
-    EXPECT_EQ(Bildschirmzeile(dazu), "   7 Zwanzig Zeichen Namefehlt im alten Sicherungsstand");
+    EXPECT_EQ(Bildschirmzeile(dazu), "   7 Zwanzig Zeichen Name fehlt im alten Sicherungsstand");
+    EXPECT_EQ(Bildschirmzeile({Art::Verschoben, 8, "Zwanzig Zeichen Name", {3, 0, 0, 0, 0}}),
+              "   8 Zwanzig Zeichen Name   3   0    0   0     0");  // values keep their columns
     EXPECT_EQ(Bildschirmzeile(weg), "9999 X                   fehlt im neuen Sicherungsstand");
     EXPECT_EQ(Druckzeile(v), "        12 Fundament               3   3    0 -12  -345");
     EXPECT_EQ(Druckzeile(dazu), "         7 Zwanzig Zeichen Name fehlt im alten Sicherungsstand");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vq;
@@ -115,7 +116,6 @@ TEST(Tastendekoder, PfeileUndBearbeitungstasten) {
         {"\x1b[1;2A", tasten::Hoch},    {"\x1b[1;5D", {115, 0}},        {"\x1b[1;5C", {116, 0}},
         {"\x1b[1;3A", {152, 0}},        {"\x1b[1;5H", {119, 0}},        {"\x1b[5;5~", {132, 0}},
         {"\x1b[3;3~", {163, 0}},        {"\x1bOd", {115, 0}},           {"\x1b[b", tasten::Runter},
-        {"\x1b\x1b[A", {152, 0}},       // Alt as ESC prefix (rxvt)
     });
 }
 
@@ -130,7 +130,6 @@ TEST(Tastendekoder, Funktionstasten) {
         {"\x1b[15;2~", tasten::ShiftF(5)}, {"\x1b[21;5~", tasten::StrgF(10)}, {"\x1b[19;3~", tasten::AltF(8)},
         {"\x1b[17;7~", tasten::AltF(6)},  // Ctrl+Alt: Alt counts
         {"\x1bO2P", tasten::ShiftF(1)},  {"\x1bO5R", tasten::StrgF(3)},
-        {"\x1b\x1bOP", tasten::AltF(1)}, {"\x1b\x1b[21~", tasten::AltF(10)},
         // F13..F20 of xterm and the Linux console are Shift-F1..Shift-F8
         {"\x1b[25~", tasten::ShiftF(1)}, {"\x1b[29~", tasten::ShiftF(4)}, {"\x1b[34~", tasten::ShiftF(8)},
     });
@@ -146,6 +145,10 @@ TEST(Tastendekoder, RxvtFunktionstasten) {
             {"\x1b[21^", tasten::StrgF(10)},
             {"\x1b[2$", tasten::Einfg},
             {"\x1b[7^", {119, 0}},
+            // rxvt sends Alt with a sequence as an Esc before it
+            {"\x1b\x1b[A", {152, 0}},
+            {"\x1b\x1bOP", tasten::AltF(1)},
+            {"\x1b\x1b[21~", tasten::AltF(10)},
         },
         Tastaturdialekt::Rxvt);
     EXPECT_EQ(DialektVon("rxvt-unicode-256color"), Tastaturdialekt::Rxvt);
@@ -196,6 +199,21 @@ TEST(Tastendekoder, ZeitablaufEntscheidetAngefangeneFolgen) {
         d.Zeitablauf(l.ereignisse);
         ASSERT_EQ(l.ereignisse.size(), f.tasten.size());
         for (std::size_t i = 0; i < f.tasten.size(); ++i) EXPECT_EQ(l.ereignisse[i].taste, f.tasten[i]);
+        EXPECT_FALSE(d.Wartet());
+    }
+}
+
+// xterm gives Alt with a sequence as a modifier: an Esc before a complete
+// sequence is the Esc key typed just before it.
+TEST(Tastendekoder, EscVorEinerFolgeSindZweiTasten) {
+    for (const auto& [bytes, zweite] : std::vector<std::pair<std::string, Taste>>{
+             {"\x1b\x1b[21~", tasten::F(10)}, {"\x1b\x1bOP", tasten::F(1)}, {"\x1b\x1b[A", tasten::Hoch}}) {
+        Tastendekoder d;
+        const Lauf l = Fuettern(d, bytes);
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        ASSERT_EQ(l.ereignisse.size(), 2u);
+        EXPECT_EQ(l.ereignisse[0].taste, tasten::Esc);
+        EXPECT_EQ(l.ereignisse[1].taste, zweite);
         EXPECT_FALSE(d.Wartet());
     }
 }
