@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "druckbild/druckbildaufruf.hpp"
-#include "gemeinsam/konfiguration.hpp"
+#include "basis/konfiguration.hpp"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "querdruck/querdruck.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "basis/konfiguration.hpp"
@@ -96,9 +97,9 @@ int QuerdruckAusfuehren(Querdruck& q) {
     BildschirmLeeren(q);
     gesendet = gesendet && q.drucker.Schreiben(QuerSchluss);
     q.drucker.Schliessen();
-    q.hinweis = Cp437ZuUtf8(q.drucker.Meldung());
-    for (char& c : q.hinweis)
-        if (c == '\r') c = ' ';
+    std::string hinweis = q.drucker.Meldung();
+    std::replace(hinweis.begin(), hinweis.end(), '\r', ' ');
+    q.hinweis = Cp437ZuUtf8(hinweis);
     if (!gesendet) {
         Druckfehler(q);
         return 1;

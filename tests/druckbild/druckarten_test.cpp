@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "gemeinsam/druckersteuerung.hpp"
-#include "kalender/feiertage.hpp"
+#include "basis/druckersteuerung.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/termine.hpp"
