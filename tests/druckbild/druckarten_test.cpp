@@ -18,9 +18,12 @@
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/masken/terminliste.hpp"
+#include "planer/rahmen/befehle.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
@@ -151,6 +154,38 @@ TEST_F(Druckarten, KalenderJederArt) {
         if (a.variante == 2 || a.variante == 3) bytes = LaserHochformatFolge() + bytes;
         Vergleichen(bytes, a);
     }
+}
+
+// The bar chart of a chain of 12 activities through menu 302, in working
+// days (5) and in calendar weeks (7).
+struct Balkenplandruck : test::PlanerprogrammTest {
+    void SetUp() override {
+        PlanerprogrammTest::SetUp();
+        std::vector<Vorgaenger> kette;
+        for (std::int16_t nr = 1; nr < 3; ++nr) kette.push_back({nr, static_cast<std::int16_t>(nr + 1)});
+        ASSERT_NO_FATAL_FAILURE(DruckprojektOeffnen(kette));
+        pl().drucker.ZielSetzen("LPT1.OUT");
+        netz().Aktivitaeten[1].Dauer = 12;
+        netz().NeuBerechnen = true;
+    }
+};
+
+TEST_F(Balkenplandruck, FuenftageUndWochenJederArt) {
+    for (const int darstellung : {5, 7})
+        for (const Art& a : Arten) {
+            Konfiguration& k = pl().konfiguration;
+            k.DruckerArt = a.druckerArt, k.DruckerModus = a.modus, k.Papierformat = a.papier;
+            k.Darstellungsart = static_cast<std::int16_t>(darstellung);
+            DateiLoeschen("LPT1.OUT");
+            tasten().Tippen("jjj");  // presets, the whole plan, printer ready
+            BefehlAusfuehren(*pp, befehl::BalkenDrucken);
+            ASSERT_TRUE(tasten().SkriptLeerGelaufen()) << a.name << darstellung;
+            std::string bytes;
+            ASSERT_TRUE(DateiLesen("LPT1.OUT", bytes)) << a.name << darstellung;
+            ASSERT_NE(bytes.find(darstellung == 7 ? "Woche:" : "Drei"), std::string::npos) << a.name;
+            SCOPED_TRACE(std::string(a.name) + (darstellung == 7 ? ", Wochen" : ", Arbeitstage"));
+            Vergleichen(bytes, Art{a.name, a.variante, a.druckerArt, a.modus, a.papier, a.seitengroesse, 0});
+        }
 }
 
 }  // namespace
