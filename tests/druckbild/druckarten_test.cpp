@@ -156,9 +156,9 @@ TEST_F(Druckarten, KalenderJederArt) {
     }
 }
 
-// The bar chart of a chain of 12 activities through menu 302, in working
-// days (5) and in calendar weeks (7).
-struct Balkenplandruck : test::PlanerprogrammTest {
+// The planner's prints through its menu, of project P1 (a chain of three
+// activities, the second twelve days long).
+struct Planerdruck : test::PlanerprogrammTest {
     void SetUp() override {
         PlanerprogrammTest::SetUp();
         std::vector<Vorgaenger> kette;
@@ -170,7 +170,25 @@ struct Balkenplandruck : test::PlanerprogrammTest {
     }
 };
 
-TEST_F(Balkenplandruck, FuenftageUndWochenJederArt) {
+// The entry protocol of the predecessors.
+TEST_F(Planerdruck, ProtokollJederArt) {
+    for (const Art& a : Arten) {
+        Konfiguration& k = pl().konfiguration;
+        k.DruckerArt = a.druckerArt, k.DruckerModus = a.modus, k.Papierformat = a.papier;
+        DateiLoeschen("LPT1.OUT");
+        tasten().Tippen("jj");  // presets, printer ready
+        BefehlAusfuehren(*pp, befehl::ProtokollVorgaenger);
+        ASSERT_TRUE(tasten().SkriptLeerGelaufen()) << a.name;
+        std::string bytes;
+        ASSERT_TRUE(DateiLesen("LPT1.OUT", bytes)) << a.name;
+        ASSERT_NE(bytes.find("Drei"), std::string::npos) << a.name;
+        SCOPED_TRACE(a.name);
+        Vergleichen(bytes, a);
+    }
+}
+
+// The bar chart through menu 302, in working days (5) and in calendar weeks (7).
+TEST_F(Planerdruck, BalkenplanFuenftageUndWochenJederArt) {
     for (const int darstellung : {5, 7})
         for (const Art& a : Arten) {
             Konfiguration& k = pl().konfiguration;
