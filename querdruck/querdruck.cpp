@@ -100,6 +100,7 @@ int QuerdruckAusfuehren(Querdruck& q) {
     std::string hinweis = q.drucker.Meldung();
     std::replace(hinweis.begin(), hinweis.end(), '\r', ' ');
     q.hinweis = Cp437ZuUtf8(hinweis);
+    if (!q.drucker.Meldung().empty()) Meldung(q.b, 1, q.drucker.Meldung());
     if (!gesendet) {
         Druckfehler(q);
         return 1;
