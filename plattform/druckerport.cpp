@@ -186,7 +186,11 @@ void Druckerport::PdfAuftragBeenden() {
         std::string ordner = NativerPfad(z.wert.empty() ? std::string(".") : z.wert);
         while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
         VerzeichnisAnlegen(ordner);
-        const std::string datei = ordner + "/" + PdfDateiname(projekt_, druck_, std::time(nullptr));
+        // Two jobs in one minute: the second gets "-2" and so on, none replaces another.
+        const std::string name = PdfDateiname(projekt_, druck_, std::time(nullptr));
+        std::string datei = ordner + "/" + name;
+        for (int n = 2; DateiExistiert(datei) && n < 1000; ++n)
+            datei = ordner + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".pdf";
         if (ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, datei}, "/dev/null", worte) == 0)
             meldung_ = "Druck als PDF gespeichert:\r" + datei;
         else

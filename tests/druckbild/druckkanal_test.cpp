@@ -78,6 +78,18 @@ TEST_F(Druckkanal, PdfVerzeichnisJeAuftragEineDatei) {
     EXPECT_TRUE(std::regex_match(name, std::regex("DEMO-Terminliste-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf"))) << name;
     EXPECT_EQ(port.Meldung(), "Druck als PDF gespeichert:\rDRUCK/" + name);
     EXPECT_EQ(PdfText(dateien[0]), "Erste Zeile\n\fZweite Seite\n\f") << "rendered as PCL: the sequences are gone";
+    // The next job of the same minute gets a file of its own.
+    ASSERT_TRUE(port.Schreiben("Noch einer\r\n"));
+    port.Schliessen();
+    std::size_t anzahl = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("DRUCK")) ++anzahl;
+    EXPECT_EQ(anzahl, 2u);
+    EXPECT_EQ(PdfText(fs::path("DRUCK") / name), "Erste Zeile\n\fZweite Seite\n\f") << "the first one stays";
+    // In the same minute the name gets "-2"; a minute later it has its own time.
+    EXPECT_TRUE(std::regex_match(port.Meldung(), std::regex("Druck als PDF gespeichert:\rDRUCK/DEMO-Terminliste-"
+                                                            "\\d{4}-\\d\\d-\\d\\d-\\d{4}(-2)?\\.pdf")))
+        << port.Meldung();
+    EXPECT_NE(port.Meldung(), "Druck als PDF gespeichert:\rDRUCK/" + name);
 }
 
 TEST_F(Druckkanal, LpBekommtDasPdfAlsEigeneArgumente) {
