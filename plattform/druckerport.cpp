@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "plattform/cp437.hpp"
-
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/programmstart.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
