@@ -29,13 +29,9 @@
 namespace vq {
 namespace {
 
-std::string Ausgabe(const std::string& befehl) {
+std::string Ausgabe(const std::vector<std::string>& befehl) {
     std::string aus;
-    FILE* f = popen(befehl.c_str(), "r");
-    if (!f) return aus;
-    char puffer[4096];
-    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, f)) > 0;) aus.append(puffer, n);
-    pclose(f);
+    test::Ausfuehren(befehl, &aus);
     return aus;
 }
 
@@ -99,10 +95,10 @@ void Vergleichen(const std::string& bytes, const Art& a) {
     DateiSchreibenSicher("druck.prn", bytes);
     ASSERT_EQ(std::system((std::string(VQ_DRUCKBILD) + " --art " + a.name + " druck.prn druck.pdf 2>fehler.txt").c_str()), 0);
     const auto soll = Seitentexte(OhneSteuerfolgen(bytes, a.variante), '\f', "\r\n", a.spalten, true);
-    const auto ist = Seitentexte(Ausgabe("pdftotext -layout druck.pdf -"), '\f', "\n");
+    const auto ist = Seitentexte(test::PdfText("druck.pdf"), '\f', "\n");
     ASSERT_EQ(ist.size(), soll.size()) << a.name;
     for (std::size_t s = 0; s < soll.size(); ++s) EXPECT_EQ(ist[s], soll[s]) << a.name << ", Seite " << s + 1;
-    const std::string info = Ausgabe("pdfinfo druck.pdf");
+    const std::string info = Ausgabe({"pdfinfo", "druck.pdf"});
     EXPECT_NE(info.find("Pages:           " + std::to_string(soll.size()) + "\n"), std::string::npos) << a.name << info;
     EXPECT_NE(info.find("Page size:       " + std::string(a.seitengroesse)), std::string::npos) << a.name << info;
 }

@@ -22,21 +22,13 @@ namespace vq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::PdfText;
 
 std::string Lesen(const fs::path& name) {
     std::ifstream f(name, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
-}
-
-std::string PdfText(const fs::path& pdf) {
-    std::string aus;
-    FILE* f = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r");
-    char puffer[4096];
-    for (std::size_t n; f && (n = fread(puffer, 1, sizeof puffer, f)) > 0;) aus.append(puffer, n);
-    if (f) pclose(f);
-    return aus;
 }
 
 class Druckkanal : public ::testing::Test {

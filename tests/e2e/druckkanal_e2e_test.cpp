@@ -15,6 +15,7 @@
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::DateiInhalt;
+using vq::test::PdfText;
 using vq::test::TmuxSitzung;
 
 namespace {
@@ -23,15 +24,6 @@ namespace fs = std::filesystem;
 
 const std::string Bin = VQ_BINAERVERZEICHNIS;
 
-std::string PdfText(const fs::path& pdf) {
-    std::string aus;
-    FILE* f = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r");
-    char puffer[4096];
-    for (std::size_t n; f && (n = fread(puffer, 1, sizeof puffer, f)) > 0;) aus.append(puffer, n);
-    if (f) pclose(f);
-    return aus;
-}
-
 struct DruckkanalE2e : ::testing::Test {
     TmuxSitzung s;
     fs::path dir;
@@ -39,10 +31,16 @@ struct DruckkanalE2e : ::testing::Test {
     void SetUp() override {
         dir = s.Verzeichnis();
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
+        ASSERT_NO_FATAL_FAILURE(Einstellen("\r\nDRPORT=pdf:DRUCK/\r\n", "\r\nDRPORT=pdf:DRUCK/\r\n"))
+            << "the new workspace's channel";
+        ASSERT_NO_FATAL_FAILURE(Einstellen("DRUCK1=000", "DRUCK1=111"));  // a matrix printer
+    }
+    // One line of the workspace's SYSTEM.VQ replaced.
+    void Einstellen(const std::string& alt, const std::string& neu) {
         std::string system = DateiInhalt(dir / "SYSTEM.VQ");
-        ASSERT_NE(system.find("\r\nDRPORT=pdf:DRUCK/\r\n"), std::string::npos) << "the new workspace's channel";
-        system.replace(system.find("DRUCK1=000"), 10, "DRUCK1=111");
-        s.Datei("SYSTEM.VQ", system);
+        const auto stelle = system.find(alt);
+        ASSERT_NE(stelle, std::string::npos) << alt;
+        s.Datei("SYSTEM.VQ", system.replace(stelle, alt.size(), neu));
     }
     void TerminlisteDrucken() {
         ASSERT_TRUE(s.Starten("vq-plan"));
@@ -76,9 +74,7 @@ TEST_F(DruckkanalE2e, TerminlisteWirdEinPdfUndDerHinweisNenntEs) {
 }
 
 TEST_F(DruckkanalE2e, LpBekommtDasPdfUndSeinFehlerErreichtDenHinweis) {
-    std::string system = DateiInhalt(dir / "SYSTEM.VQ");
-    system.replace(system.find("DRPORT=pdf:DRUCK/"), 17, "DRPORT=lp:Buero");
-    s.Datei("SYSTEM.VQ", system);
+    ASSERT_NO_FATAL_FAILURE(Einstellen("DRPORT=pdf:DRUCK/", "DRPORT=lp:Buero"));
     const fs::path werkzeuge = dir / "bin";
     fs::create_directory(werkzeuge);
     std::ofstream(werkzeuge / "lp") << "#!/bin/sh\n"
