@@ -119,14 +119,38 @@ std::string TempDatei(std::string_view endung, std::string_view inhalt) {
     return gut ? name : "";
 }
 
-// The first line of a program's words, cut to fit a notice line.
-std::string ErsteZeile(const std::string& datei) {
+// The last line of a program's words (its error, after any warnings),
+// without the program's name in front, broken into notice lines.
+std::string LetzteZeile(const std::string& datei) {
     std::string text;
     DateiLesen(datei, text);
-    const auto ende = text.find('\n');
-    text = text.substr(0, std::min<std::size_t>(ende, 70));
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
-    return Utf8ZuCp437(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    const auto anfang = text.rfind('\n');
+    text = Utf8ZuCp437(text.substr(anfang == std::string::npos ? 0 : anfang + 1, 300));
+    if (text.starts_with("vq-druckbild: ")) text.erase(0, 14);
+    std::string zeilen;
+    std::size_t zeile = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ende = std::min(text.find(' ', i), text.size());
+        if (zeile > 0 && zeile + (ende - i) + 1 > 60) {
+            zeilen += '\r';
+            zeile = 0;
+        } else if (zeile > 0) {
+            zeilen += ' ';
+            ++zeile;
+        }
+        zeilen += text.substr(i, ende - i);
+        zeile += ende - i;
+        i = ende + 1;
+    }
+    return zeilen;
+}
+
+// What lp's end says: handed over, or its own words (named once as lp's).
+std::string LpMeldung(int ende, const std::string& an, const std::string& worte) {
+    if (ende == 0) return std::string("Druck an "_cp) + an + std::string(" übergeben."_cp);
+    if (worte.empty()) return "lp endete mit Fehler " + std::to_string(ende);
+    return worte.starts_with("lp:") ? worte : "lp: " + worte;
 }
 
 constexpr const char* Artnamen[] = {"epson", "ibm", "laser", "laser3", "diablo"};
@@ -195,12 +219,12 @@ void Druckerport::PdfAuftragBeenden() {
         if (ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, datei}, "/dev/null", worte) == 0)
             meldung_ = "Druck als PDF gespeichert:\r" + datei;
         else
-            meldung_ = "Druck als PDF fehlgeschlagen:\r" + ErsteZeile(worte);
+            meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
     } else {
         const std::string pdf = TempDatei(".pdf", "");
         const std::string lp = ProgrammSuchen("lp");
         if (pdf.empty() || ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, pdf}, "/dev/null", worte) != 0) {
-            meldung_ = "Druck als PDF fehlgeschlagen:\r" + ErsteZeile(worte);
+            meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
         } else if (lp.empty()) {
             meldung_ = "Programm lp nicht gefunden (CUPS)";
         } else {
@@ -209,10 +233,7 @@ void Druckerport::PdfAuftragBeenden() {
             argumente.insert(argumente.end(), {"--", pdf});
             const int ende = ProgrammLaufen(argumente, "/dev/null", worte);
             const std::string an = z.wert.empty() ? std::string("den Standarddrucker") : z.wert;
-            const std::string worteVonLp = ErsteZeile(worte);
-            meldung_ = ende == 0            ? std::string("Druck an "_cp) + an + std::string(" übergeben."_cp)
-                       : worteVonLp.empty() ? "lp endete mit Fehler " + std::to_string(ende)
-                                            : "lp: " + worteVonLp;
+            meldung_ = LpMeldung(ende, an, LetzteZeile(worte));
         }
         if (!pdf.empty()) ::unlink(pdf.c_str());
     }

@@ -104,6 +104,20 @@ TEST_F(Druckkanal, LpBekommtDasPdfAlsEigeneArgumente) {
     EXPECT_EQ(port.Meldung(), "Druck an den Standarddrucker übergeben."_cp);
 }
 
+TEST_F(Druckkanal, FehlerDesDruckbildsErreichtDieMeldung) {
+    // fontconfig without fonts: vq-druckbild warns about the unknown sequence, then fails.
+    std::ofstream("leer.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>cache</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", (fs::current_path() / "leer.conf").c_str(), 1);
+    Druckerport port;
+    port.ZielSetzen("pdf:DRUCK/");
+    ASSERT_TRUE(port.Schreiben("\x1b\x7fText\r\n"));
+    port.Schliessen();
+    unsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(port.Meldung(), "Druck als PDF fehlgeschlagen:\rDie Schrift \"DejaVu Sans Mono\" ist nicht zu finden\r"
+                              "(Debian-Paket fonts-dejavu-core).");
+    EXPECT_TRUE(fs::is_empty("DRUCK"));
+}
+
 TEST_F(Druckkanal, LpsFehlertextErreichtDieMeldung) {
     Druckerport port;
     port.ZielSetzen("lp:fehlt");
@@ -112,7 +126,7 @@ TEST_F(Druckkanal, LpsFehlertextErreichtDieMeldung) {
     EXPECT_EQ(port.Status(), DruckerBereitStatus);
     ASSERT_TRUE(port.Schreiben("x\r\n"));
     port.Schliessen();
-    EXPECT_EQ(port.Meldung(), "lp: lp: The printer or class does not exist.");
+    EXPECT_EQ(port.Meldung(), "lp: The printer or class does not exist.") << "lp's own words, once named";
 }
 
 // The planner's schedule list through DRPORT=pdf: names the file in its notice.
