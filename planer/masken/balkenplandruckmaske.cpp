@@ -200,7 +200,7 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     const Konfiguration& k = pl.konfiguration;
     a.senke.direkt = true;
     a.bericht.SeitenZeilen = a.d.ausgabe.SeitenZeilen;
-    pl.drucker.AuftragSetzen(k.Druckervariante, pl.Projektnummer, "Balkenplan");
+    pl.drucker.AuftragSetzen(k.Druckervariante, pl.Projektnummer, a.d.Balkenart == 1 ? "Balkenplan" : "Arbeitsmittel");
     Senden(a, DruckerGrundstellung(k.Druckervariante));
     if (mitRand && k.LINKRD > 0) Senden(a, LinkerRandSetzen(k.LINKRD));
 }
