@@ -251,4 +251,18 @@ Zugang SperreErwerben(Sperre& sperre, std::string_view dosName, std::string_view
     return Zugang::Bearbeiten;
 }
 
+bool SperreOhneFrageNehmen(Sperre& sperre, std::string_view dosName, std::string* inhaber) {
+    Sperrinhaber wer;
+    switch (sperre.Nehmen(dosName, &wer)) {
+        case Sperrlage::Genommen:
+        case Sperrlage::Fehler: return true;
+        case Sperrlage::Verwaist:
+            if (sperre.Uebernehmen(dosName)) return true;
+            break;
+        case Sperrlage::Belegt: break;
+    }
+    if (inhaber) *inhaber = wer.rechner.empty() ? std::string("?") : SperrinhaberText(wer);
+    return false;
+}
+
 }  // namespace vq

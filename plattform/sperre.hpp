@@ -79,4 +79,10 @@ using Sperrfrage = std::function<std::uint8_t(int art, std::string_view text)>;
 // be checked from here, may be taken over after a question naming it.
 Zugang SperreErwerben(Sperre& sperre, std::string_view dosName, std::string_view was, const Sperrfrage& frage);
 
+// For a run that writes a set without anyone to ask (an import, a merge
+// into another project): takes the lock, a stale one too; false, with the
+// holder as SperrinhaberText gives it, when someone else works on it.
+// A lock file that cannot be made does not stop it (see SperreErwerben).
+bool SperreOhneFrageNehmen(Sperre& sperre, std::string_view dosName, std::string* inhaber = nullptr);
+
 }  // namespace vq
