@@ -15,11 +15,16 @@ namespace {
 constexpr int Zeilenbreite = 96;
 constexpr int Datumsbreite = 8;
 
-// A short text built without the heap: the cells and numbers of the list
-// (tens of thousands of them in a large plan).
-struct Kurztext {
-    char z[48];
+// A short text built without the heap: the cells, numbers and CSV lines of
+// the list (tens of thousands of them in a large plan).
+template <int Platz>
+struct Textpuffer {
+    char z[Platz];
     int n = 0;
+    void Anhaengen(std::string_view t) {
+        std::memcpy(z + n, t.data(), t.size());
+        n += static_cast<int>(t.size());
+    }
     void Zeichen(char c) { z[n++] = c; }
     // As printf's %*d (fueller ' ') or %0*d (fueller '0').
     void Zahl(std::int64_t wert, int breite = 0, char fueller = ' ') {
@@ -36,6 +41,7 @@ struct Kurztext {
     }
     std::string_view Text() const { return {z, static_cast<std::size_t>(n)}; }
 };
+using Kurztext = Textpuffer<48>;
 
 bool ImKalender(const Plandaten& pl, std::int32_t v) { return v > 0 && v <= pl.tage.AnzahlArbeitstage(); }
 
@@ -145,35 +151,36 @@ Listenfeld Listenfeldzeile(const Plandaten& pl, const Zeilenwerte& w) {
 }
 
 bool CsvQuoten(std::string_view text) {
-    return text.find_first_of(";\"\r\n") != std::string_view::npos ||
-           (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    for (char c : text)
+        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+
+bool Druckbar(std::string_view text) {
+    for (char c : text)
+        if (c < 0x20 || c >= 0x7F) return false;
+    return true;
 }
 
 // The CSV line (without its end); the name in UTF-8 when utf8, else in CP437.
 void CsvAnhaengen(std::string& aus, const Plandaten& pl, const Zeilenwerte& w, bool utf8) {
-    Kurztext zahlen;
-    zahlen.Zahl(w.Nr);
-    zahlen.Zeichen(';');
-    aus.append(zahlen.Text());
+    Textpuffer<64 + 6 * BezeichnungLaenge + 2> zeile;  // a name of 20 characters, quoted and in UTF-8, fits
+    zeile.Zahl(w.Nr);
+    zeile.Zeichen(';');
     const std::string_view name = Namenskern(w.Bezeichnung);
-    const std::string feld = CsvQuoten(name) ? CsvFeld(name) : std::string();
-    const std::string_view text = feld.empty() ? name : std::string_view(feld);
-    if (utf8) Cp437ZuUtf8Anhaengen(aus, text);
-    else aus.append(text);
-    Kurztext rest;
-    rest.Zeichen(';');
-    rest.Zahl(w.Dauer);
-    aus.append(rest.Text());
+    if (!CsvQuoten(name) && (!utf8 || Druckbar(name))) zeile.Anhaengen(name);
+    else zeile.Anhaengen(utf8 ? Cp437ZuUtf8(CsvFeld(name)) : CsvFeld(name));
+    zeile.Zeichen(';');
+    zeile.Zahl(w.Dauer);
     for (const Tageszelle* z : {&w.FAZ, &w.FEZ, &w.SAZ, &w.SEZ}) {
-        aus.push_back(';');
-        aus.append(Zellenisotext(pl, *z).Text());
+        zeile.Zeichen(';');
+        zeile.Anhaengen(Zellenisotext(pl, *z).Text());
     }
-    Kurztext ende;
-    ende.Zeichen(';');
-    ende.Zahl(w.Puffer);
-    ende.Zeichen(';');
-    ende.Zeichen(w.Kritisch ? '1' : '0');
-    aus.append(ende.Text());
+    zeile.Zeichen(';');
+    zeile.Zahl(w.Puffer);
+    zeile.Zeichen(';');
+    zeile.Zeichen(w.Kritisch ? '1' : '0');
+    aus.append(zeile.Text());
 }
 
 }  // namespace
