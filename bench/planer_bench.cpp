@@ -89,6 +89,19 @@ void BM_ProjektSichern(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjektSichern)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
+// The same in memory (/dev/shm): the save's own work without the wait for the disk.
+void BM_ProjektSichernOhneFsync(benchmark::State& state) {
+    Arbeitsordner ordner("/dev/shm");
+    test::Testplaner t;
+    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        t.pl.netz.ProjektGeladen = true;
+        t.pl.netz.DatenGeaendert = true;
+        if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
+    }
+}
+BENCHMARK(BM_ProjektSichernOhneFsync)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
 void BM_ProjektLaden(benchmark::State& state) {
     Arbeitsordner ordner;
     test::Testplaner t;

@@ -58,65 +58,76 @@ void NummernindexBauen(Termingeruest& g, const std::vector<Aktivitaet>& akt) {
     }
 }
 
-// The topological order (Kahn) and the successor lists by rank; zyklus when
-// some activity lies on a cycle. Reads each link once: O(activities + links).
+// The topological order (Kahn) and the successor and predecessor lists by
+// rank; zyklus when some activity lies on a cycle. Links naming a missing
+// activity are passed over. O(activities + links).
 void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     NummernindexBauen(g, n.Aktivitaeten);
     g.verbindungen = n.Vorgaengerliste;
     const std::size_t anzahl = n.Aktivitaeten.size();
-    std::vector<std::pair<int, int>> kanten;
-    kanten.reserve(n.Vorgaengerliste.size());
-    std::vector<int> beginn(anzahl + 1, 0), eingang(anzahl, 0);
-    for (const auto& z : n.Vorgaengerliste) {
-        const int von = Position(g, z.VorgaengerNr), nach = Position(g, z.AktivitaetNr);
-        if (von < 0 || nach < 0) continue;
-        kanten.emplace_back(von, nach);
-        ++beginn[static_cast<std::size_t>(von) + 1];
-        ++eingang[static_cast<std::size_t>(nach)];
+    // The links as positions (von -1 where one end is missing), the counts.
+    std::vector<int> von(g.verbindungen.size()), nach(g.verbindungen.size());
+    std::vector<int> beginn(anzahl + 2, 0), eingang(anzahl, 0);
+    std::size_t kanten = 0;
+    for (std::size_t k = 0; k < g.verbindungen.size(); ++k) {
+        const int v = Position(g, g.verbindungen[k].VorgaengerNr), z = Position(g, g.verbindungen[k].AktivitaetNr);
+        von[k] = z < 0 ? -1 : v;
+        nach[k] = z;
+        if (v < 0 || z < 0) continue;
+        ++kanten;
+        ++beginn[static_cast<std::size_t>(v) + 2];
+        ++eingang[static_cast<std::size_t>(z)];
     }
-    for (std::size_t i = 0; i < anzahl; ++i) beginn[i + 1] += beginn[i];
-    std::vector<int> nachfolger(kanten.size());
-    std::vector<int> frei(beginn.begin(), beginn.end() - 1);
-    for (const auto& [von, nach] : kanten) nachfolger[static_cast<std::size_t>(frei[static_cast<std::size_t>(von)]++)] = nach;
+    // Successors by position: nachfolger[beginn[i] .. beginn[i+1]) once filled.
+    for (std::size_t i = 2; i < anzahl + 2; ++i) beginn[i] += beginn[i - 1];
+    std::vector<int> nachfolger(kanten);
+    for (std::size_t k = 0; k < von.size(); ++k)
+        if (von[k] >= 0) nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(von[k]) + 1]++)] = nach[k];
 
-    g.ordnung.clear();
-    g.ordnung.reserve(anzahl);
+    g.ordnung.resize(anzahl);
+    int* ordnung = g.ordnung.data();
+    std::size_t ende = 0;
     for (std::size_t i = 0; i < anzahl; ++i)
-        if (eingang[i] == 0) g.ordnung.push_back(static_cast<int>(i));
-    for (std::size_t k = 0; k < g.ordnung.size(); ++k) {
-        const auto i = static_cast<std::size_t>(g.ordnung[k]);
+        if (eingang[i] == 0) ordnung[ende++] = static_cast<int>(i);
+    for (std::size_t k = 0; k < ende; ++k) {
+        const auto i = static_cast<std::size_t>(ordnung[k]);
         for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
             const int s = nachfolger[static_cast<std::size_t>(j)];
-            if (--eingang[static_cast<std::size_t>(s)] == 0) g.ordnung.push_back(s);
+            if (--eingang[static_cast<std::size_t>(s)] == 0) ordnung[ende++] = s;
         }
     }
-    g.zyklus = g.ordnung.size() != anzahl;
+    g.zyklus = ende != anzahl;
     g.gebaut = true;
-    g.rang.assign(anzahl, 0);
+    g.rang.resize(anzahl);
     if (g.zyklus) {  // no order: ranks are positions, for the constraints alone
         for (std::size_t i = 0; i < anzahl; ++i) g.rang[i] = static_cast<int>(i);
         return;
     }
-    for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(g.ordnung[k])] = static_cast<int>(k);
-    g.beginn.assign(anzahl + 1, 0);
-    g.nachfolger.resize(nachfolger.size());
-    g.vorBeginn.assign(anzahl + 1, 0);
-    g.vorgaenger.resize(nachfolger.size());
+    for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(ordnung[k])] = static_cast<int>(k);
+
+    // The same lists by rank, and the predecessors by rank.
+    const int* rang = g.rang.data();
+    g.beginn.resize(anzahl + 1);
+    g.nachfolger.resize(kanten);
+    g.vorBeginn.assign(anzahl + 2, 0);
+    g.beginn[0] = 0;
     for (std::size_t k = 0; k < anzahl; ++k) {
-        const auto i = static_cast<std::size_t>(g.ordnung[k]);
-        g.beginn[k + 1] = g.beginn[k] + (beginn[i + 1] - beginn[i]);
-        for (int j = beginn[i], z = g.beginn[k]; j < beginn[i + 1]; ++j, ++z) {
-            const int s = g.rang[static_cast<std::size_t>(nachfolger[static_cast<std::size_t>(j)])];
-            g.nachfolger[static_cast<std::size_t>(z)] = s;
-            ++g.vorBeginn[static_cast<std::size_t>(s) + 1];
+        const auto i = static_cast<std::size_t>(ordnung[k]);
+        int z = g.beginn[k];
+        for (int j = beginn[i]; j < beginn[i + 1]; ++j, ++z) {
+            const int r = rang[nachfolger[static_cast<std::size_t>(j)]];
+            g.nachfolger[static_cast<std::size_t>(z)] = r;
+            ++g.vorBeginn[static_cast<std::size_t>(r) + 2];
         }
+        g.beginn[k + 1] = z;
     }
-    for (std::size_t k = 0; k < anzahl; ++k) g.vorBeginn[k + 1] += g.vorBeginn[k];
-    std::vector<int> vorFrei(g.vorBeginn.begin(), g.vorBeginn.end() - 1);
+    for (std::size_t k = 2; k < anzahl + 2; ++k) g.vorBeginn[k] += g.vorBeginn[k - 1];
+    g.vorgaenger.resize(kanten);
     for (std::size_t k = 0; k < anzahl; ++k)
         for (int j = g.beginn[k]; j < g.beginn[k + 1]; ++j)
-            g.vorgaenger[static_cast<std::size_t>(vorFrei[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)])]++)] =
+            g.vorgaenger[static_cast<std::size_t>(g.vorBeginn[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)]) + 1]++)] =
                 static_cast<int>(k);
+    g.vorBeginn.pop_back();
 }
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
