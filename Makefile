@@ -9,7 +9,7 @@ GEN      := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 CMAKE_OPTIONEN ?=
 PROGRAMM ?= vq-plan
 
-.PHONY: all programme run test bench fuzz demo install clean
+.PHONY: all programme run test bench fuzz demo install clean tidy formatierung abdeckung deb
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,5 +55,43 @@ fuzz:
 install: programme
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# clang-tidy mit den Prüfungen aus .clang-tidy über alle Quellen des Builds
+# (compile_commands.json); jeder Befund ist ein Fehler.
+TIDY ?= $(firstword $(shell command -v run-clang-tidy $(sort $(notdir $(wildcard /usr/bin/run-clang-tidy-*))) 2>/dev/null))
+tidy: $(BUILD)/CMakeCache.txt
+	@test -n "$(TIDY)" || { echo "make tidy braucht clang-tidy (Debian: clang-tidy)." >&2; exit 1; }
+	$(TIDY) -p $(BUILD) -j $(JOBS) -quiet -extra-arg=-Wno-unknown-warning-option >$(BUILD)/tidy.log 2>&1 \
+	  || { grep -v '^clang-tidy\|^[0-9]* warnings\? generated' $(BUILD)/tidy.log >&2; exit 1; }
+	@echo "clang-tidy: keine Befunde"
+
+# Die Form des Quelltexts nach .clang-format, ohne etwas zu ändern.
+formatierung:
+	bash tests/formatierung.sh --immer
+
+# Alle Tests mit gcov-Zählern; der Bericht steht in build-abdeckung/abdeckung/index.html.
+abdeckung:
+	cmake -S . -B build-abdeckung $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVQ_ABDECKUNG=ON $(CMAKE_OPTIONEN)
+	cmake --build build-abdeckung -j $(JOBS)
+	find build-abdeckung -name '*.gcda' -delete
+	ctest --test-dir build-abdeckung -j $(JOBS) --timeout 600 --output-on-failure
+	mkdir -p build-abdeckung/abdeckung
+	gcovr -r . --object-directory build-abdeckung -j $(JOBS) --exclude 'tests/' --exclude 'bench/' --exclude 'fuzz/' \
+	  --exclude-throw-branches --html-details build-abdeckung/abdeckung/index.html --print-summary
+	@echo "Bericht: build-abdeckung/abdeckung/index.html"
+
+# Das Debian-Paket vq in build-deb/paket/ (Debian: dpkg-dev, fakeroot für
+# den Besitzer root, lintian zum Prüfen); gebaut mit den Schaltern von
+# dpkg-buildflags (Härtung) und für /usr.
+deb:
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B build-deb $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVQ_PAKET=ON -DVQ_TESTS=OFF $(CMAKE_OPTIONEN)
+	cmake --build build-deb -j $(JOBS)
+	rm -f build-deb/paket/*.deb
+	cd build-deb && fakeroot cpack -G DEB
+	@ls build-deb/paket/*.deb
+
 clean:
-	rm -rf $(BUILD) build-bench build-san build-fuzz build-ohne-tests
+	rm -rf $(BUILD) build-bench build-san build-fuzz build-ohne-tests build-clang build-abdeckung build-deb

@@ -1,18 +1,15 @@
 #include "basis/kalenderdatei.hpp"
 
 #include <cstdint>
-
-
+#include <vector>
 
 namespace vq {
 
 namespace {
 
-bool Schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
-
 int Monatslaenge(int monat, int jahr) {
     static constexpr int laengen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return monat == 2 && Schaltjahr(jahr) ? 29 : laengen[monat - 1];
+    return monat == 2 && SchaltjahrGregorianisch(jahr) ? 29 : laengen[monat - 1];
 }
 
 // 1 Monday .. 7 Sunday (Gregorian calendar).
@@ -21,11 +18,6 @@ int Wochentag(int jahr, int monat, int tag) {
     if (monat < 3) --jahr;
     const int sonntagNull = (jahr + jahr / 4 - jahr / 100 + jahr / 400 + versatz[monat - 1] + tag) % 7;
     return (sonntagNull + 6) % 7 + 1;
-}
-
-int Wort(std::string_view b, std::size_t pos) {
-    const auto lo = static_cast<unsigned char>(b[pos]), hi = static_cast<unsigned char>(b[pos + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
 std::string Abweichung(int tag, const char* feld, int gelesen, int erwartet) {
@@ -38,19 +30,27 @@ int KalenderjahrAusZiffern(int kurzjahr) { return kurzjahr < 50 ? 2000 + kurzjah
 
 bool KalenderjahrErlaubt(int jahr) { return jahr >= ErstesKalenderjahr && jahr <= LetztesKalenderjahr; }
 
+std::string JahrtextErgaenzen(std::string_view text) {
+    if (text.size() != 2) return std::string(text);
+    return (text < "50" ? "20" : "19") + std::string(text);
+}
+
+bool SchaltjahrGregorianisch(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
 std::string KalenderdateiMangel(std::string_view bytes, int jahr) {
     if (bytes.empty()) return "ist leer";
-    const int tage = Schaltjahr(jahr) ? 366 : 365;
-    if (bytes.size() != static_cast<std::size_t>(tage) * KalendersatzLaenge)
-        return "hat " + std::to_string(bytes.size()) + " Bytes statt " + std::to_string(tage * KalendersatzLaenge) +
+    const int tage = SchaltjahrGregorianisch(jahr) ? 366 : 365;
+    if (bytes.size() != static_cast<std::size_t>(tage) * KalendertagGroesse)
+        return "hat " + std::to_string(bytes.size()) + " Bytes statt " + std::to_string(tage * KalendertagGroesse) +
                " (" + std::to_string(tage) + " Tage des Jahres " + std::to_string(jahr) + ")";
+    const std::vector<Kalendertag> saetze = KalenderdateiTage(bytes);
     int nummer = 0, woche = 1;
     for (int monat = 1; monat <= 12; ++monat) {
         for (int tag = 1; tag <= Monatslaenge(monat, jahr); ++tag) {
-            const std::size_t pos = static_cast<std::size_t>(nummer++) * KalendersatzLaenge;
+            const Kalendertag& satz = saetze[static_cast<std::size_t>(nummer++)];
             const int wochentag = Wochentag(jahr, monat, tag);
-            const int gelesenesDatum = Wort(bytes, pos), gelesenerTag = static_cast<unsigned char>(bytes[pos + 2]);
-            const int art = static_cast<unsigned char>(bytes[pos + 3]), geleseneWoche = Wort(bytes, pos + 4);
+            const int gelesenesDatum = satz.Datum, gelesenerTag = satz.Wochentag;
+            const int art = satz.TageArt, geleseneWoche = satz.Woche;
             if (gelesenesDatum != monat * 100 + tag) return Abweichung(nummer, "Datum", gelesenesDatum, monat * 100 + tag);
             if (gelesenerTag != wochentag) return Abweichung(nummer, "Wochentag", gelesenerTag, wochentag);
             if (art > 7) return "Tag " + std::to_string(nummer) + ": unbekannte Tagesart " + std::to_string(art);

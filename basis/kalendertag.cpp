@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/binaerfelder.hpp"
+
 namespace vq {
 
 namespace {
@@ -22,18 +24,6 @@ constexpr std::array<std::string_view, 7> WochentagNamen = {
     "Montag", "Dienstag", "Mittwoch", "Donnerst.", "Freitag", "Samstag", "Sonntag",
 };
 
-void Wort16(std::string& aus, std::int16_t wert) {
-    const auto u = static_cast<std::uint16_t>(wert);
-    aus += static_cast<char>(u & 0xFF);
-    aus += static_cast<char>(u >> 8);
-}
-
-std::int16_t Wort16Lesen(std::string_view b, std::size_t pos) {
-    const auto lo = static_cast<std::uint8_t>(b[pos]);
-    const auto hi = static_cast<std::uint8_t>(b[pos + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
 }  // namespace
 
 std::string_view TageArtName(std::uint8_t tageArt) { return TageArtNamen[tageArt & 7]; }
@@ -47,10 +37,10 @@ std::string KalenderdateiBytes(const Kalendertag* tage, int anzahl) {
     std::string aus;
     aus.reserve(static_cast<std::size_t>(std::max(anzahl, 0)) * KalendertagGroesse);
     for (int i = 0; i < anzahl; ++i) {
-        Wort16(aus, tage[i].Datum);
+        Wort16Schreiben(aus, aus.size(), tage[i].Datum);
         aus += static_cast<char>(tage[i].Wochentag);
         aus += static_cast<char>(tage[i].TageArt);
-        Wort16(aus, tage[i].Woche);
+        Wort16Schreiben(aus, aus.size(), tage[i].Woche);
     }
     return aus;
 }

@@ -63,4 +63,8 @@ bool GanzzahlLesen(std::string_view text, int& wert) {
     return true;
 }
 
+std::string Anzahl(long long n, std::string_view einzahl, std::string_view mehrzahl) {
+    return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
+}
+
 }  // namespace vq

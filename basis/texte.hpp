@@ -15,6 +15,8 @@ std::string Grossbuchstaben(std::string_view text);  // a-z and the three umlaut
 std::string RechtsBuendig(std::string_view text, int breite);  // pads on the left
 std::string LinksBuendig(std::string_view text, int breite);   // pads on the right, cuts
 std::string OhneEndLeerzeichen(std::string_view text);
+// "1 Aktivität", "0 Aktivitäten", "2 Aktivitäten": a count with the word in its number.
+std::string Anzahl(long long n, std::string_view einzahl, std::string_view mehrzahl);
 bool NurZiffern(std::string_view text);  // not empty, and "0" to "9" only
 // A whole number as a field of kind "I" holds it: blanks and points do not
 // count, a sign may lead. False when nothing is left or it is no number.

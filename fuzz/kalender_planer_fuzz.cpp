@@ -10,7 +10,7 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/termine.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ int Scan(const std::vector<Tageseintrag>& t, int kurzjahr, int datum) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const auto& e = t[i];
         if (e.Kurzjahr == kurzjahr && e.Tag.Datum == datum) return static_cast<int>(i) + 1;
-        const int j = VierstelligesJahr(e.Kurzjahr), gesucht = VierstelligesJahr(kurzjahr);
+        const int j = KalenderjahrAusZiffern(e.Kurzjahr), gesucht = KalenderjahrAusZiffern(kurzjahr);
         if (j > gesucht || (j == gesucht && e.Tag.Datum > datum)) return 0;
     }
     return 0;

@@ -86,7 +86,7 @@ private:
     void Vorbereiten();
     void Beginnen();
     Folge TasteVerarbeiten();
-    bool Cursortaste(std::uint16_t scancode, char ziffer) const { return scan_ == scancode && z_ != ziffer; }
+    bool Cursortaste(std::uint16_t scancode, std::uint8_t ziffer) const { return scan_ == scancode && z_ != ziffer; }
     void ZumTextende();
     void Links();
     void Rechts();

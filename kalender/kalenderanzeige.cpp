@@ -9,7 +9,8 @@
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -99,7 +100,7 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
     return TasteAbwarten(kp, ErstesHalbjahr, eingabecode::BildHoch) == eingabecode::BildHoch;
 }
 
-void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
+void Ausdrucken(Kalenderprogramm& kp, Kalenderdruckausgabe& a) {
     Druckeinstellung e;
     e.rand = kp.druckrand;
     e.fettdruck = a.fettdruck;
@@ -111,7 +112,7 @@ void Ausdrucken(Kalenderprogramm& kp, Druckausgabe& a) {
 }
 
 // Sends a finished print; a failure is reported and the run goes on.
-void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
+void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
     if (a.inDatei) {
         if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
@@ -132,7 +133,7 @@ void Senden(Kalenderprogramm& kp, const Druckausgabe& a) {
 
 }  // namespace
 
-void KalenderAnzeigen(Kalenderprogramm& kp, bool drucken, Druckausgabe* ausgabe) {
+void KalenderAnzeigen(Kalenderprogramm& kp, bool drucken, Kalenderdruckausgabe* ausgabe) {
     if (kp.kal.JahrText.empty() && !KalenderLesen(kp)) return;
     AttributWeiss(kp.bild);
     kp.bild.Kopfzeile = drucken ? " Kalender drucken" : " Kalender anzeigen";
@@ -159,7 +160,7 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     ArbeitsflaecheLoeschen(kp.bild);
     DruckerVoreinstellung(kp.bild, kp.konf);
     Fenster(kp.bild, 1, 1, 80, 25);
-    Druckausgabe a;
+    Kalenderdruckausgabe a;
     a.inDatei = kp.konf.DruckerArt == '0';
     const std::uint8_t variante = kp.konf.Druckervariante;
     if (variante == VarianteLaserjetII || variante == VarianteLaserjetIII) {

@@ -10,7 +10,7 @@
 namespace vq {
 
 // Where the bytes of one print go.
-struct Druckausgabe {
+struct Kalenderdruckausgabe {
     bool inDatei = false;   // KALENDER.DRU in DRUDIR, else the printer port
     std::string dateiname;
     bool fettdruck = true;  // write the bold sequences
@@ -23,7 +23,7 @@ struct Druckausgabe {
 // a printer) and the print lines into `ausgabe`; a printer that is not
 // ready gives the overview on the screen instead. Loads a calendar first
 // when no year was chosen in this run.
-void KalenderAnzeigen(Kalenderprogramm& kp, bool drucken, Druckausgabe* ausgabe = nullptr);
+void KalenderAnzeigen(Kalenderprogramm& kp, bool drucken, Kalenderdruckausgabe* ausgabe = nullptr);
 
 // The printer presets, the print channel (port or file, with the question
 // about bold sequences for the file), the print, and sending it.

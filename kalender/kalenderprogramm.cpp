@@ -3,14 +3,17 @@
 #include "basis/kalenderordner.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "kalender/aenderungsdialog.hpp"
 #include "kalender/jahresdialog.hpp"
-#include "kalender/kalenderaendern.hpp"
 #include "kalender/kalenderanzeige.hpp"
 #include "kalender/kalenderaufbau.hpp"
 #include "kalender/kern/feiertage.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -168,7 +171,7 @@ void ArbeitsmodusBeenden(Kalenderprogramm& kp) {
     StatuszeileFuellen(kp.kit);
 }
 
-bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par) {
+bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& par) {
     BildschirmInit(kp.bild);
     kp.kal.JahrText.clear();
     // A start that ends for want of SYSTEM.VQ leaves no new directory behind.

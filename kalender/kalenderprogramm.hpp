@@ -56,7 +56,7 @@ inline constexpr int Neu = 101, Aendern = 102, Laden = 103, Speichern = 104, Zei
 // calendar directory, country, the calendar of a year given, menu bar.
 // False when SYSTEM.VQ cannot be read (the program ends; the reason is the
 // start error of the platform).
-bool KalenderprogrammStarten(Kalenderprogramm& kp, const Kalenderparameter& par);
+bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& par);
 // The menu loop until "Ende" or an end request; then the end steps. An end
 // request saves an unsaved calendar without asking (nobody can answer).
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);

@@ -63,7 +63,8 @@ bool KeineFarben() {
 // it is, it would show up as text.
 std::string Faehigkeit(const char* name) {
     const char* wert = tigetstr(const_cast<char*>(name));
-    if (wert == nullptr || wert == reinterpret_cast<char*>(-1)) return {};
+    // terminfo marks a name that is no string capability with (char*) -1.
+    if (wert == nullptr || wert == reinterpret_cast<char*>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
     std::string folge = wert;
     for (std::size_t p; (p = folge.find("$<")) != std::string::npos;) {
         const std::size_t ende = folge.find('>', p);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     return vq::ImTerminalAusfuehren(vq::KalenderBeschreibung.name, [&](vq::Plattform& p) {
         vq::Kalenderprogramm programm(p);
-        const bool gestartet = vq::KalenderprogrammStarten(programm, {parameter});
+        const bool gestartet = vq::KalenderprogrammVorbereiten(programm, {parameter});
         if (gestartet) vq::KalenderprogrammAusfuehren(programm);
         return gestartet && !vq::EndfehlerGemeldet() ? 0 : 1;
     });

@@ -120,11 +120,9 @@ int TagSuchen(const Jahreskalender& k, std::int16_t datum, int ab) {
     return 0;
 }
 
-bool Schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
-
 int Monatslaenge(int monat, int jahr) {
     static constexpr std::array<int, 12> laengen = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monat == 2 && Schaltjahr(jahr)) return 29;
+    if (monat == 2 && SchaltjahrGregorianisch(jahr)) return 29;
     return laengen[static_cast<std::size_t>(std::clamp(monat, 1, 12) - 1)];
 }
 
@@ -147,7 +145,7 @@ std::int16_t DatumVerschieben(std::int16_t datum, int tage, int jahr) {
 
 int WochentagNeujahr(int jahr) {
     int schaltjahre = 0;
-    for (int j = 1900; j < jahr; ++j) schaltjahre += Schaltjahr(j) ? 1 : 0;
+    for (int j = 1900; j < jahr; ++j) schaltjahre += SchaltjahrGregorianisch(j) ? 1 : 0;
     return ((jahr - 1900) + schaltjahre) % 7 + 1;
 }
 

@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/kalenderdatei.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
 
-// Gregorian leap year: divisible by 4 and not by 100, or by 400.
-bool Schaltjahr(int jahr);
 int Monatslaenge(int monat, int jahr);
 // Easter Sunday (Gauss's rule), as month * 100 + day.
 std::int16_t Osterdatum(int jahr);

@@ -4,11 +4,6 @@
 
 namespace vq {
 
-std::string JahrtextErgaenzen(std::string_view text) {
-    if (text.size() != 2) return std::string(text);
-    return (text < "50" ? "20" : "19") + std::string(text);
-}
-
 std::string_view JahrtextFehler(std::string_view text, std::int16_t& jahr) {
     if (text.size() != 4 || !NurZiffern(text)) return "Kalenderjahr falsch eingegeben";
     int wert = 0;

@@ -9,10 +9,6 @@
 
 namespace vq {
 
-// A two-character year text gets its century: "20" before texts less than
-// "50", else "19" ("95" is 1995, "49" 2049). Other texts stay as they are.
-std::string JahrtextErgaenzen(std::string_view text);
-
 // Empty for four digits naming a year a calendar file can hold (1950..2049);
 // jahr then gets its value. Otherwise the error line: "Kalenderjahr falsch
 // eingegeben" for a text that is no four-digit year, KalenderjahrBereichFehler

@@ -30,7 +30,7 @@ int Dateiseitenzeilen(char papier) { return papier == '1' ? 49 : papier == '2' ?
 
 int EigeneOderStandardZeilen(const Konfiguration& k, int standard) { return k.ZEILEN > 0 ? k.ZEILEN : standard; }
 
-void InDatei(Druckausgabe& a, char papier) {
+void InDatei(Balkendruckausgabe& a, char papier) {
     a.Direktdruck = false;
     a.Papierformat = papier;
     a.SeitenZeilen = Dateiseitenzeilen(papier);
@@ -39,7 +39,7 @@ void InDatei(Druckausgabe& a, char papier) {
 }
 
 // Widening to the minimum and cutting to the maximum, for every printer.
-void Begrenzen(const Konfiguration& k, Druckausgabe& a) {
+void Begrenzen(const Konfiguration& k, Balkendruckausgabe& a) {
     const std::int32_t mindest = 79 - k.LINKRD;
     if (a.Druckzeilenlaenge < mindest) a.Druckzeilenlaenge = mindest;
     if (a.Druckzeilenlaenge > a.Hoechstlaenge) {
@@ -48,7 +48,7 @@ void Begrenzen(const Konfiguration& k, Druckausgabe& a) {
     }
 }
 
-void Laser(const Konfiguration& k, std::int32_t w, Druckausgabe& a) {
+void Laser(const Konfiguration& k, std::int32_t w, Balkendruckausgabe& a) {
     a.weg = Druckweg::Laser;
     a.Direktdruck = true;
     a.Papierformat = k.Papierformat;
@@ -68,7 +68,7 @@ void Laser(const Konfiguration& k, std::int32_t w, Druckausgabe& a) {
     }
 }
 
-void Diablo(const Konfiguration& k, std::int32_t w, Druckausgabe& a) {
+void Diablo(const Konfiguration& k, std::int32_t w, Balkendruckausgabe& a) {
     a.weg = Druckweg::Diablo;
     a.Direktdruck = true;
     a.Papierformat = DiabloPapier(k.Papierformat);
@@ -83,7 +83,7 @@ void Diablo(const Konfiguration& k, std::int32_t w, Druckausgabe& a) {
     a.SeitenZeilen = EigeneOderStandardZeilen(k, a.Papierformat == '2' ? 44 : 68);
 }
 
-void Matrix(const Konfiguration& k, std::int32_t w, Druckausgabe& a) {
+void Matrix(const Konfiguration& k, std::int32_t w, Balkendruckausgabe& a) {
     const char papier = MatrixPapier(k.Papierformat);
     Begrenzen(k, a);
     const Seitenbreiten s = MatrixBreiten(papier);
@@ -134,8 +134,8 @@ Seitenbreiten MatrixBreiten(char papierformat) {
     }
 }
 
-Druckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge) {
-    Druckausgabe a;
+Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge) {
+    Balkendruckausgabe a;
     a.Druckzeilenlaenge = laenge;
     const std::int32_t w = laenge + k.LINKRD;
     switch (k.DruckerArt) {

@@ -35,7 +35,7 @@ enum class Druckweg {
 
 // What the printer kind, paper and chart width decide (steps of the print
 // preparation after the dialog).
-struct Druckausgabe {
+struct Balkendruckausgabe {
     Druckweg weg = Druckweg::Datei;
     bool Direktdruck = false;
     int Zeichendichte = 10;     // characters per inch: 10, 12, 15 or 17
@@ -50,7 +50,7 @@ struct Druckausgabe {
 };
 
 // The decision for a chart line of `laenge` characters.
-Druckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge);
+Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge);
 
 // The line length the dialog starts from: one more when the day columns
 // leave three over a whole number of five.
@@ -77,7 +77,7 @@ struct Balkendruck {
     std::int32_t Druckspanne = 0;   // printed days minus one
     std::int16_t AbAktivitaet = 0, BisAktivitaet = 0;  // 0: no bound
     int Balkenart = 1;              // 1 earliest and latest times; else multiple occupation
-    Druckausgabe ausgabe;
+    Balkendruckausgabe ausgabe;
     // Buffers 1-5 (index 0-4), each 844 characters: 1 activity rows and
     // blank line, 2 title, project line and legend, 3 date line, 4 rule
     // line, 5 company lines and week line.

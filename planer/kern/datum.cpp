@@ -13,7 +13,7 @@ namespace {
 
 // Order key of a day: four-digit year, then Datum (any 16-bit value).
 std::int64_t Schluessel(int kurzjahr, int datum) {
-    return static_cast<std::int64_t>(VierstelligesJahr(kurzjahr)) * 65536 + (datum + 32768);
+    return static_cast<std::int64_t>(KalenderjahrAusZiffern(kurzjahr)) * 65536 + (datum + 32768);
 }
 
 std::int64_t Schluessel(const Tageseintrag& e) { return Schluessel(e.Kurzjahr, e.Tag.Datum); }
@@ -53,13 +53,13 @@ std::string ZweiStellen(int n, char fuell) {
 
 std::string AnzeigeText(const Tageseintrag& e) {
     return ZweiStellen(e.Tag.Datum % 100, '0') + "." + ZweiStellen(e.Tag.Datum / 100, '0') + "." +
-           std::to_string(VierstelligesJahr(e.Kurzjahr));
+           std::to_string(KalenderjahrAusZiffern(e.Kurzjahr));
 }
 
 std::string SpeicherText(const Tageseintrag& e) {
     std::string md = std::to_string(e.Tag.Datum);
     if (md.size() < 4) md.insert(md.begin(), 4 - md.size(), '0');
-    return std::to_string(VierstelligesJahr(e.Kurzjahr)) + md;
+    return std::to_string(KalenderjahrAusZiffern(e.Kurzjahr)) + md;
 }
 
 // Entry n (1-based) of a day table as a text; asterisks outside the table,
@@ -130,10 +130,11 @@ std::int16_t NummerVon(Plandaten& pl, std::string_view datum, SucheT suche) {
     return static_cast<std::int16_t>(suche(j, mt));
 }
 
-bool Schaltjahr(int jahr) { return jahr % 4 == 0; }
+// The leap year rule of the planner's date texts: every year divisible by four.
+bool SchaltjahrDurchVier(int jahr) { return jahr % 4 == 0; }
 
 int Monatslaenge(int monat, int jahr) {
-    if (monat == 2) return Schaltjahr(jahr) ? 29 : 28;
+    if (monat == 2) return SchaltjahrDurchVier(jahr) ? 29 : 28;
     if (monat == 4 || monat == 6 || monat == 9 || monat == 11) return 30;
     return 31;
 }
@@ -241,7 +242,7 @@ void Tagestabellen::Leeren() {
     arbeitstageGeordnet_ = kalendertageGeordnet_ = true;
 }
 
-void Tagestabellen::TagAnhaengen(std::int16_t kurzjahr, const Tagessatz& tag) {
+void Tagestabellen::TagAnhaengen(std::int16_t kurzjahr, const vq::Kalendertag& tag) {
     const Tageseintrag e{kurzjahr, tag};
     if (!kalendertage_.empty() && Schluessel(e) < Schluessel(kalendertage_.back())) kalendertageGeordnet_ = false;
     arbeitstageVor_.push_back(AnzahlArbeitstage());

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/kalenderdatei.hpp"
+#include "basis/kalendertag.hpp"
 #include "plattform/uhr.hpp"
 
 namespace vq {
@@ -26,23 +28,11 @@ inline constexpr std::int16_t DatumNichtNumerisch = 2;
 inline constexpr std::int16_t DatumNachgeschlagen = 8;
 inline constexpr std::int16_t DatumAusserhalb = 9;
 
-// One day record of a calendar file, exactly as read (6 bytes on disk).
-struct Tagessatz {
-    std::int16_t Datum = 0;       // month * 100 + day
-    std::uint8_t Wochentag = 0;   // 1 Monday .. 7 Sunday
-    std::uint8_t TageArt = 0;     // bits: 1 Wochenende, 2 Feiertag, 4 Urlaub; 0 working day
-    std::int16_t Woche = 0;       // Monday-to-Sunday row within the year, from 1
-    friend bool operator==(const Tagessatz&, const Tagessatz&) = default;
-};
-
 // One day of the loaded period.
 struct Tageseintrag {
     std::int16_t Kurzjahr = 0;  // 0..99, read with the pivot 50
-    Tagessatz Tag;
+    Kalendertag Tag;
 };
-
-// The four-digit year of a two-digit one: 50..99 are 1950..1999, the rest 2000+.
-inline int VierstelligesJahr(int kurzjahr) { return kurzjahr >= 50 ? 1900 + kurzjahr : 2000 + kurzjahr; }
 
 // The two day tables, both with room for 2000 entries. Positions are 1-based
 // as everywhere in the planner.
@@ -64,7 +54,7 @@ public:
     bool Platz() const { return AnzahlArbeitstage() < Kapazitaet && AnzahlKalendertage() < Kapazitaet; }
     // Appends a day to the calendar table and, when its TageArt is 0, to the
     // working-day table. Pre: Platz().
-    void TagAnhaengen(std::int16_t kurzjahr, const Tagessatz& tag);
+    void TagAnhaengen(std::int16_t kurzjahr, const vq::Kalendertag& tag);
 
     // Entry n of a table. Pre: 1 <= n <= count.
     const Tageseintrag& Arbeitstag(int n) const { return arbeitstage_[static_cast<std::size_t>(n - 1)]; }

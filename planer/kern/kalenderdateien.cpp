@@ -24,14 +24,8 @@ void KalenderverzeichnisBestimmen(Plandaten& pl) {
     if (land == "   ") konf.AktuellesLand = pl.StandardLand;
 }
 
-std::string JahrErgaenzen(std::string_view jahr) {
-    if (jahr.size() != 2) return std::string(jahr);
-    return (jahr < "50" ? "20" : "19") + std::string(jahr);
-}
-
-std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4) {
-    const std::string ziffern = jahr4.size() >= 4 ? std::string(jahr4.substr(2, 2)) : std::string();
-    return (pl.Kalenderverzeichnis + "KALENDER." + ziffern).substr(0, 92);
+std::string ProjektKalenderdatei(const Plandaten& pl, std::string_view jahr4) {
+    return KalenderdateiName(pl.Kalenderverzeichnis, jahr4).substr(0, 92);
 }
 
 Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std::string& problem, std::string& grund) {
@@ -44,7 +38,7 @@ Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std
             return Jahrladen::JahrFalsch;
         }
         const auto kurzjahr = static_cast<std::int16_t>(std::stoi(ziffern));
-        const std::string name = Kalenderdateiname(pl, text);
+        const std::string name = ProjektKalenderdatei(pl, text);
         std::string inhalt;
         int fehler = 0;
         problem = name;
@@ -58,13 +52,8 @@ Jahrladen KalenderjahreLesen(Plandaten& pl, int von, const std::string& bis, std
         }
         grund = KalenderdateiMangel(inhalt, KalenderjahrAusZiffern(kurzjahr));
         if (!grund.empty()) return Jahrladen::Beschaedigt;
-        for (std::size_t pos = 0; pos + 6 <= inhalt.size() && pl.tage.Platz(); pos += 6) {
-            auto byte = [&](std::size_t i) { return static_cast<unsigned char>(inhalt[pos + i]); };
-            Tagessatz tag;
-            tag.Datum = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(0) | (byte(1) << 8)));
-            tag.Wochentag = byte(2);
-            tag.TageArt = byte(3);
-            tag.Woche = static_cast<std::int16_t>(static_cast<std::uint16_t>(byte(4) | (byte(5) << 8)));
+        for (const Kalendertag& tag : KalenderdateiTage(inhalt)) {
+            if (!pl.tage.Platz()) break;
             pl.tage.TagAnhaengen(kurzjahr, tag);
         }
     }

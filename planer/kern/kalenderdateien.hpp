@@ -22,19 +22,15 @@ void KalenderTabellenFreigeben(Plandaten& pl);
 // unchanged; a blank LandVorgabe brings back StandardLand.
 void KalenderverzeichnisBestimmen(Plandaten& pl);
 
-// A two-digit year as the year fields of the dialog complete it: "20" before
-// texts below "50", else "19"; other texts unchanged.
-std::string JahrErgaenzen(std::string_view jahr);
-
 // Name of the calendar file of a four-digit year text in the current
-// Kalenderverzeichnis (at most 92 characters).
-std::string Kalenderdateiname(const Plandaten& pl, std::string_view jahr4);
+// Kalenderverzeichnis (KalenderdateiName, at most 92 characters).
+std::string ProjektKalenderdatei(const Plandaten& pl, std::string_view jahr4);
 
 enum class Jahrladen { Fertig, DateiFehlt, Unlesbar, Beschaedigt, JahrFalsch };
 
 // Reads the files of the years von..bis (texts) into the emptied tables.
 // Each file is checked first and used only when it holds the whole
-// calendar of its year (gemeinsam/kalenderdatei.hpp).
+// calendar of its year (basis/kalenderdatei.hpp).
 // DateiFehlt: problem is the missing file's name and FehlendesKalenderjahr
 // its year; Unlesbar: the file is there but cannot be read (not a regular
 // file, too large, no permission); Beschaedigt: it is not the calendar of

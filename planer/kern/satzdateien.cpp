@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "basis/binaerfelder.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -16,14 +18,7 @@ bool Einlesen(const std::string& name, std::string& inhalt, int* fehler) {
     return DateiLesen(name, inhalt, fehler);
 }
 
-std::uint16_t Statuswort(std::string_view satz) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(satz[0]) | (static_cast<unsigned char>(satz[1]) << 8));
-}
-
-void StatuswortSetzen(std::string& inhalt, std::size_t pos, std::uint16_t wort) {
-    inhalt[pos] = static_cast<char>(wort & 0xFF);
-    inhalt[pos + 1] = static_cast<char>(wort >> 8);
-}
+std::uint16_t Statuswort(std::string_view satz) { return static_cast<std::uint16_t>(Wort16Lesen(satz, 0)); }
 
 bool KleinererSchluessel(const std::pair<std::string, int>& a, const std::pair<std::string, int>& b) {
     return a.first < b.first;
@@ -66,7 +61,7 @@ std::string Satzdatei::Lesen(int ref) const {
 std::string Satzdatei::Gefuellt(std::string_view satz) const {
     std::string s(satz.substr(0, static_cast<std::size_t>(satzlaenge_)));
     s.resize(static_cast<std::size_t>(satzlaenge_), '\0');
-    StatuswortSetzen(s, 0, SatzBelegt);
+    Wort16Schreiben(s, 0, SatzBelegt);
     return s;
 }
 
@@ -91,7 +86,7 @@ void Satzdatei::Schreiben(int ref, std::string_view satz) {
 
 void Satzdatei::Freigeben(int ref) {
     if (!Belegt(ref)) return;
-    StatuswortSetzen(inhalt_, static_cast<std::size_t>(ref) * static_cast<std::size_t>(satzlaenge_), SatzFrei);
+    Wort16Schreiben(inhalt_, static_cast<std::size_t>(ref) * static_cast<std::size_t>(satzlaenge_), SatzFrei);
     freie_.insert(ref);
     geaendert_ = true;
 }

@@ -65,24 +65,22 @@ void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     NummernindexBauen(g, n.Aktivitaeten);
     g.verbindungen = n.Vorgaengerliste;
     const std::size_t anzahl = n.Aktivitaeten.size();
-    // The links as positions (von -1 where one end is missing), the counts.
-    std::vector<int> von(g.verbindungen.size()), nach(g.verbindungen.size());
+    // Successors by position: nachfolger[beginn[i] .. beginn[i+1]) once filled.
     std::vector<int> beginn(anzahl + 2, 0), eingang(anzahl, 0);
     std::size_t kanten = 0;
-    for (std::size_t k = 0; k < g.verbindungen.size(); ++k) {
-        const int v = Position(g, g.verbindungen[k].VorgaengerNr), z = Position(g, g.verbindungen[k].AktivitaetNr);
-        von[k] = z < 0 ? -1 : v;
-        nach[k] = z;
-        if (v < 0 || z < 0) continue;
+    for (const Vorgaenger& z : g.verbindungen) {
+        const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
+        if (v < 0 || s < 0) continue;
         ++kanten;
         ++beginn[static_cast<std::size_t>(v) + 2];
-        ++eingang[static_cast<std::size_t>(z)];
+        ++eingang[static_cast<std::size_t>(s)];
     }
-    // Successors by position: nachfolger[beginn[i] .. beginn[i+1]) once filled.
     for (std::size_t i = 2; i < anzahl + 2; ++i) beginn[i] += beginn[i - 1];
     std::vector<int> nachfolger(kanten);
-    for (std::size_t k = 0; k < von.size(); ++k)
-        if (von[k] >= 0) nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(von[k]) + 1]++)] = nach[k];
+    for (const Vorgaenger& z : g.verbindungen) {
+        const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
+        if (v >= 0 && s >= 0) nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(v) + 1]++)] = s;
+    }
 
     g.ordnung.resize(anzahl);
     int* ordnung = g.ordnung.data();
@@ -143,32 +141,32 @@ struct Vorgabenlage {
     bool fruehGegeben = false;
 };
 
-// The constraint dates as working-day positions, by rank: frueh the earliest
-// start, spaet the day after the latest end, Offen where none. False (after
+// The constraint dates as working-day positions by rank (g.fruehe the
+// earliest starts, g.spaete the days after the latest ends). False (after
 // the notice) when a date is no loaded working day. Of several entries of
 // one activity (a damaged file) only the first counts, the one the screens show.
 bool VorgabenLesen(Plandaten& pl, Termingeruest& g, Vorgabenlage& v) {
     const auto& akt = pl.netz.Aktivitaeten;
-    g.frueh.assign(akt.size(), Offen);
-    g.spaet.assign(akt.size(), Offen);
+    g.fruehe.clear();
+    g.spaete.clear();
     g.gelesen.assign(akt.size(), 0);
     for (const auto& dv : pl.netz.DatumVorgaben) {
         const int pos = Position(g, dv.AktivitaetNr);
         if (pos < 0) continue;
-        const auto r = static_cast<std::size_t>(g.rang[static_cast<std::size_t>(pos)]);
-        if (g.gelesen[r]) continue;
-        g.gelesen[r] = 1;
+        const int r = g.rang[static_cast<std::size_t>(pos)];
+        if (g.gelesen[static_cast<std::size_t>(r)]) continue;
+        g.gelesen[static_cast<std::size_t>(r)] = 1;
         const std::uint8_t art = WirksameVorgabeArt(akt[static_cast<std::size_t>(pos)]);
         if ((art & 1) && !dv.FruehAnfang.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.FruehAnfang);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.FruehAnfang), false;
-            g.frueh[r] = tag;
+            g.fruehe.emplace_back(r, tag);
             v.irgendeine = v.fruehGegeben = true;
         }
         if ((art & 2) && !dv.SpaetEnde.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.SpaetEnde);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.SpaetEnde), false;
-            g.spaet[r] = tag + 1;
+            g.spaete.emplace_back(r, tag + 1);
             v.irgendeine = true;
         }
     }
@@ -201,10 +199,9 @@ void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz, bool nachNumme
 }
 
 // The day after the latest of the latest ends. Pre: at least one is set.
-Wert SpaetestesEnde(const std::vector<Wert>& spaet) {
+Wert SpaetestesEnde(const std::vector<std::pair<int, Wert>>& spaete) {
     Wert ende = std::numeric_limits<Wert>::min();
-    for (Wert s : spaet)
-        if (s != Offen) ende = std::max(ende, s);
+    for (const auto& [r, s] : spaete) ende = std::max(ende, s);
     return ende;
 }
 
@@ -215,20 +212,20 @@ std::int32_t Schmal(Wert w) {
 
 // Forward pass, relative to the project start: each activity starts after
 // the ends of its predecessors. Gives the latest FEZ.
-Wert Vorwaerts(Termingeruest& g, const Vorgabenlage& v, Wert versatz) {
+Wert Vorwaerts(Termingeruest& g, Wert versatz) {
     const std::size_t anzahl = g.ordnung.size();
-    g.faz.resize(anzahl);
-    g.fez.resize(anzahl);
+    g.faz.assign(anzahl, 0);
+    for (const auto& [r, f] : g.fruehe) g.faz[static_cast<std::size_t>(r)] = f - versatz;
     const int* vg = g.vorgaenger.data();
     const int* beginn = g.vorBeginn.data();
-    Wert* fez = g.fez.data();
+    const std::int32_t* dauer = g.dauer.data();
+    Wert* faz = g.faz.data();
     Wert ende = std::numeric_limits<Wert>::min();
     for (std::size_t k = 0; k < anzahl; ++k) {
-        Wert f = v.fruehGegeben && g.frueh[k] != Offen ? g.frueh[k] - versatz : 0;
-        for (int j = beginn[k]; j < beginn[k + 1]; ++j) f = std::max(f, fez[vg[j]]);
-        g.faz[k] = f;
-        fez[k] = f + g.dauer[k];
-        ende = std::max(ende, fez[k]);
+        Wert f = faz[k];
+        for (int j = beginn[k]; j < beginn[k + 1]; ++j) f = std::max(f, faz[vg[j]] + dauer[vg[j]]);
+        faz[k] = f;
+        ende = std::max(ende, f + dauer[k]);
     }
     return ende;
 }
@@ -247,18 +244,20 @@ constexpr Wert OffenGrenze = Offen / 4;
 // end, which the constraints can only move forward.
 void Rueckwaerts(Termingeruest& g, const Vorgabenlage& v, Wert ende) {
     const std::size_t anzahl = g.ordnung.size();
-    g.saz.resize(anzahl);
-    const Wert projektende = v.fruehGegeben ? OffenSpaet : SpaetestesEnde(g.spaet);
+    // Each pair holds the activity's own latest end until its turn comes.
+    g.saz.assign(anzahl, {v.fruehGegeben ? OffenSpaet : SpaetestesEnde(g.spaete), 0});
+    for (const auto& [r, s] : g.spaete) g.saz[static_cast<std::size_t>(r)].vorgabe = s;
     const int* nf = g.nachfolger.data();
     const int* beginn = g.beginn.data();
+    const std::int32_t* dauer = g.dauer.data();
     Termingeruest::Spaetpaar* saz = g.saz.data();
     for (std::size_t k = anzahl; k-- > 0;) {
-        Wert sv = g.spaet[k] != Offen ? g.spaet[k] : projektende, se = ende;
+        Wert sv = saz[k].vorgabe, se = ende;
         for (int j = beginn[k]; j < beginn[k + 1]; ++j) {
             sv = std::min(sv, saz[nf[j]].vorgabe);
             se = std::min(se, saz[nf[j]].ende);
         }
-        saz[k] = {sv - g.dauer[k], se - g.dauer[k]};
+        saz[k] = {sv - dauer[k], se - dauer[k]};
     }
 }
 
@@ -277,9 +276,8 @@ void TermineBerechnen(Plandaten& pl) {
     g.dauer.resize(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k) g.dauer[k] = n.Aktivitaeten[static_cast<std::size_t>(g.ordnung[k])].Dauer;
     Wert versatz = Offen;
-    if (v.fruehGegeben)
-        for (Wert f : g.frueh) versatz = std::min(versatz, f);
-    Wert ende = Vorwaerts(g, v, versatz);
+    for (const auto& [r, f] : g.fruehe) versatz = std::min(versatz, f);
+    Wert ende = Vorwaerts(g, versatz);
     Rueckwaerts(g, v, ende);
     if (!v.fruehGegeben) {
         // The plan starts where its earliest latest start lies, but never

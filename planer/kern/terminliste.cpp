@@ -69,7 +69,7 @@ Kurztext Zellenisotext(const Plandaten& pl, const Tageszelle& z) {
         return t;
     }
     const Tageseintrag& e = pl.tage.Arbeitstag(z.wert);
-    t.Zahl(VierstelligesJahr(e.Kurzjahr) % 10000, 4, '0');
+    t.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
     t.Zeichen('-');
     t.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
     t.Zeichen('-');

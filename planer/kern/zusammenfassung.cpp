@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "basis/binaerfelder.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/zahlformat.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -19,22 +24,11 @@ namespace {
 constexpr int Vorschlagsschritt = 100;
 constexpr std::size_t Meldungsbreite = 70;  // the status line less its prefix
 
-std::int16_t ZahlAus(std::string_view s, std::size_t pos) {
-    const auto lo = static_cast<unsigned char>(s[pos]), hi = static_cast<unsigned char>(s[pos + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-}
-
-void ZahlSetzen(std::string& s, std::size_t pos, int wert) {
-    const auto u = static_cast<std::uint16_t>(wert);
-    s[pos] = static_cast<char>(u & 0xFF);
-    s[pos + 1] = static_cast<char>(u >> 8);
-}
-
 // The activity numbers at `felder` of every record.
 void NummernSammeln(const Zusammenfassungsdatei& d, std::size_t laenge, std::initializer_list<std::size_t> felder,
                     std::vector<int>& nummern) {
     for (std::size_t pos = 0; pos + laenge <= d.saetze.size(); pos += laenge)
-        for (std::size_t feld : felder) nummern.push_back(ZahlAus(d.saetze, pos + feld));
+        for (std::size_t feld : felder) nummern.push_back(Wort16Lesen(d.saetze, pos + feld));
 }
 
 // The records with `versatz` added to the numbers at `felder`.
@@ -42,7 +36,7 @@ std::string Verschoben(const Zusammenfassungsdatei& d, std::size_t laenge, std::
                        int versatz) {
     std::string saetze = d.saetze;
     for (std::size_t pos = 0; pos + laenge <= saetze.size(); pos += laenge)
-        for (std::size_t feld : felder) ZahlSetzen(saetze, pos + feld, ZahlAus(saetze, pos + feld) + versatz);
+        for (std::size_t feld : felder) Wort16Schreiben(saetze, pos + feld, Wort16Lesen(saetze, pos + feld) + versatz);
     return saetze;
 }
 

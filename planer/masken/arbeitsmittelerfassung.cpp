@@ -77,6 +77,15 @@ std::optional<std::string> NameAuswaehlen(Planerprogramm& pp) {
     return gewaehlt;
 }
 
+// True when another line of the activity already names this resource.
+bool SchonErfasst(std::int16_t nr, const std::vector<Arbeitsmitteleintrag>& eintraege, int zeile,
+                  const std::string& text) {
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (static_cast<int>(i) != zeile && ArbeitsmittelSatz(nr, text) == ArbeitsmittelSatz(nr, eintraege[i].name))
+            return true;
+    return false;
+}
+
 // Puts the edited line into the files; true when it deleted the resource.
 bool Uebernehmen(Planer& pl, std::int16_t nr, const std::vector<Arbeitsmitteleintrag>& eintraege, int zeile,
                  const std::string& text) {
@@ -109,17 +118,31 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
         vorgabe.reset();
         const std::int16_t status =
             FeldEingeben(pl, hilfethema::ArbeitsmittelNamen, TextX, TextY + zeile % ZeilenJeSeite, Breite, 'S', text);
-        if (status == code::F(2)) {
-            vorgabe = NameAuswaehlen(pp);
-            if (!vorgabe) vorgabe = text;  // what was typed stays in the field
-            continue;
+        const bool gewaehlt = status == code::F(2);
+        if (gewaehlt) {
+            const std::optional<std::string> name = NameAuswaehlen(pp);
+            if (!name) {
+                vorgabe = text;  // what was typed stays in the field
+                continue;
+            }
+            text = *name;
         }
         if (status == code::F(9)) {
             if (zeile < anzahl) ArbeitsmittelLoeschen(pl, eintraege[static_cast<std::size_t>(zeile)].ref);
             continue;
         }
+        if (status != code::Abbruch && text.find_first_not_of(' ') != std::string::npos &&
+            SchonErfasst(nr, eintraege, zeile, text)) {
+            Fehler(pl.bildschirm, Cp437Text("Das Arbeitsmittel ist bei dieser Aktivität schon erfaßt."_cp));
+            vorgabe = text;  // stays in the field to be changed
+            continue;
+        }
         const bool neueZeile = zeile == anzahl;
         const bool geloescht = Uebernehmen(pl, nr, eintraege, zeile, text);
+        if (gewaehlt) {  // the choice is taken, the next name goes on the next line
+            ++zeile;
+            continue;
+        }
         switch (status) {
             case code::Abbruch: return;
             case code::Fertig:

@@ -226,15 +226,19 @@ void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::i
     Videospeicher& v = pl.bildschirm.p.video;
     const int cx = v.CursorX(), cy = v.CursorY();
     if (pl.hilfe.HilfefensterOffen) HilfefensterSchliessen(pl);
-    do {
+    for (;;) {
         v.GeheZu(cx, cy);
         Eingabefeld(pl.bildschirm, text, breite, art, status);
+        if (status == eingabecode::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
+            HilfefensterSchliessen(pl);  // this Esc was meant for the help window
+            continue;
+        }
         if (status != eingabecode::F(1)) break;
         // The field's status line comes back for the typing that goes on.
         const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
         HilfeZeigen(pl);
         BereichZurueckschreiben(v, statuszeile);
-    } while (status == eingabecode::F(1));
+    }
 }
 
 void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status) {

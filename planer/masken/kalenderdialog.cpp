@@ -11,7 +11,7 @@
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -89,7 +89,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     }
                     return Kalenderergebnis::Aufgegeben;
                 }
-                von = JahrErgaenzen(von);
+                von = JahrtextErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);
                 if (const std::string_view fehler = JahrFehler(von); fehler.empty()) schritt = Schritt::BisJahr;
                 else Fehler(b, fehler);
@@ -101,7 +101,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                     schritt = Schritt::VonJahr;
                     break;
                 }
-                bis = JahrErgaenzen(bis);
+                bis = JahrtextErgaenzen(bis);
                 Schreiben(pl, BisSpalte, JahrZeile, bis);
                 if (const std::string_view fehler = JahrFehler(bis); !fehler.empty()) {
                     Fehler(b, fehler);

@@ -25,7 +25,7 @@ void MaskeZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
     Bildschirm& b = pl.bildschirm;
     MaskeBeginnen(pl, " Aktivitäten neu durchnumerieren"_cp);
-    std::string bestand = std::to_string(n.Aktivitaeten.size()) + Cp437Text(" Aktivitäten"_cp);
+    std::string bestand = Anzahl(static_cast<long long>(n.Aktivitaeten.size()), "Aktivität"_cp, "Aktivitäten"_cp);
     if (!n.Aktivitaeten.empty())
         bestand += ", jetzt Nr. " + std::to_string(n.Aktivitaeten.front().Nr) + " bis " +
                    std::to_string(n.Aktivitaeten[static_cast<std::size_t>(LetzteAktivitaet(n))].Nr);

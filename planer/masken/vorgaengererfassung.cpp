@@ -9,7 +9,7 @@
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -18,9 +18,9 @@ namespace {
 namespace code = eingabecode;
 
 constexpr int ListeY = 4, Seite = 19;  // list rows 4-22
-constexpr int NameX = 6, NameBreite = 14;
-constexpr int ZellenX = 21, ZellenAbstand = 5, ZellenBreite = 4;
-constexpr int JeZeile = 12;
+constexpr int NameX = 6, NameBreite = 20;  // the whole name
+constexpr int ZellenX = 27, ZellenAbstand = 5, ZellenBreite = 4;
+constexpr int JeZeile = 10;
 constexpr int HoechstensVorgaenger = 108;  // of one activity, as in the dialog's grid
 constexpr int InfoY = 24;
 constexpr std::uint32_t Speicherreserve = 500;
@@ -104,7 +104,7 @@ int Vorgaengermaske::LetzteSpalte(int zeile) const {
 void Vorgaengermaske::MaskeZeigen() {
     Bildschirm& b = pl_.bildschirm;
     MaskeBeginnen(pl_, " Vorgänger zu den Aktivitäten anlegen"_cp);
-    TextSchreiben(b, 1, 2, 7, LinksBuendig("  Nr Bezeichnung    Vorgänger"_cp, 80));
+    TextSchreiben(b, 1, 2, 7, LinksBuendig("  Nr Bezeichnung          Vorgänger"_cp, 80));
     const std::string strich = Zeichenkette(80, "─"_cp[0]);
     TextSchreiben(b, 1, 3, MaskeNormal, strich);
     TextSchreiben(b, 1, InfoY - 1, MaskeNormal, strich);

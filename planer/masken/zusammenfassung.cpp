@@ -4,13 +4,13 @@
 
 #include "basis/texte.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -101,10 +101,12 @@ void Abschliessen(Planer& pl, Zusammenfassungsseite& quelle, Zusammenfassungssei
         case Zusammenfassungsergebnis::Fertig:
             Meldung(b, 1,
                     "Projekt " + quelle.nummer + " ist in Projekt " + ziel.nummer + Cp437Text(" übernommen"_cp) +
-                        "\r(Versatz der Nummern: " + std::to_string(versatz) + "):\r" + std::to_string(z.aktivitaeten) +
-                        Cp437Text(" Aktivitäten, "_cp) + std::to_string(z.vorgaenger) + Cp437Text(" Vorgänger, "_cp) +
-                        std::to_string(z.vorgaben) + " Datum-Vorgaben,\r" + std::to_string(z.zusatztexte) +
-                        " Zusatztexte, " + std::to_string(z.arbeitsmittel) + " Arbeitsmittel.");
+                        "\r(Versatz der Nummern: " + std::to_string(versatz) + "):\r" +
+                        Anzahl(z.aktivitaeten, "Aktivität"_cp, "Aktivitäten"_cp) + ", " +
+                        Anzahl(z.vorgaenger, "Vorgänger"_cp, "Vorgänger"_cp) + ", " +
+                        Anzahl(z.vorgaben, "Datum-Vorgabe", "Datum-Vorgaben") + ",\r" +
+                        Anzahl(z.zusatztexte, "Zusatztext", "Zusatztexte") + ", " +
+                        Anzahl(z.arbeitsmittel, "Arbeitsmittel", "Arbeitsmittel") + ".");
             break;
         case Zusammenfassungsergebnis::FalscheArbeitsmittelNummer:
             Fehler(b, "Falsches Zeichen in Arb.-Nr.");

@@ -2,11 +2,10 @@
 
 #include "gemeinsam/druckervorgaben.hpp"
 #include "oberflaeche/einstellungen.hpp"
-#include "planer/masken/arbeitsmittelerfassung.hpp"
-#include "planer/masken/balkenplananzeige.hpp"
-#include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/masken/arbeitsmittelerfassung.hpp"
+#include "planer/masken/balkenplananzeige.hpp"
 #include "planer/masken/darstellungswahl.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/neueaktivitaeten.hpp"
@@ -17,12 +16,14 @@
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -159,12 +160,10 @@ void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)
 
 void ProjektSpeichern(Planerprogramm& pp) {
     Netzplan& n = pp.planer.netz;
-    const bool geladen = n.ProjektGeladen;
     // A failed write keeps DatenGeaendert, so the changes are offered again;
     // which file failed and why has been shown in the message box.
-    const bool gesichert = ProjektSichern(pp.planer);
-    n.ProjektGeladen = geladen;
-    if (!geladen) return;
+    const bool gesichert = ProjektSchreiben(pp.planer);
+    if (!n.ProjektGeladen) return;
     pp.statusmeldung = "Projekt " + pp.planer.Projektnummer + (gesichert ? " gespeichert" : " nicht gespeichert");
     pp.statusmeldungFehler = !gesichert;
 }

@@ -2,7 +2,8 @@
 
 #include "oberflaeche/laufzeitfehler.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -46,7 +47,7 @@ std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl) {
     return pp.Ausfuehrungsstatus;
 }
 
-bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter) {
+bool KindprogrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter) {
     const Startergebnis e = Direkt(pp, datei, parameter);
     pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
     if (!e.gestartet) StartfehlerMelden(pp, datei, e);
@@ -62,7 +63,7 @@ std::vector<std::string> KalenderParameter(const Planer& pl, std::string_view ja
 }
 
 bool KalenderprogrammStarten(Planerprogramm& pp, std::string_view jahr) {
-    return ProgrammStarten(pp, KalenderProgramm, KalenderParameter(pp.planer, jahr));
+    return KindprogrammStarten(pp, KalenderProgrammdatei, KalenderParameter(pp.planer, jahr));
 }
 
 std::vector<std::string> QuerdruckParameter(const Planer& pl, int querZeilen, int querLaenge) {
@@ -70,10 +71,10 @@ std::vector<std::string> QuerdruckParameter(const Planer& pl, int querZeilen, in
 }
 
 bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge) {
-    return ProgrammStarten(pp, QuerdruckProgramm, QuerdruckParameter(pp.planer, querZeilen, querLaenge));
+    return KindprogrammStarten(pp, QuerdruckProgrammdatei, QuerdruckParameter(pp.planer, querZeilen, querLaenge));
 }
 
-bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return ProgrammStarten(pp, VerzeichnisProgramm, {"*.*"}); }
+bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return KindprogrammStarten(pp, VerzeichnisProgrammdatei, {"*.*"}); }
 
 void BetriebssystemAufruf(Planerprogramm& pp) {
     pp.Pfad = AktuellesVerzeichnis();

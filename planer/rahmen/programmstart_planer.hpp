@@ -14,9 +14,9 @@
 
 namespace vq {
 
-inline constexpr std::string_view KalenderProgramm = "VQ-KAL.EXE";
-inline constexpr std::string_view VerzeichnisProgramm = "VQ-VERZ.EXE";
-inline constexpr std::string_view QuerdruckProgramm = "VQ-QUER.EXE";
+inline constexpr std::string_view KalenderProgrammdatei = "VQ-KAL.EXE";
+inline constexpr std::string_view VerzeichnisProgrammdatei = "VQ-VERZ.EXE";
+inline constexpr std::string_view QuerdruckProgrammdatei = "VQ-QUER.EXE";
 
 // Runs a command line and waits for its end. Leading blanks are dropped;
 // the program word is the text up to the first blank. A word with an
@@ -29,7 +29,7 @@ std::int16_t ProgrammAusfuehren(Planerprogramm& pp, std::string_view befehl);
 // Starts program `datei` directly with its parameters, each handed over as
 // one argument as it is (never split at blanks, never through a shell). A
 // start that fails shows a notice with the name and the reason; false then.
-bool ProgrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter);
+bool KindprogrammStarten(Planerprogramm& pp, std::string_view datei, const std::vector<std::string>& parameter);
 
 // The calendar tool's parameters: the current country code, the calendar
 // directory (left out while none is known, so the tool takes KALDIR) and

@@ -10,6 +10,7 @@
 #include "planer/kern/datum.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -165,7 +166,7 @@ void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
 // Checks a year field after it was left; false (with the error line) when
 // it must be edited again.
 bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
-    jahr = JahrErgaenzen(jahr);
+    jahr = JahrtextErgaenzen(jahr);
     FeldZeigen(b, f.x, f.y, f.breite, jahr);
     if (JahrGueltig(jahr)) return true;
     Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));

@@ -24,5 +24,11 @@ TEST(Texte, GanzzahlLesenWieEinZahlenfeld) {
     }
 }
 
+TEST(Texte, AnzahlMitDemWortInSeinerZahl) {
+    EXPECT_EQ(Anzahl(1, "Datum-Vorgabe", "Datum-Vorgaben"), "1 Datum-Vorgabe");
+    EXPECT_EQ(Anzahl(0, "Datum-Vorgabe", "Datum-Vorgaben"), "0 Datum-Vorgaben");
+    EXPECT_EQ(Anzahl(17, "Zusatztext", "Zusatztexte"), "17 Zusatztexte");
+}
+
 }  // namespace
 }  // namespace vq

@@ -82,8 +82,7 @@ TEST_F(ArbeitsmittelE2e, ErfasstFuerDreiAktivitaetenUndAlsPlanungGedruckt) {
     s.Taste("Down", 2);
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenBisWeg("Arbeitsmittel wählen"));
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("  2 │Kolonne A      │"));
+    ASSERT_TRUE(s.WartenAuf("  2 │Kolonne A      │"));  // taken at once
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAuf("Nummer der Aktivität eingeben"));
     s.Taste("Escape");

@@ -303,13 +303,13 @@ TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Vorgänger zu den Aktivitäten anlegen"));
-    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2"));
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub               2"));
     s.Taste("Down", 2);
     s.Taste("Right");
     s.Tippen("1\r4\r");  // 1 is taken; 4 would close 3 -> 4 -> 3
     ASSERT_TRUE(s.WartenAuf("Zyklus: 3 → 4 → 3"));
     s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub         2    1"));
+    ASSERT_TRUE(s.WartenAuf("   3 Erdaushub               2    1"));
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 

@@ -103,7 +103,7 @@ TEST_F(ZusammenfassungE2e, DemoprojektInEinZweitesProjektUebernommen) {
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("Projekt DEMO ist in Projekt HALLE übernommen"));
     EXPECT_TRUE(s.Enthaelt("(Versatz der Nummern: 100):"));
-    EXPECT_TRUE(s.Enthaelt("17 Aktivitäten, 18 Vorgänger, 1 Datum-Vorgaben,"));
+    EXPECT_TRUE(s.Enthaelt("17 Aktivitäten, 18 Vorgänger, 1 Datum-Vorgabe,"));
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 

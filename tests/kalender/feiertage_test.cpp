@@ -42,17 +42,17 @@ Jahreskalender Gebaut(int jahr, std::string_view land) {
 TEST(Kalenderaufbau, SchaltjahrRegel) {
     for (int j = 1900; j <= 2100; ++j) {
         const bool erwartet = year{j}.is_leap();
-        EXPECT_EQ(Schaltjahr(j), erwartet) << j;
+        EXPECT_EQ(SchaltjahrGregorianisch(j), erwartet) << j;
     }
-    EXPECT_FALSE(Schaltjahr(1900));
-    EXPECT_TRUE(Schaltjahr(2000));
+    EXPECT_FALSE(SchaltjahrGregorianisch(1900));
+    EXPECT_TRUE(SchaltjahrGregorianisch(2000));
 }
 
 TEST(Kalenderaufbau, TageWochentageUndWochenreihenAllerJahre) {
     for (int jahr = 1900; jahr <= 2100; ++jahr) {
         Jahreskalender k;
         TageAufbauen(k, jahr);
-        ASSERT_EQ(k.Anzahl, Schaltjahr(jahr) ? 366 : 365) << jahr;
+        ASSERT_EQ(k.Anzahl, SchaltjahrGregorianisch(jahr) ? 366 : 365) << jahr;
         int sonntageDavor = 0;
         sys_days d = Tag(jahr, 1, 1);
         for (int i = 1; i <= k.Anzahl; ++i, d += days{1}) {

@@ -230,7 +230,7 @@ TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
     tasten().Tippen("jj");
     KalenderDrucken(kp());
     const std::string text = Inhalt("lpt1.out");
-    const std::size_t zweiter = text.find("\f") + 1;
+    const std::size_t zweiter = text.find('\f') + 1;
     EXPECT_EQ(text.substr(zweiter, 3 + 29 + 12), std::string(32, ' ') + "Kalenderjahr") << "margin 3 for the rest of the run";
     EXPECT_GT(Anzahl(text.substr(zweiter), "\x1b" "E"), 0u) << "Epson bold";
     EXPECT_EQ(text.back(), '\f') << "no reset without a margin";

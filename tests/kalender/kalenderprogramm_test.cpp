@@ -13,7 +13,7 @@ using vq::test::KalenderTest;
 class StartTest : public KalenderTest {
 protected:
     StartTest() { prog = std::make_unique<Kalenderprogramm>(pf.p); }
-    bool Starten(std::vector<std::string> werte) { return KalenderprogrammStarten(kp(), {std::move(werte)}); }
+    bool Starten(std::vector<std::string> werte) { return KalenderprogrammVorbereiten(kp(), {std::move(werte)}); }
 };
 
 TEST_F(StartTest, OhneParameter) {

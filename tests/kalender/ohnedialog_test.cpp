@@ -19,7 +19,7 @@ struct Lauf {
     std::string aus, fehler;
 };
 
-Lauf Starten(std::vector<std::string> args) {
+Lauf Starten(const std::vector<std::string>& args) {
     std::ostringstream aus, fehler;
     const int code = OhneDialogAusfuehren(args, aus, fehler);
     return {code, aus.str(), fehler.str()};

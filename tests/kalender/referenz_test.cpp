@@ -272,7 +272,7 @@ TEST_F(KalenderReferenzMenue, StartMitJahrWieReferenz) {
     for (const auto& f : faelle) {
         prog = std::make_unique<Kalenderprogramm>(pf.p);
         tasten().Tippen("j");
-        ASSERT_TRUE(KalenderprogrammStarten(kp(), {{f.land, f.verzeichnis, f.jahr}}));
+        ASSERT_TRUE(KalenderprogrammVorbereiten(kp(), {{f.land, f.verzeichnis, f.jahr}}));
         ASSERT_EQ(kp().kal.Land, f.sollLand);
         Fehlerzaehler z;
         const std::vector<ref::Tag> soll = ref::Kalender(f.sollJahr, f.sollLand);

@@ -6,7 +6,7 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 
@@ -77,6 +77,17 @@ TEST_F(Dialog, HochAufDerErstenZeileBlaettertEineZurueck) {
     EXPECT_EQ(ZeileText(t.kp.p.video, 4, 1, 6), "│  21 ") << bild;
     EXPECT_EQ(ZeileText(t.kp.p.video, 22, 1, 6), "│  39 ") << bild;
     EXPECT_EQ(t.kp.p.video.Attribut(2, 4), 0x70);
+}
+
+// Rows typed below a full list scroll it: the bar still opens the activity
+// its line shows.
+TEST_F(Dialog, NachDemRollenOeffnetDerBalkenDieAktivitaetSeinerZeile) {
+    Plan(4, 19);  // 19 activities: the new row is line 20
+    tasten().Tippen("Zwanzig\r1\r").Tippen("Einundzwanzig\r1\r");
+    tasten().Drueck(tasten::Hoch, 3).Drueck(Enter);
+    const std::string bild = Lauf();
+    EXPECT_EQ(Zeile(7, 22, 4), "  19") << bild;
+    EXPECT_EQ(Zeile(7, 30, 3), "A19") << bild;
 }
 
 TEST_F(Dialog, EscImZeilenmodusUndUnbekannteNummer) {
@@ -272,6 +283,17 @@ TEST_F(Dialog, RasterPruefungen) {
     EXPECT_TRUE(netz().ErfassungGeaendert);
 }
 
+// The grid opened again in the same dialog has its cells as it left them,
+// an emptied cell included.
+TEST_F(Dialog, RasterBehaeltSeineZellenFuerDasNaechsteF4) {
+    DialogOeffnen(3);
+    tasten().Drueck(F(4)).Tippen("0\r1\r").Drueck(Enter);  // cell 1 emptied, 1 into cell 2
+    tasten().Drueck(F(4)).Tippen("2\r").Drueck(Enter).Drueck(Enter);
+    tasten().Drueck(Esc).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));
+}
+
 TEST_F(Dialog, RasterZeigtDieInfozeileUndBehaeltUnbekannteNummern) {
     Plan({5});
     DialogOeffnen(3);
@@ -372,7 +394,8 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
     tasten().Drueck(F(1));                                     // the name field's help, beside the list
     DialogOeffnen(3);
-    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc);  // the date help over the grid, then to the duration
+    // The date help over the grid: Esc ends its paging, Esc closes it, Esc goes back to the duration.
+    tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);
     std::string bild = Lauf();
     EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
     EXPECT_EQ(Zeile(14, 19, 6), "    2 ") << bild;
@@ -386,6 +409,23 @@ TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     tasten().Drueck(Esc).Drueck(Esc);
     Ganz();
     EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));  // the cells were read as the dialog showed them
+}
+
+// The grid's help closed and the grid left: the dialog stands as before,
+// without the help box, without info lines, each predecessor shown once.
+TEST_F(Dialog, NachDerHilfeImRasterSauberesBild) {
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    DialogOeffnen(2);
+    // The grid's help pages: Esc ends its paging, Esc closes it, Esc leaves the grid.
+    tasten().Drueck(F(4)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);
+    const std::string bild = Lauf();
+    EXPECT_EQ(Zeile(25), Funktionszeile) << bild;
+    EXPECT_EQ(Zeile(5, 18, 3), "┌──") << bild;  // the dialog's frame, no help box over it
+    EXPECT_EQ(Zeile(6, 20, 43), "Akt.-Nr.  Bezeichnung                 Dauer") << bild;
+    EXPECT_EQ(Zeile(12, 19, 60), " Vorgänger:" + std::string(49, ' ')) << bild;
+    EXPECT_EQ(Zeile(13, 19, 60), std::string(60, ' ')) << bild;
+    EXPECT_EQ(Zeile(14, 19, 60), "    1" + std::string(55, ' ')) << bild;
+    EXPECT_EQ(Zeile(15, 19, 60), std::string(60, ' ')) << bild;
 }
 
 TEST_F(Dialog, KlickAufDieStatuszeile) {

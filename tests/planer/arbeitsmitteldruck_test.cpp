@@ -8,8 +8,8 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/balkenplan.hpp"
-#include "planer/rahmen/balkenplandrucken.hpp"
 #include "planer/rahmen/befehle.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"

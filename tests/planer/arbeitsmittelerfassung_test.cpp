@@ -1,5 +1,6 @@
 // The resource entry screen (401) on the scripted keyboard: entering,
 // changing and deleting names, the pages of twelve lines, the F2 list.
+#include "planer/kern/projektdateien.hpp"
 #include "planer/masken/arbeitsmittelerfassung.hpp"
 
 #include <gtest/gtest.h>
@@ -116,20 +117,32 @@ TEST_F(Arbeitsmittelmaske, F2NimmtEinenErfasstenNamenInsFeld) {
     EXPECT_NE(bild.find("Bagger"), std::string::npos) << bild;
     EXPECT_NE(bild.find("Kran"), std::string::npos) << bild;
 
-    // The list is in name order: Down chooses Kran; it is in the field, Enter takes it.
-    tasten().Tippen("2\r").Drueck(tasten::F(2)).Drueck(tasten::Runter).Drueck(Enter);
+    // The list is in name order: Down chooses Kran. The choice is taken, and
+    // the next name typed goes on the next line instead of over it.
+    tasten().Tippen("2\r").Drueck(tasten::F(2)).Drueck(tasten::Runter).Drueck(Enter).Tippen("Walze");
     bild = Lauf();
     EXPECT_EQ(Zeile(7, 10, 15), "Kran           ") << bild;
-    EXPECT_TRUE(Namen(2).empty());  // not yet taken
-    tasten().Tippen("2\r").Drueck(tasten::F(2)).Drueck(tasten::Runter).Drueck(Enter).Drueck(Enter);
-    tasten().Drueck(Esc).Drueck(Esc);
-    Ganz();
+    EXPECT_EQ(Zeile(8, 10, 15), "Walze          ") << bild;
     EXPECT_EQ(Namen(2), (std::vector<std::string>{"Kran"}));
 
     // Esc in the list keeps what was typed.
     tasten().Tippen("3\r").Drueck(tasten::Runter).Tippen("Wal").Drueck(tasten::F(2)).Drueck(Esc);
     bild = Lauf();
     EXPECT_EQ(Zeile(8, 10, 15), "Wal            ") << bild;
+}
+
+TEST_F(Arbeitsmittelmaske, DasselbeArbeitsmittelZweimalWirdAbgelehnt) {
+    Vorher(2, {"Kran"});
+    Vorher(3, {"Bagger"});
+    for (const bool liste : {false, true}) {
+        tasten().Tippen("2\r").Drueck(tasten::Runter);
+        if (liste) tasten().Drueck(tasten::F(2)).Drueck(tasten::Runter).Drueck(Enter);  // Kran from the list
+        else tasten().Tippen("Kran\r");
+        const std::string bild = Lauf();
+        EXPECT_EQ(Zeile(25, 1, 66), "Fehler:   Das Arbeitsmittel ist bei dieser Aktivität schon erfaßt.") << bild;
+        EXPECT_EQ(Zeile(8, 10, 15), "Kran           ") << bild;  // in the field, to be changed
+        EXPECT_EQ(Namen(2), (std::vector<std::string>{"Kran"}));
+    }
 }
 
 TEST_F(Arbeitsmittelmaske, F2OhneErfassteNamenSagtEs) {

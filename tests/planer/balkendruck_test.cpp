@@ -70,7 +70,7 @@ TEST(Ausgabeentscheidung, FuerJedeDruckerartPapierUndBreite) {
         k.DruckerArt = f.art;
         k.Papierformat = f.papier;
         k.LINKRD = static_cast<std::int16_t>(f.linkrd);
-        const Druckausgabe a = Ausgabeentscheidung(k, f.laenge);
+        const Balkendruckausgabe a = Ausgabeentscheidung(k, f.laenge);
         const std::string fall = std::string(1, f.art) + f.papier + " Rand " + std::to_string(f.linkrd) + " Länge " +
                                  std::to_string(f.laenge);
         EXPECT_EQ(a.weg, f.weg) << fall;
@@ -91,7 +91,7 @@ TEST(Ausgabeentscheidung, DruckdateiFuerVqQuerUndAsciiDatei) {
     Konfiguration k;
     k.DruckerArt = '1';
     k.Papierformat = '1';
-    Druckausgabe a = Ausgabeentscheidung(k, 400);
+    Balkendruckausgabe a = Ausgabeentscheidung(k, 400);
     EXPECT_EQ(a.QuerZeilen, 50);
     EXPECT_EQ(a.QuerLaenge, 400);
     k.Papierformat = '2';
@@ -114,7 +114,7 @@ TEST(Ausgabeentscheidung, SeitenZeilenNachZeilenUndZeilenProZoll) {
     EXPECT_EQ(Ausgabeentscheidung(k, 80).SeitenZeilen, 68);
     k.DruckerArt = '3';
     k.ZLZOLL = 8;
-    Druckausgabe a = Ausgabeentscheidung(k, 80);
+    Balkendruckausgabe a = Ausgabeentscheidung(k, 80);
     EXPECT_EQ(a.SeitenZeilen, 88);
     EXPECT_TRUE(a.LaserZeilenProZollSetzen);
     EXPECT_EQ(Ausgabeentscheidung(k, 150).SeitenZeilen, 57);  // landscape: 43 * 8 / 6

@@ -173,6 +173,26 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
     EXPECT_EQ(video().Attribut(11, 6), 0x07);
 }
 
+// While the help window is open the first Esc closes it alone: the field
+// goes on, the screen below comes back; the next Esc leaves the field.
+TEST_F(Hilfe, EscSchliesstZuerstNurDasHilfefenster) {
+    TextSchreiben(pl.bildschirm, 11, 6, 0x07, "darunter");
+    GeheZu(pl.bildschirm, 1, 1);
+    tasten().Tippen("ab").Drueck(tasten::F(1)).Drueck(Esc).Tippen("xy").Drueck(Enter);
+    std::string text;
+    std::int16_t status = 0;
+    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
+    EXPECT_EQ(status, eingabecode::Fertig);
+    EXPECT_EQ(text, "xy");
+    EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
+    EXPECT_EQ(Zeile(6, 11, 8), "darunter");
+
+    tasten().Drueck(tasten::F(1)).Drueck(Esc).Drueck(Esc);
+    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
+    EXPECT_EQ(status, eingabecode::Abbruch);
+    EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
+}
+
 TEST_F(Hilfe, FehlendeDateiUndDasFeldGehtWeiter) {
     pl.hilfe.Hilfedatei = "GIBTESNICHT.HLP";
     tasten().Drueck(tasten::F(1)).Drueck(Enter).Tippen("7").Drueck(Enter);

@@ -139,6 +139,18 @@ TEST_F(Neueingabe, EscImNummernfeldBehaeltDenVorschlag) {
     EXPECT_EQ(Nummern(), (std::vector<int>{1, 2}));
 }
 
+// Esc in the help window of a field closes the help; the entry goes on.
+TEST_F(Neueingabe, EscInDerHilfeSetztDieEingabeFort) {
+    Plan({1});
+    pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
+    tasten().Tippen("Dach").Drueck(tasten::F(1)).Drueck(Esc).Tippen("\r");
+    tasten().Tippen("5").Drueck(tasten::F(1)).Drueck(Esc).Tippen("\r").Drueck(Esc);
+    Ganz();
+    ASSERT_EQ(Nummern(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(A(2).Bezeichnung, "Dach");
+    EXPECT_EQ(A(2).Dauer, 5);
+}
+
 TEST_F(Neueingabe, EscInDerDauerVerwirftDieZeile) {
     Plan({1});
     tasten().Tippen("Halb\r").Drueck(Esc);

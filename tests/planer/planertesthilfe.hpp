@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "planer/masken/planer.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq::test {
 
@@ -29,12 +29,12 @@ inline int TageImMonat(int jahr, int monat) {
 
 // The day records of a year: Saturdays and Sundays off (TageArt 1) unless
 // wochenendeFrei is false, and the days in `feiertage` (MMDD) holidays (2).
-inline std::vector<Tagessatz> Jahrestage(int jahr, bool wochenendeFrei = true, const std::set<int>& feiertage = {}) {
-    std::vector<Tagessatz> tage;
+inline std::vector<Kalendertag> Jahrestage(int jahr, bool wochenendeFrei = true, const std::set<int>& feiertage = {}) {
+    std::vector<Kalendertag> tage;
     std::int16_t woche = 1;
     for (int m = 1; m <= 12; ++m) {
         for (int t = 1; t <= TageImMonat(jahr, m); ++t) {
-            Tagessatz s;
+            Kalendertag s;
             s.Datum = static_cast<std::int16_t>(m * 100 + t);
             s.Wochentag = static_cast<std::uint8_t>(Wochentag(jahr, m, t));
             if (wochenendeFrei && s.Wochentag >= 6) s.TageArt |= 1;
@@ -48,7 +48,7 @@ inline std::vector<Tagessatz> Jahrestage(int jahr, bool wochenendeFrei = true, c
 }
 
 // A calendar file's bytes.
-inline std::string Kalenderbytes(const std::vector<Tagessatz>& tage) {
+inline std::string Kalenderbytes(const std::vector<Kalendertag>& tage) {
     std::string b;
     for (const auto& s : tage) {
         b.push_back(static_cast<char>(s.Datum & 0xFF));

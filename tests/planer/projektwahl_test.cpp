@@ -1,4 +1,6 @@
 // Project selection and the master data dialog, headless.
+#include "basis/kalenderdatei.hpp"
+#include "planer/kern/projektdateien.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,24 @@ TEST_F(Projektwahl, NeuesProjektUeberDenStammdialogMitKalender) {
     EXPECT_FALSE(DateiExistiert("NETZ/NETNEU.KNT"));  // nothing to save yet
 }
 
+// Esc in a help window closes the help alone: the dialogs go on with what was typed.
+TEST_F(Projektwahl, EscInDerHilfeLaesstNummerUndStammdialogOffen) {
+    pl().hilfe.Hilfedatei = VQ_HILFEDATEI;
+    Kalender(1995);
+    Kalender(1996);
+    tasten().Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("NEU\r").Tippen("j");
+    tasten().Tippen("Brücke Nord").Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("\r");
+    tasten().Tippen("\r95\r96\r");
+    tasten().Tippen("Müller").Drueck(tasten::F(1)).Drueck(tasten::Esc).Tippen("\r");
+    tasten().Tippen("j").Tippen("j");
+    ProjektWaehlen(*pp);
+    const Projektstamm s = StammAufPlatte("NEU");
+    EXPECT_EQ(s.Projektbezeichnung, "Brücke Nord"_cp);
+    EXPECT_EQ(s.Projektleiter, "Müller"_cp);
+    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_FALSE(pl().hilfe.HilfefensterOffen);
+}
+
 TEST_F(Projektwahl, StammdialogZeigtVorschlaegeUndDatum) {
     tasten().Tippen("NEU\r").Tippen("j");
     const std::string bild = Waehlen();
@@ -143,8 +163,8 @@ TEST_F(Projektwahl, JahreWerdenWieImKalenderdialogErgaenzt) {
     for (const Fall& f : {Fall{"95", "1995", true}, Fall{"49", "2049", true}, Fall{"50", "1950", true},
                           Fall{"00", "2000", true}, Fall{"195", "195", false}, Fall{"2050", "2050", false},
                           Fall{"1949", "1949", false}, Fall{"", "", false}, Fall{"2100", "2100", false}}) {
-        EXPECT_EQ(JahrErgaenzen(f.ein), f.aus) << f.ein;
-        EXPECT_EQ(JahrGueltig(JahrErgaenzen(f.ein)), f.gueltig) << f.ein;
+        EXPECT_EQ(JahrtextErgaenzen(f.ein), f.aus) << f.ein;
+        EXPECT_EQ(JahrGueltig(JahrtextErgaenzen(f.ein)), f.gueltig) << f.ein;
     }
 }
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/protokolldruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
@@ -36,7 +38,7 @@ public:
         pl.Projektnummer = "P7";
         pl.stamm.Projektbezeichnung = "Brücke"_cp;
     }
-    void Akt(std::int16_t nr, std::string name, std::int16_t dauer, std::uint8_t art = 0) {
+    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer, std::uint8_t art = 0) {
         Aktivitaet a = NeueAktivitaet(nr, name, dauer);
         a.VorgabeArt = art;
         AktivitaetEinfuegen(pl.netz, a);

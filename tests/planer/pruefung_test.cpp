@@ -26,10 +26,13 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
@@ -97,7 +100,7 @@ Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::set<int>
     Referenzkalender k;
     pl.tage.Anlegen();
     for (int j = von; j <= bis; ++j) {
-        for (const Tagessatz& s : test::Jahrestage(j, wochenende, feiertage)) {
+        for (const Kalendertag& s : test::Jahrestage(j, wochenende, feiertage)) {
             pl.tage.TagAnhaengen(static_cast<std::int16_t>(j % 100), s);
             ++k.kalendertage;
             const std::string d = Speicherdatum(j, s.Datum);
@@ -590,8 +593,8 @@ TEST_F(Pruefung, ArbeitstagUndKalendertagWieDieTabellen) {
     }
     // Every day off, a year long.
     pl.tage.Anlegen();
-    for (const Tagessatz& s : test::Jahrestage(1995)) {
-        Tagessatz t = s;
+    for (const Kalendertag& s : test::Jahrestage(1995)) {
+        Kalendertag t = s;
         t.TageArt = 2;
         pl.tage.TagAnhaengen(95, t);
     }
@@ -822,7 +825,7 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
     // Each is reported with its name and why; nothing of the years is loaded
     // and no new calendar is offered over the user's file.
     const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
-    std::vector<Tagessatz> rueckwaerts = test::Jahrestage(1996);
+    std::vector<Kalendertag> rueckwaerts = test::Jahrestage(1996);
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
     const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
     const std::string unlesbar = "kann nicht gelesen werden: ";

@@ -10,6 +10,9 @@
 
 #include "planer/kern/plandaten.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/sicherungtesthilfe.hpp"
 
@@ -61,7 +64,7 @@ TEST(Sicherungsnummer, LueckenUndJedeReihenfolgeDesVerzeichnisses) {
 }
 
 TEST(Sicherungsnummer, NeueNummer) {
-    auto mit = [](std::vector<int> nummern) {
+    auto mit = [](const std::vector<int>& nummern) {
         std::vector<Sicherung> s;
         for (int n : nummern) s.push_back({n, "", 0});
         return NeueSicherungsnummer(s);

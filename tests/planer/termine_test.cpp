@@ -23,7 +23,7 @@ public:
         AktivitaetEinfuegen(pl.netz, a);
     }
     void Link(std::int16_t von, std::int16_t nach) { VorgaengerAnhaengen(pl.netz, von, nach); }
-    void Vorgabe(std::int16_t nr, std::string frueh, std::string spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
+    void Vorgabe(std::int16_t nr, const std::string& frueh, const std::string& spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
     const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
     std::vector<std::int16_t> Folge() {
         std::vector<std::int16_t> f;

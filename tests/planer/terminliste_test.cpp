@@ -12,6 +12,7 @@
 #include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
@@ -34,7 +35,7 @@ public:
         pl.stamm.Projektbezeichnung = "Testbau";
     }
 
-    void Akt(std::int16_t nr, std::string name, std::int16_t dauer, std::initializer_list<std::int16_t> vor = {}) {
+    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer, std::initializer_list<std::int16_t> vor = {}) {
         AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, name, dauer));
         for (std::int16_t v : vor) VorgaengerAnhaengen(pl.netz, v, nr);
     }

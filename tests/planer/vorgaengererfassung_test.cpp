@@ -43,16 +43,17 @@ protected:
 TEST_F(VorgaengerMaske, EineZeileJeAktivitaetMitIhrenVorgaengern) {
     const std::string bild = Bild();
     EXPECT_NE(bild.find("Vorgänger zu den Aktivitäten anlegen"), std::string::npos) << bild;
-    EXPECT_EQ(Zeile(2, 1, 29), "  Nr Bezeichnung    Vorgänger");
-    EXPECT_EQ(Zeile(4, 1, 30), "   1 Aktivität Numm           ");
-    EXPECT_EQ(Zeile(5, 1, 30), "   2 Aktivität Numm    1      ");
-    EXPECT_EQ(Zeile(6, 1, 30), "   3 Aktivität Numm    2      ");
+    EXPECT_EQ(Zeile(2, 1, 35), "  Nr Bezeichnung          Vorgänger");
+    // The whole name fits before the places of the predecessors.
+    EXPECT_EQ(Zeile(4, 1, 36), "   1 Aktivität Nummer 1             ");
+    EXPECT_EQ(Zeile(5, 1, 36), "   2 Aktivität Nummer 2      1      ");
+    EXPECT_EQ(Zeile(6, 1, 36), "   3 Aktivität Nummer 3      2      ");
     EXPECT_EQ(Zeile(7, 1, 5), "   5 ");
     EXPECT_EQ(Zeile(8), std::string(80, ' '));
     EXPECT_EQ(Zeile(24, 1, 47), "Aktivität    1 Aktivität Nummer 1              ");
     // The cursor's place is highlighted.
-    EXPECT_EQ(kp.p.video.Attribut(21, 4), 0x70);
-    EXPECT_EQ(kp.p.video.Attribut(26, 4), 15);
+    EXPECT_EQ(kp.p.video.Attribut(27, 4), 0x70);
+    EXPECT_EQ(kp.p.video.Attribut(32, 4), 15);
 }
 
 TEST_F(VorgaengerMaske, NummernEintippenBautDieVerbindungenNeu) {
@@ -60,15 +61,15 @@ TEST_F(VorgaengerMaske, NummernEintippenBautDieVerbindungenNeu) {
     tasten().Drueck(Enter);                                      // empty place: activity 5
     tasten().Tippen("1\r");
     Bild();
-    EXPECT_EQ(Zeile(6, 21, 14), "   2    5    1");
-    EXPECT_EQ(Zeile(7, 21, 9), "   1     ");
+    EXPECT_EQ(Zeile(6, 27, 14), "   2    5    1");
+    EXPECT_EQ(Zeile(7, 27, 9), "   1     ");
     EXPECT_EQ(Von(3), (std::vector<std::int16_t>{2, 5, 1}));
     EXPECT_EQ(Von(5), (std::vector<std::int16_t>{1}));
     EXPECT_EQ(pl.netz.Vorgaengerliste, (std::vector<Vorgaenger>{{1, 2}, {2, 3}, {5, 3}, {1, 3}, {1, 5}}));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
     EXPECT_TRUE(pl.netz.NeuBerechnen);
     EXPECT_TRUE(pl.netz.ErfassungGeaendert);
-    EXPECT_EQ(kp.p.video.Attribut(26, 7), 0x70);  // on the empty place after them
+    EXPECT_EQ(kp.p.video.Attribut(32, 7), 0x70);  // on the empty place after them
 }
 
 TEST_F(VorgaengerMaske, ZahlenWerdenGeprueftWieImRaster) {
@@ -119,7 +120,7 @@ TEST_F(VorgaengerMaske, NullUndRuecktasteLoeschen) {
     tasten().Drueck(Esc);
     Laufen();
     EXPECT_EQ(Von(5), (std::vector<std::int16_t>{1}));
-    EXPECT_EQ(Zeile(7, 21, 10), "   1      ");
+    EXPECT_EQ(Zeile(7, 27, 10), "   1      ");
 }
 
 TEST_F(VorgaengerMaske, EscImZahlfeldVerwirftDieEingabe) {
@@ -129,30 +130,29 @@ TEST_F(VorgaengerMaske, EscImZahlfeldVerwirftDieEingabe) {
     EXPECT_FALSE(pl.netz.DatenGeaendert);
 }
 
-TEST_F(VorgaengerMaske, MehrAlsZwoelfVorgaengerGehenInDieFolgezeile) {
+TEST_F(VorgaengerMaske, MehrAlsZehnVorgaengerGehenInDieFolgezeile) {
     for (std::int16_t nr = 6; nr <= 20; ++nr) Anlegen(nr);
     pl.netz.Vorgaengerliste.clear();
     for (std::int16_t nr = 1; nr <= 12; ++nr) VorgaengerAnhaengen(pl.netz, nr == 5 ? 13 : nr, 20);
-    // Activity 20 is the last: on the last page its line is row 21; with the
-    // twelfth place full, its second line holds the place for a thirteenth.
-    auto bisZurFolgezeile = [&] { tasten().Drueck(tasten::BildRunter).Drueck(Rechts, 11).Drueck(Rechts); };
-    bisZurFolgezeile();
+    // Activity 20 is the last: on the last page its line is row 21; the
+    // eleventh and twelfth stand in its second line, then the empty place.
+    tasten().Drueck(tasten::BildRunter).Drueck(Rechts, 12);
     tasten().Tippen("14\r16\r");
     Bild();
     EXPECT_EQ(Zeile(21, 1, 4), "  20");
-    EXPECT_EQ(Zeile(21, 21, 59), "   1    2    3    4   13    6    7    8    9   10   11   12");
-    EXPECT_EQ(Zeile(22, 1, 29), std::string(20, ' ') + "  14   16");
+    EXPECT_EQ(Zeile(21, 27, 49), "   1    2    3    4   13    6    7    8    9   10");
+    EXPECT_EQ(Zeile(22, 1, 45), std::string(26, ' ') + "  11   12   14   16");
     EXPECT_EQ(Von(20).size(), 14u);
     EXPECT_EQ(Von(20).back(), 16);
 
     // Up and Down go line by line; Left on the first place of the second
-    // line goes back to the twelfth place of the first.
-    pl.netz.Vorgaengerliste.resize(13);
-    bisZurFolgezeile();
-    tasten().Drueck(Rechts).Drueck(Hoch).Drueck(Runter).Drueck(Links, 2);
+    // line goes back to the tenth place of the first.
+    pl.netz.Vorgaengerliste.resize(11);
+    tasten().Drueck(tasten::BildRunter).Drueck(Rechts, 10).Drueck(Rechts);
+    tasten().Drueck(Hoch).Drueck(Runter).Drueck(Links, 2);
     Bild();
-    EXPECT_EQ(kp.p.video.Attribut(76, 21), 0x70);
-    EXPECT_EQ(Zeile(24, 38, 14), "Vorgänger   12");
+    EXPECT_EQ(kp.p.video.Attribut(72, 21), 0x70);
+    EXPECT_EQ(Zeile(24, 38, 14), "Vorgänger   10");
 }
 
 TEST_F(VorgaengerMaske, BildRunterUndHochBlaettern) {

@@ -15,11 +15,15 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
@@ -595,13 +599,13 @@ TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
         EXPECT_EQ(n.Vorgaengerliste, links);
 
         std::vector<DatumVorgabe> vorgaben = ziel.vorgaben;
-        for (auto v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
+        for (const auto& v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
         std::stable_sort(vorgaben.begin(), vorgaben.end(),
                          [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.DatumVorgaben, vorgaben);
 
         std::vector<Zusatztext> texte = ziel.texte;
-        for (auto t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
+        for (const auto& t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
         std::stable_sort(texte.begin(), texte.end(), [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.Zusatztexte, texte);
 
@@ -658,7 +662,7 @@ TEST_F(ZusammenfassungMaske, ZweiProjekteUeberDenDialog) {
     EXPECT_EQ(Zeile(8, 1, 28), "Neue Numerierung ab Nr. 1000");
     EXPECT_NE(bild.find("Projekt 1 ist in Projekt 2 übernommen"), std::string::npos) << bild;
     EXPECT_NE(bild.find("(Versatz der Nummern: 1000):"), std::string::npos) << bild;
-    EXPECT_NE(bild.find("3 Aktivitäten, 2 Vorgänger, 1 Datum-Vorgaben,"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("3 Aktivitäten, 2 Vorgänger, 1 Datum-Vorgabe,"), std::string::npos) << bild;
     EXPECT_NE(bild.find("0 Zusatztexte, 1 Arbeitsmittel."), std::string::npos) << bild;
     EXPECT_EQ(Geladen("2"), (std::vector<int>{1, 2, 1010, 1020, 1030}));
 

@@ -145,7 +145,7 @@ TEST_F(PseudoTerminal, SignalBeendetEinWarten) {
     const pthread_t wartender = pthread_self();
     std::thread stoerer([wartender] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        pthread_kill(wartender, SIGTERM);
+        pthread_kill(wartender, SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread): the signal under test
     });
     const Ereignis e = t.Warten(20000);  // without the signal this would run out
     stoerer.join();

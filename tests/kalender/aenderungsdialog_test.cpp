@@ -1,4 +1,4 @@
-#include "kalender/kalenderaendern.hpp"
+#include "kalender/aenderungsdialog.hpp"
 
 #include <gtest/gtest.h>
 

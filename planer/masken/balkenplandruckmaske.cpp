@@ -1,4 +1,4 @@
-#include "planer/masken/balkenplandruck.hpp"
+#include "planer/masken/balkenplandruckmaske.hpp"
 
 #include <charconv>
 
@@ -12,6 +12,8 @@
 #include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -204,7 +206,7 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
 
 bool LaserEinrichten(Planer& pl, Balkenplanauftrag& a) {
     if (!Bereit(pl)) return false;
-    const Druckausgabe& o = a.d.ausgabe;
+    const Balkendruckausgabe& o = a.d.ausgabe;
     DruckerEinstellen(pl, a, false);
     if (o.Querformat) LaserQuerformat(a.bericht);
     else LaserHochformat(a.bericht);
@@ -225,7 +227,7 @@ bool AusgabeEinrichten(Planer& pl, Balkenplanauftrag& a, bool hinweis) {
     Konfiguration& k = pl.konfiguration;
     Balkendruck& d = a.d;
     d.ausgabe = Ausgabeentscheidung(k, d.Druckzeilenlaenge);
-    const Druckausgabe& o = d.ausgabe;
+    const Balkendruckausgabe& o = d.ausgabe;
     if (k.DruckerArt == '0') k.Papierformat = o.Papierformat;  // stays for this run, not stored
     if (o.weg != Druckweg::Datei) {
         if (o.Kuerzung > 0) {

@@ -1,14 +1,14 @@
 // The printed bar chart through menu 302, headless: the dialog, the print
 // file, the printer bytes at DRPORT, the start of VQ-QUER and the early ends.
-#include "planer/masken/balkenplandruck.hpp"
+#include "planer/masken/balkenplandruckmaske.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
-#include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/druckseiten.hpp"
@@ -40,7 +40,7 @@ struct Balkendrucken : PlanerprogrammTest {
     }
     // The command, with the keys scripted before; fails when it waits for more.
     void Drucken() { BefehlAusfuehren(*pp, befehl::BalkenDrucken); }
-    std::string Bis(std::function<void()> f) { return BildschirmDann(f); }
+    std::string Bis(const std::function<void()>& f) { return BildschirmDann(f); }
 
     std::vector<std::string> DateiZeilen(const std::string& name = "DRUCK/NETP1.DRU") { return DruckdateiZeilen(name); }
     std::string Text(int x, int y, int n) { return ZeileText(video(), y, x, n); }

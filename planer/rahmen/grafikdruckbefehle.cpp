@@ -1,11 +1,11 @@
-#include "planer/rahmen/balkenplandrucken.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
-#include "planer/masken/balkenplandruck.hpp"
+#include "planer/masken/balkenplandruckmaske.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
 #include "plattform/cp437.hpp"
 

@@ -1,10 +1,10 @@
-#include "kalender/kalenderaendern.hpp"
+#include "kalender/aenderungsdialog.hpp"
 
 #include <algorithm>
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "kalender/jahresdialog.hpp"
-#include "kalender/kalenderaenderung.hpp"
+#include "kalender/kern/aenderungsregeln.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

@@ -1,4 +1,4 @@
-#include "kalender/kalenderaenderung.hpp"
+#include "kalender/kern/aenderungsregeln.hpp"
 
 #include <gtest/gtest.h>
 

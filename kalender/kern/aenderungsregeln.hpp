@@ -1,7 +1,7 @@
 #pragma once
 // The rules of changing days: which entered dates count, what each change
 // letter does to a day, and the holiday-off ranges. The dialog around them
-// is in kalenderaendern.hpp.
+// is in kalender/aenderungsdialog.hpp.
 
 #include <cstdint>
 

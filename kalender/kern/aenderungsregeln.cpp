@@ -1,4 +1,4 @@
-#include "kalender/kalenderaenderung.hpp"
+#include "kalender/kern/aenderungsregeln.hpp"
 
 #include "kalender/kern/feiertage.hpp"
 
@@ -7,7 +7,7 @@ namespace vq {
 bool AenderungsdatumGueltig(int tag, int monat, int jahr) {
     if (tag < 0 || tag > 31 || monat < 0 || monat > 12) return false;
     if ((monat == 4 || monat == 6 || monat == 9 || monat == 11) && tag > 30) return false;
-    if (monat == 2 && tag > (Schaltjahr(jahr) ? 29 : 28)) return false;
+    if (monat == 2 && tag > (SchaltjahrGregorianisch(jahr) ? 29 : 28)) return false;
     return true;
 }
 
