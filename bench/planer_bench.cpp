@@ -77,8 +77,9 @@ void BM_TermineNachDauer(benchmark::State& state) {
 }
 BENCHMARK(BM_TermineNachDauer)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
-void BM_ProjektSichern(benchmark::State& state) {
-    Arbeitsordner ordner;
+// Saving the generated plan again and again in a directory below basis.
+void Sichern(benchmark::State& state, const char* basis) {
+    Arbeitsordner ordner(basis);
     test::Testplaner t;
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -87,19 +88,12 @@ void BM_ProjektSichern(benchmark::State& state) {
         if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
     }
 }
+
+void BM_ProjektSichern(benchmark::State& state) { Sichern(state, "/tmp"); }
 BENCHMARK(BM_ProjektSichern)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 // The same in memory (/dev/shm): the save's own work without the wait for the disk.
-void BM_ProjektSichernOhneFsync(benchmark::State& state) {
-    Arbeitsordner ordner("/dev/shm");
-    test::Testplaner t;
-    PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        t.pl.netz.ProjektGeladen = true;
-        t.pl.netz.DatenGeaendert = true;
-        if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
-    }
-}
+void BM_ProjektSichernOhneFsync(benchmark::State& state) { Sichern(state, "/dev/shm"); }
 BENCHMARK(BM_ProjektSichernOhneFsync)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 void BM_ProjektLaden(benchmark::State& state) {

@@ -45,36 +45,35 @@ using Kurztext = Textpuffer<48>;
 
 bool ImKalender(const Plandaten& pl, std::int32_t v) { return v > 0 && v <= pl.tage.AnzahlArbeitstage(); }
 
+// A date cell: its day written by datum, else its number.
+template <typename Datum>
+Kurztext Zellenform(const Plandaten& pl, const Tageszelle& z, Datum datum) {
+    Kurztext t;
+    if (z.datum) datum(t, pl.tage.Arbeitstag(z.wert));
+    else t.Zahl(z.wert);
+    return t;
+}
+
 // The Kurzdatum of a date cell ("%2d.%2d.%2d": day, month, year), else its number.
 Kurztext Zellenkurztext(const Plandaten& pl, const Tageszelle& z) {
-    Kurztext t;
-    if (!z.datum) {
-        t.Zahl(z.wert);
-        return t;
-    }
-    const Tageseintrag& e = pl.tage.Arbeitstag(z.wert);
-    t.Zahl(e.Tag.Datum % 100, 2);
-    t.Zeichen('.');
-    t.Zahl(e.Tag.Datum / 100, 2);
-    t.Zeichen('.');
-    t.Zahl(e.Kurzjahr, 2);
-    return t;
+    return Zellenform(pl, z, [](Kurztext& t, const Tageseintrag& e) {
+        t.Zahl(e.Tag.Datum % 100, 2);
+        t.Zeichen('.');
+        t.Zahl(e.Tag.Datum / 100, 2);
+        t.Zeichen('.');
+        t.Zahl(e.Kurzjahr, 2);
+    });
 }
 
 // YYYY-MM-DD of a date cell, else its number.
 Kurztext Zellenisotext(const Plandaten& pl, const Tageszelle& z) {
-    Kurztext t;
-    if (!z.datum) {
-        t.Zahl(z.wert);
-        return t;
-    }
-    const Tageseintrag& e = pl.tage.Arbeitstag(z.wert);
-    t.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
-    t.Zeichen('-');
-    t.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
-    t.Zeichen('-');
-    t.Zahl(e.Tag.Datum % 100, 2, '0');
-    return t;
+    return Zellenform(pl, z, [](Kurztext& t, const Tageseintrag& e) {
+        t.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
+        t.Zeichen('-');
+        t.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
+        t.Zeichen('-');
+        t.Zahl(e.Tag.Datum % 100, 2, '0');
+    });
 }
 
 // What a row shows, the name as stored (not yet cut or padded).
