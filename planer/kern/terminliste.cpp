@@ -31,8 +31,10 @@ struct Textpuffer {
         char ziffern[24];
         int k = 0;
         std::uint64_t u = wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
-        do ziffern[k++] = static_cast<char>('0' + u % 10);
-        while ((u /= 10) != 0);
+        for (; u > 0xFFFFFFFFu; u /= 10) ziffern[k++] = static_cast<char>('0' + u % 10);
+        auto klein = static_cast<std::uint32_t>(u);  // the usual case: 32-bit steps are quicker
+        do ziffern[k++] = static_cast<char>('0' + klein % 10);
+        while ((klein /= 10) != 0);
         const int zeichen = k + (wert < 0 ? 1 : 0);
         if (fueller == '0' && wert < 0) Zeichen('-');
         for (int i = zeichen; i < breite; ++i) Zeichen(fueller);
@@ -45,34 +47,35 @@ using Kurztext = Textpuffer<48>;
 
 bool ImKalender(const Plandaten& pl, std::int32_t v) { return v > 0 && v <= pl.tage.AnzahlArbeitstage(); }
 
-// A date cell: its day written by datum, else its number.
-template <typename Datum>
-Kurztext Zellenform(const Plandaten& pl, const Tageszelle& z, Datum datum) {
-    Kurztext t;
+// A date cell appended to t: its day written by datum, else its number.
+template <typename Puffer, typename Datum>
+void ZelleSchreiben(Puffer& t, const Plandaten& pl, const Tageszelle& z, Datum datum) {
     if (z.datum) datum(t, pl.tage.Arbeitstag(z.wert));
     else t.Zahl(z.wert);
-    return t;
 }
 
 // The Kurzdatum of a date cell ("%2d.%2d.%2d": day, month, year), else its number.
 Kurztext Zellenkurztext(const Plandaten& pl, const Tageszelle& z) {
-    return Zellenform(pl, z, [](Kurztext& t, const Tageseintrag& e) {
-        t.Zahl(e.Tag.Datum % 100, 2);
-        t.Zeichen('.');
-        t.Zahl(e.Tag.Datum / 100, 2);
-        t.Zeichen('.');
-        t.Zahl(e.Kurzjahr, 2);
+    Kurztext t;
+    ZelleSchreiben(t, pl, z, [](Kurztext& k, const Tageseintrag& e) {
+        k.Zahl(e.Tag.Datum % 100, 2);
+        k.Zeichen('.');
+        k.Zahl(e.Tag.Datum / 100, 2);
+        k.Zeichen('.');
+        k.Zahl(e.Kurzjahr, 2);
     });
+    return t;
 }
 
-// YYYY-MM-DD of a date cell, else its number.
-Kurztext Zellenisotext(const Plandaten& pl, const Tageszelle& z) {
-    return Zellenform(pl, z, [](Kurztext& t, const Tageseintrag& e) {
-        t.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
-        t.Zeichen('-');
-        t.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
-        t.Zeichen('-');
-        t.Zahl(e.Tag.Datum % 100, 2, '0');
+// YYYY-MM-DD of a date cell, else its number, appended to t.
+template <typename Puffer>
+void IsoSchreiben(Puffer& t, const Plandaten& pl, const Tageszelle& z) {
+    ZelleSchreiben(t, pl, z, [](Puffer& k, const Tageseintrag& e) {
+        k.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
+        k.Zeichen('-');
+        k.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
+        k.Zeichen('-');
+        k.Zahl(e.Tag.Datum % 100, 2, '0');
     });
 }
 
@@ -173,7 +176,7 @@ void CsvAnhaengen(std::string& aus, const Plandaten& pl, const Zeilenwerte& w, b
     zeile.Zahl(w.Dauer);
     for (const Tageszelle* z : {&w.FAZ, &w.FEZ, &w.SAZ, &w.SEZ}) {
         zeile.Zeichen(';');
-        zeile.Anhaengen(Zellenisotext(pl, *z).Text());
+        IsoSchreiben(zeile, pl, *z);
     }
     zeile.Zeichen(';');
     zeile.Zahl(w.Puffer);
@@ -194,7 +197,11 @@ Tageszelle Endzelle(const Plandaten& pl, std::int32_t v) {
 
 std::string Zellentext(const Plandaten& pl, const Tageszelle& z) { return std::string(Zellenkurztext(pl, z).Text()); }
 
-std::string IsoZellentext(const Plandaten& pl, const Tageszelle& z) { return std::string(Zellenisotext(pl, z).Text()); }
+std::string IsoZellentext(const Plandaten& pl, const Tageszelle& z) {
+    Kurztext t;
+    IsoSchreiben(t, pl, z);
+    return std::string(t.Text());
+}
 
 Terminzeile TerminzeileVon(const Plandaten& pl, const Aktivitaet& a) {
     Terminzeile z;
