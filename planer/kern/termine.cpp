@@ -52,8 +52,8 @@ void NummernindexBauen(Termingeruest& g, const std::vector<Aktivitaet>& akt) {
     }
     g.basis = kleinste;
     g.platz.assign(static_cast<std::size_t>(groesste - kleinste + 1), -1);
-    for (std::size_t i = 0; i < akt.size(); ++i) {
-        int& p = g.platz[static_cast<std::size_t>(akt[i].Nr - g.basis)];
+    for (std::size_t i = 0; i < g.nummern.size(); ++i) {
+        int& p = g.platz[static_cast<std::size_t>(g.nummern[i] - g.basis)];
         if (p < 0) p = static_cast<int>(i);
     }
 }
