@@ -117,6 +117,7 @@ void Abschliessen(Planer& pl, Zusammenfassungsseite& quelle, Zusammenfassungssei
                               Cp437Text(" bleibt unverändert."_cp));
             break;
         case Zusammenfassungsergebnis::Schreibfehler:  // the notice has named the file
+        case Zusammenfassungsergebnis::Gesperrt:       // the notice has named who works on it
         case Zusammenfassungsergebnis::Abgelehnt:      // checked in the dialog before
             break;
     }

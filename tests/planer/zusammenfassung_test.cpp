@@ -453,6 +453,23 @@ TEST_F(ZusammenfassungTest, FalscheArbeitsmittelNummerLaesstDasZielUnveraendert)
     EXPECT_FALSE(pl.netz.ErfassungGeaendert);
 }
 
+TEST_F(ZusammenfassungTest, ZielDasEinAndererPlanerOffenHatBleibtUnberuehrt) {
+    Anlegen("1", {{10}});
+    Anlegen("2", {{1}});
+    Plandaten anderer = Projekt("2");
+    ASSERT_TRUE(ProjektLaden(anderer, "2"));  // holds its lock: his next save would undo the merge
+    const auto vorher = Ordner();
+    EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Gesperrt);
+    EXPECT_EQ(Ordner(), vorher);
+    ASSERT_FALSE(kanal.meldungen.empty());
+    EXPECT_EQ(kanal.meldungen.back().rfind("Projekt 2 wird bearbeitet von ", 0), 0u) << kanal.meldungen.back();
+
+    ProjektFreigeben(anderer);
+    EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Fertig);
+    EXPECT_EQ(Nummern(Geladen("2")), (std::vector<int>{1, 110}));
+    EXPECT_FALSE(fs::exists("NETZ/NET2.LCK"));  // the merge's own lock is gone again
+}
+
 TEST_F(ZusammenfassungTest, VollePlatteLaesstDasZielWieEsWar) {
     // A file size limit makes the new activity file fail part way, as a
     // full disk would; none of the target's files is replaced.
