@@ -7,7 +7,8 @@
 #include "oberflaeche/kit.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -311,9 +312,9 @@ void BitteTaste(Bildschirm& b) {
     StatuszeileLoeschen(b);
 }
 
-std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
+std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
     std::vector<std::string> zeilen;
-    std::string_view rest = b.Meldungstext;
+    std::string_view rest = Hoechstens(text, 255);
     for (;;) {
         const auto cr = rest.find('\r');
         zeilen.emplace_back(rest.substr(0, cr));
@@ -321,11 +322,6 @@ std::uint8_t Meldungsfenster(Bildschirm& b, int art) {
         rest.remove_prefix(cr + 1);
     }
     return b.kit ? MeldungsDialog(*b.kit, zeilen, art) : MeldungsDialog(b.p, zeilen, art);
-}
-
-std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
-    b.Meldungstext = std::string(Hoechstens(text, 255));
-    return Meldungsfenster(b, art);
 }
 
 int Ziffernwert(Bildschirm& b, std::uint8_t ch) {

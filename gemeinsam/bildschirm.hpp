@@ -31,7 +31,6 @@ struct Bildschirm {
     std::uint8_t LetztesZeichen = 0;
     std::uint16_t LetzterScancode = 0;
     std::int16_t Bildschirmstatus = 0;
-    std::string Meldungstext;                   // lines separated by CR
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;
     // The program's UI kit, when it has one: message boxes then use its
@@ -99,10 +98,9 @@ void Warnung(Bildschirm& b, std::string_view text);
 void Hinweis(Bildschirm& b, std::string_view text);
 std::uint8_t Abfrage(Bildschirm& b, std::string_view text);
 void BitteTaste(Bildschirm& b);
-// The modal message box with Meldungstext: art 1 a notice, art 2 a question.
-// Gives the answer letter as a capital ('J' yes; 'N' no or Esc).
-std::uint8_t Meldungsfenster(Bildschirm& b, int art);
-// The same with a text of its own (lines separated by CR).
+// The modal message box with the text's lines (separated by CR, at most
+// 255 characters): art 1 a notice, art 2 a question. Gives the answer
+// letter as a capital ('J' yes; 'N' no or Esc).
 std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
 
 // --- text helpers -------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
 
 namespace vq {
 

@@ -27,6 +27,7 @@ struct Dialog {
     Planer& pl;
     Vorgabenstand stand;
     std::string frueh, spaet;  // the date texts as shown (DD.MM.YYYY or empty)
+    Vorgaengerzellen vorgaenger;  // as the predecessor area shows them
     Bildausschnitt darunter;
 
     Aktivitaet& akt() { return pl.netz.Aktivitaeten[static_cast<std::size_t>(pl.netz.AktuelleAktivitaet)]; }
@@ -102,7 +103,8 @@ void Oeffnen(Dialog& d) {
     Schreiben(pl, DauerSpalte, WerteZeile, Vierstellig(a.Dauer));
     Schreiben(pl, DatumSpalte, FruehZeile, d.frueh);
     Schreiben(pl, DatumSpalte, SpaetZeile, d.spaet);
-    VorgaengerZeigen(pl);
+    d.vorgaenger = VorgaengerzellenLaden(pl.netz);
+    VorgaengerZeigen(pl, d.vorgaenger);
 }
 
 // An entry field of the dialog with its text shown first; gives the exit code.
@@ -119,13 +121,12 @@ std::int16_t NameAendern(Dialog& d) {
     Planer& pl = d.pl;
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = neue Aktivität"_cp);
-    pl.Namenpuffer = a.Bezeichnung;
-    const std::int16_t status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, 'S', pl.Namenpuffer);
-    std::string name = OhneEndLeerzeichen(pl.Namenpuffer);
+    std::string eingabe = a.Bezeichnung;
+    const std::int16_t status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, 'S', eingabe);
+    std::string name = OhneEndLeerzeichen(eingabe);
     if (status != code::Fertig) name = a.Bezeichnung;
     if (name.empty() && !a.Bezeichnung.empty() && Meldung(pl.bildschirm, 2, "Bezeichnung löschen?"_cp) != 'J')
         name = a.Bezeichnung;
-    pl.Namenpuffer = name;
     Schreiben(pl, NameSpalte, WerteZeile, LinksBuendig(name, 20));
     if (name != a.Bezeichnung) {
         a.Bezeichnung = name;
@@ -139,14 +140,14 @@ std::int16_t DauerAendern(Dialog& d) {
     Planer& pl = d.pl;
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = Bezeichn.eingeben");
-    pl.Zahlpuffer = std::to_string(a.Dauer);
+    std::string eingabe = std::to_string(a.Dauer);
     std::int16_t status = 0;
     for (;;) {
-        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, 'I', pl.Zahlpuffer);
+        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, 'I', eingabe);
         int wert = a.Dauer;
         if (status == code::Abbruch) break;
-        if (OhneEndLeerzeichen(pl.Zahlpuffer).empty() ||
-            (GanzzahlLesen(pl.Zahlpuffer, wert) && wert >= 0 && wert <= GroessteNummer)) {
+        if (OhneEndLeerzeichen(eingabe).empty() ||
+            (GanzzahlLesen(eingabe, wert) && wert >= 0 && wert <= GroessteNummer)) {
             if (wert != a.Dauer) {
                 a.Dauer = static_cast<std::int16_t>(wert);
                 pl.netz.DatenGeaendert = true;
@@ -285,16 +286,15 @@ bool FelderBearbeiten(Dialog& d, Feldwahl feld) {
 
 void AktivitaetLoeschen(Planer& pl) {
     Netzplan& n = pl.netz;
-    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) != 'J') {
-        pl.Listenstatus = code::Abbruch;
-    } else if (!ArbeitsmittelEntfernen(pl, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr)) {
-        // Its resources could not be read: they would stay behind under its number.
-        Meldung(pl.bildschirm, 1, "Die Aktivität wird nicht gelöscht."_cp);
-        pl.Listenstatus = code::Abbruch;
-    } else {
-        n.NeuBerechnen = true;
-        Meldung(pl.bildschirm, 1, "Diese Aktivität wird gelöscht!"_cp);
-        AktivitaetEntfernen(n, n.AktuelleAktivitaet);
+    if (Meldung(pl.bildschirm, 2, "Sind Sie sicher,\rdaß diese Aktivität\rgelöscht werden soll?"_cp) == 'J') {
+        if (!ArbeitsmittelEntfernen(pl, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr)) {
+            // Its resources could not be read: they would stay behind under its number.
+            Meldung(pl.bildschirm, 1, "Die Aktivität wird nicht gelöscht."_cp);
+        } else {
+            n.NeuBerechnen = true;
+            Meldung(pl.bildschirm, 1, "Diese Aktivität wird gelöscht!"_cp);
+            AktivitaetEntfernen(n, n.AktuelleAktivitaet);
+        }
     }
     AktivitaetenVerketten(n);
     pl.bildschirm.LetztesZeichen = ' ';
@@ -339,7 +339,7 @@ void Funktionstasten(Dialog& d) {
             case Funktion::Datum:
                 if (!FelderBearbeiten(d, Feldwahl::Frueh)) return;
                 break;
-            case Funktion::Vorgaenger: VorgaengerRaster(pl); break;
+            case Funktion::Vorgaenger: VorgaengerRaster(pl, d.vorgaenger); break;
             case Funktion::Loeschen: AktivitaetLoeschen(pl); return;
             case Funktion::Ende: return;
         }
@@ -353,7 +353,7 @@ void AktivitaetBearbeiten(Planer& pl) {
     Videospeicher& v = b.p.video;
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
     const std::uint8_t attribut = v.textAttribut;
-    Dialog d{pl, {}, {}, {}, {}};
+    Dialog d{pl, {}, {}, {}, {}, {}};
     Oeffnen(d);
     Funktionstasten(d);
     HilfefensterSchliessen(pl);

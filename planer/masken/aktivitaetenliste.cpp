@@ -24,16 +24,18 @@ std::string Vorgabe(Planer& pl, std::int16_t nr, int art) {
 
 // Writes the activities from position von on, at most anzahl; the display
 // continues after the last one.
-void Zeigen(Planer& pl, int von, int anzahl) {
+void Zeigen(Planer& pl, Listennummern& nummern, int von, int anzahl) {
     Netzplan& n = pl.netz;
     const int groesse = static_cast<int>(n.Aktivitaeten.size());
     Bildschirm& b = pl.bildschirm;
     int pos = von;
     for (; pos < groesse && pos < von + anzahl; ++pos) {
+        Aktivitaet& a = n.Aktivitaeten[static_cast<std::size_t>(pos)];
         GeheZu(b, 1, b.p.video.CursorY());
-        Schreibe(b, Aktivitaetszeile(pl, n.Aktivitaeten[static_cast<std::size_t>(pos)]));
+        Schreibe(b, Aktivitaetszeile(pl, a));
         ZeilenendeLoeschen(b);
-        Schreibe(b, "\r\n");
+        nummern.Setzen(b.p.video.CursorY(), a.Nr);
+        Listenvorschub(pl, nummern);
     }
     n.AnzeigeAktivitaet = pos < groesse ? pos : KeineAktivitaet;
 }
@@ -47,9 +49,43 @@ int Cursorposition(const Netzplan& n) {
     return n.AnzeigeAktivitaet == KeineAktivitaet ? static_cast<int>(n.Aktivitaeten.size()) : n.AnzeigeAktivitaet;
 }
 
+// Clears the list window, the numbers with it.
+void Leeren(Planer& pl, Listennummern& nummern) {
+    FensterLoeschen(pl.bildschirm);
+    nummern.Leeren();
+}
+
 }  // namespace
 
-void ListenrahmenZeichnen(Planer& pl) {
+std::int16_t Listennummern::An(int zeile) const {
+    return zeile >= 1 && zeile <= ListenZeilen ? nummern_[static_cast<std::size_t>(zeile - 1)] : std::int16_t{0};
+}
+
+void Listennummern::Setzen(int zeile, std::int16_t nummer) {
+    if (zeile >= 1 && zeile <= ListenZeilen) nummern_[static_cast<std::size_t>(zeile - 1)] = nummer;
+}
+
+void Listennummern::Rollen() {
+    std::copy(nummern_.begin() + 1, nummern_.end(), nummern_.begin());
+    nummern_.back() = 0;
+}
+
+void ListennummerSchreiben(Planer& pl, Listennummern& nummern, std::int16_t nummer) {
+    Bildschirm& b = pl.bildschirm;
+    const int zeile = b.p.video.CursorY();
+    GeheZu(b, 1, zeile);
+    Schreibe(b, nummer == 0 ? std::string(4, ' ') : Nummer(nummer, 4));
+    nummern.Setzen(zeile, nummer);
+}
+
+void Listenvorschub(Planer& pl, Listennummern& nummern) {
+    const Videospeicher& v = pl.bildschirm.p.video;
+    const bool letzteZeile = v.CursorY() == v.FensterY2() - v.FensterY1() + 1;
+    Schreibe(pl.bildschirm, "\r\n");
+    if (letzteZeile) nummern.Rollen();
+}
+
+void ListenrahmenZeichnen(Planer& pl, Listennummern& nummern) {
     Bildschirm& b = pl.bildschirm;
     Fenster(b, 1, 1, 80, 25);
     for (int y = 2; y <= 23; ++y) {
@@ -67,20 +103,20 @@ void ListenrahmenZeichnen(Planer& pl) {
                   " Nr. Bezeichnung          Dauer       Datum früh.Anfang  Datum spät.Ende"_cp);
     Fenster(b, ListeX1, ListeY1, ListeX2, ListeY2);
     b.p.video.textAttribut = Listenattribut;
-    FensterLoeschen(b);
+    Leeren(pl, nummern);
 }
 
-void AktivitaetenZeigen(Planer& pl, int modus) {
+void AktivitaetenZeigen(Planer& pl, Listennummern& nummern, int modus) {
     Netzplan& n = pl.netz;
     const int groesse = static_cast<int>(n.Aktivitaeten.size());
     if (modus == listenmodus::Anfang || modus == listenmodus::Alle) {
-        ListenrahmenZeichnen(pl);
-        Zeigen(pl, modus == listenmodus::Alle ? std::max(0, groesse - Seitenzeilen) : 0, Seitenzeilen);
+        ListenrahmenZeichnen(pl, nummern);
+        Zeigen(pl, nummern, modus == listenmodus::Alle ? std::max(0, groesse - Seitenzeilen) : 0, Seitenzeilen);
     } else if (modus >= 1 && modus <= 98) {
-        Zeigen(pl, Fortsetzung(n), modus);
+        Zeigen(pl, nummern, Fortsetzung(n), modus);
     } else if (modus >= -19 && modus <= -1) {
-        FensterLoeschen(pl.bildschirm);
-        Zeigen(pl, std::max(0, Cursorposition(n) - (Seitenzeilen - modus)), Seitenzeilen);
+        Leeren(pl, nummern);
+        Zeigen(pl, nummern, std::max(0, Cursorposition(n) - (Seitenzeilen - modus)), Seitenzeilen);
     }
 }
 

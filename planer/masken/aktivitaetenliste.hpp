@@ -9,6 +9,8 @@
 // with Netzplan::AnzeigeAktivitaet; KeineAktivitaet there means "after the
 // last activity" (a forward display then starts again with the first).
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,16 +34,38 @@ inline constexpr int EineZurueck = -1;
 inline constexpr int EineWeiter = 1;
 }  // namespace listenmodus
 
+// The numbers the list window shows at the start of its lines, kept by
+// whoever writes there (0: none), so that a line's activity is known
+// without reading the screen.
+class Listennummern {
+public:
+    // Window line 1-20; other lines are none.
+    std::int16_t An(int zeile) const;
+    void Setzen(int zeile, std::int16_t nummer);
+    void Leeren() { nummern_.fill(0); }
+    // The window scrolled up by one line.
+    void Rollen();
+
+private:
+    std::array<std::int16_t, ListenZeilen> nummern_{};
+};
+
+// The number at the start of the cursor's line (4 places, right-aligned;
+// blanks for 0), also into the numbers.
+void ListennummerSchreiben(Planer& pl, Listennummern& nummern, std::int16_t nummer);
+// CR LF at the cursor; on the window's last line the window scrolls, the numbers with it.
+void Listenvorschub(Planer& pl, Listennummern& nummern);
+
 // The frame around the list (attribute 15), the column header in row 2
 // (attribute 7); the list window becomes the output window, cleared.
-void ListenrahmenZeichnen(Planer& pl);
+void ListenrahmenZeichnen(Planer& pl, Listennummern& nummern);
 
 // Shows activities in the list window as the mode says, each in the row
 // layout at the cursor's line followed by a line feed. Afterwards the
 // display continues after the last one shown. Each step writes at most one
 // page: "every activity" of mode 99 shows the screen that scrolling through
-// all of them leaves, its last 19.
-void AktivitaetenZeigen(Planer& pl, int modus);
+// all of them leaves, its last 19. The numbers follow what is shown.
+void AktivitaetenZeigen(Planer& pl, Listennummern& nummern, int modus);
 
 // One row (70 characters): number right-aligned in 4, a blank, the name in
 // 20 from column 6, the duration right-aligned in 4 from column 28, the

@@ -174,9 +174,9 @@ void BalkenplanAnzeigen(Planer& pl, int darstellungsart) {
     Neuzeichnen(a);
     for (;;) {
         std::string text;
-        pl.Listenstatus = 0;
-        FeldLesen(b, 79, 24, 1, 'F', text, pl.Listenstatus);
-        switch (pl.Listenstatus) {
+        std::int16_t status = 0;
+        FeldLesen(b, 79, 24, 1, 'F', text, status);
+        switch (status) {
             case eingabecode::BildHoch:
                 a.erste -= std::min<std::size_t>(a.erste, Seitenschritt);
                 Neuzeichnen(a);

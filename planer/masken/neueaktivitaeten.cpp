@@ -9,7 +9,7 @@
 #include "planer/masken/planer.hpp"
 #include "planer/masken/zeilenbearbeitung.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -25,6 +25,14 @@ struct Zeile {
     std::int16_t dauer = 0;
 };
 
+// The screen's own state: what its list shows and the entry row's texts.
+struct Neueingabe {
+    Planer& pl;
+    Listennummern nummern;
+    std::string name;   // the name field, up to 20 characters
+    std::string dauer;  // the duration field
+};
+
 int Cursorzeile(const Planer& pl) { return pl.bildschirm.p.video.CursorY(); }
 
 void Schreiben(Planer& pl, int spalte, std::string_view text) {
@@ -33,9 +41,7 @@ void Schreiben(Planer& pl, int spalte, std::string_view text) {
 }
 
 // The row's number; none (0) when all numbers are in use.
-void NummerSchreiben(Planer& pl, std::int16_t nummer) {
-    Schreiben(pl, NummerSpalte, nummer == 0 ? std::string(4, ' ') : RechtsBuendig(std::to_string(nummer), 4));
-}
+void NummerSchreiben(Neueingabe& s, std::int16_t nummer) { ListennummerSchreiben(s.pl, s.nummern, nummer); }
 
 // True when a new activity can get a number at all; else the notice.
 bool NummerFrei(Planer& pl) {
@@ -55,7 +61,8 @@ std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::
 
 // Changes the row's number (left arrow on the name's first character):
 // asked until it is 1 to 9999; Esc keeps the number it had.
-void NummerAendern(Planer& pl, Zeile& z) {
+void NummerAendern(Neueingabe& s, Zeile& z) {
+    Planer& pl = s.pl;
     Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
     for (;;) {
         std::string text = std::to_string(z.nummer);
@@ -69,18 +76,19 @@ void NummerAendern(Planer& pl, Zeile& z) {
         Fehler(pl.bildschirm, "Aktivitäten-Nr. nur von 1 bis 9999"_cp);
     }
     StatuszeileSchreiben(pl, KorrekturStatus());
-    NummerSchreiben(pl, z.nummer);
+    NummerSchreiben(s, z.nummer);
 }
 
 enum class Feldfolge { Weiter, Zurueck, Abbruch };
 
 // The duration: asked until it is a whole number from 0 to 9999.
-Feldfolge DauerErfassen(Planer& pl, Zeile& z) {
+Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
+    Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', pl.Zahlpuffer);
+        const std::int16_t status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', s.dauer);
         if (status == code::Abbruch) return Feldfolge::Abbruch;
         int wert = 0;
-        if (!GanzzahlLesen(pl.Zahlpuffer, wert) || wert < 0 || wert > GroessteNummer) {
+        if (!GanzzahlLesen(s.dauer, wert) || wert < 0 || wert > GroessteNummer) {
             Fehler(pl.bildschirm, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen");
             continue;
         }
@@ -88,42 +96,43 @@ Feldfolge DauerErfassen(Planer& pl, Zeile& z) {
         if (status != code::Fertig) return Feldfolge::Zurueck;
         z.dauer = static_cast<std::int16_t>(wert);
         Schreiben(pl, DauerSpalte, RechtsBuendig(std::to_string(z.dauer), 4));
-        Schreibe(pl.bildschirm, "\r\n");
+        Listenvorschub(pl, s.nummern);
         return Feldfolge::Weiter;
     }
 }
 
 // One row: name and duration, with the excursions of the name field.
 // False when the row was abandoned with Esc.
-bool ZeileErfassen(Planer& pl, Zeile& z) {
+bool ZeileErfassen(Neueingabe& s, Zeile& z) {
+    Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', pl.Namenpuffer);
+        const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', s.name);
         // What follows redraws the list: a help window over it goes first.
         if (status != code::Fertig) HilfefensterSchliessen(pl);
         switch (status) {
             case code::Runter:
             case code::Hoch:
-                ZeileBearbeiten(pl, status);
-                NummerSchreiben(pl, z.nummer);
+                ZeileBearbeiten(pl, s.nummern, status);
+                NummerSchreiben(s, z.nummer);
                 break;
             case code::BildHoch:
-                AktivitaetenZeigen(pl, listenmodus::Zurueck);
-                NummerSchreiben(pl, z.nummer);
+                AktivitaetenZeigen(pl, s.nummern, listenmodus::Zurueck);
+                NummerSchreiben(s, z.nummer);
                 break;
             case code::BildRunter:
-                AktivitaetenZeigen(pl, listenmodus::Weiter);
-                NummerSchreiben(pl, z.nummer);
+                AktivitaetenZeigen(pl, s.nummern, listenmodus::Weiter);
+                NummerSchreiben(s, z.nummer);
                 break;
-            case code::Links: NummerAendern(pl, z); break;
+            case code::Links: NummerAendern(s, z); break;
             case code::Abbruch: return false;
             case code::Fertig:
                 if (!NummerFrei(pl)) break;  // the plan is full: the list can still be corrected
                 if (z.nummer == 0) {         // a number became free in the row editing
                     z.nummer = NummerVorschlagen(pl.netz);
-                    NummerSchreiben(pl, z.nummer);
+                    NummerSchreiben(s, z.nummer);
                 }
-                pl.Namenpuffer = OhneEndLeerzeichen(pl.Namenpuffer);
-                switch (DauerErfassen(pl, z)) {
+                s.name = OhneEndLeerzeichen(s.name);
+                switch (DauerErfassen(s, z)) {
                     case Feldfolge::Weiter: return true;
                     case Feldfolge::Abbruch: return false;
                     case Feldfolge::Zurueck: break;
@@ -134,9 +143,10 @@ bool ZeileErfassen(Planer& pl, Zeile& z) {
     }
 }
 
-void Anlegen(Planer& pl, const Zeile& z) {
+void Anlegen(Neueingabe& s, const Zeile& z) {
+    Planer& pl = s.pl;
     Netzplan& n = pl.netz;
-    const Neuanlage neu = AktivitaetAnlegen(n, z.nummer, pl.Namenpuffer, z.dauer);
+    const Neuanlage neu = AktivitaetAnlegen(n, z.nummer, s.name, z.dauer);
     if (neu.vergeben)
         Meldung(pl.bildschirm, 1,
                 "Sie haben eine Aktivitäten-Nr. gewählt,\rdie bereits vergeben war. Das Programm\r"
@@ -144,7 +154,7 @@ void Anlegen(Planer& pl, const Zeile& z) {
     if (neu.nr != z.nummer) {  // the row just ended shows the number it got
         const int zeile = Cursorzeile(pl);
         GeheZu(pl.bildschirm, NummerSpalte, zeile - 1);
-        Schreibe(pl.bildschirm, RechtsBuendig(std::to_string(neu.nr), 4));
+        ListennummerSchreiben(pl, s.nummern, neu.nr);
         GeheZu(pl.bildschirm, NummerSpalte, zeile);
     }
     AktivitaetenVerketten(n);
@@ -163,15 +173,14 @@ void NeueAktivitaeten(Planer& pl) {
         Meldung(b, 1, "Kein Speicherplatz für weitere Aktivitäten"_cp);
     } else {
         StatuszeileSchreiben(pl, KorrekturStatus());
-        pl.Namenpuffer.clear();
-        pl.Zahlpuffer.clear();
-        AktivitaetenZeigen(pl, listenmodus::Alle);
+        Neueingabe s{pl, {}, {}, {}};
+        AktivitaetenZeigen(pl, s.nummern, listenmodus::Alle);
         for (;;) {
             Zeile z;
             z.nummer = NummerVorschlagen(pl.netz);
-            NummerSchreiben(pl, z.nummer);
-            if (!ZeileErfassen(pl, z)) break;
-            Anlegen(pl, z);
+            NummerSchreiben(s, z.nummer);
+            if (!ZeileErfassen(s, z)) break;
+            Anlegen(s, z);
         }
         Schreiben(pl, 1, Zeichenkette(50, ' '));
     }

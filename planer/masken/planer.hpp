@@ -53,14 +53,6 @@ struct Planer : Plandaten {
     Bildschirmmeldungen bildschirmmeldungen{bildschirm};
     Druckerport drucker;  // LPT1: every report and chart print goes through it (DRPORT)
 
-    // Status words.
-    std::int16_t Listenstatus = 0;   // exit code of the list screens
-
-    // Shared entry buffers of the entry screens.
-    std::string Zahlpuffer;          // numeric input, up to 80 characters
-    std::string Namenpuffer;         // a name, up to 20 characters
-    std::int16_t SuchNummer = 0;     // activity number to look up
-
     Hilfezustand hilfe;
 
     // The user chose to end the program (the calendar dialog's "Trotzdem

@@ -10,7 +10,7 @@
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -23,8 +23,6 @@ constexpr int InfoSpalte = 31, InfoBreite = 45;
 constexpr std::uint8_t Normal = 15, Markiert = 0x70;
 constexpr std::uint32_t SpeicherFuerZuordnungen = 500;
 
-using Zellen = std::array<std::int16_t, RasterZellen>;
-
 // Cell k (0-based) of the grid in screen coordinates.
 int ZellenSpalte(int k) { return 5 * (k % RasterSpalten + 1) + 15; }
 int ZellenZeile(int k) { return k / RasterSpalten + 1 + 13; }
@@ -33,8 +31,7 @@ struct Raster {
     Planer& pl;
     int pos;                 // the activity
     std::int16_t hoechste;   // the highest number of the plan
-    Zellen zellen{};
-    std::vector<std::int16_t> weitere;  // predecessors beyond the 108 cells, kept as they are
+    Vorgaengerzellen& z;
     bool infoGezeigt = false;
 
     Aktivitaet& akt() { return pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)]; }
@@ -60,7 +57,7 @@ void RasterSchliessen(Raster& r) {
 }
 
 void ZelleSchreiben(Raster& r, int k) {
-    const std::int16_t nr = r.zellen[static_cast<std::size_t>(k)];
+    const std::int16_t nr = r.z.zellen[static_cast<std::size_t>(k)];
     TextSchreiben(r.pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Normal,
                   nr == 0 ? std::string(4, ' ') : RechtsBuendig(std::to_string(nr), 4));
 }
@@ -70,15 +67,15 @@ void Markieren(Raster& r, int k, std::uint8_t attribut) {
 }
 
 void Neuaufbauen(Raster& r) {
-    std::vector<std::int16_t> links(r.zellen.begin(), r.zellen.end());
-    links.insert(links.end(), r.weitere.begin(), r.weitere.end());
+    std::vector<std::int16_t> links(r.z.zellen.begin(), r.z.zellen.end());
+    links.insert(links.end(), r.z.weitere.begin(), r.z.weitere.end());
     VorgaengerNeuAufbauen(r.pl.netz, r.akt().Nr, links);
 }
 
 // A number entered into cell k: checked, stored in the cell and, when the
 // cell changed, the links rebuilt.
 void Uebernehmen(Raster& r, int k, std::int16_t nr) {
-    std::int16_t& zelle = r.zellen[static_cast<std::size_t>(k)];
+    std::int16_t& zelle = r.z.zellen[static_cast<std::size_t>(k)];
     const std::int16_t alt = zelle;
     if (nr == alt) return;
     switch (nr == 0 ? Vorgaengerpruefung::Null : VorgaengerPruefen(r.pl, r.pos, nr, r.hoechste)) {
@@ -97,20 +94,19 @@ void Uebernehmen(Raster& r, int k, std::int16_t nr) {
 int ZelleBearbeiten(Raster& r, int k) {
     Planer& pl = r.pl;
     Videospeicher& v = pl.bildschirm.p.video;
-    const std::int16_t zelle = r.zellen[static_cast<std::size_t>(k)];
+    const std::int16_t zelle = r.z.zellen[static_cast<std::size_t>(k)];
     Markieren(r, k, Markiert);
     InfoZeigen(r, 13, zelle);
-    pl.Zahlpuffer = zelle == 0 ? std::string() : std::to_string(zelle);
+    std::string eingabe = zelle == 0 ? std::string() : std::to_string(zelle);
     const int x = ZellenSpalte(k) - v.FensterX1() + 1, y = ZellenZeile(k) - v.FensterY1() + 1;
-    TextSchreiben(pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Markiert, LinksBuendig(pl.Zahlpuffer, 4));
-    pl.Listenstatus = code::StartLeerMoeglich;
+    TextSchreiben(pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Markiert, LinksBuendig(eingabe, 4));
+    std::int16_t status = code::StartLeerMoeglich;
     HilfethemaSetzen(pl, hilfethema::VorgaengerRaster);
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = Markiert;
-    FeldLesen(pl, x, y, 4, 'I', pl.Zahlpuffer, pl.Listenstatus);
+    FeldLesen(pl, x, y, 4, 'I', eingabe, status);
     v.textAttribut = attribut;
-    std::int16_t status = pl.Listenstatus;
-    const std::string text = OhneEndLeerzeichen(pl.Zahlpuffer);
+    const std::string text = OhneEndLeerzeichen(eingabe);
     if (status == code::Fertig && text.find_first_not_of(" .") == std::string::npos)
         status = zelle != 0 ? code::Rechts : code::Abbruch;
     int naechste = k;
@@ -142,18 +138,24 @@ int ZelleBearbeiten(Raster& r, int k) {
 
 }  // namespace
 
-void VorgaengerZeigen(Planer& pl) {
-    const Netzplan& n = pl.netz;
+Vorgaengerzellen VorgaengerzellenLaden(const Netzplan& n) {
     const std::vector<std::int16_t> vorgaenger =
         VorgaengerVon(n, n.Aktivitaeten[static_cast<std::size_t>(n.AktuelleAktivitaet)].Nr);
-    for (std::size_t i = 0; i < vorgaenger.size() && i < static_cast<std::size_t>(RasterZellen); ++i) {
-        const int k = static_cast<int>(i);
-        TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal,
-                      RechtsBuendig(std::to_string(vorgaenger[i]), 5));
+    Vorgaengerzellen z;
+    const std::size_t imRaster = std::min(vorgaenger.size(), z.zellen.size());
+    std::copy_n(vorgaenger.begin(), imRaster, z.zellen.begin());
+    z.weitere.assign(vorgaenger.begin() + static_cast<std::ptrdiff_t>(imRaster), vorgaenger.end());
+    return z;
+}
+
+void VorgaengerZeigen(Planer& pl, const Vorgaengerzellen& z) {
+    for (int k = 0; k < RasterZellen; ++k) {
+        const std::int16_t nr = z.zellen[static_cast<std::size_t>(k)];
+        if (nr != 0) TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal, RechtsBuendig(std::to_string(nr), 5));
     }
 }
 
-void VorgaengerRaster(Planer& pl) {
+void VorgaengerRaster(Planer& pl, Vorgaengerzellen& z) {
     Bildschirm& b = pl.bildschirm;
     Netzplan& n = pl.netz;
     Videospeicher& v = b.p.video;
@@ -163,16 +165,10 @@ void VorgaengerRaster(Planer& pl) {
         return;
     }
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
-    HilfefensterSchliessen(pl);  // the cells are read from the screen
+    HilfefensterSchliessen(pl);  // the help of an earlier field may lie over the cells
     AktivitaetenVerketten(n);
     const int letzte = LetzteAktivitaet(n);
-    Raster r{pl, n.AktuelleAktivitaet, n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr, {}, {}, false};
-    pl.Zahlpuffer.clear();
-    for (int k = 0; k < RasterZellen; ++k)
-        r.zellen[static_cast<std::size_t>(k)] =
-            static_cast<std::int16_t>(ZahlLesen(b, ZellenSpalte(k) + 4, ZellenZeile(k)));
-    const std::vector<std::int16_t> alle = VorgaengerVon(n, r.akt().Nr);
-    if (alle.size() > static_cast<std::size_t>(RasterZellen)) r.weitere.assign(alle.begin() + RasterZellen, alle.end());
+    Raster r{pl, n.AktuelleAktivitaet, n.Aktivitaeten[static_cast<std::size_t>(letzte)].Nr, z, false};
     Fenster(b, BereichX1, BereichY1, BereichX2, BereichY2);
     for (int k = 0; k >= 0 && k < RasterZellen;) k = ZelleBearbeiten(r, k);
     RasterSchliessen(r);

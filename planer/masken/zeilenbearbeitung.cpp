@@ -46,29 +46,29 @@ void BalkenSetzen(Planer& pl, int zeile, std::uint8_t attribut) {
 }
 
 // Moves the bar (window line 1-20) by one step of the list.
-void Bewegen(Planer& pl, Schritt s, int& zeile, int eingangX, int eingangY) {
+void Bewegen(Planer& pl, Listennummern& nummern, Schritt s, int& zeile, int eingangX, int eingangY) {
     Videospeicher& v = pl.bildschirm.p.video;
     switch (s) {
         case Schritt::BildHoch:
-            AktivitaetenZeigen(pl, listenmodus::Zurueck);
+            AktivitaetenZeigen(pl, nummern, listenmodus::Zurueck);
             zeile = 1;
             break;
         case Schritt::BildRunter:
             v.GeheZu(eingangX, eingangY);
-            AktivitaetenZeigen(pl, listenmodus::Weiter);
+            AktivitaetenZeigen(pl, nummern, listenmodus::Weiter);
             break;
-        case Schritt::Anfang: AktivitaetenZeigen(pl, listenmodus::Anfang); break;
-        case Schritt::Ende: AktivitaetenZeigen(pl, listenmodus::Alle); break;
+        case Schritt::Anfang: AktivitaetenZeigen(pl, nummern, listenmodus::Anfang); break;
+        case Schritt::Ende: AktivitaetenZeigen(pl, nummern, listenmodus::Alle); break;
         case Schritt::Hoch:
             if (zeile > 1) --zeile;
-            else AktivitaetenZeigen(pl, listenmodus::EineZurueck);
+            else AktivitaetenZeigen(pl, nummern, listenmodus::EineZurueck);
             break;
         case Schritt::Runter:
             if (zeile < ListenZeilen) {
                 ++zeile;
             } else {
                 // The next activity comes in below; the bar stays on it.
-                AktivitaetenZeigen(pl, listenmodus::EineWeiter);
+                AktivitaetenZeigen(pl, nummern, listenmodus::EineWeiter);
                 zeile = std::max(1, v.CursorY() - 1);
             }
             break;
@@ -79,7 +79,7 @@ void Bewegen(Planer& pl, Schritt s, int& zeile, int eingangX, int eingangY) {
 
 }  // namespace
 
-void ZeileBearbeiten(Planer& pl, std::int16_t eingangscode) {
+void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangscode) {
     Bildschirm& b = pl.bildschirm;
     Videospeicher& v = b.p.video;
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
@@ -91,21 +91,17 @@ void ZeileBearbeiten(Planer& pl, std::int16_t eingangscode) {
     Schritt s = eingangscode == eingabecode::Hoch ? Schritt::Hoch : Schritt::Runter;
     for (;;) {
         BalkenSetzen(pl, zeile, Normal);
-        Bewegen(pl, s, zeile, cx, cy);
+        Bewegen(pl, nummern, s, zeile, cx, cy);
         BalkenSetzen(pl, zeile, Balken);
         s = SchrittLesen(pl);
         if (s == Schritt::Eingabe || s == Schritt::Abbruch) break;
     }
-    if (s == Schritt::Eingabe) {
-        pl.SuchNummer = static_cast<std::int16_t>(ZahlLesen(b, ListeX1 + 4, ListeY1 + zeile - 1));
-        if (AktivitaetSuchen(pl.netz, pl.SuchNummer) != KeineAktivitaet) AktivitaetBearbeiten(pl);
-    }
+    if (s == Schritt::Eingabe && AktivitaetSuchen(pl.netz, nummern.An(zeile)) != KeineAktivitaet) AktivitaetBearbeiten(pl);
 
     Fenster(b, fx1, fy1, fx2, fy2);
     GeheZu(b, cx, cy);
-    pl.SuchNummer = static_cast<std::int16_t>(ZahlLesen(b, ListeX1 + 4, ListeY1 + zeile - 1));
     StatuszeileSchreiben(pl, KorrekturStatus());
-    AktivitaetenZeigen(pl, listenmodus::EineZurueck);
+    AktivitaetenZeigen(pl, nummern, listenmodus::EineZurueck);
     pl.netz.DatenGeaendert = true;
     pl.netz.ErfassungGeaendert = true;
 }

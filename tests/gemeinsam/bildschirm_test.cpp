@@ -158,18 +158,16 @@ TEST_F(BildschirmTest, AbfrageZeigtAntwortUndStelltCursorZurueck) {
 }
 
 TEST_F(BildschirmTest, MeldungsfensterGibtGrossbuchstabenUndRaeumtAuf) {
-    b.Meldungstext = "Erste\rZweite Zeile\rDritte";
     k.kopflos.Tippen("n");
-    EXPECT_EQ(Meldungsfenster(b, 2), 'N');
+    EXPECT_EQ(Meldung(b, 2, "Erste\rZweite Zeile\rDritte"), 'N');
     // The box is gone again; during the wait it showed all three lines.
     ASSERT_NE(k.kopflos.zuletztGezeigt, nullptr);
     EXPECT_FALSE(BildschirmEnthaelt(v, "Zweite Zeile"));
 }
 
 TEST_F(BildschirmTest, MeldungsboxZeigtZeilenWaehrendSieWartet) {
-    b.Meldungstext = "Erste\rZweite Zeile\rDritte";
     try {
-        Meldungsfenster(b, 1);  // the script is empty: the wait fails with the screen
+        Meldung(b, 1, "Erste\rZweite Zeile\rDritte");  // the script is empty: the wait fails with the screen
         FAIL();
     } catch (const SkriptLeer& e) {
         // Each CR starts a new line: three rows one below the other.

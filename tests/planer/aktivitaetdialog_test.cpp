@@ -6,7 +6,7 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 
@@ -77,6 +77,17 @@ TEST_F(Dialog, HochAufDerErstenZeileBlaettertEineZurueck) {
     EXPECT_EQ(ZeileText(t.kp.p.video, 4, 1, 6), "│  21 ") << bild;
     EXPECT_EQ(ZeileText(t.kp.p.video, 22, 1, 6), "│  39 ") << bild;
     EXPECT_EQ(t.kp.p.video.Attribut(2, 4), 0x70);
+}
+
+// Rows typed below a full list scroll it: the bar still opens the activity
+// its line shows.
+TEST_F(Dialog, NachDemRollenOeffnetDerBalkenDieAktivitaetSeinerZeile) {
+    Plan(4, 19);  // 19 activities: the new row is line 20
+    tasten().Tippen("Zwanzig\r1\r").Tippen("Einundzwanzig\r1\r");
+    tasten().Drueck(tasten::Hoch, 3).Drueck(Enter);
+    const std::string bild = Lauf();
+    EXPECT_EQ(Zeile(7, 22, 4), "  19") << bild;
+    EXPECT_EQ(Zeile(7, 30, 3), "A19") << bild;
 }
 
 TEST_F(Dialog, EscImZeilenmodusUndUnbekannteNummer) {
@@ -270,6 +281,17 @@ TEST_F(Dialog, RasterPruefungen) {
     EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));
     EXPECT_TRUE(netz().NeuBerechnen);
     EXPECT_TRUE(netz().ErfassungGeaendert);
+}
+
+// The grid opened again in the same dialog has its cells as it left them,
+// an emptied cell included.
+TEST_F(Dialog, RasterBehaeltSeineZellenFuerDasNaechsteF4) {
+    DialogOeffnen(3);
+    tasten().Drueck(F(4)).Tippen("0\r1\r").Drueck(Enter);  // cell 1 emptied, 1 into cell 2
+    tasten().Drueck(F(4)).Tippen("2\r").Drueck(Enter).Drueck(Enter);
+    tasten().Drueck(Esc).Drueck(Esc);
+    Ganz();
+    EXPECT_EQ(VorgaengerVon(3), (std::vector<int>{2, 1}));
 }
 
 TEST_F(Dialog, RasterZeigtDieInfozeileUndBehaeltUnbekannteNummern) {
