@@ -41,7 +41,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
     JahrZeigen(kp, text);
     GeheZu(kp.bild, JahrSpalte, 2);
     std::int16_t status = 0;
-    Eingabefeld(kp.bild, text, 4, 'I', status);
+    KalenderFeld(kp, text, 4, 'I', status);
     return status == eingabecode::Fertig;
 }
 

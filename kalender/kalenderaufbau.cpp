@@ -40,7 +40,7 @@ void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
         KalenderText(kp, x, p.zeile, text);
         GeheZu(kp.bild, x, p.zeile);
         std::int16_t status = 0;
-        Eingabefeld(kp.bild, text, 1, 'G', status);
+        KalenderFeld(kp, text, 1, 'G', status);
         if (status != eingabecode::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];

@@ -1,6 +1,8 @@
 #include "kalender/kalenderprogramm.hpp"
 
 #include "basis/kalenderordner.hpp"
+#include "basis/landcodes.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "kalender/aenderungsdialog.hpp"
@@ -53,18 +55,6 @@ void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, cons
     kp.bild.KopfzeileZusatz = kp.kit.leiste.info = VerzeichnisKopf(kp);
 }
 
-void Befehl(Kalenderprogramm& kp, int befehl) {
-    switch (befehl) {
-        case kalenderbefehl::Neu: KalenderAufbauen(kp); break;
-        case kalenderbefehl::Aendern: KalenderAendern(kp); break;
-        case kalenderbefehl::Laden: KalenderLesen(kp); break;
-        case kalenderbefehl::Speichern: KalenderSichern(kp); break;
-        case kalenderbefehl::Zeigen: KalenderAnzeigen(kp, false); break;
-        case kalenderbefehl::Drucken: KalenderDrucken(kp); break;
-        default: break;
-    }
-}
-
 // The end command: an unsaved calendar is offered for saving; when that
 // save fails, the user decides whether to end anyway.
 bool EndeBestaetigt(Kalenderprogramm& kp) {
@@ -107,26 +97,65 @@ void Beenden(Kalenderprogramm& kp) {
     CursorNormal(kp.bild);
 }
 
+// A command of the menu that does not end the program; what it reports
+// it has shown itself.
+template <auto Aktion>
+Kalenderbefehlsausgang Arbeiten(Kalenderprogramm& kp) {
+    Aktion(kp);
+    return {};
+}
+
+Kalenderbefehlsausgang Zeigen(Kalenderprogramm& kp) {
+    KalenderAnzeigen(kp, false);
+    return {};
+}
+
+// Loading and saving confirm on the status line what went through.
+Kalenderbefehlsausgang Laden(Kalenderprogramm& kp) {
+    if (KalenderLesen(kp)) return {"Kalender " + kp.kal.JahrText + " geladen"};
+    return {};
+}
+
+Kalenderbefehlsausgang Speichern(Kalenderprogramm& kp) {
+    if (KalenderSichern(kp)) return {"Kalender " + kp.kal.JahrText + " gespeichert"};
+    return {};
+}
+
+Kalenderbefehlsausgang Ende(Kalenderprogramm& kp) { return {{}, EndeBestaetigt(kp)}; }
+
+const Kalenderbefehlszeile Befehlszeilen[] = {
+    {kalenderbefehl::Neu, "#Neu", " Kalender neu anlegen", false, true, Arbeiten<KalenderAufbauen>},
+    {kalenderbefehl::Aendern, "#Ändern"_cp, " Kalender ändern", false, true, Arbeiten<KalenderAendern>},
+    {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Laden},
+    {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true, Speichern},
+    {kalenderbefehl::Zeigen, "#Zeigen", " Zeigt eine Kalender-Übersicht"_cp, true, true, Zeigen},
+    {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true,
+     Arbeiten<KalenderDrucken>},
+    {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, Ende},
+};
+
 Menuetabelle KalenderMenueAufbauen() {
-    return {
-        {100, "#Kalender", " Kalender bearbeiten"},
-        {101, "#Neu", " Kalender neu anlegen"},
-        {102, std::string("#Ändern"_cp), std::string(" Kalender ändern"_cp)},
-        {103, "#Laden", " Bereits vorhandenen Kalender einlesen"},
-        {104, "#Speichern", " Speichert den Kalender auf Platte"},
-        {MenueTrennlinie, "", ""},
-        {105, "#Zeigen", std::string(" Zeigt eine Kalender-Übersicht"_cp)},
-        {106, "#Drucken", std::string(" Druckt eine Kalender-Übersicht"_cp)},
-        {MenueTrennlinie, "", ""},
-        {107, "#Ende", " Beendet das Programm."},
-        {MenueEnde, "", ""},
-    };
+    Menuetabelle t{{100, "#Kalender", " Kalender bearbeiten"}};
+    for (const Kalenderbefehlszeile& z : Befehlszeilen) {
+        if (z.trennlinieDavor) t.push_back({MenueTrennlinie, "", ""});
+        t.push_back({static_cast<std::int16_t>(z.id), std::string(z.text), std::string(z.hilfe)});
+    }
+    t.push_back({MenueEnde, "", ""});
+    return t;
 }
 
 }  // namespace
 
 std::string VerzeichnisKopf(const Kalenderprogramm& kp) {
     return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis);
+}
+
+std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle() { return Befehlszeilen; }
+
+const Kalenderbefehlszeile* KalenderBefehl(int id) {
+    for (const Kalenderbefehlszeile& z : Befehlszeilen)
+        if (z.id == id) return &z;
+    return nullptr;
 }
 
 const Menuetabelle& KalenderMenue() {
@@ -151,6 +180,17 @@ Melder KalenderMelder(Kalenderprogramm& kp) {
 
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
+}
+
+void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status) {
+    const std::int16_t start = status;
+    const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
+    for (;;) {
+        status = start;
+        Eingabefeld(kp.bild, text, breite, art, status);
+        if (status != eingabecode::F(1)) return;
+        GeheZu(kp.bild, x, y);
+    }
 }
 
 void ArbeitsmodusBeginnen(Kalenderprogramm& kp) {
@@ -210,24 +250,29 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 }
 
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
-    if (befehl < kalenderbefehl::Neu || befehl > kalenderbefehl::Drucken) return false;
+    const Kalenderbefehlszeile* zeile = KalenderBefehl(befehl);
+    if (zeile == nullptr || !zeile->arbeitsmodus) return false;
     ArbeitsmodusBeginnen(kp);
-    Befehl(kp, befehl);
+    const std::string hinweis = zeile->aktion(kp).hinweis;
     ArbeitsmodusBeenden(kp);
+    kp.hinweisSteht = !hinweis.empty();
+    if (kp.hinweisSteht) Hinweis(kp.bild, hinweis);
     return true;
 }
 
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
         if (EndeAngefordert()) break;
-        TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
+        if (!kp.hinweisSteht) TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const KitEreignis e = NaechstesKitEreignis(kp.kit);
+        // The notice stays until the next input.
+        if (kp.hinweisSteht) StatuszeileFuellen(kp.kit);
+        kp.hinweisSteht = false;
         if (e.art != ereignisart::Menuebefehl) continue;
-        if (e.kommando == kalenderbefehl::Ende) {
-            if (EndeBestaetigt(kp)) break;
-            continue;
-        }
-        KalenderbefehlAusfuehren(kp, e.kommando);
+        const Kalenderbefehlszeile* zeile = KalenderBefehl(e.kommando);
+        if (zeile == nullptr) continue;
+        if (zeile->arbeitsmodus) KalenderbefehlAusfuehren(kp, e.kommando);
+        else if (zeile->aktion(kp).programmEnde) break;
     }
     Beenden(kp);
 }

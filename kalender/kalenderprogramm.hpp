@@ -3,6 +3,7 @@
 // the program's course: start-up from the command line, the menu loop, end.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct Kalenderprogramm {
     std::string startjahr;          // year of the command line until the first year dialog takes it
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
+    bool hinweisSteht = false;      // the status line holds the notice of the last command
 };
 
 // The command-line parameters, as far as given: country, calendar
@@ -46,11 +48,34 @@ struct Kalenderparameter {
     bool MitJahr() const { return werte.size() >= 3; }
 };
 
-// The menu table of VQ-KAL (ids 100..107).
-const Menuetabelle& KalenderMenue();
 namespace kalenderbefehl {
 inline constexpr int Neu = 101, Aendern = 102, Laden = 103, Speichern = 104, Zeigen = 105, Drucken = 106, Ende = 107;
 }
+
+// What a command leaves behind: a notice for the status line (empty for
+// none), and whether the program is to end.
+struct Kalenderbefehlsausgang {
+    std::string hinweis;
+    bool programmEnde = false;
+};
+// One entry of the tool's menu "Kalender": id, label and help line (CP437,
+// "#" before the hotkey letter), a separator line above it or not, and
+// what runs; in work mode or not.
+struct Kalenderbefehlszeile {
+    int id = 0;
+    std::string_view text;
+    std::string_view hilfe;
+    bool trennlinieDavor = false;
+    bool arbeitsmodus = true;
+    Kalenderbefehlsausgang (*aktion)(Kalenderprogramm&) = nullptr;
+};
+// The entries in menu order.
+std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle();
+// The entry with this id; nullptr when there is none.
+const Kalenderbefehlszeile* KalenderBefehl(int id);
+// The menu table of VQ-KAL as the kit registers it: title 100, the entries
+// with their separators, the end record.
+const Menuetabelle& KalenderMenue();
 
 // Start-up: printer channel, screen utilities and kit, parameters, SYSTEM.VQ,
 // calendar directory, country, the calendar of a year given, menu bar.
@@ -60,7 +85,9 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 // The menu loop until "Ende" or an end request; then the end steps. An end
 // request saves an unsaved calendar without asking (nobody can answer).
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);
-// Runs one command of the menu in work mode (101..106); false for other ids.
+// Runs one command of the menu that works in work mode (101..106); false
+// for other ids.
+// A save or load that went through is confirmed on the status line.
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
 
 // Work mode around a command: menu bar off, mouse cursor off, work window on;
@@ -78,5 +105,8 @@ std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view tex
 Melder KalenderMelder(Kalenderprogramm& kp);
 // Text in the current text attribute at a screen position.
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
+// One field of the tool at the cursor (Eingabefeld): the tool has no help
+// texts, so F1 keeps the field open instead of leaving it.
+void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status);
 
 }  // namespace vq

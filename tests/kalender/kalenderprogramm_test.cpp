@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "tests/kalender/kalenderfixture.hpp"
 
@@ -67,6 +68,8 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
         {{"nrw"}, "NRW", "kal\\NRW\\"},
         {{"bw"}, "BW", "kal\\BW\\"},
         {{"ch", "k4\\"}, "CH", "k4\\"},
+        {{"ber", "k5\\"}, "BER", "k5\\"},
+        {{"sh"}, "SH", "kal\\SH\\"},
     };
     for (const Fall& f : faelle) {
         prog = std::make_unique<Kalenderprogramm>(pf.p);
@@ -74,6 +77,17 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
         EXPECT_EQ(kp().verzeichnis, f.verzeichnis) << f.werte[0];
         EXPECT_EQ(kp().kal.Land, f.land) << f.werte[0];
     }
+}
+
+// KALDIR written with "/" at its end: the paths shown have one separator.
+TEST_F(StartTest, PfadeOhneDoppelteTrenner) {
+    std::ofstream("SYSTEM.VQ", std::ios::binary) << "KALDIR=kal/\r\nDRUDIR=dru/\r\nENDEVQ";
+    ASSERT_TRUE(Starten({}));
+    EXPECT_EQ(VerzeichnisKopf(kp()), "Verzeichnis kal/D/");
+    std::filesystem::create_directories("kal/D");
+    tasten().Tippen("1995j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderbefehlAusfuehren(kp(), kalenderbefehl::Laden); }));
+    EXPECT_TRUE(Zeigt("Datei kal/D/KALENDER.95")) << Bild();
 }
 
 TEST_F(StartTest, LandWirdAufDreiZeichenGekuerzt) {
@@ -103,6 +117,27 @@ TEST_F(StartTest, OhneSystemVqEndetDerStart) {
     EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
+// Every entry of the menu reaches its command; labels and hotkey letters
+// are unique; only the end runs outside work mode.
+TEST(Kalenderbefehle, JedeIdErreichtIhrenBefehl) {
+    std::set<std::string_view> texte;
+    std::set<std::uint8_t> buchstaben;
+    int eintraege = 0;
+    for (const Menuepunkt& m : KalenderMenue()) {
+        if (m.Nummer == 100 || m.Nummer == MenueTrennlinie || m.Nummer == MenueEnde) continue;
+        ++eintraege;
+        const Kalenderbefehlszeile* z = KalenderBefehl(m.Nummer);
+        ASSERT_NE(z, nullptr) << m.Nummer;
+        EXPECT_NE(z->aktion, nullptr) << m.Nummer;
+        EXPECT_EQ(z->text, m.Text);
+        EXPECT_EQ(z->arbeitsmodus, m.Nummer != kalenderbefehl::Ende) << m.Nummer;
+        EXPECT_TRUE(texte.insert(z->text).second) << z->text;
+        EXPECT_TRUE(buchstaben.insert(Kennbuchstabe(z->text)).second) << z->text;
+    }
+    EXPECT_EQ(eintraege, static_cast<int>(KalenderBefehlstabelle().size()));
+    for (int id : {0, 100, 108}) EXPECT_EQ(KalenderBefehl(id), nullptr) << id;
+}
+
 class MenueTest : public StartTest {
 protected:
     MenueTest() { EXPECT_TRUE(Starten({})); }
@@ -123,6 +158,29 @@ TEST_F(MenueTest, EndeOhneKalender) {
 TEST_F(MenueTest, HinweisInDerStatuszeile) {
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+}
+
+// A save and a load that went through say so on the status line, until the
+// next key; one that did not says nothing there.
+TEST_F(MenueTest, SpeichernUndLadenBestaetigen) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("2027j").Tippen("j");  // Neu
+    tasten().Drueck(tasten::Alt('k')).Tippen("s");                               // Speichern
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2027 gespeichert") << Bild();
+    EXPECT_TRUE(std::filesystem::exists("kal/D/KALENDER.27"));
+
+    tasten().Drueck(tasten::Alt('k')).Tippen("l").Tippen("2027j");  // Laden
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2027 geladen") << Bild();
+
+    tasten().Drueck(tasten::Rechts);  // any key: the menu line again
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü") << Bild();
+
+    tasten().Drueck(tasten::Alt('k')).Tippen("l").Tippen("2026j").Drueck(tasten::Enter);  // no file of 2026
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü") << Bild();
+    EXPECT_EQ(kp().kal.JahrText, "2027");
 }
 
 TEST_F(MenueTest, EndeMitUngesichertemKalenderFragtSichern) {
@@ -205,7 +263,7 @@ TEST_F(MenueTest, BefehleImArbeitsmodus) {
     EXPECT_EQ(Inhalt("kal/D/KALENDER.00").size(), 2196u);
     EXPECT_TRUE(kp().kit.leiste.aktiv);
     EXPECT_FALSE(kp().kit.leiste.menues.empty());
-    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2000 gespeichert");
     EXPECT_EQ(video().cursorform, Cursorform::Versteckt);
 
     // Zeigen and back with Esc, then Ende

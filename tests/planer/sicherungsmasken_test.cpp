@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 #include "tests/planer/sicherungtesthilfe.hpp"
@@ -33,7 +38,7 @@ struct Sicherungsmasken : PlanerprogrammTest {
         Kalender(1995);
         tasten().Tippen("P1\r").Tippen("j");
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Bereit());
     }
 
     static std::string Name(int nummer) {
@@ -183,7 +188,7 @@ TEST_F(Sicherungsmasken, OhneProjektnummerWirdSieErfragt) {
     tasten().Tippen("p1\r").Drueck(tasten::Enter).Tippen("J");
     BisZumWarten([&] { SicherungLoeschen(*pp); });
     EXPECT_EQ(pl().Projektnummer, "P1");
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_FALSE(DateiExistiert("NETZ/NETP1.001"));
 }
 
@@ -208,12 +213,9 @@ TEST_F(Sicherungsmasken, GleicherStandNurKopfzeilen) {
     Oeffnen();
     Sicherung(1, Stand, ZeitAlt);
     Sicherung(2, Stand, ZeitNeu);
+    // The two headings and the column titles, no difference line, the wait.
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Zeile(2), Voll("Vergleich Sicherungsstand vom 5.3.1995 / 14: 7"));
-    EXPECT_EQ(Zeile(3), Voll("      mit Sicherungsstand vom 1.3.1995 /  9: 5"));
-    EXPECT_EQ(Zeile(4), Voll(" Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer"));
-    for (int y = 5; y <= 24; ++y) EXPECT_EQ(Zeile(y), std::string(80, ' ')) << y;
-    EXPECT_EQ(ZeileText(video(), 25, 58, 20), "Bitte Taste drücken!");
+    EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/zeitverschiebungen_gleich.txt"));
 }
 
 // 001, 002 and 003 made in the order 002, 003, 001: 003 is compared with
@@ -226,12 +228,7 @@ TEST_F(Sicherungsmasken, DieZweiNeuestenUnabhaengigVonDerReihenfolge) {
     Sicherung(3, neu, ZeitNeu);
     Sicherung(1, {Satz(9, "Alt", 1, 2, 1, 2, 0)}, Ortszeit(1995, 2, 1, 8, 0, 0));
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Vorn(2, "Vergleich Sicherungsstand vom 5.3.1995 / 14: 7"), "Vergleich Sicherungsstand vom 5.3.1995 / 14: 7");
-    EXPECT_EQ(Vorn(3, "      mit Sicherungsstand vom 1.3.1995 /  9: 5"), "      mit Sicherungsstand vom 1.3.1995 /  9: 5");
-    EXPECT_EQ(Zeile(5), Voll("   2 Zwei                   3   3    3   3    -3"));
-    EXPECT_EQ(Zeile(6), Voll("   3 Drei                fehlt im neuen Sicherungsstand"));
-    EXPECT_EQ(Zeile(7), Voll("   4 Vier                fehlt im alten Sicherungsstand"));
-    EXPECT_EQ(Zeile(8), std::string(80, ' '));
+    EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/zeitverschiebungen.txt"));
 }
 
 // 40 difference lines: pauses after lines 19 and 38, and at the end.
@@ -365,20 +362,39 @@ TEST_F(Sicherungsmasken, UnlesbareSicherungBeimDruckMitSeitenvorschub) {
     DateizeitSetzen("NETZ/NETP1.002", ZeitNeu);
     tasten().Tippen("j");
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeDrucker); });
-    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei nicht gefunden"), "Fehler:   Sicherungsdatei nicht gefunden");
+    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei NETP1.002: Ist ein Verzeichnis"),
+              "Fehler:   Sicherungsdatei NETP1.002: Ist ein Verzeichnis");
     const auto seiten = Seiten(Datei("LPT1.PRN"));
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(seiten[0].size(), 6u);
     EXPECT_TRUE(seiten[1].empty());
 }
 
+// A backup that cannot be read is named with its reason: a directory, a
+// FIFO, a file larger than a project's backup can be, one gone meanwhile.
 TEST_F(Sicherungsmasken, UnlesbareSicherungAufDemBildschirm) {
+    struct Fall {
+        const char* art;
+        std::function<void()> anlegen;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {"Verzeichnis", [] { ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002")); }, "Sicherungsdatei NETP1.002: Ist ein Verzeichnis"},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("NETZ/NETP1.002", 0600), 0); }, "Sicherungsdatei NETP1.002: Ist keine normale Datei"},
+        {"zu groß",
+         [] { ASSERT_TRUE(DateiSchreibenSicher(Name(2), std::string(HoechstensAktivitaeten * SicherungSatzlaenge + SicherungSatzlaenge, 'x'))); },
+         "Sicherungsdatei NETP1.002: Datei ist größer, als ihr Format erlaubt"},
+    };
     Oeffnen();
     Sicherung(1, Stand, ZeitAlt);
-    ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002"));
-    BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Vorn(4, " Nr."), " Nr.");
-    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei nicht gefunden"), "Fehler:   Sicherungsdatei nicht gefunden");
+    for (const Fall& f : faelle) {
+        std::filesystem::remove_all("NETZ/NETP1.002");
+        f.anlegen();
+        BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
+        EXPECT_EQ(Vorn(4, " Nr."), " Nr.") << f.art;
+        EXPECT_EQ(Vorn(25, std::string("Fehler:   ") + f.fehler), std::string("Fehler:   ") + f.fehler) << f.art;
+        Fenster(pl().bildschirm, 1, 1, 80, 25);  // as the report leaves it after the key it waited for
+    }
 }
 
 // A file cut short (made by hand): the whole records are compared, a notice names the file.

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 
 #include "plattform/kopflos.hpp"
 #include "plattform/umgebung.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -50,6 +52,18 @@ struct AnzeigeTest : ::testing::Test {
         EXPECT_THROW(Starten(argumente, frei), SkriptLeer);
     }
     std::string Text(int x, int y, int laenge) { return ZeileText(V(), y, x, laenge); }
+    // The temporary directory's name, in golden screens a text of its length.
+    test::Goldersatz Ersatz() const { return {{arbeit.pfad, "<" + std::string(arbeit.pfad.size() - 2, '.') + ">"}}; }
+    // The heading shows this path and mask, or, when they are too long for
+    // it, their end after "...".
+    ::testing::AssertionResult UeberschriftZeigt(const std::string& pfadMaske) {
+        const std::string vorn = "Inhaltsverzeichnis von ";
+        const std::string kopf = OhneEndLeerzeichen(Text(7, 2, 46));
+        const bool ganz = kopf == vorn + pfadMaske;
+        const bool gekuerzt = kopf.size() == 46 && kopf.starts_with(vorn + "...") && pfadMaske.ends_with(kopf.substr(vorn.size() + 3));
+        if (ganz || gekuerzt) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Überschrift \"" << kopf << "\" für " << pfadMaske;
+    }
     // The list row with this name at its start (0 when none).
     int ZeileMit(const std::string& name) {
         const auto spalten = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -66,37 +80,27 @@ struct AnzeigeTest : ::testing::Test {
 
 }  // namespace
 
+// Frame, heading with the count, the column titles and the key line
+// (inverse), one row per entry (a directory as <DIR>), the rest empty.
 TEST_F(AnzeigeTest, ListeZeigtRahmenUeberschriftAnzahlUndZeilen) {
     Datei("NET1.KNT", 1234);
     Datei("README", 10, Ortszeit(2024, 12, 31, 23, 59, 58));
     std::filesystem::create_directory("UNTER");
-    Tasten().Drueck(tasten::Esc);
+    const long long zeit = Ortszeit(1995, 3, 6, 10, 0, 0);
+    struct timespec t[2] = {{static_cast<time_t>(zeit), 0}, {static_cast<time_t>(zeit), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "UNTER", t, 0), 0);
+    // Sorted by name through the dialog (F2, S, N, J), so that the rows stand in one order.
+    Tasten().Drueck(tasten::F(2)).Tippen("s").Tippen("n").Tippen("j").Drueck(tasten::Esc);
     ASSERT_EQ(Starten(), 0);
-
-    EXPECT_EQ(Text(6, 1, 1), "╔");
-    EXPECT_EQ(Text(74, 25, 1), "╝");
-    EXPECT_EQ(Text(6, 12, 1), "║");
     const std::string kopf = "Inhaltsverzeichnis von " + arbeit.pfad + "/*.*";
     ASSERT_LE(kopf.size(), 46u) << "temporary directory name too long for this check";
-    EXPECT_EQ(Text(7, 2, 66), kopf + std::string(46 - kopf.size(), ' ') + "         3 Datei(en)");
-    EXPECT_EQ(Text(7, 3, 67), "Dateiname      Attribut       Datum             Zeit         Größe ");
-    EXPECT_EQ(V().Attribut(7, 3), 0x70);
-    EXPECT_EQ(V().Attribut(73, 3), 0x70);
-    EXPECT_EQ(Text(7, 24, 66), "Scrollen mit Cursortasten     -    F1 = Hilfe    -     ESC = Ende ");
-    EXPECT_EQ(V().Attribut(72, 24), 0x70);
-
-    const int net = ZeileMit("NET1.KNT");
-    ASSERT_NE(net, 0) << BildschirmText(V());
-    EXPECT_EQ(Text(7, net, 67), "NET1.KNT          A         05.03.1995        09:05:00        1234 ");
-    EXPECT_EQ(V().Attribut(7, net), 15);
-    const int readme = ZeileMit("README");
-    ASSERT_NE(readme, 0);
-    EXPECT_EQ(Text(7, readme, 66), "README            A         31.12.2024        23:59:58          10");
-    const int unter = ZeileMit("UNTER");
-    ASSERT_NE(unter, 0);
-    EXPECT_EQ(Text(19, unter, 12), "       <DIR>");
-    EXPECT_EQ(Text(7, 7, 67), std::string(67, ' '));  // rows beyond the count are empty
-
+    // A directory's size depends on the file system: its field is compared blank.
+    const std::string unter = ZeileText(V(), ZeileMit("UNTER"));
+    const std::size_t feld = unter.find("10:00:00") + 8;
+    const std::string groesse = unter.substr(feld, unter.find(" ║", feld) - feld);
+    test::Goldersatz ersatz = Ersatz();
+    ersatz.push_back({"10:00:00" + groesse, "10:00:00" + std::string(groesse.size(), ' ')});
+    EXPECT_TRUE(test::GoldbildGleich(V(), "verzeichnis/golden/verzeichnisliste.txt", ersatz));
     EXPECT_EQ(V().cursorform, Cursorform::Normal);  // the shape is given back at the end
 }
 
@@ -170,7 +174,7 @@ TEST_F(AnzeigeTest, MaskeOhnePunktBekommtSternUndLeereMaskeWirdAlles) {
     Neu().Drueck(tasten::F(2)).Tippen("d").Tippen("TEXT").Drueck(tasten::Enter).Tippen("j");
     BisZumWarten();
     // The heading keeps its 46 places before the count.
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/TEXT.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/TEXT.*"));
     EXPECT_EQ(Text(53, 2, 10), "         2");
     EXPECT_EQ(ZeileMit("ANDERS.TXT"), 0);
 
@@ -198,7 +202,7 @@ TEST_F(AnzeigeTest, PfadMitLaufwerkWirdOhneLaufwerkGenommen) {
     Datei("DRAUSSEN.TXT", 1);
     Tasten().Drueck(tasten::F(2)).Tippen("P").Tippen("D:" + arbeit.pfad + "\\sub").Drueck(tasten::Enter).Tippen("J");
     BisZumWarten();
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/sub/*.*"));
     EXPECT_NE(ZeileMit("DRIN.TXT"), 0);
     EXPECT_EQ(ZeileMit("DRAUSSEN.TXT"), 0);
 }
@@ -212,7 +216,7 @@ TEST_F(AnzeigeTest, PfadMitEndeUndEnterGanzBehalten) {
     Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Rechts, bisA).Tippen("u").Drueck(tasten::Ende).Drueck(tasten::Enter);
     Tasten().Tippen("j");
     BisZumWarten({arbeit.pfad + "/sab/*.*"});
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/sub/*.*"));
     EXPECT_NE(ZeileMit("DRIN.TXT"), 0) << BildschirmText(V());
 }
 
@@ -242,7 +246,7 @@ TEST_F(AnzeigeTest, VerzeichnisAlsParameter) {
     for (const std::string& parameter : {std::string("plaene"), std::string("plaene/"), arbeit.pfad + "/plaene"}) {
         Neu().Drueck(tasten::Esc);
         ASSERT_EQ(Starten({parameter}), 0);
-        EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/plaene/*.*", 46)) << parameter;
+        EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/plaene/*.*")) << parameter;
         EXPECT_EQ(Text(53, 2, 20), "         2 Datei(en)") << parameter;
         EXPECT_NE(ZeileMit("NETA1.KNT"), 0) << parameter;
         EXPECT_NE(ZeileMit("README"), 0) << parameter;
@@ -319,35 +323,61 @@ TEST_F(AnzeigeTest, AttributHilfeZeigtIhreZeilen) {
     EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
 }
 
+// The sizes of the disk usage box are grouped by thousands and end in one
+// column, followed by " Bytes".
 TEST_F(AnzeigeTest, PlattenBelegungZeigtSummeUndPlatte) {
-    Datei("A.TXT", 100);
-    Datei("B.TXT", 23);
+    Datei("A.TXT", 1000);
+    Datei("B.TXT", 234);
     Tasten().Drueck(tasten::F(3));
     BisZumWarten();
     std::uint64_t frei = 0, gesamt = 0;
     ASSERT_TRUE(PlattenPlatz(arbeit.pfad, frei, gesamt));
-    const int breite = gesamt >= 1'000'000'000 ? 15 : 9;  // wider fields for large sizes
     EXPECT_EQ(Text(1, 17, 1), "╔");
     EXPECT_EQ(Text(2, 18, 17), "Platten-Belegung:");
     EXPECT_EQ(Text(2, 19, 12 + static_cast<int>(arbeit.pfad.size()) + 1), "  Directory " + arbeit.pfad + "/");
-    EXPECT_EQ(Text(59, 19, breite + 6), RechtsBuendig("123", breite) + " Bytes");
     EXPECT_EQ(Text(2, 20, 17), "  gesamte Platte ");
     EXPECT_EQ(Text(2, 21, 15), "  davon belegt ");
     EXPECT_EQ(Text(2, 22, 12), "        frei");
     EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
-    auto zahl = [&](int y) { return std::stoull(Text(59, y, breite)); };
-    EXPECT_EQ(zahl(20), zahl(21) + zahl(22));  // total = used + free
-    EXPECT_GT(zahl(20), 0u);
-    EXPECT_EQ(Text(59 + breite, 22, 6), " Bytes");
+    // The number before " Bytes" in a row: digits in groups of three, split by full stops.
+    auto zahl = [&](int y) {
+        const std::string zeile = Text(2, y, 78);
+        const std::size_t ende = zeile.find(" Bytes");
+        EXPECT_NE(ende, std::string::npos) << y;
+        const std::size_t anfang = zeile.rfind(' ', ende - 1) + 1;
+        const std::string text = zeile.substr(anfang, ende - anfang);
+        EXPECT_TRUE(std::regex_match(text, std::regex("[0-9]{1,3}(\\.[0-9]{3})*"))) << text;
+        EXPECT_EQ(ende, 72u) << y << ": every number ends in column 72 of the box";
+        std::string ziffern = text;
+        ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), '.'), ziffern.end());
+        return std::stoull(ziffern);
+    };
+    EXPECT_EQ(Text(59, 19, 15), "          1.234");
+    EXPECT_EQ(zahl(19), 1234u);
+    EXPECT_EQ(zahl(20), gesamt);
+    EXPECT_EQ(zahl(20), zahl(21) + zahl(22));  // total = used + free (free changes as other programs write)
 }
 
 TEST_F(AnzeigeTest, PlattenBelegungOhneDateisystemZeigtUnbekannt) {
     Tasten().Drueck(tasten::F(2)).Tippen("p").Tippen("/gibt/es/nicht").Drueck(tasten::Enter).Tippen("j");
     Tasten().Drueck(tasten::F(3));
     BisZumWarten();
-    EXPECT_EQ(Text(59, 19, 15), "        0 Bytes");
-    EXPECT_EQ(Text(59, 20, 15), "unbekannt      ");
-    EXPECT_EQ(Text(59, 22, 15), "unbekannt      ");
+    EXPECT_EQ(Text(59, 19, 21), "              0 Bytes");
+    EXPECT_EQ(Text(59, 20, 21), "      unbekannt      ");
+    EXPECT_EQ(Text(59, 22, 21), "      unbekannt      ");
+}
+
+// A long path in the heading is cut in front; its end and the mask as typed stay.
+TEST_F(AnzeigeTest, UeberschriftMitLangemPfadZeigtDieMaske) {
+    const std::string tief = "projekte_der_baustelle/NETZ";
+    std::filesystem::create_directories(tief);
+    Datei(tief + "/NETA1.KNT", 26);
+    Tasten().Drueck(tasten::Esc);
+    ASSERT_EQ(Starten({tief + "\\*.KNT"}), 0);
+    const std::string kopf = OhneEndLeerzeichen(Text(7, 2, 46));
+    EXPECT_TRUE(kopf.starts_with("Inhaltsverzeichnis von ...")) << kopf;
+    EXPECT_TRUE(kopf.ends_with("/NETZ/*.KNT")) << kopf;
+    EXPECT_EQ(Text(53, 2, 20), "         1 Datei(en)");
 }
 
 TEST_F(AnzeigeTest, BoxenStellenDenBildschirmWiederHer) {
