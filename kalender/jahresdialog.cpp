@@ -96,6 +96,38 @@ bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jah
     return true;
 }
 
+namespace {
+
+std::string Sperrdatei(const std::string& kalenderdatei) {
+    const auto punkt = kalenderdatei.rfind('.');
+    return kalenderdatei.substr(0, punkt + 1) + "L" + kalenderdatei.substr(punkt + 1);
+}
+
+// True when the file is as it was loaded, built or saved, or the user
+// agrees to replace what someone else wrote there.
+bool UeberschreibenErlaubt(Kalenderprogramm& kp, const std::string& name) {
+    if (!kp.geladenerStand) return true;
+    const Dateistand jetzt = DateistandVon(name);
+    if (jetzt == *kp.geladenerStand || (jetzt.vorhanden && !jetzt.normal)) return true;
+    return KalenderMeldung(kp, 2, "Kalender " + kp.kal.JahrText + " (" + NativerPfad(name) +
+                                      Cp437Text(")\rwurde seit dem Laden von anderer Seite geändert.\rTrotzdem überschreiben?"_cp)) ==
+           'J';
+}
+
+}  // namespace
+
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText) {
+    const std::string name = KalenderdateiName(kp.verzeichnis, jahrText);
+    const Sperrfrage frage = [&kp](int art, std::string_view text) { return KalenderMeldung(kp, art, text); };
+    Sperre neu;
+    const Zugang zugang = SperreErwerben(neu, Sperrdatei(name), "Kalender " + jahrText, frage);
+    if (zugang == Zugang::Nicht) return false;
+    kp.sperre = std::move(neu);
+    kp.nurLesen = zugang == Zugang::NurAnsehen;
+    kp.geladenerStand = DateistandVon(name);
+    return true;
+}
+
 bool KalenderSichern(Kalenderprogramm& kp) {
     kp.bild.Kopfzeile = " Kalender-Datei sichern";
     ArbeitsflaecheLoeschen(kp.bild);
@@ -114,12 +146,20 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         k.Jahr = jahr;
     }
     const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    if (kp.nurLesen) {
+        KalenderMeldung(kp, 1, "Kalender " + k.JahrText +
+                                   Cp437Text(" ist nur zum Ansehen geladen:\res wird nichts gespeichert."_cp));
+        return false;
+    }
+    if (!kp.sperre.Gehalten() && !kp.geladenerStand && !JahrSperren(kp, k.JahrText)) return false;
     if (!KalenderordnerBereit(kp, name)) return false;
+    if (!UeberschreibenErlaubt(kp, name)) return false;
     int fehler = 0;
     if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehler)) {
         KalenderMeldung(kp, 1, NichtErzeugtText(name, fehler));
         return false;
     }
+    kp.geladenerStand = DateistandVon(name);
     k.Gesichert = true;
     return true;
 }
@@ -136,6 +176,7 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     std::string text = kp.kal.JahrText;
     std::int16_t jahr = 0;
     if (!JahrEingeben(kp, text, jahr)) return false;
+    if (!JahrSperren(kp, text)) return false;
     const std::string name = KalenderdateiName(kp.verzeichnis, text);
     std::string inhalt;
     int fehler = 0;

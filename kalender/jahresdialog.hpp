@@ -35,6 +35,12 @@ bool LandesordnerAnlegen(Kalenderprogramm& kp);
 // reason and not used. True when found.
 bool KalenderLesen(Kalenderprogramm& kp);
 
+// Takes the lock of the year's calendar file ("KALENDER.L" + two year
+// digits beside it) before it is loaded or built; another tool working on
+// the year is named and the year may be looked at only. False when the
+// user chose not to; the lock of the year held before stays then.
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText);
+
 // The message of a file that could not be written: its name, "konnte nicht
 // erzeugt werden.", the system's error code and the reason; for a fault
 // the system gives no code for (a device where the file belongs, a foreign

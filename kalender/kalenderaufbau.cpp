@@ -73,7 +73,7 @@ void KalenderAufbauen(Kalenderprogramm& kp) {
     ArbeitsflaecheLoeschen(kp.bild);
     std::string jahrText = kp.kal.JahrText;
     std::int16_t jahr = 0;
-    if (!JahrEingeben(kp, jahrText, jahr)) return;
+    if (!JahrEingeben(kp, jahrText, jahr) || !JahrSperren(kp, jahrText)) return;
     RahmenFenster(kp.bild, 1, 3, 80, 24);
     Fenster(kp.bild, 1, 1, 80, 25);
 

@@ -3,6 +3,7 @@
 // the program's course: start-up from the command line, the menu loop, end.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "oberflaeche/menue.hpp"
 #include "plattform/druckerport.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
 
@@ -37,6 +40,9 @@ struct Kalenderprogramm {
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
     bool hinweisSteht = false;      // the status line holds the notice of the last command
+    Sperre sperre;                  // the lock of the year in memory, while it is worked on
+    bool nurLesen = false;          // another works on the year: it is only looked at
+    std::optional<Dateistand> geladenerStand;  // the year's file as it was loaded, built or saved
 };
 
 // The command-line parameters, as far as given: country, calendar
