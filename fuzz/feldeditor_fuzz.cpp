@@ -42,11 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string text;
     try {
         for (int feld = 0; feld < 64 && !kp.kopflos.SkriptLeerGelaufen(); ++feld) {
-            std::int16_t status = 0;
             GeheZu(b, 81 - breite, 5);
             Schreibe(b, text);
             GeheZu(b, 81 - breite, 5);
-            Eingabefeld(b, text, breite, art, status);
+            Eingabefeld(b, text, breite, art);
             const std::size_t hoechstens = static_cast<std::size_t>(breite) + (art == 'R' ? 1 : 0);
             fuzz::Pruefen(text.size() <= hoechstens, "Text nicht laenger als das Feld");
         }

@@ -197,10 +197,9 @@ void RandListe(Bildschirm& b, Konfiguration& k) {
         std::string text = std::to_string(k.LINKRD);
         TextSchreiben(b, 49, 15, Text, LinksBuendig(text, 3));
         CursorAuf(b, 49, 15);
-        std::int16_t status = 0;
-        Eingabefeld(b, text, 2, 'I', status);
+        const Feldende status = Eingabefeld(b, text, 2, 'I');
         // Esc, or an empty field (a margin wider than the field shows empty), keeps the margin.
-        if (status == eingabecode::Abbruch || EndeAngefordert() || NurLeer(text)) break;
+        if (status == Feldende::Abbruch || EndeAngefordert() || NurLeer(text)) break;
         int wert = 0;
         if (RandLesen(text, wert) && wert >= 0 && wert <= 255) {
             k.LINKRD = static_cast<std::int16_t>(wert);

@@ -7,8 +7,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr std::uint8_t Strg(char buchstabe) { return static_cast<std::uint8_t>(buchstabe - 'A' + 1); }
 
 constexpr std::uint8_t ae = 132, oe = 148, ue = 129, AE = 142, OE = 153, UE = 154, sz = 225;
@@ -75,10 +73,10 @@ std::string Datumsfehler(const std::string& t) {
 // spalte is the cursor column (window) that the editor keeps.
 class Feldeditor {
 public:
-    Feldeditor(Bildschirm& b, std::string& text, int breite, char art, std::int16_t& status)
-        : b_(b), text_(text), breite_(std::clamp(breite, 1, 80)), art_(art), status_(status), start_(status) {}
+    Feldeditor(Bildschirm& b, std::string& text, int breite, char art, Feldstart start)
+        : b_(b), text_(text), breite_(std::clamp(breite, 1, 80)), art_(art), start_(start) {}
 
-    void Bearbeiten();
+    Feldende Bearbeiten();
 
 private:
     enum class Folge { Weiter, SofortZurueck };
@@ -106,8 +104,8 @@ private:
     void EchoZeichen(std::uint8_t z);
     void Neuzeichnen();
     void CursorSetzen() { GeheZu(b_, spalte_, zeile_); }
-    void CodeSetzen(std::int16_t c) { status_ = c; }
-    void Verlassen(std::int16_t c) {
+    void CodeSetzen(Feldende c) { status_ = c; }
+    void Verlassen(Feldende c) {
         status_ = c;
         pos_ = breite_ + 1;
     }
@@ -120,8 +118,8 @@ private:
     std::string& text_;
     int breite_;
     const char art_;
-    std::int16_t& status_;
-    const std::int16_t start_;
+    Feldende status_ = Feldende::Fertig;
+    const Feldstart start_;
     int eintrittsLaenge_ = 0;
     bool vollesDatum_ = false;
     int x0_ = 1, zeile_ = 1, spalte_ = 1;
@@ -179,18 +177,18 @@ void Feldeditor::Vorbereiten() {
 void Feldeditor::Beginnen() {
     pos_ = 1;
     getippt_ = 0;
-    if (start_ == code::StartAmEnde && eintrittsLaenge_ >= 1) {
+    if (start_ == Feldstart::AmEnde && eintrittsLaenge_ >= 1) {
         pos_ = eintrittsLaenge_;
         getippt_ = eintrittsLaenge_ - 1;
-    } else if (start_ == code::StartAllesGetippt) {
+    } else if (start_ == Feldstart::AllesGetippt) {
         getippt_ = eintrittsLaenge_;
     }
-    status_ = code::Fertig;
+    status_ = Feldende::Fertig;
     spalte_ = x0_ + pos_ - 1;
     CursorSetzen();
 }
 
-void Feldeditor::Bearbeiten() {
+Feldende Feldeditor::Bearbeiten() {
     Vorbereiten();
     for (;;) {
         Beginnen();
@@ -205,33 +203,33 @@ void Feldeditor::Bearbeiten() {
             }
             if (TasteVerarbeiten() == Folge::SofortZurueck) {
                 TextBegrenzen();
-                return;
+                return status_;
             }
             CursorSetzen();
         }
-        if (Abschliessen(enter)) return;
+        if (Abschliessen(enter)) return status_;
     }
 }
 
 Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
-    const auto sofort = [&](int c) {
-        CodeSetzen(static_cast<std::int16_t>(c));
+    const auto sofort = [&](Feldende c) {
+        CodeSetzen(c);
         return Folge::SofortZurueck;
     };
-    if (scan_ >= 59 && scan_ <= 68) return sofort(scan_ + 42);
-    if (scan_ >= 84 && scan_ <= 93) return sofort(scan_ + 1017);
-    if (scan_ >= 94 && scan_ <= 103) return sofort(scan_ + 2007);
-    if (scan_ >= 104 && scan_ <= 113) return sofort(scan_ + 2997);
-    if (z_ == Strg('W') || Cursortaste(72, '8')) return sofort(code::Hoch);
-    if (z_ == Strg('Y') || Cursortaste(80, '2')) return sofort(code::Runter);
-    if (z_ == Strg('R') || Cursortaste(73, '9')) return sofort(code::BildHoch);
-    if (z_ == Strg('C') || Cursortaste(81, '3')) return sofort(code::BildRunter);
-    if (scan_ == 56) return sofort(code::Scancode56);
+    if (scan_ >= 59 && scan_ <= 68) return sofort(FeldendeF(scan_ - 58));
+    if (scan_ >= 84 && scan_ <= 93) return sofort(FeldendeShiftF(scan_ - 83));
+    if (scan_ >= 94 && scan_ <= 103) return sofort(FeldendeStrgF(scan_ - 93));
+    if (scan_ >= 104 && scan_ <= 113) return sofort(FeldendeAltF(scan_ - 103));
+    if (z_ == Strg('W') || Cursortaste(72, '8')) return sofort(Feldende::Hoch);
+    if (z_ == Strg('Y') || Cursortaste(80, '2')) return sofort(Feldende::Runter);
+    if (z_ == Strg('R') || Cursortaste(73, '9')) return sofort(Feldende::BildHoch);
+    if (z_ == Strg('C') || Cursortaste(81, '3')) return sofort(Feldende::BildRunter);
+    if (scan_ == 56) return sofort(Feldende::Scancode56);
 
     if (z_ == Strg('A') || Cursortaste(71, '7')) {
         spalte_ = x0_;
         pos_ = 1;
-        if (art_ == 'F') CodeSetzen(code::Pos1);
+        if (art_ == 'F') CodeSetzen(Feldende::Pos1);
     } else if (Cursortaste(79, '1')) {
         if (art_ != 'F') ZumTextende();
     } else if (z_ == Strg('S') || z_ == 28 || Cursortaste(75, '4')) {
@@ -241,7 +239,7 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
     } else if (Cursortaste(82, '0')) {
         Einfuegen();
     } else if (z_ == 27) {
-        Verlassen(code::Abbruch);
+        Verlassen(Feldende::Abbruch);
     } else if (z_ == 8) {
         Rueckschritt();
     } else if (z_ == Strg('G') || z_ == 127 || Cursortaste(83, '.')) {
@@ -268,18 +266,18 @@ void Feldeditor::ZumTextende() {
 
 void Feldeditor::Links() {
     if (pos_ == 1) {
-        Verlassen(code::Links);
+        Verlassen(Feldende::Links);
     } else {
         --pos_;
         spalte_ = std::max(x0_, spalte_ - 1);
     }
-    if (art_ == 'F') CodeSetzen(code::Links);
+    if (art_ == 'F') CodeSetzen(Feldende::Links);
 }
 
 void Feldeditor::Rechts() {
     if (art_ == 'R' && An(pos_) == '.' && pos_ >= getippt_)
         An(pos_) = text_.find(',') == std::string::npos ? ',' : '.';
-    if (art_ == 'F') CodeSetzen(code::Rechts);
+    if (art_ == 'F') CodeSetzen(Feldende::Rechts);
     if (Echo()) EchoZeichen(static_cast<std::uint8_t>(An(pos_)));
     // Past the typed part the position counts as typed; what is appended
     // lies beyond the field and goes with the cut at the cursor.
@@ -295,12 +293,12 @@ void Feldeditor::Einfuegen() {
     text_.insert(static_cast<std::size_t>(pos_ - 1), 1, ' ');
     ++getippt_;
     Neuzeichnen();
-    if (art_ == 'F') CodeSetzen(code::Einfuegen);
+    if (art_ == 'F') CodeSetzen(Feldende::Einfuegen);
 }
 
 void Feldeditor::Rueckschritt() {
     if (pos_ == 1) {
-        Verlassen(code::ZurueckAmAnfang);
+        Verlassen(Feldende::ZurueckAmAnfang);
         return;
     }
     text_.erase(static_cast<std::size_t>(pos_ - 2), 1);
@@ -322,10 +320,10 @@ void Feldeditor::Tabulator() {
     if (art_ == 'R' && text_.find(',') == std::string::npos) {
         if (const auto punkt = text_.rfind('.'); punkt != std::string::npos) text_[punkt] = ',';
     }
-    if (art_ == 'F') CodeSetzen(code::Tabulator);
+    if (art_ == 'F') CodeSetzen(Feldende::Tabulator);
     pos_ = breite_ + 1;
     getippt_ = breite_;
-    if (z_ == 0) CodeSetzen(code::Abbruch);
+    if (z_ == 0) CodeSetzen(Feldende::Abbruch);
 }
 
 void Feldeditor::Zeichen() {
@@ -388,19 +386,19 @@ bool Feldeditor::Datumsregeln() {
 
 // The end of one pass. False when editing starts again after a date error.
 bool Feldeditor::Abschliessen(bool enter) {
-    if (enter && pos_ == 1 && start_ != code::StartLeerMoeglich) {
-        CodeSetzen(code::Fertig);
+    if (enter && pos_ == 1 && start_ != Feldstart::LeerMoeglich) {
+        CodeSetzen(Feldende::Fertig);
         TextBegrenzen();
         return true;
     }
     if (art_ == 'F' && enter) {
-        CodeSetzen(code::Eingabe);
+        CodeSetzen(Feldende::Eingabe);
         TextBegrenzen();
         return true;
     }
     const std::string kopie = text_;
     text_.erase(static_cast<std::size_t>(pos_ - 1));
-    if (art_ == 'D' && status_ == code::Fertig) return DatumAbschliessen(kopie);
+    if (art_ == 'D' && status_ == Feldende::Fertig) return DatumAbschliessen(kopie);
     if (Zahlfeld()) Zahlaufbereiten();
     spalte_ = x0_;
     CursorSetzen();
@@ -441,8 +439,8 @@ void Feldeditor::Zahlaufbereiten() {
 
 }  // namespace
 
-void Eingabefeld(Bildschirm& b, std::string& text, int breite, char art, std::int16_t& status) {
-    Feldeditor(b, text, breite, art, status).Bearbeiten();
+Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, char art, Feldstart start) {
+    return Feldeditor(b, text, breite, art, start).Bearbeiten();
 }
 
 }  // namespace vq

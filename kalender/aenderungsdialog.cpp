@@ -35,9 +35,8 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert) {
         std::string text;
         An(kp, spalte, "  ");
         GeheZu(kp.bild, spalte, Zeile(kp));
-        std::int16_t status = 0;
-        Eingabefeld(kp.bild, text, 2, 'I', status);
-        if (status != eingabecode::Fertig) return Feld::Verlassen;
+        const Feldende status = Eingabefeld(kp.bild, text, 2, 'I');
+        if (status != Feldende::Fertig) return Feld::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         if (text.size() <= 2 && NurZiffern(text)) {
             wert = std::stoi(text);
@@ -150,9 +149,8 @@ bool EineAenderung(Kalenderprogramm& kp) {
     std::string buchstabe;
     An(kp, 53, " ");
     GeheZu(kp.bild, 53, Zeile(kp));
-    std::int16_t status = 0;
-    Eingabefeld(kp.bild, buchstabe, 1, 'G', status);
-    if (status != eingabecode::Fertig) return false;
+    const Feldende status = Eingabefeld(kp.bild, buchstabe, 1, 'G');
+    if (status != Feldende::Fertig) return false;
     StatuszeileLoeschen(kp.bild);
     switch (AenderungsartVon(buchstabe.empty() ? ' ' : buchstabe[0])) {
         case Aenderungsart::Arbeitstag: Arbeitstag(kp, t); return true;

@@ -39,9 +39,8 @@ void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
         std::string text(1, a.schalter[f]);
         KalenderText(kp, x, p.zeile, text);
         GeheZu(kp.bild, x, p.zeile);
-        std::int16_t status = 0;
-        Eingabefeld(kp.bild, text, 1, 'G', status);
-        if (status != eingabecode::Fertig) break;
+        const Feldende status = Eingabefeld(kp.bild, text, 1, 'G');
+        if (status != Feldende::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];
             break;

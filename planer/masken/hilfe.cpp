@@ -222,18 +222,18 @@ void HilfefensterSchliessen(Planer& pl) {
     pl.hilfe.HilfefensterOffen = false;
 }
 
-void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::int16_t& status) {
+Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, Feldstart start) {
     Videospeicher& v = pl.bildschirm.p.video;
     const int cx = v.CursorX(), cy = v.CursorY();
     if (pl.hilfe.HilfefensterOffen) HilfefensterSchliessen(pl);
-    for (;;) {
+    for (;; start = Feldstart::Normal) {
         v.GeheZu(cx, cy);
-        Eingabefeld(pl.bildschirm, text, breite, art, status);
-        if (status == eingabecode::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
+        const Feldende ende = Eingabefeld(pl.bildschirm, text, breite, art, start);
+        if (ende == Feldende::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
             HilfefensterSchliessen(pl);  // this Esc was meant for the help window
             continue;
         }
-        if (status != eingabecode::F(1)) break;
+        if (ende != Feldende::F1) return ende;
         // The field's status line comes back for the typing that goes on.
         const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
         HilfeZeigen(pl);
@@ -241,9 +241,9 @@ void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::i
     }
 }
 
-void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status) {
+Feldende EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, Feldstart start) {
     HilfethemaSetzen(pl, thema);
-    EingabeMitHilfe(pl, text, breite, art, status);
+    return EingabeMitHilfe(pl, text, breite, art, start);
 }
 
 }  // namespace vq

@@ -41,11 +41,10 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
 
 // The year field at an absolute column of the year row, with help on F1;
 // gives the exit code.
-std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
+Feldende JahrFeld(Planer& pl, int spalte, std::string& jahr) {
     auto& v = pl.bildschirm.p.video;
     v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I', status);
+    const Feldende status = EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I');
     return status;
 }
 
@@ -76,7 +75,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
     for (;;) {
         switch (schritt) {
             case Schritt::VonJahr: {
-                if (JahrFeld(pl, VonSpalte, von) != eingabecode::Fertig) {
+                if (JahrFeld(pl, VonSpalte, von) != Feldende::Fertig) {
                     const std::uint8_t antwort = Meldung(
                         b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
                     TastaturLeeren(b);
@@ -97,7 +96,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
             }
             case Schritt::BisJahr: {
                 StatuszeileLoeschen(b);
-                if (JahrFeld(pl, BisSpalte, bis) != eingabecode::Fertig) {
+                if (JahrFeld(pl, BisSpalte, bis) != Feldende::Fertig) {
                     schritt = Schritt::VonJahr;
                     break;
                 }

@@ -21,23 +21,22 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
     TextSchreiben(pl.bildschirm, 1, 25, MaskeInvers, LinksBuendig(text, 80));
 }
 
-std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
-                          std::int16_t start) {
+Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+                      Feldstart start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
     TextSchreiben(b, x, y, MaskeInvers, LinksBuendig(text, breite));
     GeheZu(b, x - v.FensterX1() + 1, y - v.FensterY1() + 1);
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = MaskeInvers;
-    std::int16_t status = start;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    const Feldende ende = EingabeMitHilfe(pl, thema, text, breite, art, start);
     // The help window goes before the screen below it changes: closing it
     // puts back what it covered.
     HilfefensterSchliessen(pl);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
     TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));
-    return status;
+    return ende;
 }
 
 int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
@@ -45,9 +44,9 @@ int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
     std::string text;
     MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
     for (;;) {
-        const std::int16_t status = FeldEingeben(pl, thema, x, y, 4, 'I', text);
-        if (status == eingabecode::Abbruch) return KeineAktivitaet;
-        if (status != eingabecode::Fertig || text.empty()) continue;
+        const Feldende ende = FeldEingeben(pl, thema, x, y, 4, 'I', text);
+        if (ende == Feldende::Abbruch) return KeineAktivitaet;
+        if (ende != Feldende::Fertig || text.empty()) continue;
         int nr = 0;
         if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
             Fehler(b, "Falsche Eingabe: " + text);

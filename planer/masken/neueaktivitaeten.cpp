@@ -15,8 +15,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr std::uint32_t SpeicherFuerAktivitaeten = 200;
 constexpr int NummerSpalte = 1, NameSpalte = 6, DauerSpalte = 28;
 
@@ -51,11 +49,10 @@ bool NummerFrei(Planer& pl) {
 }
 
 // An entry field of the row at the cursor's line, its text shown first.
-std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::string& text) {
+Feldende Feld(Planer& pl, int thema, int spalte, int breite, char art, std::string& text) {
     Schreiben(pl, spalte, LinksBuendig(text, breite));
     GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    const Feldende status = EingabeMitHilfe(pl, thema, text, breite, art);
     return status;
 }
 
@@ -66,11 +63,11 @@ void NummerAendern(Neueingabe& s, Zeile& z) {
     Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
     for (;;) {
         std::string text = std::to_string(z.nummer);
-        const std::int16_t status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
+        const Feldende status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
         int wert = 0;
-        if (status == code::Abbruch ||
+        if (status == Feldende::Abbruch ||
             (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
-            if (status != code::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
+            if (status != Feldende::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
             break;
         }
         Fehler(pl.bildschirm, "Aktivitäten-Nr. nur von 1 bis 9999"_cp);
@@ -85,15 +82,15 @@ enum class Feldfolge { Weiter, Zurueck, Abbruch };
 Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', s.dauer);
-        if (status == code::Abbruch) return Feldfolge::Abbruch;
+        const Feldende status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', s.dauer);
+        if (status == Feldende::Abbruch) return Feldfolge::Abbruch;
         int wert = 0;
         if (!GanzzahlLesen(s.dauer, wert) || wert < 0 || wert > GroessteNummer) {
             Fehler(pl.bildschirm, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen");
             continue;
         }
         StatuszeileSchreiben(pl, KorrekturStatus());
-        if (status != code::Fertig) return Feldfolge::Zurueck;
+        if (status != Feldende::Fertig) return Feldfolge::Zurueck;
         z.dauer = static_cast<std::int16_t>(wert);
         Schreiben(pl, DauerSpalte, RechtsBuendig(std::to_string(z.dauer), 4));
         Listenvorschub(pl, s.nummern);
@@ -106,26 +103,26 @@ Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
 bool ZeileErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', s.name);
+        const Feldende status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', s.name);
         // What follows redraws the list: a help window over it goes first.
-        if (status != code::Fertig) HilfefensterSchliessen(pl);
+        if (status != Feldende::Fertig) HilfefensterSchliessen(pl);
         switch (status) {
-            case code::Runter:
-            case code::Hoch:
+            case Feldende::Runter:
+            case Feldende::Hoch:
                 ZeileBearbeiten(pl, s.nummern, status);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::BildHoch:
+            case Feldende::BildHoch:
                 AktivitaetenZeigen(pl, s.nummern, listenmodus::Zurueck);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::BildRunter:
+            case Feldende::BildRunter:
                 AktivitaetenZeigen(pl, s.nummern, listenmodus::Weiter);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::Links: NummerAendern(s, z); break;
-            case code::Abbruch: return false;
-            case code::Fertig:
+            case Feldende::Links: NummerAendern(s, z); break;
+            case Feldende::Abbruch: return false;
+            case Feldende::Fertig:
                 if (!NummerFrei(pl)) break;  // the plan is full: the list can still be corrected
                 if (z.nummer == 0) {         // a number became free in the row editing
                     z.nummer = NummerVorschlagen(pl.netz);

@@ -79,7 +79,7 @@ void Bewegen(Planer& pl, Listennummern& nummern, Schritt s, int& zeile, int eing
 
 }  // namespace
 
-void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangscode) {
+void ZeileBearbeiten(Planer& pl, Listennummern& nummern, Feldende eingangscode) {
     Bildschirm& b = pl.bildschirm;
     Videospeicher& v = b.p.video;
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
@@ -88,7 +88,7 @@ void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangsco
     StatuszeileSchreiben(pl, Statustext("\x1b\xd9 Zeile bearbeiten", {21, 34, 50, 68}, "Esc Abbruch"));
 
     int zeile = cy;
-    Schritt s = eingangscode == eingabecode::Hoch ? Schritt::Hoch : Schritt::Runter;
+    Schritt s = eingangscode == Feldende::Hoch ? Schritt::Hoch : Schritt::Runter;
     for (;;) {
         BalkenSetzen(pl, zeile, Normal);
         Bewegen(pl, nummern, s, zeile, cx, cy);

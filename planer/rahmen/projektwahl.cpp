@@ -30,15 +30,14 @@ void FeldZeigen(Bildschirm& b, int x, int y, int breite, std::string_view text) 
 
 // Edits one field at (x, y) of the full screen, with help on F1; gives the
 // exit code. The text comes back without trailing blanks.
-std::int16_t FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text) {
+Feldende FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text) {
     Bildschirm& b = pl.bildschirm;
     FeldZeigen(b, x, y, breite, text);
     Fenster(b, 1, 1, 80, 25);
     GeheZu(b, x, y);
     b.p.video.HardwareCursor(x, y);
     b.p.video.textAttribut = Feldfarbe;
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    const Feldende status = EingabeMitHilfe(pl, thema, text, breite, art);
     b.p.video.textAttribut = Normal;
     text = OhneEndLeerzeichen(text);
     FeldZeigen(b, x, y, breite, text);
@@ -68,10 +67,10 @@ bool NummerErfragen(Planer& pl, std::string& nummer) {
     Bildschirm& b = pl.bildschirm;
     NummerMaskeZeigen(pl);
     for (;;) {
-        const std::int16_t status =
+        const Feldende status =
             FeldBearbeiten(pl, hilfethema::Projektnummer, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
-        if (status == eingabecode::Abbruch) return false;
-        if (status != eingabecode::Fertig) continue;
+        if (status == Feldende::Abbruch) return false;
+        if (status != Feldende::Fertig) continue;
         if (ProjektnummerGueltig(nummer)) {
             StatuszeileLoeschen(b);
             return true;
@@ -173,12 +172,12 @@ bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
 }
 
 // The next field after an exit code, FeldAnzahl when the dialog is done.
-int NaechstesFeld(int feld, std::int16_t status) {
+int NaechstesFeld(int feld, Feldende status) {
     switch (status) {
-        case eingabecode::Fertig:
-        case eingabecode::Runter: return feld + 1;
-        case eingabecode::Hoch: return feld > 0 ? feld - 1 : 0;
-        case eingabecode::BildRunter: return FeldAnzahl;
+        case Feldende::Fertig:
+        case Feldende::Runter: return feld + 1;
+        case Feldende::Hoch: return feld > 0 ? feld - 1 : 0;
+        case Feldende::BildRunter: return FeldAnzahl;
         default: return feld;
     }
 }
@@ -190,8 +189,8 @@ bool StammfelderBearbeiten(Planer& pl, Projektstamm& s) {
     for (;;) {
         const Stammfeld& f = Stammfelder[feld];
         std::string& wert = s.*f.wert;
-        const std::int16_t status = FeldBearbeiten(pl, f.thema, f.x, f.y, f.breite, f.art, wert);
-        if (status == eingabecode::Abbruch) return false;
+        const Feldende status = FeldBearbeiten(pl, f.thema, f.x, f.y, f.breite, f.art, wert);
+        if (status == Feldende::Abbruch) return false;
         if ((feld == VonFeld || feld == BisFeld) && !JahrfeldPruefen(b, f, wert)) continue;
         StatuszeileLoeschen(b);
         const int naechstes = NaechstesFeld(feld, status);

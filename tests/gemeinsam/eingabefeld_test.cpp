@@ -12,27 +12,36 @@ using namespace vq;
 
 namespace {
 
-namespace code = eingabecode;
-
 // The field of every case: window column 10, row 5.
 constexpr int FeldX = 10, FeldY = 5;
 
 // One headless program with a field written at (FeldX, FeldY) as a caller
 // would write it before the call.
+// The start codes by their numbers (10, 11, 19; any other a normal start).
+Feldstart StartAusCode(std::int16_t code) {
+    switch (code) {
+        case 10: return Feldstart::AmEnde;
+        case 11: return Feldstart::AllesGetippt;
+        case 19: return Feldstart::LeerMoeglich;
+        default: return Feldstart::Normal;
+    }
+}
+
 struct Feldlauf {
     KopflosePlattform k;
     Bildschirm b{k.p};
     std::string text;
-    std::int16_t status = 0;
+    Feldstart start = Feldstart::Normal;
+    std::int16_t status = 0;  // the exit code's number
 
-    void Vorbereiten(std::string_view utf8, std::int16_t start) {
+    void Vorbereiten(std::string_view utf8, std::int16_t startcode) {
         text = Utf8ZuCp437(utf8);
-        status = start;
+        start = StartAusCode(startcode);
         GeheZu(b, FeldX, FeldY);
         Schreibe(b, text);
         GeheZu(b, FeldX, FeldY);
     }
-    void Laufen(int breite, char art) { Eingabefeld(b, text, breite, art, status); }
+    void Laufen(int breite, char art) { status = Feldcode(Eingabefeld(b, text, breite, art, start)); }
     std::string Text() const { return Cp437ZuUtf8(text); }
     std::string Feld(int breite) const { return ZeileText(k.p.video, FeldY, FeldX, breite); }
     std::string Statuszeile() const { return OhneEndLeerzeichen(ZeileText(k.p.video, 25)); }
@@ -328,7 +337,7 @@ TEST_F(EingabefeldTest, FensterkoordinatenDerTextausgabe) {
     k.Tippen("xy\r");
     l.text = "ab";
     GeheZu(l.b, 3, 2);
-    Eingabefeld(l.b, l.text, 4, 'S', l.status);
+    Eingabefeld(l.b, l.text, 4, 'S');
     EXPECT_EQ(l.Text(), "xy");
     EXPECT_EQ(ZeileText(v, 12, 23, 4), "xy  ");
 }
@@ -337,7 +346,7 @@ TEST_F(EingabefeldTest, FeldInDerLetztenEckeRolltNicht) {
     TextSchreiben(l.b, 1, 24, 7, "Zeile 24");
     k.Tippen("abc");
     GeheZu(l.b, 78, 25);
-    Eingabefeld(l.b, l.text, 3, 'S', l.status);
+    Eingabefeld(l.b, l.text, 3, 'S');
     EXPECT_EQ(l.Text(), "abc");
     EXPECT_EQ(ZeileText(v, 25, 78, 3), "abc");
     EXPECT_EQ(ZeileText(v, 24, 1, 8), "Zeile 24");
@@ -360,13 +369,12 @@ TEST_F(EingabefeldTest, BildschirmstatusUnterdruecktSchlussanzeige) {
     }
 }
 
-TEST_F(EingabefeldTest, BildschirmstatusAlsStatusvariable) {
-    // Ended with Esc (code 9 in Bildschirmstatus itself): no redisplay.
+// A caller that sets Bildschirmstatus after an Esc (code 9) gets no redisplay.
+TEST_F(EingabefeldTest, BildschirmstatusNachEscOhneSchlussanzeige) {
     k.Tippen("1.5").Drueck(tasten::Esc);
     l.Vorbereiten("", 0);
-    l.b.Bildschirmstatus = 0;
-    Eingabefeld(l.b, l.text, 4, 'I', l.b.Bildschirmstatus);
-    EXPECT_EQ(l.b.Bildschirmstatus, 9);
+    l.b.Bildschirmstatus = 9;
+    EXPECT_EQ(Eingabefeld(l.b, l.text, 4, 'I'), Feldende::Abbruch);
     EXPECT_EQ(l.Text(), "15");
     EXPECT_EQ(l.Feld(4), "1.5 ");
 
@@ -375,8 +383,7 @@ TEST_F(EingabefeldTest, BildschirmstatusAlsStatusvariable) {
     normal.k.kopflos.Tippen("1.5\r");
     normal.Vorbereiten("", 0);
     normal.b.Bildschirmstatus = 0;
-    Eingabefeld(normal.b, normal.text, 4, 'I', normal.b.Bildschirmstatus);
-    EXPECT_EQ(normal.b.Bildschirmstatus, 0);
+    EXPECT_EQ(Eingabefeld(normal.b, normal.text, 4, 'I'), Feldende::Fertig);
     EXPECT_EQ(normal.Feld(4), "15  ");
 }
 
@@ -426,11 +433,9 @@ TEST_F(EingabefeldTest, SchnellGetipptesBleibtFuersNaechsteFeld) {
     EXPECT_EQ(l.Text(), "01.02.1995");
     EXPECT_EQ(l.status, 0);
     std::string zweites;
-    std::int16_t status = 0;
     GeheZu(l.b, 30, FeldY);
-    Eingabefeld(l.b, zweites, 5, 'S', status);
+    EXPECT_EQ(Eingabefeld(l.b, zweites, 5, 'S'), Feldende::Fertig);
     EXPECT_EQ(zweites, "abc");
-    EXPECT_EQ(status, 0);
     EXPECT_EQ(k.Uebrig(), 0u);
 }
 
