@@ -79,5 +79,19 @@ abdeckung:
 	  --exclude-throw-branches --html-details build-abdeckung/abdeckung/index.html --print-summary
 	@echo "Bericht: build-abdeckung/abdeckung/index.html"
 
+# Das Debian-Paket vq in build-deb/paket/ (Debian: dpkg-dev, fakeroot für
+# den Besitzer root, lintian zum Prüfen); gebaut mit den Schaltern von
+# dpkg-buildflags (Härtung) und für /usr.
+deb:
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B build-deb $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVQ_PAKET=ON -DVQ_TESTS=OFF $(CMAKE_OPTIONEN)
+	cmake --build build-deb -j $(JOBS)
+	rm -f build-deb/paket/*.deb
+	cd build-deb && fakeroot cpack -G DEB
+	@ls build-deb/paket/*.deb
+
 clean:
 	rm -rf $(BUILD) build-bench build-san build-fuzz build-ohne-tests build-clang build-abdeckung build-deb

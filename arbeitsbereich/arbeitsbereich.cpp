@@ -16,6 +16,9 @@
 #include "planer/kern/demoprojekt.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -6,7 +6,10 @@
 
 #include "basis/texte.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "plattform/textdatei.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

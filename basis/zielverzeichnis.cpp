@@ -1,6 +1,8 @@
 #include "basis/zielverzeichnis.hpp"
 
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -5,6 +5,9 @@
 
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq::bench {

@@ -8,6 +8,7 @@
 #include "druckbild/textbild.hpp"
 #include "druckbild/zeichnen.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

@@ -14,7 +14,8 @@
 
 namespace vq {
 
-inline constexpr std::string_view DruckbildVersion = "1.0";
+// The suite's version, set by the build (VQ_VERSION).
+inline constexpr std::string_view DruckbildVersion = VQ_VERSION;
 
 struct Druckbildauftrag {
     std::optional<Druckerart> art;  // nothing: the presets' kind

@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/satzdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

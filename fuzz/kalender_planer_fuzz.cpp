@@ -10,7 +10,7 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/termine.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

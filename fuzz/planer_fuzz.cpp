@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "fuzz/fuzzhilfe.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/planerstart.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

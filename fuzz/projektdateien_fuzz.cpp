@@ -9,8 +9,9 @@
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/termine.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "planer/masken/sicherungsmasken.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

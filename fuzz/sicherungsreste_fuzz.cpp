@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fuzz/fuzzhilfe.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

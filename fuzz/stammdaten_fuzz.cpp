@@ -5,7 +5,7 @@
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace vq;

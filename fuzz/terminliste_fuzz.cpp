@@ -9,10 +9,13 @@
 
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/terminliste.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace {

@@ -15,8 +15,11 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzzhilfe.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace vq;

@@ -7,7 +7,8 @@
 #include "oberflaeche/kit.hpp"
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

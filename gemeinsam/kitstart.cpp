@@ -2,6 +2,7 @@
 
 #include "oberflaeche/einstellungen.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

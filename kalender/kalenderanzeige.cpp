@@ -9,7 +9,8 @@
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

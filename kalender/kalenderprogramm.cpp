@@ -11,6 +11,9 @@
 #include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

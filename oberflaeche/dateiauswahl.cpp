@@ -5,7 +5,7 @@
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
 
 namespace vq {
 

@@ -9,6 +9,7 @@
 #include "oberflaeche/bereich.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "plattform/textdatei.hpp"
 
 namespace vq {

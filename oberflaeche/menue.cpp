@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "oberflaeche/kit.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <vector>
 
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/programmstart.hpp"
 
 namespace vq {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -5,6 +5,7 @@
 #include "basis/konfiguration.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "querdruck/streifen.hpp"
 
 namespace vq {

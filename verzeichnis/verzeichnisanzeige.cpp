@@ -6,6 +6,8 @@
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -7,7 +7,10 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/textdatei.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gemeinsam/eingabefeld.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
 
 namespace vq {
 

@@ -7,7 +7,10 @@
 #include "kalender/kern/jahrtext.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

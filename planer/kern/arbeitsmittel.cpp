@@ -7,6 +7,8 @@
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 
 namespace vq {
 

@@ -7,9 +7,12 @@
 
 #include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -11,6 +11,8 @@
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/sicherungen.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "basis/konfiguration.hpp"
 #include "planer/kern/datum.hpp"
@@ -14,6 +15,7 @@
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
 #include "planer/kern/termine.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -47,6 +49,9 @@ struct Plandaten {
     // Comparison backups renumbered along with the plan (file name -> new
     // bytes); written in the plan's next save set, dropped with the plan.
     std::map<std::string, std::string> umnumerierteSicherungen;
+    // The plan files as the last load or save left them: a save finds
+    // out whether someone else replaced them since.
+    std::vector<Dateistand> geladeneStaende;
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it

@@ -1,16 +1,22 @@
 #include "planer/kern/projektdateien.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "basis/binaerfelder.hpp"
 #include "basis/kalenderdatei.hpp"
 #include "basis/texte.hpp"
 #include "basis/zielverzeichnis.hpp"
 #include "planer/kern/plandaten.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -162,172 +168,48 @@ void JahrEinschliessen(std::string& von, std::string& bis, const std::string& ja
 
 }  // namespace
 
-bool ProjektnummerGueltig(std::string_view nummer) {
-    if (nummer.empty() || nummer.size() > ProjektnummerLaenge) return false;
-    return std::all_of(nummer.begin(), nummer.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+namespace {
+
+std::vector<std::string> Plandateien(const Plandaten& pl) {
+    return {pl.Aktivitaetendatei, pl.Vorgaengerdatei, pl.Vorgabendatei, pl.Zusatztextdatei};
 }
 
-void ProjektdateinamenSetzen(Plandaten& pl) {
-    const std::string basis = pl.konfiguration.NETDIR + "NET" + pl.Projektnummer;
-    auto name = [&](const char* ext) { return (basis + ext).substr(0, ProjektdateinameLaenge); };
-    pl.Aktivitaetendatei = name(".KNT");
-    pl.Vorgaengerdatei = name(".ZGR");
-    pl.Vorgabendatei = name(".FIX");
-    pl.Zusatztextdatei = name(".ZUS");
+std::vector<Dateistand> Dateistaende(const std::vector<std::string>& namen) {
+    std::vector<Dateistand> v;
+    for (const std::string& n : namen) v.push_back(DateistandVon(n));
+    return v;
 }
 
-std::string Projektdateiname(const Plandaten& pl, std::string_view projektnummer, std::string_view ext) {
-    return pl.konfiguration.NETDIR + "NET" + std::string(projektnummer) + "." + std::string(ext);
-}
+bool PlandateienEinmalLesen(Plandaten& pl);
 
-std::string Sicherungsdateiname(const Plandaten& pl, int nummer) {
-    std::string ziffern = std::to_string(nummer % 1000);
-    ziffern.insert(ziffern.begin(), 3 - ziffern.size(), '0');
-    return (pl.konfiguration.NETDIR + "NET" + pl.Projektnummer + ".").substr(0, 80) + ziffern;
-}
-
-std::string Projektstammdateiname(const Plandaten& pl) { return Projektstammdateiname(pl, pl.Projektnummer); }
-
-std::string Projektstammdateiname(const Plandaten& pl, std::string_view projektnummer) {
-    return pl.konfiguration.ASTDIR + "AST" + std::string(projektnummer) + ".DAT";
-}
-
-bool ProjektVorhanden(const Plandaten& pl) { return DateiExistiert(Projektstammdateiname(pl)); }
-
-// --- records ----------------------------------------------------------------------
-
-std::string AktivitaetenBytes(const std::vector<Aktivitaet>& akt) {
-    std::string out;
-    out.reserve(akt.size() * AktivitaetSatzlaenge);
-    for (const auto& a : akt) {
-        Wort16Schreiben(out, out.size(), a.Nr);
-        TextfeldAnhaengen(out, a.Bezeichnung, BezeichnungLaenge);
-        Wort16Schreiben(out, out.size(), a.Dauer);
-        out.push_back(static_cast<char>(a.VorgabeArt));
-    }
-    return out;
-}
-
-std::string VorgaengerBytes(const std::vector<Vorgaenger>& links) {
-    std::string out;
-    out.reserve(links.size() * VorgaengerSatzlaenge);
-    for (const auto& v : links) {
-        Wort16Schreiben(out, out.size(), v.VorgaengerNr);
-        Wort16Schreiben(out, out.size(), v.AktivitaetNr);
-    }
-    return out;
-}
-
-std::string VorgabenBytes(const std::vector<DatumVorgabe>& vorgaben) {
-    std::string out;
-    out.reserve(vorgaben.size() * VorgabeSatzlaenge);
-    for (const auto& v : vorgaben) {
-        Wort16Schreiben(out, out.size(), v.AktivitaetNr);
-        TextfeldAnhaengen(out, v.FruehAnfang, VorgabedatumLaenge);
-        TextfeldAnhaengen(out, v.SpaetEnde, VorgabedatumLaenge);
-    }
-    return out;
-}
-
-std::string ZusatztexteBytes(const std::vector<Zusatztext>& texte) {
-    std::string out;
-    out.reserve(texte.size() * ZusatztextSatzlaenge);
-    for (const auto& t : texte) {
-        if (!HatText(t.Zeilen)) continue;
-        Wort16Schreiben(out, out.size(), t.AktivitaetNr);
-        for (const auto& zeile : t.Zeilen) TextfeldAnhaengen(out, zeile, ZusatztextLaenge);
-    }
-    return out;
-}
-
-std::string StammBytes(const Projektstamm& s) {
-    std::string out;
-    TextfeldAnhaengen(out, s.Projektbezeichnung, 30);
-    TextfeldAnhaengen(out, s.Land, 3);
-    TextfeldAnhaengen(out, s.VonJahr, 4);
-    TextfeldAnhaengen(out, s.BisJahr, 4);
-    TextfeldAnhaengen(out, s.Projektleiter, 20);
-    TextfeldAnhaengen(out, s.Erstellungsdatum, 8);
-    return out;
-}
-
-Aktivitaet AktivitaetAusSatz(std::string_view satz) {
-    Aktivitaet a;
-    a.Nr = Wort16Lesen(satz, 0);
-    a.Bezeichnung = TextfeldLesen(satz, 2, BezeichnungLaenge);
-    a.Dauer = Wort16Lesen(satz, 23);
-    a.VorgabeArt = static_cast<std::uint8_t>(satz[25]);
-    if (a.VorgabeArt > 3) a.VorgabeArt = 0;
-    return a;
-}
-
-Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {Wort16Lesen(satz, 0), Wort16Lesen(satz, 2)}; }
-
-DatumVorgabe VorgabeAusSatz(std::string_view satz) {
-    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, VorgabedatumLaenge), TextfeldLesen(satz, 11, VorgabedatumLaenge)};
-}
-
-Zusatztext ZusatztextAusSatz(std::string_view satz) {
-    Zusatztext t{Wort16Lesen(satz, 0), {}};
-    for (std::size_t i = 0; i < t.Zeilen.size(); ++i)
-        t.Zeilen[i] = TextfeldLesen(satz, 2 + i * (ZusatztextLaenge + 1), ZusatztextLaenge);
-    return t;
-}
-
-std::vector<Zusatztext> ZusatztexteAusBytes(std::string_view inhalt) {
-    std::vector<Zusatztext> texte;
-    for (std::size_t pos = 0; pos + ZusatztextSatzlaenge <= inhalt.size(); pos += ZusatztextSatzlaenge) {
-        Zusatztext t = ZusatztextAusSatz(inhalt.substr(pos, ZusatztextSatzlaenge));
-        if (HatText(t.Zeilen)) texte.push_back(std::move(t));
-    }
-    const auto kleiner = [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; };
-    std::stable_sort(texte.begin(), texte.end(), kleiner);
-    texte.erase(std::unique(texte.begin(), texte.end(),
-                            [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr == b.AktivitaetNr; }),
-                texte.end());
-    return texte;
-}
-
-Projektstamm StammAusSatz(std::string_view satz) {
-    Projektstamm s;
-    s.Projektbezeichnung = TextfeldLesen(satz, 0, 30);
-    s.Land = TextfeldLesen(satz, 31, 3);
-    s.VonJahr = TextfeldLesen(satz, 35, 4);
-    s.BisJahr = TextfeldLesen(satz, 40, 4);
-    s.Projektleiter = TextfeldLesen(satz, 45, 20);
-    s.Erstellungsdatum = TextfeldLesen(satz, 66, 8);
-    return s;
-}
-
-std::string SicherungBytes(const Netzplan& n) {
-    auto schmal = [](std::int32_t w) {
-        return static_cast<std::int16_t>(std::clamp<std::int32_t>(w, std::numeric_limits<std::int16_t>::min(),
-                                                                 std::numeric_limits<std::int16_t>::max()));
-    };
-    std::vector<const Aktivitaet*> folge;
-    for (const auto& a : n.Aktivitaeten) folge.push_back(&a);
-    std::stable_sort(folge.begin(), folge.end(), [](const Aktivitaet* a, const Aktivitaet* b) { return a->Nr < b->Nr; });
-    std::string out;
-    out.reserve(folge.size() * SicherungSatzlaenge);
-    for (const Aktivitaet* a : folge) {
-        Wort16Schreiben(out, out.size(), a->Nr);
-        TextfeldAnhaengen(out, a->Bezeichnung, BezeichnungLaenge);
-        for (std::int32_t w : {a->FAZTag, a->FEZTag, a->SAZTag, a->SEZTag, a->Puffer}) Wort16Schreiben(out, out.size(), schmal(w));
-    }
-    return out;
-}
-
-Sicherungssatz SicherungssatzAusSatz(std::string_view satz) {
-    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, BezeichnungLaenge), Wort16Lesen(satz, 23), Wort16Lesen(satz, 25),
-            Wort16Lesen(satz, 27),  Wort16Lesen(satz, 29), Wort16Lesen(satz, 31)};
-}
-
-std::string ArbeitsmittelNummer(std::string_view satz) { return TextfeldLesen(satz, 2, ArbeitsmittelNummerLaenge); }
-std::string ArbeitsmittelText(std::string_view satz) { return TextfeldLesen(satz, 7, ArbeitsmittelTextLaenge); }
-
-// --- loading and saving -------------------------------------------------------------
+}  // namespace
 
 bool ProjektdateienLesen(Plandaten& pl) {
+    // The four files are one save's set: read again when a save (of this or
+    // another planner) replaced one of them while they were read.
+    constexpr int Versuche = 200;
+    constexpr auto Pause = std::chrono::milliseconds(5);
+    const std::vector<std::string> namen = Plandateien(pl);
+    for (int versuch = 0; versuch < Versuche; ++versuch) {
+        if (versuch > 0) std::this_thread::sleep_for(Pause);
+        if (SicherungImGange(namen)) continue;
+        const std::vector<Dateistand> vorher = Dateistaende(namen);
+        if (!PlandateienEinmalLesen(pl)) return false;
+        if (!SicherungImGange(namen) && Dateistaende(namen) == vorher) {
+            pl.geladeneStaende = vorher;
+            return true;
+        }
+    }
+    NetzplanLoeschen(pl.netz);
+    pl.netz.DatenGeaendert = false;
+    pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer +
+                                 " wird gerade gespeichert.\rBitte gleich noch einmal versuchen.");
+    return false;
+}
+
+namespace {
+
+bool PlandateienEinmalLesen(Plandaten& pl) {
     Netzplan& n = pl.netz;
     auto leeren = [&n] {
         NetzplanLoeschen(n);
@@ -361,6 +243,8 @@ bool ProjektdateienLesen(Plandaten& pl) {
     n.BerechnungMoeglich = false;
     return true;
 }
+
+}  // namespace
 
 bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;

@@ -5,6 +5,7 @@
 
 #include "basis/binaerfelder.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

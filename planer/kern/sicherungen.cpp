@@ -4,6 +4,10 @@
 
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
+#include "plattform/dateisuche.hpp"
 
 namespace vq {
 

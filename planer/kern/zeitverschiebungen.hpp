@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 
 namespace vq {
 

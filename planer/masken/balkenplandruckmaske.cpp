@@ -12,6 +12,8 @@
 #include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

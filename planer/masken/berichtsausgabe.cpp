@@ -5,6 +5,8 @@
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 

@@ -11,7 +11,7 @@
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -9,7 +9,7 @@
 #include "planer/masken/planer.hpp"
 #include "planer/masken/zeilenbearbeitung.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -4,11 +4,12 @@
 
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/protokolle.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -6,12 +6,15 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/sicherungen.hpp"
 #include "planer/kern/zeitverschiebungen.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -4,13 +4,13 @@
 
 #include "basis/texte.hpp"
 #include "gemeinsam/eingabefeld.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -23,6 +23,7 @@
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

@@ -6,7 +6,7 @@
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -2,7 +2,8 @@
 
 #include "oberflaeche/laufzeitfehler.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 

@@ -10,6 +10,7 @@
 #include "planer/kern/datum.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"

@@ -8,10 +8,12 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

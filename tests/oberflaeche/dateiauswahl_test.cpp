@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "oberflaeche/kit.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;

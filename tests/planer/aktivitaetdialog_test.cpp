@@ -6,7 +6,7 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 

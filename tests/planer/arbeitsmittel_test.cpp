@@ -9,7 +9,8 @@
 
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

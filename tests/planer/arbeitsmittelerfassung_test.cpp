@@ -1,5 +1,6 @@
 // The resource entry screen (401) on the scripted keyboard: entering,
 // changing and deleting names, the pages of twelve lines, the F2 list.
+#include "planer/kern/projektdateien.hpp"
 #include "planer/masken/arbeitsmittelerfassung.hpp"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/masken/planer.hpp"
+#include "plattform/pfade.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

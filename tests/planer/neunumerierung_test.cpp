@@ -4,9 +4,14 @@
 
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/sicherungen.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 #include "planer/masken/neunumerierung.hpp"
 #include "planer/masken/planer.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/planerprogramm.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

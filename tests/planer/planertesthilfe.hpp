@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "planer/masken/planer.hpp"
-#include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq::test {
 

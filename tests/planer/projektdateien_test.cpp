@@ -1,14 +1,24 @@
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "planer/kern/termine.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
@@ -352,6 +362,54 @@ TEST_F(ProjektdateienTest, KurzeStammdateiWirdGemeldetUndGelesen) {
     EXPECT_EQ(pl.stamm.Projektbezeichnung, "Kurz");
     EXPECT_EQ(pl.stamm.VonJahr, "");
     EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+// A save of another planner, slowed between the renames of its set, while
+// this one loads the plan again and again: every load gives one save's files.
+int LangsamUmbenennen(int altVerzeichnis, const char* alt, int neuVerzeichnis, const char* neu) {
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    return ::renameat(altVerzeichnis, alt, neuVerzeichnis, neu);
+}
+
+TEST_F(ProjektdateienTest, LadenMischtNieZweiSicherungen) {
+    Oeffnen("M");
+    // Two states of the plan: k activities, each with one link and a constraint.
+    auto satz = [](int k) {
+        Netzplan n;
+        for (int i = 1; i <= k; ++i) {
+            AktivitaetEinfuegen(n, NeueAktivitaet(static_cast<std::int16_t>(i), "A", 1));
+            VorgaengerAnhaengen(n, static_cast<std::int16_t>(i == 1 ? k : i - 1), static_cast<std::int16_t>(i));
+        }
+        n.DatumVorgaben = {{1, "20270104", ""}};
+        return std::array<std::string, 3>{AktivitaetenBytes(n.Aktivitaeten), VorgaengerBytes(n.Vorgaengerliste),
+                                          VorgabenBytes(n.DatumVorgaben)};
+    };
+    const auto klein = satz(10), gross = satz(20);
+    auto schreiben = [&](const std::array<std::string, 3>& b) {
+        return DateienSchreibenSicher({{"NETM.KNT", b[0]}, {"NETM.ZGR", b[1]}, {"NETM.FIX", b[2]}});
+    };
+    ASSERT_TRUE(schreiben(klein));
+    ErsetzenDurch(LangsamUmbenennen);
+    std::atomic<bool> fertig{false};
+    std::thread anderer([&] {
+        for (int i = 0; !fertig; ++i) {
+            schreiben(i % 2 ? klein : gross);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    int gemischt = 0, fehlgeschlagen = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (!ProjektdateienLesen(pl)) {
+            ++fehlgeschlagen;
+            continue;
+        }
+        if (pl.netz.Aktivitaeten.size() != pl.netz.Vorgaengerliste.size()) ++gemischt;
+    }
+    fertig = true;
+    anderer.join();
+    ErsetzenDurch(nullptr);
+    EXPECT_EQ(gemischt, 0);
+    EXPECT_EQ(fehlgeschlagen, 0);
 }
 
 }  // namespace

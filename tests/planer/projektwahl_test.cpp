@@ -1,5 +1,6 @@
 // Project selection and the master data dialog, headless.
 #include "basis/kalenderdatei.hpp"
+#include "planer/kern/projektdateien.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/protokolldruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"

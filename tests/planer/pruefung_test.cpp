@@ -26,10 +26,13 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 namespace vq {

@@ -10,6 +10,9 @@
 
 #include "planer/kern/plandaten.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/sicherungtesthilfe.hpp"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "planer/kern/meldekanal.hpp"
-#include "planer/kern/projektdateien.hpp"
-#include "plattform/dateien.hpp"
+#include "planer/kern/sicherungssaetze.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq::test {
 

@@ -12,6 +12,7 @@
 #include "planer/masken/terminvorlauf.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"

@@ -6,9 +6,11 @@
 
 #include <sstream>
 
-#include "planer/kern/projektdateien.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 

@@ -1,4 +1,8 @@
 #include "plattform/dateien.hpp"
+#include "plattform/dateisuche.hpp"
+#include "plattform/pfade.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/umgebung.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -287,6 +291,14 @@ TEST(Dateien, EigeneVerknuepfungWirdVerfolgtFremdeNicht) {
     EXPECT_FALSE(DateiSchreibenSicher("NET3.KNT", "boese", &fehler));
     EXPECT_EQ(fehler, FehlerFremdeVerknuepfung);
     EXPECT_EQ(DateiInhalt("opfer"), "fremd");
+    // Reading follows the same rule: the other user's link shows nothing.
+    std::string gelesen;
+    fehler = 0;
+    EXPECT_FALSE(DateiLesen("NET3.KNT", gelesen, &fehler));
+    EXPECT_EQ(fehler, FehlerFremdeVerknuepfung);
+    EXPECT_TRUE(gelesen.empty());
+    EXPECT_TRUE(DateiLesen("NET1.KNT", gelesen));  // the user's own link is followed
+    EXPECT_EQ(gelesen, "neu");
 }
 
 TEST(Dateien, VerknuepfungAnDerStelleDerFrueherenNeuenDateiLenktNichtUm) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "plattform/kopflos.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
