@@ -41,7 +41,9 @@ bool AlsTaste(Bildschirm& b, const Ereignis& e, Taste& t) {
             b.KlickSpalte = e.spalte;
             b.KlickZeile = e.zeile;
             return false;
-        case Ereignis::Art::Zeitablauf: return false;
+        case Ereignis::Art::Zeitablauf:
+        case Ereignis::Art::Menuebefehl:
+        case Ereignis::Art::Keins: return false;
     }
     return false;
 }

@@ -221,8 +221,8 @@ void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
         if (EndeAngefordert()) break;
         TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
-        const KitEreignis e = NaechstesKitEreignis(kp.kit);
-        if (e.art != ereignisart::Menuebefehl) continue;
+        const Ereignis e = NaechstesKitEreignis(kp.kit);
+        if (e.art != Ereignis::Art::Menuebefehl) continue;
         if (e.kommando == kalenderbefehl::Ende) {
             if (EndeBestaetigt(kp)) break;
             continue;

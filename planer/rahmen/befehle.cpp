@@ -252,11 +252,11 @@ void Hauptschleife(Planerprogramm& pp) {
     while (!pp.beendet) {
         StatuszeileMenue(pp);
         PufferLeeren(pp.p);
-        const KitEreignis e = NaechstesKitEreignis(pp.kit);
-        if (e.art == ereignisart::Menuebefehl) BefehlAusfuehren(pp, e.kommando);
+        const Ereignis e = NaechstesKitEreignis(pp.kit);
+        if (e.art == Ereignis::Art::Menuebefehl) BefehlAusfuehren(pp, e.kommando);
         // An end request (SIGHUP, SIGTERM, SIGINT) or the calendar dialog's
         // choice to stop: the same orderly end as the menu's "Ende".
-        if (!pp.beendet && (e.art == ereignisart::Ende || EndeAngefordert() || pp.planer.ProgrammBeenden))
+        if (!pp.beendet && (e.art == Ereignis::Art::Ende || EndeAngefordert() || pp.planer.ProgrammBeenden))
             PlanerprogrammBeenden(pp);
     }
 }
