@@ -6,6 +6,7 @@
 // row 1-25) unless a routine says "window".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,6 @@ struct Bildschirm {
     std::string KopfzeileZusatz;
     bool KopfzeileAktiv = false;
     int GemerkteSpalte = 0, GemerkteZeile = 0;  // remembered by CursorVerstecken
-    std::uint8_t LetztesZeichen = 0;
-    std::uint16_t LetzterScancode = 0;
     std::int16_t Bildschirmstatus = 0;
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;
@@ -48,12 +47,15 @@ bool Monochrom(const Bildschirm& b);
 // that every dialog unwinds; the program then sees EndeAngefordert().
 void TasteLesen(Bildschirm& b, std::uint16_t& scan, std::uint8_t& zeichen);
 void TastaturLeeren(Bildschirm& b);
-bool TasteVorhanden(Bildschirm& b);
-void TasteMitUhr(Bildschirm& b);
-// One key into LetztesZeichen/LetzterScancode: TasteMitUhr while the header
-// line is shown (scan code 0 for ordinary keys, as TasteVorhanden gives it),
-// else a plain TasteLesen (scan code and character of every key).
-void TasteHolen(Bildschirm& b);
+// A key typed ahead, taken from the buffer (scan code 0 for ordinary keys);
+// none when nothing waits.
+std::optional<Taste> TasteVorhanden(Bildschirm& b);
+// Waits for a key while the header line's clock runs (scan code 0 for
+// ordinary keys); none when the header line is not shown.
+std::optional<Taste> TasteMitUhr(Bildschirm& b);
+// One key: TasteMitUhr while the header line is shown, else a plain
+// TasteLesen (scan code and character of every key).
+Taste TasteHolen(Bildschirm& b);
 // The next key or mouse click as an event (an end request comes as art
 // Ende); while the header line is shown the clock runs meanwhile.
 Ereignis EreignisMitUhr(Bildschirm& b);

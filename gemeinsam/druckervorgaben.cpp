@@ -94,9 +94,9 @@ void CursorAuf(Bildschirm& b, int x, int y) { GeheZu(b, x, y - FensterOben + 1);
 // request gives Esc, whatever was allowed, so that the dialog unwinds.
 char TasteAus(Bildschirm& b, std::string_view erlaubt) {
     for (;;) {
-        TasteHolen(b);
+        const Taste t = TasteHolen(b);
         if (EndeAngefordert()) return Esc;
-        const char z = Grossbuchstaben(std::string(1, static_cast<char>(b.LetztesZeichen)))[0];
+        const char z = Grossbuchstaben(std::string(1, static_cast<char>(t.zeichen)))[0];
         if (Enthalten(erlaubt, z)) return z;
     }
 }

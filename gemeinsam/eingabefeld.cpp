@@ -194,9 +194,9 @@ Feldende Feldeditor::Bearbeiten() {
         Beginnen();
         bool enter = false;
         while (pos_ <= breite_) {
-            TasteHolen(b_);
-            z_ = b_.LetztesZeichen;
-            scan_ = b_.LetzterScancode;
+            const Taste t = TasteHolen(b_);
+            z_ = t.zeichen;
+            scan_ = t.scan;
             if (z_ == 13) {
                 enter = true;
                 break;

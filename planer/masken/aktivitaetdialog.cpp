@@ -293,7 +293,6 @@ void AktivitaetLoeschen(Planer& pl) {
         }
     }
     AktivitaetenVerketten(n);
-    pl.bildschirm.LetztesZeichen = ' ';
     n.DatenGeaendert = true;
     n.ErfassungGeaendert = true;
     StatuszeileLoeschen(pl.bildschirm);

@@ -78,7 +78,8 @@ bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<s
 
 void DruckzeilePruefen(Bildschirm& b, Berichtsdruck& d, std::string_view zeile) {
     if (d.Druckabbruch) return;
-    if (TasteVorhanden(b) && b.LetztesZeichen == Esc &&
+    const std::optional<Taste> t = TasteVorhanden(b);
+    if (t && t->zeichen == Esc &&
         (EndeAngefordert() || Meldung(b, 2, "Druck abbrechen?") == 'J')) {
         d.Druckabbruch = true;
         return;

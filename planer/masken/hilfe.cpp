@@ -128,8 +128,7 @@ std::uint8_t Weiterfragen(Planer& pl) {
     const Hilfezustand& h = pl.hilfe;
     if (h.x2 - h.x1 < Weiterbreite) return Abfrage(b, Weiterfrage);
     TextSchreiben(b, h.x2 - Weiterbreite, h.y2, b.p.video.textAttribut, Weiterfrage);
-    TasteHolen(b);
-    return b.LetztesZeichen;
+    return TasteHolen(b).zeichen;
 }
 
 // Step 8: the topic's lines page by page; after Esc the rest is read

@@ -61,7 +61,7 @@ private:
 
     // --- numbers
     Feldende TasteLesen(std::uint8_t& zeichen);
-    void NummerEingeben();
+    void NummerEingeben(std::uint8_t zeichen);
     bool Uebernehmen(int index, int p);
     void Aendern(std::vector<std::int16_t> neu);
     void Melden(std::string_view text);
@@ -239,10 +239,10 @@ Feldende Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
 // is put back in front of what is typed ahead). What it holds when it is
 // left, other than with Esc, is taken; Enter then goes on to the next place,
 // a cursor key moves on from there.
-void Vorgaengermaske::NummerEingeben() {
+void Vorgaengermaske::NummerEingeben(std::uint8_t zeichen) {
     Bildschirm& b = pl_.bildschirm;
     const int akt = Akt(), index = Index();
-    b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(b.LetztesZeichen), 0, 0, 0});
+    b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(zeichen), 0, 0, 0});
     std::string text;
     const Feldende status = FeldEingeben(pl_, hilfethema::VorgaengerMaske, ZelleX(spalte_), ZelleY(zeile_),
                                              ZellenBreite, 'I', text, Feldstart::LeerMoeglich);
@@ -315,7 +315,7 @@ void Vorgaengermaske::Bearbeiten() {
         std::uint8_t zeichen = 0;
         const Feldende status = TasteLesen(zeichen);
         if (status == Feldende::Fertig) {
-            if ((zeichen >= '0' && zeichen <= '9') || zeichen == '-' || zeichen == '+') NummerEingeben();
+            if ((zeichen >= '0' && zeichen <= '9') || zeichen == '-' || zeichen == '+') NummerEingeben(zeichen);
             continue;
         }
         if (status == Feldende::Abbruch) return;
