@@ -1,6 +1,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace vq {
@@ -12,6 +13,63 @@ constexpr std::uint8_t Strg(char buchstabe) { return static_cast<std::uint8_t>(b
 constexpr std::uint8_t ae = 132, oe = 148, ue = 129, AE = 142, OE = 153, UE = 154, sz = 225;
 
 bool IstZiffer(std::uint8_t z) { return z >= '0' && z <= '9'; }
+
+// What a key does in a field.
+enum class Aktion {
+    Keine,  // a character to type
+    Hoch, Runter, BildHoch, BildRunter, AltTaste,  // leave the field at once
+    Anfang, Textende, Links, Rechts, Einfuegen, Abbruch, Rueckschritt, Loeschen, Tabulator,
+};
+
+constexpr std::uint8_t AltScancode = 56;  // the Alt key itself
+constexpr int JedeZiffer = -1;            // the key counts whatever character it carries
+
+// One row of the key table: the PC key by its scan code (unless it carries
+// the keypad digit `ziffer`, as it does with NumLock), or one of two
+// characters (0: none).
+struct Tastenregel {
+    std::uint8_t scan;
+    int ziffer;
+    std::uint8_t zeichen1, zeichen2;
+    Aktion aktion;
+};
+
+// The editor's keys, in the order they are tried.
+constexpr Tastenregel Tastentabelle[] = {
+    {tasten::Hoch.scan, '8', Strg('W'), 0, Aktion::Hoch},
+    {tasten::Runter.scan, '2', Strg('Y'), 0, Aktion::Runter},
+    {tasten::BildHoch.scan, '9', Strg('R'), 0, Aktion::BildHoch},
+    {tasten::BildRunter.scan, '3', Strg('C'), 0, Aktion::BildRunter},
+    {AltScancode, JedeZiffer, 0, 0, Aktion::AltTaste},
+    {tasten::Pos1.scan, '7', Strg('A'), 0, Aktion::Anfang},
+    {tasten::Ende.scan, '1', 0, 0, Aktion::Textende},
+    {tasten::Links.scan, '4', Strg('S'), 28, Aktion::Links},
+    {tasten::Rechts.scan, '6', Strg('D'), 29, Aktion::Rechts},
+    {tasten::Einfg.scan, '0', 0, 0, Aktion::Einfuegen},
+    {0, 0, tasten::Esc.zeichen, 0, Aktion::Abbruch},
+    {0, 0, tasten::Ruecktaste.zeichen, 0, Aktion::Rueckschritt},
+    {tasten::Entf.scan, '.', Strg('G'), 127, Aktion::Loeschen},
+    {tasten::Tab.scan, JedeZiffer, tasten::Tab.zeichen, 0, Aktion::Tabulator},
+};
+
+Aktion AktionVon(std::uint8_t scan, std::uint8_t zeichen) {
+    for (const Tastenregel& r : Tastentabelle) {
+        const bool taste = r.scan != 0 && scan == r.scan && (r.ziffer == JedeZiffer || zeichen != r.ziffer);
+        const bool zeichenPasst = zeichen != 0 && (zeichen == r.zeichen1 || zeichen == r.zeichen2);
+        if (taste || zeichenPasst) return r.aktion;
+    }
+    return Aktion::Keine;
+}
+
+// F1..F10 in their four forms as exits; none for other keys.
+std::optional<Feldende> Funktionstaste(std::uint8_t scan) {
+    const auto in = [&](Taste erste) { return scan >= erste.scan && scan < erste.scan + 10; };
+    if (in(tasten::F(1))) return FeldendeF(scan - tasten::F(1).scan + 1);
+    if (in(tasten::ShiftF(1))) return FeldendeShiftF(scan - tasten::ShiftF(1).scan + 1);
+    if (in(tasten::StrgF(1))) return FeldendeStrgF(scan - tasten::StrgF(1).scan + 1);
+    if (in(tasten::AltF(1))) return FeldendeAltF(scan - tasten::AltF(1).scan + 1);
+    return std::nullopt;
+}
 
 // Part of a text that may be shorter than asked for.
 std::string Teil(const std::string& t, std::size_t von, std::size_t n) {
@@ -84,7 +142,6 @@ private:
     void Vorbereiten();
     void Beginnen();
     Folge TasteVerarbeiten();
-    bool Cursortaste(std::uint16_t scancode, std::uint8_t ziffer) const { return scan_ == scancode && z_ != ziffer; }
     void ZumTextende();
     void Links();
     void Rechts();
@@ -125,7 +182,7 @@ private:
     int x0_ = 1, zeile_ = 1, spalte_ = 1;
     int pos_ = 1, getippt_ = 0;
     std::uint8_t z_ = 0;
-    std::uint16_t scan_ = 0;
+    std::uint8_t scan_ = 0;
 };
 
 // Writes through the run-time text output. The last cell of the window's
@@ -216,38 +273,31 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
         CodeSetzen(c);
         return Folge::SofortZurueck;
     };
-    if (scan_ >= 59 && scan_ <= 68) return sofort(FeldendeF(scan_ - 58));
-    if (scan_ >= 84 && scan_ <= 93) return sofort(FeldendeShiftF(scan_ - 83));
-    if (scan_ >= 94 && scan_ <= 103) return sofort(FeldendeStrgF(scan_ - 93));
-    if (scan_ >= 104 && scan_ <= 113) return sofort(FeldendeAltF(scan_ - 103));
-    if (z_ == Strg('W') || Cursortaste(72, '8')) return sofort(Feldende::Hoch);
-    if (z_ == Strg('Y') || Cursortaste(80, '2')) return sofort(Feldende::Runter);
-    if (z_ == Strg('R') || Cursortaste(73, '9')) return sofort(Feldende::BildHoch);
-    if (z_ == Strg('C') || Cursortaste(81, '3')) return sofort(Feldende::BildRunter);
-    if (scan_ == 56) return sofort(Feldende::Scancode56);
-
-    if (z_ == Strg('A') || Cursortaste(71, '7')) {
-        spalte_ = x0_;
-        pos_ = 1;
-        if (art_ == 'F') CodeSetzen(Feldende::Pos1);
-    } else if (Cursortaste(79, '1')) {
-        if (art_ != 'F') ZumTextende();
-    } else if (z_ == Strg('S') || z_ == 28 || Cursortaste(75, '4')) {
-        Links();
-    } else if (z_ == Strg('D') || z_ == 29 || Cursortaste(77, '6')) {
-        Rechts();
-    } else if (Cursortaste(82, '0')) {
-        Einfuegen();
-    } else if (z_ == 27) {
-        Verlassen(Feldende::Abbruch);
-    } else if (z_ == 8) {
-        Rueckschritt();
-    } else if (z_ == Strg('G') || z_ == 127 || Cursortaste(83, '.')) {
-        Loeschen();
-    } else if (z_ == 9 || scan_ == 15) {
-        Tabulator();
-    } else if (Akzeptiert(art_, z_)) {
-        Zeichen();
+    if (const std::optional<Feldende> f = Funktionstaste(scan_)) return sofort(*f);
+    switch (AktionVon(scan_, z_)) {
+        case Aktion::Hoch: return sofort(Feldende::Hoch);
+        case Aktion::Runter: return sofort(Feldende::Runter);
+        case Aktion::BildHoch: return sofort(Feldende::BildHoch);
+        case Aktion::BildRunter: return sofort(Feldende::BildRunter);
+        case Aktion::AltTaste: return sofort(Feldende::Scancode56);
+        case Aktion::Anfang:
+            spalte_ = x0_;
+            pos_ = 1;
+            if (art_ == 'F') CodeSetzen(Feldende::Pos1);
+            break;
+        case Aktion::Textende:
+            if (art_ != 'F') ZumTextende();
+            break;
+        case Aktion::Links: Links(); break;
+        case Aktion::Rechts: Rechts(); break;
+        case Aktion::Einfuegen: Einfuegen(); break;
+        case Aktion::Abbruch: Verlassen(Feldende::Abbruch); break;
+        case Aktion::Rueckschritt: Rueckschritt(); break;
+        case Aktion::Loeschen: Loeschen(); break;
+        case Aktion::Tabulator: Tabulator(); break;
+        case Aktion::Keine:
+            if (Akzeptiert(art_, z_)) Zeichen();
+            break;
     }
     return Folge::Weiter;
 }
