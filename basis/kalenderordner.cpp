@@ -1,8 +1,6 @@
 #include "basis/kalenderordner.hpp"
 
-#include <algorithm>
-#include <array>
-
+#include "basis/landcodes.hpp"
 #include "basis/texte.hpp"
 
 namespace vq {
@@ -12,9 +10,7 @@ constexpr std::size_t Hoechstlaenge = 60;
 }
 
 bool LandHatKalenderordner(std::string_view land) {
-    static constexpr std::array<std::string_view, 15> laender = {"D  ", "NRW", "BAY", "BW ", "RPF", "HES", "SAA", "MVP",
-                                                                 "BRB", "TRG", "SAC", "SAH", "CH ", "A  ", "L  "};
-    return land.size() <= 3 && std::find(laender.begin(), laender.end(), LinksBuendig(land, 3)) != laender.end();
+    return land.size() <= 3 && LandBekannt(OhneEndLeerzeichen(land));
 }
 
 std::string KalenderordnerFuerLand(std::string_view kaldir, std::string_view land) {

@@ -7,12 +7,11 @@
 
 namespace vq {
 
-// The 15 country and state codes that have a calendar folder of their own
-// (D, NRW, BAY, BW, RPF, HES, SAA, MVP, BRB, TRG, SAC, SAH, CH, A, L); the
-// code is compared padded with blanks to three characters.
+// The country and state codes that have a calendar folder of their own:
+// those of Landcodes, also when padded with blanks to three characters.
 bool LandHatKalenderordner(std::string_view land);
 
-// The calendar directory of a country: for one of the 15 codes KALDIR, the
+// The calendar directory of a country: for one of these codes KALDIR, the
 // code and "\" (KALDIR "KAL\" and NRW give "KAL\NRW\"), at most 60
 // characters before the "\" and without trailing blanks; for any other code
 // KALDIR itself (at most 60 characters).

@@ -14,7 +14,7 @@ namespace {
 // The log lines scroll in rows 5 to 24; positions are columns of the current line.
 constexpr int ProtokollOben = 5, ProtokollUnten = 24;
 
-enum class Feld { Fertig, Verlassen };
+enum class Feld { Fertig, Leer, Verlassen };
 
 int Zeile(const Kalenderprogramm& kp) { return kp.bild.p.video.CursorY(); }
 
@@ -28,16 +28,20 @@ void NeueZeile(Kalenderprogramm& kp) {
     SchreibeZeile(kp.bild, "");
 }
 
+std::string Zweistellig(int wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); }
+
 // A number field of two places at a column of the current line; the value
-// must be 0..hoechstens, otherwise the field is asked again.
-Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert) {
+// must be 0..hoechstens, otherwise the field is asked again. An empty field
+// gives Leer when leerErlaubt, else it is asked again too.
+Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool leerErlaubt = false) {
     for (;;) {
         std::string text;
         An(kp, spalte, "  ");
         GeheZu(kp.bild, spalte, Zeile(kp));
-        const Feldende status = Eingabefeld(kp.bild, text, 2, 'I');
+        const Feldende status = KalenderFeld(kp, text, 2, 'I');
         if (status != Feldende::Fertig) return Feld::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        if (text.empty() && leerErlaubt) return Feld::Leer;
         if (text.size() <= 2 && NurZiffern(text)) {
             wert = std::stoi(text);
             if (wert <= hoechstens) return Feld::Fertig;
@@ -46,13 +50,21 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert) {
 }
 
 // Day and month at two columns of the current line, checked as a date of the
-// year. Fertig with datum; Verlassen when the day field was left.
-Feld DatumErfassen(Kalenderprogramm& kp, int tagSpalte, int monatSpalte, std::int16_t& datum) {
+// year. Fertig with datum; Verlassen when the day field was left. With a
+// vorgabe (month * 100 + day), an empty day takes it whole and an empty
+// month takes its month; the date taken is shown in the fields.
+Feld DatumErfassen(Kalenderprogramm& kp, int tagSpalte, int monatSpalte, std::int16_t& datum, std::int16_t vorgabe = 0) {
+    const bool leerErlaubt = vorgabe != 0;
     for (;;) {
-        int tag = 0, monat = 0;
-        if (Zahlfeld(kp, tagSpalte, 31, tag) != Feld::Fertig) return Feld::Verlassen;
-        if (Zahlfeld(kp, monatSpalte, 12, monat) != Feld::Fertig) continue;
+        int tag = vorgabe % 100, monat = vorgabe / 100;
+        const Feld t = Zahlfeld(kp, tagSpalte, 31, tag, leerErlaubt);
+        if (t == Feld::Verlassen) return Feld::Verlassen;
+        if (t == Feld::Fertig && Zahlfeld(kp, monatSpalte, 12, monat, leerErlaubt) == Feld::Verlassen) continue;
         if (!AenderungsdatumGueltig(tag, monat, kp.kal.Jahr)) continue;
+        if (leerErlaubt) {
+            An(kp, tagSpalte, Zweistellig(tag));
+            An(kp, monatSpalte, Zweistellig(monat));
+        }
         datum = static_cast<std::int16_t>(monat * 100 + tag);
         return Feld::Fertig;
     }
@@ -66,6 +78,7 @@ void KindNeuSchreiben(Kalenderprogramm& kp, std::string_view name) {
 }
 
 void NichtGeaendert(Kalenderprogramm& kp) {
+    StatuszeileLoeschen(kp.bild);  // nothing of a question and its key behind it
     TextEinsetzen(kp.bild, 1, 25, "Nicht geändert"_cp);
     NeueZeile(kp);
 }
@@ -110,7 +123,8 @@ bool Urlaub(Kalenderprogramm& kp, int anfang) {
     int ende = 0;
     for (;;) {
         std::int16_t endeDatum = 0;
-        if (DatumErfassen(kp, 64, 67, endeDatum) != Feld::Fertig) return false;
+        const std::int16_t anfangsdatum = kp.kal.Tage[static_cast<std::size_t>(anfang)].Datum;
+        if (DatumErfassen(kp, 64, 67, endeDatum, anfangsdatum) != Feld::Fertig) return false;
         const Urlaubsende e = UrlaubsendeSuchen(kp.kal, anfang, endeDatum, ende);
         if (e == Urlaubsende::Gefunden) break;
         Fehler(kp.bild, e == Urlaubsende::VorAnfang ? "Ende-Datum kleiner als Anfang" : "Tag nicht gefunden");
@@ -149,7 +163,7 @@ bool EineAenderung(Kalenderprogramm& kp) {
     std::string buchstabe;
     An(kp, 53, " ");
     GeheZu(kp.bild, 53, Zeile(kp));
-    const Feldende status = Eingabefeld(kp.bild, buchstabe, 1, 'G');
+    const Feldende status = KalenderFeld(kp, buchstabe, 1, 'G');
     if (status != Feldende::Fertig) return false;
     StatuszeileLoeschen(kp.bild);
     switch (AenderungsartVon(buchstabe.empty() ? ' ' : buchstabe[0])) {

@@ -1,6 +1,8 @@
 #include "kalender/kalenderprogramm.hpp"
 
 #include "basis/kalenderordner.hpp"
+#include "basis/landcodes.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "kalender/aenderungsdialog.hpp"
@@ -53,16 +55,22 @@ void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, cons
     kp.bild.KopfzeileZusatz = kp.kit.leiste.info = VerzeichnisKopf(kp);
 }
 
-void Befehl(Kalenderprogramm& kp, int befehl) {
+// Runs a command; gives the notice for the status line (empty for none).
+std::string Befehl(Kalenderprogramm& kp, int befehl) {
     switch (befehl) {
         case kalenderbefehl::Neu: KalenderAufbauen(kp); break;
         case kalenderbefehl::Aendern: KalenderAendern(kp); break;
-        case kalenderbefehl::Laden: KalenderLesen(kp); break;
-        case kalenderbefehl::Speichern: KalenderSichern(kp); break;
+        case kalenderbefehl::Laden:
+            if (KalenderLesen(kp)) return "Kalender " + kp.kal.JahrText + " geladen";
+            break;
+        case kalenderbefehl::Speichern:
+            if (KalenderSichern(kp)) return "Kalender " + kp.kal.JahrText + " gespeichert";
+            break;
         case kalenderbefehl::Zeigen: KalenderAnzeigen(kp, false); break;
         case kalenderbefehl::Drucken: KalenderDrucken(kp); break;
         default: break;
     }
+    return {};
 }
 
 // The end command: an unsaved calendar is offered for saving; when that
@@ -153,6 +161,15 @@ void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
 }
 
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, Feldstart start) {
+    const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
+    for (;;) {
+        const Feldende ende = Eingabefeld(kp.bild, text, breite, art, start);
+        if (ende != Feldende::F1) return ende;
+        GeheZu(kp.bild, x, y);
+    }
+}
+
 void ArbeitsmodusBeginnen(Kalenderprogramm& kp) {
     MenueleisteDeaktivieren(kp.kit);
     MauszeigerAus(kp.kit);
@@ -212,16 +229,21 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
     if (befehl < kalenderbefehl::Neu || befehl > kalenderbefehl::Drucken) return false;
     ArbeitsmodusBeginnen(kp);
-    Befehl(kp, befehl);
+    const std::string hinweis = Befehl(kp, befehl);
     ArbeitsmodusBeenden(kp);
+    kp.hinweisSteht = !hinweis.empty();
+    if (kp.hinweisSteht) Hinweis(kp.bild, hinweis);
     return true;
 }
 
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
         if (EndeAngefordert()) break;
-        TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
+        if (!kp.hinweisSteht) TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
         const Ereignis e = NaechstesKitEreignis(kp.kit);
+        // The notice stays until the next input.
+        if (kp.hinweisSteht) StatuszeileFuellen(kp.kit);
+        kp.hinweisSteht = false;
         if (e.art != Ereignis::Art::Menuebefehl) continue;
         if (e.kommando == kalenderbefehl::Ende) {
             if (EndeBestaetigt(kp)) break;

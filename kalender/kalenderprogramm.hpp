@@ -10,6 +10,7 @@
 #include "basis/konfiguration.hpp"
 #include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
@@ -35,6 +36,7 @@ struct Kalenderprogramm {
     std::string startjahr;          // year of the command line until the first year dialog takes it
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
+    bool hinweisSteht = false;      // the status line holds the notice of the last command
 };
 
 // The command-line parameters, as far as given: country, calendar
@@ -61,6 +63,7 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 // request saves an unsaved calendar without asking (nobody can answer).
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);
 // Runs one command of the menu in work mode (101..106); false for other ids.
+// A save or load that went through is confirmed on the status line.
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
 
 // Work mode around a command: menu bar off, mouse cursor off, work window on;
@@ -78,5 +81,9 @@ std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view tex
 Melder KalenderMelder(Kalenderprogramm& kp);
 // Text in the current text attribute at a screen position.
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
+// One field of the tool at the cursor (Eingabefeld): the tool has no help
+// texts, so F1 keeps the field open instead of leaving it.
+// Gives how the field was left.
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

@@ -112,13 +112,13 @@ std::string FehlerText(int fehler) {
         case ENAMETOOLONG: return "Name zu lang";
         case ENOTEMPTY: return "Verzeichnis ist nicht leer";
         case EBUSY:
-        case ETXTBSY: return "Datei oder Gerät wird gerade benutzt";
+        case ETXTBSY: return std::string("Datei oder Gerät wird gerade benutzt"_cp);
         case EXDEV: return std::string("Umbenennen über Dateisysteme hinweg nicht möglich"_cp);
         case ENFILE: return "Zu viele offene Dateien im System";
         case ENOMEM: return "Zu wenig Speicher";
         case EINVAL: return std::string("Ungültiger Name oder Vorgang"_cp);
         case ENXIO:
-        case ENODEV: return "Gerät nicht vorhanden";
+        case ENODEV: return std::string("Gerät nicht vorhanden"_cp);
         case EAGAIN: return std::string("Vorübergehend nicht verfügbar"_cp);
         case EMLINK: return "Zu viele Verweise";
         case ESTALE: return std::string("Netzlaufwerk nicht mehr verfügbar"_cp);

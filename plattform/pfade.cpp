@@ -40,6 +40,8 @@ std::string NativerPfad(std::string_view dosName) {
         dosName.remove_prefix(2);
     std::string pfad(dosName);
     std::replace(pfad.begin(), pfad.end(), '\\', '/');
+    // A directory written with "/" and completed with "\" ("net/\"): one separator.
+    pfad.erase(std::unique(pfad.begin(), pfad.end(), [](char a, char b) { return a == '/' && b == '/'; }), pfad.end());
     return pfad;
 }
 

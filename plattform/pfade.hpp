@@ -11,7 +11,7 @@
 
 namespace vq {
 
-// "\" and "/" both separate; a leading drive "X:" is dropped. An empty
+// "\" and "/" both separate, a run of them is one; a leading drive "X:" is dropped. An empty
 // text is the current directory (""). Every file or directory name shown
 // to the user goes through here, so that it reads as the path it maps to.
 std::string NativerPfad(std::string_view dosName);

@@ -16,8 +16,6 @@ namespace {
 constexpr std::uint8_t Invers = 0x70;  // black on light grey
 constexpr std::uint8_t Normal = 7;
 
-constexpr std::uint64_t GrosseZahl = 1'000'000'000;
-
 // The list's output window: inside the frame, rows 1 to 25.
 void ListenFenster(Bildschirm& b) { Fenster(b, 7, 1, 73, 25); }
 
@@ -37,7 +35,8 @@ void SchreibeBei(Bildschirm& b, int x, int y, std::string_view text) {
 
 void Ueberschrift(Verzeichnisprogramm& v) {
     const auto& e = v.einstellungen;
-    SchreibeBei(v.b, 1, 2, LinksBuendig(std::string("Inhaltsverzeichnis von ") + AnzeigeText(e.pfad + e.name + e.erweiterung), 46));
+    const std::string vorn = "Inhaltsverzeichnis von ";
+    SchreibeBei(v.b, 1, 2, LinksBuendig(vorn + UeberschriftPfad(e, 46 - vorn.size()), 46));
     SchreibeBei(v.b, 47, 2, RechtsBuendig(std::to_string(v.liste.Anzahl()), 10) + " Datei(en)");
     v.b.p.video.textAttribut = Invers;
     const struct { int spalte; std::string_view text; } spalten[] = {
@@ -268,21 +267,24 @@ void AttributHilfe(Verzeichnisprogramm& v) {
 void PlattenBelegung(Verzeichnisprogramm& v) {
     std::uint64_t frei = 0, gesamt = 0;
     const bool bekannt = PlattenPlatz(v.einstellungen.pfad, frei, gesamt);
-    const int breite = std::max(v.liste.summe, gesamt) >= GrosseZahl ? 15 : 9;
-    auto zahl = [&](std::uint64_t n) { return RechtsBuendig(GroesseText(n, breite), breite) + " Bytes"; };
+    // The numbers end in column 72 of the box: from column 58 up to 999 GB,
+    // further left for larger disks.
+    const int breite = std::max(15, static_cast<int>(TausenderText(std::max(v.liste.summe, gesamt)).size()));
+    const int spalte = 73 - breite;
+    auto zahl = [&](std::uint64_t n) { return RechtsBuendig(TausenderText(n), breite) + " Bytes"; };
     auto platte = [&](std::uint64_t n) { return bekannt ? zahl(n) : RechtsBuendig("unbekannt", breite); };
 
     BereichSichern(v.b, v.belegungBereich);
     RahmenFenster(v.b, 1, 17, 80, 24);
     SchreibeBei(v.b, 1, 1, "Platten-Belegung:");
-    SchreibeBei(v.b, 1, 2, LinksBuendig("  Directory " + AnzeigeText(v.einstellungen.pfad), 57));
-    SchreibeBei(v.b, 58, 2, zahl(v.liste.summe));
+    SchreibeBei(v.b, 1, 2, LinksBuendig("  Directory " + AnzeigeText(v.einstellungen.pfad), spalte - 1));
+    SchreibeBei(v.b, spalte, 2, zahl(v.liste.summe));
     SchreibeBei(v.b, 1, 3, "  gesamte Platte ");
-    SchreibeBei(v.b, 58, 3, platte(gesamt));
+    SchreibeBei(v.b, spalte, 3, platte(gesamt));
     SchreibeBei(v.b, 1, 4, "  davon belegt ");
-    SchreibeBei(v.b, 58, 4, platte(gesamt - std::min(frei, gesamt)));
+    SchreibeBei(v.b, spalte, 4, platte(gesamt - std::min(frei, gesamt)));
     SchreibeBei(v.b, 1, 5, "        frei");
-    SchreibeBei(v.b, 58, 5, platte(frei));
+    SchreibeBei(v.b, spalte, 5, platte(frei));
     SchreibeBei(v.b, 50, 6, "Bitte Taste drücken"_cp);
     TasteAbwarten(v.b);
     BoxSchliessen(v, v.belegungBereich);

@@ -156,6 +156,19 @@ std::string GroesseText(std::uint64_t bytes, int breite) {
     return text;
 }
 
+std::string TausenderText(std::uint64_t bytes) {
+    std::string text = std::to_string(bytes);
+    for (std::size_t stelle = text.size(); stelle > 3; stelle -= 3) text.insert(stelle - 3, 1, '.');
+    return text;
+}
+
+std::string UeberschriftPfad(const Verzeichniseinstellungen& e, std::size_t breite) {
+    const std::string pfad = AnzeigeText(e.pfad);
+    const std::string maske = AnzeigeText(e.name + e.erweiterung);
+    if (maske.size() + 4 > breite) return PfadGekuerzt(pfad + maske, breite);
+    return PfadGekuerzt(pfad, breite - maske.size()) + maske;
+}
+
 std::string EintragsZeile(const Verzeichniseintrag& e) {
     return NamensSpalte(e.name) + RechtsBuendig(AttributText(e.attribut), 12) +
            RechtsBuendig(DatumText(e.datumZeit), 14) + RechtsBuendig(ZeitText(e.datumZeit), 16) +

@@ -99,6 +99,12 @@ std::string ZeitText(std::uint32_t datumZeit);   // 09:05:00
 // else rounded in the first of the units K, M, G, T (1024 each) that fits
 // ("976563 K"); never cut.
 std::string GroesseText(std::uint64_t bytes, int breite);
+// A size with its digits grouped by thousands: "270.553.174.016".
+std::string TausenderText(std::uint64_t bytes);
+// Path and mask of the listing as the heading shows them (CP437), in at
+// most `breite` characters: a longer path is cut in front ("..."), so that
+// the mask as typed stays whole as long as it fits.
+std::string UeberschriftPfad(const Verzeichniseinstellungen& e, std::size_t breite);
 // One list row of ZeilenBreite characters; the size in 12 places.
 std::string EintragsZeile(const Verzeichniseintrag& e);
 

@@ -10,10 +10,6 @@ namespace vq {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> Laender = {
-    "D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "MVP", "BRB", "SAH", "SAC", "TRG", "CH", "A", "L",
-};
-
 // True when land is one of the blank-separated codes.
 bool Unter(std::string_view land, std::string_view codes) {
     while (!codes.empty()) {
@@ -36,7 +32,7 @@ constexpr std::array<Regel, FeiertagAnzahl> Regeln = {{
     {"alle Samstage"_cp, 'J', "", ""},
     {"alle Sonntage"_cp, 'J', "", ""},
     {"Neujahr"_cp, 'J', "", ""},
-    {"Hl. 3 Könige"_cp, 'N', "A BAY BW", "CH"},
+    {"Hl. 3 Könige"_cp, 'N', "A BAY BW SAH", "CH"},
     {"Rosenmontag"_cp, 'N', "L", ""},
     {"Karfreitag"_cp, 'J', "", "A L"},
     {"1. Ostertag"_cp, 'J', "", ""},
@@ -59,18 +55,49 @@ constexpr std::array<Regel, FeiertagAnzahl> Regeln = {{
     {"1. Weihnachtstag"_cp, 'J', "", ""},
     {"2. Weihnachtstag"_cp, 'J', "", ""},
     {"Sylvester"_cp, 'J', "", ""},
+    {"Frauentag"_cp, 'N', "", ""},
+    {"Tag der Befreiung"_cp, 'N', "", ""},
+    {"Europatag"_cp, 'N', "", ""},
+    {"Weltkindertag"_cp, 'N', "", ""},
 }};
 
+bool Alpenland(std::string_view land) { return Unter(land, "CH A L"); }
+
+// A holiday a law made a day off for some codes, in the years ab to bis.
+struct Gesetz {
+    Feiertag feiertag;
+    std::string_view codes;  // blank-separated; empty: every German code
+    int ab, bis;
+};
+
+constexpr int Unbefristet = 9999;
+
+constexpr std::array<Gesetz, 8> Gesetze = {{
+    {Reformationstag, "", 2017, 2017},  // the 500th anniversary, in all of Germany
+    {Reformationstag, "HB HH NDS SH", 2018, Unbefristet},
+    {Frauentag, "BER", 2019, Unbefristet},
+    {Frauentag, "MVP", 2023, Unbefristet},
+    {Weltkindertag, "TRG", 2019, Unbefristet},
+    {Europatag, "L", 2019, Unbefristet},
+    {TagDerBefreiung, "BER", 2020, 2020},  // 75th and 80th anniversary
+    {TagDerBefreiung, "BER", 2025, 2025},
+}};
+
+bool PerGesetzFrei(Feiertag f, std::string_view land, int jahr) {
+    return std::any_of(Gesetze.begin(), Gesetze.end(), [&](const Gesetz& g) {
+        const bool betroffen = g.codes.empty() ? !Alpenland(land) : Unter(land, g.codes);
+        return g.feiertag == f && jahr >= g.ab && jahr <= g.bis && betroffen;
+    });
+}
+
 // Holidays in the order they are marked (the weekends come first, apart).
-constexpr std::array<Feiertag, 24> Markierfolge = {
+constexpr std::array<Feiertag, 28> Markierfolge = {
     Neujahr, HeiligeDreiKoenige, Karfreitag, Rosenmontag, Ostersonntag, Ostermontag,
     ChristiHimmelfahrt, Pfingstsonntag, Pfingstmontag, Fronleichnam, TagDerArbeit, Reformationstag,
     Allerheiligen, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester, TagDerDeutschenEinheit,
     BussUndBettag, MariaeHimmelfahrt, MariaeEmpfaengnis, NationalfeiertagOesterreich,
-    NationalfeiertagLuxemburg, Bundesfeier,
+    NationalfeiertagLuxemburg, Bundesfeier, Frauentag, TagDerBefreiung, Europatag, Weltkindertag,
 };
-
-bool Alpenland(std::string_view land) { return Unter(land, "CH A L"); }
 
 int RechteZeile(Feiertag f, std::string_view land) {
     switch (f) {
@@ -87,6 +114,10 @@ int RechteZeile(Feiertag f, std::string_view land) {
         case Weihnachtstag1: return 12;
         case Weihnachtstag2: return 13;
         case Sylvester: return 14;
+        case Frauentag: return Unter(land, "BER MVP") ? 15 : 0;
+        case TagDerBefreiung: return land == "BER" ? 16 : 0;
+        case Europatag: return land == "L" ? 15 : 0;
+        case Weltkindertag: return land == "TRG" ? 15 : 0;
         default: return 0;
     }
 }
@@ -167,10 +198,6 @@ void TageAufbauen(Jahreskalender& k, int jahr) {
     k.Anzahl = n;
 }
 
-bool LandBekannt(std::string_view land) {
-    return std::find(Laender.begin(), Laender.end(), land) != Laender.end();
-}
-
 std::string_view FeiertagBezeichnung(Feiertag f) { return Regeln[f].bezeichnung; }
 
 Auswahlplatz FeiertagPlatz(Feiertag f, std::string_view land) {
@@ -181,24 +208,27 @@ Auswahlplatz FeiertagPlatz(Feiertag f, std::string_view land) {
 std::vector<Feiertag> Bearbeitungsreihenfolge(std::string_view land) {
     std::vector<Feiertag> folge;
     for (int f = AlleSamstage; f <= Fronleichnam; ++f) folge.push_back(static_cast<Feiertag>(f));
-    for (int zeile = 6; zeile <= 14; ++zeile)
+    for (int zeile = 6; zeile <= 16; ++zeile)
         for (int f = Bundesfeier; f < FeiertagAnzahl; ++f)
             if (RechteZeile(static_cast<Feiertag>(f), land) == zeile) folge.push_back(static_cast<Feiertag>(f));
     return folge;
 }
 
 Feiertagsauswahl AuswahlVorschlagen(const Jahreskalender& k, int jahr, std::string_view land) {
+    if (!LandBekannt(land)) land = "D";
     Feiertagsauswahl a;
     const std::int16_t ostern = Osterdatum(jahr);
     auto nachOstern = [&](int tage) { return DatumVerschieben(ostern, tage, jahr); };
     a.datum = {0, 0, 101, 106, nachOstern(-48), nachOstern(-2), ostern, nachOstern(1), 501,
                nachOstern(39), nachOstern(49), nachOstern(50), nachOstern(60), 801, 815, 1026, 623,
-               1003, 1031, 1101, 1208, BussUndBettagDatum(k, jahr), 1224, 1225, 1226, 1231};
+               1003, 1031, 1101, 1208, BussUndBettagDatum(k, jahr), 1224, 1225, 1226, 1231,
+               308, 508, 509, 920};
     for (int f = 0; f < FeiertagAnzahl; ++f) {
         const Regel& r = Regeln[static_cast<std::size_t>(f)];
         char s = r.vorgabe;
         if (Unter(land, r.jFuer)) s = 'J';
         if (Unter(land, r.nFuer)) s = 'N';
+        if (PerGesetzFrei(static_cast<Feiertag>(f), land, jahr)) s = 'J';
         if (FeiertagPlatz(static_cast<Feiertag>(f), land).zeile == 0) s = 'N';
         a.schalter[static_cast<std::size_t>(f)] = s;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "basis/kalenderdatei.hpp"
+#include "basis/landcodes.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 
 namespace vq {
@@ -28,13 +29,17 @@ int WochentagNeujahr(int jahr);
 // working days; sets Anzahl. Nothing else of the calendar changes.
 void TageAufbauen(Jahreskalender& k, int jahr);
 
-// The 26 switches of the holiday selection, in the order of the selection table.
+// The 30 switches of the holiday selection, in the order of the selection
+// table; the last four are shown only for the codes whose laws made them
+// holidays (Frauentag BER and MVP, Tag der Befreiung BER, Europatag L,
+// Weltkindertag TRG).
 enum Feiertag : int {
     AlleSamstage, AlleSonntage, Neujahr, HeiligeDreiKoenige, Rosenmontag, Karfreitag,
     Ostersonntag, Ostermontag, TagDerArbeit, ChristiHimmelfahrt, Pfingstsonntag, Pfingstmontag,
     Fronleichnam, Bundesfeier, MariaeHimmelfahrt, NationalfeiertagOesterreich,
     NationalfeiertagLuxemburg, TagDerDeutschenEinheit, Reformationstag, Allerheiligen,
     MariaeEmpfaengnis, BussUndBettag, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester,
+    Frauentag, TagDerBefreiung, Europatag, Weltkindertag,
     FeiertagAnzahl
 };
 
@@ -43,8 +48,6 @@ struct Feiertagsauswahl {
     std::array<std::int16_t, FeiertagAnzahl> datum{};  // month * 100 + day; 0 for the weekends
 };
 
-// The 15 country and state codes; any other code is treated like D.
-bool LandBekannt(std::string_view land);
 
 // The label of a switch (CP437).
 std::string_view FeiertagBezeichnung(Feiertag f);
@@ -53,7 +56,7 @@ std::string_view FeiertagBezeichnung(Feiertag f);
 // means it is not shown there (and always stays N).
 struct Auswahlplatz {
     bool links = true;
-    int zeile = 0;  // screen row 6..18
+    int zeile = 0;  // screen row 6..18 (the right block ends at 16)
 };
 Auswahlplatz FeiertagPlatz(Feiertag f, std::string_view land);
 
@@ -61,7 +64,9 @@ Auswahlplatz FeiertagPlatz(Feiertag f, std::string_view land);
 // then the shown entries of the right block from row 6 down.
 std::vector<Feiertag> Bearbeitungsreihenfolge(std::string_view land);
 
-// Dates of the year and the proposed switches for the country.
+// Dates of the year and the proposed switches for the country: the
+// selection table's defaults, and J for a holiday from the year its law
+// took effect (or in the one year it was declared for).
 // Pre: k holds the days of the year (TageAufbauen), for Buss- und Bettag.
 Feiertagsauswahl AuswahlVorschlagen(const Jahreskalender& k, int jahr, std::string_view land);
 

@@ -40,8 +40,7 @@ int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus
     }
     const std::string land = Grossbuchstaben(args[0]);
     if (!LandBekannt(land)) {
-        fehler << "vq-kal: unbekanntes Land \"" << args[0]
-               << "\" (D, BAY, BW, NRW, RPF, HES, SAA, MVP, BRB, SAH, SAC, TRG, CH, A, L)\n";
+        fehler << "vq-kal: unbekanntes Land \"" << args[0] << "\" (" << LandcodeListe() << ")\n";
         return 2;
     }
     std::int16_t von = 0, bis = 0;

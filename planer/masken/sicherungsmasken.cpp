@@ -1,5 +1,6 @@
 #include "planer/masken/sicherungsmasken.hpp"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
 #include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/sicherungen.hpp"
 #include "planer/kern/zeitverschiebungen.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
@@ -108,12 +110,27 @@ void GewaehlteLoeschen(Planer& pl, const std::string& name) {
 
 // --- the time-shift report ------------------------------------------------------------
 
-// Reads a backup's records; false when it cannot be read. A last record
-// that is incomplete is named in a notice and left out.
-bool SicherungLesen(Planer& pl, const Sicherung& s, std::vector<Sicherungssatz>& saetze) {
+// The largest backup the report reads: one record per activity a project
+// can hold, and an incomplete last one.
+constexpr std::size_t SicherungHoechstgroesse = HoechstensAktivitaeten * SicherungSatzlaenge + SicherungSatzlaenge - 1;
+
+// Why a backup cannot be read, for the error line: missing, or its name and
+// the reason (a directory, a FIFO, too large, no permission, ...).
+std::string SicherungNichtLesbar(const Sicherung& s, int fehler) {
+    if (fehler == ENOENT) return "Sicherungsdatei nicht gefunden";
+    return "Sicherungsdatei " + s.name + ": " + FehlerText(fehler);
+}
+
+// Reads a backup's records; false when it cannot be read, with the reason
+// in grund. A last record that is incomplete is named in a notice and left out.
+bool SicherungLesen(Planer& pl, const Sicherung& s, std::vector<Sicherungssatz>& saetze, std::string& grund) {
     const std::string pfad = pl.konfiguration.NETDIR + s.name;
     std::string bytes;
-    if (!DateiLesen(pfad, bytes)) return false;
+    int fehler = 0;
+    if (!DateiLesen(pfad, bytes, &fehler, SicherungHoechstgroesse)) {
+        grund = SicherungNichtLesbar(s, fehler);
+        return false;
+    }
     saetze = SicherungssaetzeAus(bytes);
     if (bytes.size() % SicherungSatzlaenge != 0)
         Meldung(pl.bildschirm, 1,
@@ -122,14 +139,13 @@ bool SicherungLesen(Planer& pl, const Sicherung& s, std::vector<Sicherungssatz>&
     return true;
 }
 
-bool VergleichLesen(Planer& pl, const Sicherung& neu, const Sicherung& alt, std::vector<Verschiebung>& zeilen) {
+bool VergleichLesen(Planer& pl, const Sicherung& neu, const Sicherung& alt, std::vector<Verschiebung>& zeilen,
+                    std::string& grund) {
     std::vector<Sicherungssatz> neuSaetze, altSaetze;
-    if (!SicherungLesen(pl, neu, neuSaetze) || !SicherungLesen(pl, alt, altSaetze)) return false;
+    if (!SicherungLesen(pl, neu, neuSaetze, grund) || !SicherungLesen(pl, alt, altSaetze, grund)) return false;
     zeilen = ZeitverschiebungenErmitteln(neuSaetze, altSaetze);
     return true;
 }
-
-constexpr std::string_view NichtGefunden = "Sicherungsdatei nicht gefunden";
 
 void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     Bildschirm& b = pl.bildschirm;
@@ -139,7 +155,8 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
         SchreibeZeile(b, z);
     Fenster(b, 1, 5, 80, 24);
     std::vector<Verschiebung> zeilen;
-    if (VergleichLesen(pl, neu, alt, zeilen)) {
+    std::string grund;
+    if (VergleichLesen(pl, neu, alt, zeilen, grund)) {
         int zaehler = 0;
         for (const Verschiebung& v : zeilen) {
             if (zaehler >= SeitenzeilenBildschirm) {
@@ -151,7 +168,7 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
         }
         BitteTaste(b);
     } else {
-        FehlerZeigen(b, NichtGefunden);
+        FehlerZeigen(b, grund);
     }
     Fenster(b, 1, 1, 80, 25);
 }
@@ -170,13 +187,14 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     d.Kopfzeilenanzahl = static_cast<int>(d.Kopfzeilen.size());
     BerichtKopf(d);
     std::vector<Verschiebung> zeilen;
-    const bool gelesen = VergleichLesen(pl, neu, alt, zeilen);
+    std::string grund;
+    const bool gelesen = VergleichLesen(pl, neu, alt, zeilen, grund);
     for (const Verschiebung& v : zeilen) BerichtZeile(d, Druckzeile(v));
     // The page ends with a form feed also when a backup could not be read.
     BerichtSenden(d, "\f");
     pl.drucker.Schliessen();
     if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
-    if (!gelesen) FehlerZeigen(pl.bildschirm, NichtGefunden);
+    if (!gelesen) FehlerZeigen(pl.bildschirm, grund);
 }
 
 }  // namespace

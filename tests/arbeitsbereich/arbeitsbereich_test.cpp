@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "basis/kalendertag.hpp"
 #include "basis/konfiguration.hpp"
+#include "basis/landcodes.hpp"
+#include "basis/texte.hpp"
 #include "kalender/kern/feiertage.hpp"
+#include "plattform/cp437.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -164,4 +168,35 @@ TEST(ArbeitsbereichAuftrag, FalscheAufrufe) {
     EXPECT_EQ(auftrag.verzeichnis, "ws");
     EXPECT_EQ(auftrag.land, "SAC");
     EXPECT_TRUE(auftrag.demo);
+}
+
+// Every code of the calendars is taken by --land and ends up in FTLAND and
+// as the folder of its calendars.
+TEST_F(Einrichten, JedesLandWirdGenommen) {
+    for (const Landcode& l : Landcodes) {
+        Aufruf a = AufrufLesen(ArbeitsbereichBeschreibung, {"--land", Grossbuchstaben(std::string(l.code)), "x"});
+        EXPECT_EQ(ArbeitsbereichAuftrag(a).land, l.code);
+        EXPECT_EQ(a.art, Aufruf::Art::Programm) << l.code << ": " << a.fehler;
+    }
+    ASSERT_EQ(Laufen({"--land", "ber", "ws"}), 0) << fehler.str();
+    Konfiguration k;
+    KonfigurationAuswerten(k, test::DateiInhalt("ws/SYSTEM.VQ"), false);
+    EXPECT_EQ(k.AktuellesLand, "BER");
+    EXPECT_EQ(test::DateiInhalt("ws/KALENDER/BER/KALENDER.27"), Kalender(2027, "BER"));
+}
+
+// The help texts name every code: the planner's help on the field "Land"
+// and the README with its name, vq-arbeitsbereich --help the code.
+TEST(Landcodes, AlleHilfetexteNennenJedesLand) {
+    const std::string readme = test::DateiInhalt(fs::path(VQ_QUELLVERZEICHNIS) / "README.md");
+    const std::string hilfe = Cp437ZuUtf8(test::DateiInhalt(fs::path(VQ_QUELLVERZEICHNIS) / "daten" / "VQ-PLAN.HLP"));
+    const std::string_view ab = ArbeitsbereichBeschreibung.hilfe;
+    const std::size_t absatz = ab.find("--land LAND");
+    const std::string arbeitsbereich(ab.substr(absatz, ab.find("--demo  ") - absatz));
+    for (const Landcode& l : Landcodes) {
+        const std::string code(l.code), name(l.name);
+        EXPECT_NE(hilfe.find(code + " " + name), std::string::npos) << code;
+        EXPECT_NE(readme.find("| `" + code + "` | " + name + " |"), std::string::npos) << code;
+        EXPECT_TRUE(std::regex_search(arbeitsbereich, std::regex("[ ,]" + code + "[ ,]"))) << code;
+    }
 }

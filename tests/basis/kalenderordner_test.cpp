@@ -4,12 +4,13 @@
 
 using namespace vq;
 
-TEST(Kalenderordner, FuenfzehnLaenderHabenEinenOrdner) {
-    for (const char* land : {"D", "NRW", "BAY", "BW", "RPF", "HES", "SAA", "MVP", "BRB", "TRG", "SAC", "SAH", "CH", "A", "L"}) {
+TEST(Kalenderordner, JedesLandHatEinenOrdner) {
+    for (const char* land : {"D", "NRW", "BAY", "BW", "RPF", "HES", "SAA", "MVP", "BRB", "TRG", "SAC", "SAH", "CH", "A", "L",
+                             "BER", "HB", "HH", "NDS", "SH"}) {
         EXPECT_TRUE(LandHatKalenderordner(land)) << land;
         EXPECT_TRUE(LandHatKalenderordner(std::string(land) + std::string(3 - std::string(land).size(), ' '))) << land;
     }
-    for (const char* land : {"", "   ", "XY", "nrw", "DE", "BAYE"}) EXPECT_FALSE(LandHatKalenderordner(land)) << land;
+    for (const char* land : {"", "   ", "XY", "nrw", "DE", "BAYE", "ber", " HB", "H"}) EXPECT_FALSE(LandHatKalenderordner(land)) << land;
 }
 
 TEST(Kalenderordner, VerzeichnisWieDerPlanerEsLiest) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/hilfe/testhilfe.hpp"
@@ -91,4 +92,33 @@ TEST(HandbuchE2e, SystemVqSeiteNenntJedenSchluesselDesMusters) {
             << (*it)[1];
     }
     EXPECT_GE(gefunden, 10);
+}
+
+// The country codes with their names as "vq-kal --help" lists them: the
+// manual page of vq-kal names each pair, SYSTEM.VQ(5) and the page of
+// vq-arbeitsbereich each code, the completion offers each code.
+TEST(HandbuchE2e, LaenderWieDieHilfeVonVqKal) {
+    std::string hilfe;
+    ASSERT_EQ(vq::test::Ausfuehren({std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal", "--help"}, &hilfe), 0);
+    const std::size_t anfang = hilfe.find(":\n", hilfe.find("  LAND "));
+    const std::string absatz = hilfe.substr(anfang + 2, hilfe.find("  VERZEICHNIS") - anfang - 2);
+    auto einzeilig = [](std::string text) { return std::regex_replace(text, std::regex("\\s+"), " "); };
+    const std::string kal = einzeilig(vq::test::DateiInhalt(Seiten / "vq-kal.1"));
+    const std::string systemvq = einzeilig(vq::test::DateiInhalt(Seiten / "SYSTEM.VQ.5"));
+    const std::string arbeitsbereich = einzeilig(vq::test::DateiInhalt(Seiten / "vq-arbeitsbereich.1"));
+    const std::string vervollstaendigung = vq::test::DateiInhalt(Seiten / "vq.bash");
+    int anzahl = 0;
+    std::string liste = einzeilig(absatz);
+    if (liste.ends_with(" ")) liste.pop_back();
+    std::istringstream paare(liste);
+    for (std::string paar; std::getline(paare, paar, ',');) {
+        ++anzahl;
+        if (paar.starts_with(" ")) paar.erase(0, 1);
+        const std::string code = paar.substr(0, paar.find(' '));
+        EXPECT_NE(kal.find(paar), std::string::npos) << paar;
+        for (const std::string* seite : {&systemvq, &arbeitsbereich})
+            EXPECT_TRUE(std::regex_search(*seite, std::regex("[ (]" + code + "[,;) ]"))) << code;
+        EXPECT_TRUE(std::regex_search(vervollstaendigung, std::regex("_vq_laender=\"[A-Z ]*\\b" + code + "\\b"))) << code;
+    }
+    EXPECT_EQ(anzahl, 20) << liste;
 }

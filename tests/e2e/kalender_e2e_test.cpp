@@ -141,7 +141,7 @@ TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
     s.Tippen("s");
     ASSERT_TRUE(s.WartenBis([&](const auto&) { return DateiInhalt(Pfad("kal/D/KALENDER.95")).size() == 2190u; },
                             "KALENDER.95 geschrieben"));
-    ASSERT_TRUE(Bereit());
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Kalender 1995 gespeichert"));
     const std::string bytes = DateiInhalt(Pfad("kal/D/KALENDER.95"));
     ASSERT_EQ(bytes.size(), 2190u);
     struct Fall {
@@ -228,8 +228,34 @@ TEST_F(KalenderE2e, StartMitLandVerzeichnisUndJahr) {
     EXPECT_TRUE(std::filesystem::is_directory(Pfad("sachsen")));
     s.Taste("F10");
     s.Tippen("s");
-    ASSERT_TRUE(Bereit());
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Kalender 1996 gespeichert"));
     EXPECT_EQ(DateiInhalt(Pfad("sachsen/KALENDER.96")).size(), 2196u);
+    s.Taste("F10");
+    s.Tippen("e");
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 0);
+}
+
+// Berlin 2027 from the command line: the selection shows the Frauentag below
+// "Sylvester", the save says so on the status line, and the file marks 8 March.
+TEST_F(KalenderE2e, Berlin2027MitFrauentag) {
+    ASSERT_TRUE(s.Starten("vq-kal", {"ber", "berlin\\", "2027"}));
+    ASSERT_TRUE(s.WartenAuf("In Ordnung?"));
+    EXPECT_EQ(s.Text(70, 2, 9), "Land: BER");
+    EXPECT_EQ(s.Text(43, 15, 30), "Frauentag          ( 8. 3.)  J");
+    EXPECT_EQ(s.Text(43, 16, 30), "Tag der Befreiung  ( 8. 5.)  N");
+    s.Tippen("j");
+    ASSERT_TRUE(Bereit());
+    s.Taste("F10");
+    ASSERT_TRUE(s.WartenAuf("│ Speichern │"));
+    s.Tippen("s");
+    ASSERT_TRUE(s.WartenAuf("Hinweis:  Kalender 2027 gespeichert"));
+    const std::string bytes = DateiInhalt(Pfad("berlin/KALENDER.27"));
+    ASSERT_EQ(bytes.size(), 2190u);
+    const Satz frauentag = SatzAus(bytes, 31 + 28 + 8);
+    EXPECT_EQ(frauentag.datum, 308);
+    EXPECT_EQ(frauentag.art, 2);  // a Monday, Feiertag
+    EXPECT_EQ(SatzAus(bytes, 31 + 28 + 9).art, 0);
     s.Taste("F10");
     s.Tippen("e");
     ASSERT_TRUE(s.WartenAufEnde());

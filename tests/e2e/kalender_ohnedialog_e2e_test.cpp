@@ -47,6 +47,8 @@ TEST(KalenderOhneDialogE2e, DateienWieReferenz) {
         {"A", "95", "05", "A", 1995, 2005},
         {"L", "2044", "2044", "L", 2044, 2044},
         {"MVP", "2017", "2018", "MVP", 2017, 2018},
+        {"ber", "2018", "2027", "BER", 2018, 2027},
+        {"NDS", "2016", "2019", "NDS", 2016, 2019},
     };
     for (const auto& f : faelle) {
         const std::string verzeichnis = std::string("kal_") + f.sollLand;

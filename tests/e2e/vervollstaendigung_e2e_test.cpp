@@ -57,8 +57,9 @@ TEST(VervollstaendigungE2e, ProjektnummernAusNetdirUndLaender) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Vorschlaege("vq-plan --terminliste ''"), (V{"B2", "BAU1"}));
     EXPECT_EQ(Vorschlaege("vq-quer BA"), (V{"BAU1"}));
-    EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NRW"}));
-    EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BRB", "BW"}));
+    EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NDS", "NRW"}));
+    EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BER", "BRB", "BW"}));
+    EXPECT_EQ(Vorschlaege("vq-kal H"), (V{"HB", "HES", "HH"}));
     EXPECT_EQ(Vorschlaege("vq-druckbild --art l"), (V{"laser", "laser3"}));
 
     fs::remove("SYSTEM.VQ");  // without SYSTEM.VQ: the current directory

@@ -172,14 +172,19 @@ TEST(VerzeichnisE2eMuster, VerzeichnisAlsParameterUndDieListeBleibtStehen) {
     s.Datei("DRAUSSEN.TXT", "d");
     ASSERT_TRUE(s.Starten("vq-verz", {"plaene"}));
     ASSERT_TRUE(s.WartenAuf("Datei(en)"));
-    EXPECT_EQ(s.Text(7, 2, 46), Links("Inhaltsverzeichnis von " + s.Verzeichnis() + "/plaene/*.*", 46));
+    // The heading: the directory and the mask, a long path cut in front.
+    const std::string voll = "Inhaltsverzeichnis von " + s.Verzeichnis() + "/plaene/*.*";
+    const std::string kopf = s.Text(7, 2, 46);
+    EXPECT_TRUE(kopf == Links(voll, 46) || (kopf.starts_with("Inhaltsverzeichnis von ...") && voll.ends_with(kopf.substr(26))))
+        << kopf;
+    EXPECT_TRUE(kopf.ends_with("/plaene/*.*") || kopf.ends_with("/plaene/*.* ")) << kopf;
     EXPECT_EQ(s.Text(53, 2, 20), "         2 Datei(en)");
     EXPECT_FALSE(s.Enthaelt("DRAUSSEN.TXT"));
     s.Taste("Escape");
     ASSERT_TRUE(s.WartenAufEnde());
     EXPECT_EQ(s.Exitcode(), 0);
     ASSERT_TRUE(s.WartenAuf("NETA1.KNT         A         05.03.1995        09:05:00          26"));
-    EXPECT_TRUE(s.Enthaelt("Inhaltsverzeichnis von " + s.Verzeichnis()));
+    EXPECT_TRUE(s.Enthaelt(kopf));
     EXPECT_TRUE(s.Enthaelt("README"));
     // Plain lines: no colour is left on the screen.
     EXPECT_EQ(s.BildMitFarben().find("\x1b["), std::string::npos) << s.BildMitFarben();

@@ -55,6 +55,18 @@ TEST_F(AendernTest, ArbeitstagAufArbeitstagFragtNichtUndBleibtInDerZeile) {
     EXPECT_EQ(Log(2), "");
 }
 
+// Any answer but J, Enter too, leaves "Nicht geändert" alone on the status
+// line, nothing of the question or the key behind it.
+TEST_F(AendernTest, EnterAufSindSieSicherLaesstNurNichtGeaendert) {
+    for (const char* antwort : {"\r", "n", "x"}) {
+        Neu();
+        Gebaut(1995);
+        Aendern((std::string("2412a") + antwort).c_str());
+        EXPECT_EQ(OhneEndLeerzeichen(Text(1, 25, 67)), "Nicht geändert") << int(antwort[0]);
+        EXPECT_EQ(Art(1224), 3);
+    }
+}
+
 TEST_F(AendernTest, HeiligabendWochenende) {
     Aendern("2412w");
     EXPECT_EQ(Art(1224), TageArtWochenende);
@@ -98,6 +110,39 @@ TEST_F(AendernTest, UrlaubZwischenDenJahren) {
     EXPECT_EQ(Art(1227), TageArtUrlaub);
     EXPECT_EQ(Art(1231), 7);
     EXPECT_FALSE(kp().kal.Gesichert);
+}
+
+// "Urlaub bis" left empty takes the start day; an empty end month the
+// start day's month. The line shows the end date taken.
+TEST_F(AendernTest, LeeresUrlaubsendeIstDerAnfangstag) {
+    Aendern("2712u\r");
+    EXPECT_EQ(Log(1), " 27  12    Mittwoch  Arbeitstag                     Urlaub bis 27.12");
+    EXPECT_EQ(Log(2), " 27  12    Mittwoch  Urlaub");
+    EXPECT_EQ(Log(3), "");
+    EXPECT_EQ(Art(1227), TageArtUrlaub);
+    EXPECT_EQ(Art(1228), 0);
+    EXPECT_FALSE(kp().kal.Gesichert);
+
+    Neu();
+    Gebaut(1995);
+    Aendern("2712u29\r");
+    EXPECT_EQ(Log(1), " 27  12    Mittwoch  Arbeitstag                     Urlaub bis 29.12");
+    EXPECT_EQ(Log(4), " 29  12    Freitag   Urlaub");
+    EXPECT_EQ(Log(5), "");
+    EXPECT_EQ(Art(1229), TageArtUrlaub);
+}
+
+// F1 has no help in the calendar tool: it keeps every field open, and the
+// change is made as without it.
+TEST_F(AendernTest, F1BleibtImFeld) {
+    const auto f1 = tasten::F(1);
+    tasten().Drueck(f1).Tippen("27").Drueck(f1).Tippen("12").Drueck(f1).Tippen("u");
+    tasten().Drueck(f1).Tippen("31").Drueck(f1).Tippen("12").Drueck(f1).Drueck(tasten::Esc);
+    KalenderAendern(kp());
+    EXPECT_EQ(Log(1), " 27  12    Mittwoch  Arbeitstag                     Urlaub bis 31.12");
+    EXPECT_EQ(Log(6), " 31  12    Sonntag   Wochenende + Feiertag + Urlaub");
+    EXPECT_EQ(Art(1227), TageArtUrlaub);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
 }
 
 TEST_F(AendernTest, UrlaubEinTag) {

@@ -160,7 +160,7 @@ TEST(Feiertage, LaenderUndIhreFeiertage1995) {
         {"SAA", mit({615, 815, 1101})},
         {"MVP", mit({1031})},
         {"BRB", mit({1031})},
-        {"SAH", mit({1031})},
+        {"SAH", mit({106, 1031})},
         {"TRG", mit({1031})},
         {"SAC", mit({1031, 1122})},
         {"CH", {101, 414, 416, 417, 501, 525, 604, 605, 615, 801, 815, 1101, 1208, 1224, 1225, 1226, 1231}},
@@ -170,10 +170,49 @@ TEST(Feiertage, LaenderUndIhreFeiertage1995) {
     for (const auto& [land, tage] : erwartet) EXPECT_EQ(Feiertage(Gebaut(1995, land)), tage) << land;
 }
 
-TEST(Feiertage, FuenfzehnBekannteCodes) {
-    for (const char* land : {"D", "A", "CH", "L", "BAY", "BW", "RPF", "HES", "SAA", "NRW", "MVP", "SAH", "SAC", "TRG", "BRB"})
+TEST(Feiertage, ZwanzigBekannteCodes) {
+    for (const char* land : {"D", "A", "CH", "L", "BAY", "BW", "RPF", "HES", "SAA", "NRW", "MVP", "SAH", "SAC", "TRG", "BRB",
+                             "BER", "HB", "HH", "NDS", "SH"})
         EXPECT_TRUE(LandBekannt(land)) << land;
-    for (const char* land : {"", "XY", "d", "BA", "DE", "SACH"}) EXPECT_FALSE(LandBekannt(land)) << land;
+    for (const char* land : {"", "XY", "d", "BA", "DE", "SACH", "ber", "H", "BE"}) EXPECT_FALSE(LandBekannt(land)) << land;
+    EXPECT_EQ(LandcodeListe(), "D, BAY, BW, BER, BRB, HB, HH, HES, MVP, NDS, NRW, RPF, SAA, SAC, SAH, SH, TRG, CH, A, L");
+}
+
+// The holidays of the laws made after the selection table, day by day: the
+// year a law took effect, the year before, 2027 and 2049 (and the years
+// around a holiday declared for one year only).
+TEST(Feiertage, GesetzeNachCodeUndJahr) {
+    struct Fall {
+        const char* land;
+        std::int16_t datum;
+        std::vector<std::pair<int, bool>> jahre;  // year, day off
+    };
+    const std::vector<std::pair<int, bool>> ab2019 = {{2018, false}, {2019, true}, {2027, true}, {2049, true}};
+    const std::vector<std::pair<int, bool>> nur2017 = {{2016, false}, {2017, true}, {2018, false}, {2027, false}, {2049, false}};
+    const std::vector<std::pair<int, bool>> ab2017 = {{2016, false}, {2017, true}, {2018, true}, {2027, true}, {2049, true}};
+    const std::vector<std::pair<int, bool>> nie = {{2017, false}, {2019, false}, {2023, false}, {2027, false}, {2049, false}};
+    std::vector<Fall> faelle = {
+        {"BER", 308, ab2019},
+        {"MVP", 308, {{2022, false}, {2023, true}, {2027, true}, {2049, true}}},
+        {"D", 308, nie}, {"BRB", 308, nie},
+        {"TRG", 920, ab2019}, {"SAC", 920, nie}, {"D", 920, nie},
+        {"L", 509, ab2019}, {"D", 509, nie}, {"A", 509, nie},
+        {"BER", 508, {{2019, false}, {2020, true}, {2021, false}, {2024, false}, {2025, true}, {2026, false}, {2027, false}, {2049, false}}},
+        {"D", 508, nie},
+        {"SAH", 106, {{1950, true}, {1995, true}, {2017, true}, {2027, true}, {2049, true}}},
+        {"MVP", 1031, {{1950, true}, {2016, true}, {2027, true}}},
+        {"CH", 1031, nie}, {"A", 1031, nie}, {"L", 1031, nie},
+    };
+    // Reformationstag: from 2018 in the four northern states (2017 was a holiday everywhere in Germany) ...
+    for (const char* land : {"HB", "HH", "NDS", "SH"}) faelle.push_back({land, 1031, ab2017});
+    // ... and in 2017 alone in the states that do not keep it.
+    for (const char* land : {"D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "BER", "XY"}) faelle.push_back({land, 1031, nur2017});
+    for (const Fall& f : faelle) {
+        for (const auto& [jahr, frei] : f.jahre) {
+            const Jahreskalender k = Gebaut(jahr, f.land);
+            EXPECT_EQ((TagVon(k, f.datum).TageArt & TageArtFeiertag) != 0, frei) << f.land << " " << jahr << " " << f.datum;
+        }
+    }
 }
 
 TEST(Feiertage, HimmelfahrtAmErstenMai2008EinmalFeiertag) {
@@ -214,13 +253,24 @@ TEST(Feiertage, RechteZeilenNachLand) {
         {"D", MariaeHimmelfahrt, TagDerDeutschenEinheit, BussUndBettag},
         {"SAC", MariaeHimmelfahrt, TagDerDeutschenEinheit, BussUndBettag},
         {"XY", MariaeHimmelfahrt, TagDerDeutschenEinheit, BussUndBettag},
+        {"BER", MariaeHimmelfahrt, TagDerDeutschenEinheit, BussUndBettag},
+        {"TRG", MariaeHimmelfahrt, TagDerDeutschenEinheit, BussUndBettag},
     };
+    // Rows 15 and 16 below Sylvester: the switches of the later laws.
+    const std::map<std::string, std::vector<Feiertag>> unten = {
+        {"BER", {Frauentag, TagDerBefreiung}}, {"TRG", {Weltkindertag}}, {"L", {Europatag}}};
     for (const Fall& f : faelle) {
         std::map<int, std::vector<Feiertag>> rechts;
         for (int i = Bundesfeier; i < FeiertagAnzahl; ++i) {
             const Auswahlplatz p = FeiertagPlatz(static_cast<Feiertag>(i), f.land);
             EXPECT_FALSE(p.links);
             if (p.zeile != 0) rechts[p.zeile].push_back(static_cast<Feiertag>(i));
+        }
+        const auto u = unten.find(f.land);
+        const std::vector<Feiertag> sollUnten = u == unten.end() ? std::vector<Feiertag>{} : u->second;
+        for (std::size_t i = 0; i < sollUnten.size(); ++i) {
+            EXPECT_EQ(rechts[15 + static_cast<int>(i)], std::vector<Feiertag>{sollUnten[i]}) << f.land;
+            rechts.erase(15 + static_cast<int>(i));
         }
         // one entry per shown row, rows 6 to 14
         ASSERT_EQ(rechts.size(), 9u) << f.land;
@@ -290,7 +340,8 @@ TEST(FeiertagMarkieren, Markierfolge) {
         Neujahr, HeiligeDreiKoenige, Karfreitag, Rosenmontag, Ostersonntag, Ostermontag, ChristiHimmelfahrt,
         Pfingstsonntag, Pfingstmontag, Fronleichnam, TagDerArbeit, Reformationstag, Allerheiligen, Heiligabend,
         Weihnachtstag1, Weihnachtstag2, Sylvester, TagDerDeutschenEinheit, BussUndBettag, MariaeHimmelfahrt,
-        MariaeEmpfaengnis, NationalfeiertagOesterreich, NationalfeiertagLuxemburg, Bundesfeier};
+        MariaeEmpfaengnis, NationalfeiertagOesterreich, NationalfeiertagLuxemburg, Bundesfeier, Frauentag,
+        TagDerBefreiung, Europatag, Weltkindertag};
     std::vector<std::int16_t> erwartet;
     for (const Feiertag f : reihenfolge) erwartet.push_back(a.datum[f]);
     EXPECT_EQ(folge, erwartet);

@@ -201,6 +201,59 @@ TEST_F(DruckenTest, AsciiDateiMitFettdruck) {
     EXPECT_EQ(ohne, KalenderDruckzeilen(DruckrasterFuellen(kp().kal), "1995", e));
 }
 
+// The text of a print with Epson bold sequences, and beside it a mask with
+// '*' under every character printed in bold.
+std::pair<std::string, std::string> FettAufgeloest(const std::string& druck) {
+    std::string text, maske;
+    bool fett = false;
+    for (std::size_t i = 0; i < druck.size(); ++i) {
+        if (druck[i] == '\x1b' && i + 1 < druck.size() && (druck[i + 1] == 'E' || druck[i + 1] == 'F')) {
+            fett = druck[++i] == 'E';
+            continue;
+        }
+        text += druck[i];
+        maske += fett ? '*' : ' ';
+    }
+    return {text, maske};
+}
+
+// The print of the new holidays: against the print of D of the same year,
+// exactly the day of the law is bold in addition, under its month.
+TEST_F(DruckenTest, NeueFeiertageFettGedruckt) {
+    const struct {
+        const char* land;
+        const char* monat;  // heading of its month
+        const char* tag;
+    } faelle[] = {{"BER", "März", "8"}, {"TRG", "September", "20"}};
+    for (const auto& f : faelle) {
+        std::pair<std::string, std::string> druck[2];
+        for (const char* land : {"D", f.land}) {
+            Gebaut(2027, land);
+            kp().kal.Gesichert = true;
+            tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);  // presets OK, bold, notice
+            KalenderDrucken(kp());
+            druck[land == std::string("D") ? 0 : 1] = FettAufgeloest(Inhalt("dru/KALENDER.DRU"));
+        }
+        ASSERT_EQ(druck[0].first, druck[1].first) << f.land;
+        const std::string& text = druck[1].first;
+        std::size_t erstes = std::string::npos, letztes = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (druck[0].second[i] != druck[1].second[i]) {
+                EXPECT_EQ(druck[1].second[i], '*') << f.land << " " << i;
+                erstes = std::min(erstes, i);
+                letztes = i;
+            }
+        ASSERT_NE(erstes, std::string::npos) << f.land << ": no day more in bold";
+        const std::string_view tag(f.tag);
+        EXPECT_EQ(text.substr(erstes, letztes - erstes + 1), std::string(3 - tag.size(), ' ') + std::string(tag)) << f.land;
+        // The cell lies under the heading of its month: the last of the quarter's three.
+        const std::size_t kopf = text.rfind(Utf8ZuCp437(f.monat), erstes);
+        ASSERT_NE(kopf, std::string::npos) << f.land;
+        const std::size_t zeilenanfang = text.rfind('\n', kopf) + 1;
+        EXPECT_GE(erstes - text.rfind('\n', erstes) - 1, kopf - zeilenanfang - 10) << f.land;
+    }
+}
+
 TEST_F(DruckenTest, FragtNachDenSteuerzeichen) {
     tasten().Tippen("j");
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));

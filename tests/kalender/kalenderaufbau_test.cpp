@@ -93,6 +93,51 @@ TEST_F(AufbauTest, RechteZeilenNachLand) {
     }
 }
 
+// The switches of the later laws on the free rows below "Sylvester", only
+// for the codes they concern, proposed by the year.
+TEST_F(AufbauTest, NeueZeilenUnterSylvester) {
+    const struct {
+        const char* land;
+        const char* jahr;
+        const char* zeile15;
+        const char* zeile16;
+    } faelle[] = {
+        {"BER", "2027", "Frauentag          ( 8. 3.)  J", "Tag der Befreiung  ( 8. 5.)  N"},
+        {"BER", "2025", "Frauentag          ( 8. 3.)  J", "Tag der Befreiung  ( 8. 5.)  J"},
+        {"BER", "2018", "Frauentag          ( 8. 3.)  N", "Tag der Befreiung  ( 8. 5.)  N"},
+        {"TRG", "2027", "Weltkindertag      (20. 9.)  J", ""},
+        {"TRG", "2018", "Weltkindertag      (20. 9.)  N", ""},
+        {"MVP", "2023", "Frauentag          ( 8. 3.)  J", ""},
+        {"L", "2027", "Europatag          ( 9. 5.)  J", ""},
+        {"D", "2027", "", ""},
+        {"HH", "2027", "", ""},
+    };
+    for (const auto& f : faelle) {
+        Neu();
+        kp().kal.Land = f.land;
+        tasten().Tippen(f.jahr).Tippen("j");
+        ASSERT_TRUE(LaeuftTrocken([&] { KalenderAufbauen(kp()); }));
+        EXPECT_TRUE(Zeigt("In Ordnung?"));
+        EXPECT_EQ(Text(43, 14, 30), "Sylvester          (31.12.)  J") << f.land << " " << f.jahr;
+        EXPECT_EQ(Text(43, 15, 30), LinksBuendig(f.zeile15, 30)) << f.land << " " << f.jahr << "\n" << Bild();
+        EXPECT_EQ(Text(43, 16, 30), LinksBuendig(f.zeile16, 30)) << f.land << " " << f.jahr << "\n" << Bild();
+    }
+}
+
+// The new switches are edited after "Sylvester" and mark their day.
+TEST_F(AufbauTest, NeueSchalterWerdenZuletztBearbeitet) {
+    kp().kal.Land = "BER";
+    tasten().Tippen("2027j").Tippen("n");
+    tasten().Drueck(tasten::Enter, 13 + 9);  // left block, right block down to Sylvester: kept
+    tasten().Tippen("N").Tippen("J");        // Frauentag off, Tag der Befreiung on
+    tasten().Tippen("j");
+    KalenderAufbauen(kp());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_EQ(Art(308), 0) << "Frauentag, a Monday";
+    EXPECT_EQ(Art(508), 3) << "Tag der Befreiung, a Saturday";
+    EXPECT_EQ(Art(1031), 1) << "Reformationstag, a Sunday, no holiday in Berlin";
+}
+
 TEST_F(AufbauTest, InOrdnungStehtSechsSpaltenRechtsUndSechsZeilenTiefer) {
     ASSERT_TRUE(LaeuftTrocken([&] { MeldungsDialog(kp().kit, {"In Ordnung?"}, 2); }));
     const auto mitte = Stelle(video(), "In Ordnung?");
@@ -153,6 +198,19 @@ TEST_F(AufbauTest, SchalterBearbeiten) {
         if (kp().kal.Tage[static_cast<std::size_t>(i)].Wochentag == 6) {
             EXPECT_EQ(kp().kal.Tage[static_cast<std::size_t>(i)].TageArt & TageArtWochenende, 0);
         }
+}
+
+// F1 keeps the year field and every switch open; the build goes on as without it.
+TEST_F(AufbauTest, F1BleibtImFeld) {
+    kp().kal.Land = "SAC";
+    tasten().Drueck(tasten::F(1)).Tippen("1995j").Tippen("n");
+    tasten().Drueck(tasten::F(1)).Tippen("N");  // alle Samstage: off after F1
+    tasten().Drueck(tasten::Enter, 12 + 9).Tippen("j");
+    KalenderAufbauen(kp());
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_EQ(kp().kal.JahrText, "1995");
+    EXPECT_EQ(Art(610), 0) << "Saturday";
+    EXPECT_EQ(Art(611), 1) << "Sunday";
 }
 
 TEST_F(AufbauTest, AbbruchLaesstDenKalender) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "basis/landcodes.hpp"
+
 using namespace vq;
 
 namespace {
@@ -41,3 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// vq-kal --help names every code with its country, each pair on one line.
+TEST(Kalenderaufruf, HilfeNenntJedesLandMitNamen) {
+    const std::string hilfe(KalenderBeschreibung.hilfe);
+    for (const Landcode& l : Landcodes) {
+        const std::string paar = std::string(l.code) + " " + std::string(l.name);
+        const std::size_t stelle = hilfe.find(" " + paar);
+        ASSERT_NE(stelle, std::string::npos) << paar;
+        EXPECT_TRUE(hilfe[stelle + 1 + paar.size()] == ',' || hilfe[stelle + 1 + paar.size()] == '\n') << paar;
+    }
+}

@@ -67,6 +67,8 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
         {{"nrw"}, "NRW", "kal\\NRW\\"},
         {{"bw"}, "BW", "kal\\BW\\"},
         {{"ch", "k4\\"}, "CH", "k4\\"},
+        {{"ber", "k5\\"}, "BER", "k5\\"},
+        {{"sh"}, "SH", "kal\\SH\\"},
     };
     for (const Fall& f : faelle) {
         prog = std::make_unique<Kalenderprogramm>(pf.p);
@@ -74,6 +76,17 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
         EXPECT_EQ(kp().verzeichnis, f.verzeichnis) << f.werte[0];
         EXPECT_EQ(kp().kal.Land, f.land) << f.werte[0];
     }
+}
+
+// KALDIR written with "/" at its end: the paths shown have one separator.
+TEST_F(StartTest, PfadeOhneDoppelteTrenner) {
+    std::ofstream("SYSTEM.VQ", std::ios::binary) << "KALDIR=kal/\r\nDRUDIR=dru/\r\nENDEVQ";
+    ASSERT_TRUE(Starten({}));
+    EXPECT_EQ(VerzeichnisKopf(kp()), "Verzeichnis kal/D/");
+    std::filesystem::create_directories("kal/D");
+    tasten().Tippen("1995j");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderbefehlAusfuehren(kp(), kalenderbefehl::Laden); }));
+    EXPECT_TRUE(Zeigt("Datei kal/D/KALENDER.95")) << Bild();
 }
 
 TEST_F(StartTest, LandWirdAufDreiZeichenGekuerzt) {
@@ -123,6 +136,29 @@ TEST_F(MenueTest, EndeOhneKalender) {
 TEST_F(MenueTest, HinweisInDerStatuszeile) {
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+}
+
+// A save and a load that went through say so on the status line, until the
+// next key; one that did not says nothing there.
+TEST_F(MenueTest, SpeichernUndLadenBestaetigen) {
+    tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("2027j").Tippen("j");  // Neu
+    tasten().Drueck(tasten::Alt('k')).Tippen("s");                               // Speichern
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2027 gespeichert") << Bild();
+    EXPECT_TRUE(std::filesystem::exists("kal/D/KALENDER.27"));
+
+    tasten().Drueck(tasten::Alt('k')).Tippen("l").Tippen("2027j");  // Laden
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2027 geladen") << Bild();
+
+    tasten().Drueck(tasten::Rechts);  // any key: the menu line again
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü") << Bild();
+
+    tasten().Drueck(tasten::Alt('k')).Tippen("l").Tippen("2026j").Drueck(tasten::Enter);  // no file of 2026
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü") << Bild();
+    EXPECT_EQ(kp().kal.JahrText, "2027");
 }
 
 TEST_F(MenueTest, EndeMitUngesichertemKalenderFragtSichern) {
@@ -205,7 +241,7 @@ TEST_F(MenueTest, BefehleImArbeitsmodus) {
     EXPECT_EQ(Inhalt("kal/D/KALENDER.00").size(), 2196u);
     EXPECT_TRUE(kp().kit.leiste.aktiv);
     EXPECT_FALSE(kp().kit.leiste.menues.empty());
-    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "[F10] oder [Alt] = Menü");
+    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2000 gespeichert");
     EXPECT_EQ(video().cursorform, Cursorform::Versteckt);
 
     // Zeigen and back with Esc, then Ende

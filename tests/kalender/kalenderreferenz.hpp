@@ -15,9 +15,10 @@
 
 namespace vq::test::referenz {
 
-// The 15 country and state codes.
-inline constexpr std::array<std::string_view, 15> Laender = {
-    "D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "MVP", "BRB", "SAH", "SAC", "TRG", "CH", "A", "L",
+// The 20 country and state codes.
+inline constexpr std::array<std::string_view, 20> Laender = {
+    "D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "MVP", "BRB", "SAH", "SAC", "TRG",
+    "BER", "HB", "HH", "NDS", "SH", "CH", "A", "L",
 };
 
 constexpr bool IstSchaltjahr(int j) { return j % 4 == 0 && (j % 100 != 0 || j % 400 == 0); }
@@ -79,11 +80,11 @@ struct Schalter {
 };
 
 // In the order of the selection table.
-inline constexpr std::array<Schalter, 26> Schalterliste = {{
+inline constexpr std::array<Schalter, 30> Schalterliste = {{
     {"alle Samstage", Art::Samstage, 0, 'J', "", "", "", ""},
     {"alle Sonntage", Art::Sonntage, 0, 'J', "", "", "", ""},
     {"Neujahr", Art::Fest, 101, 'J', "", "", "", ""},
-    {"Hl. 3 Könige", Art::Fest, 106, 'N', "A BAY BW", "CH", "", ""},
+    {"Hl. 3 Könige", Art::Fest, 106, 'N', "A BAY BW SAH", "CH", "", ""},
     {"Rosenmontag", Art::NachOstern, -48, 'N', "L", "", "", ""},
     {"Karfreitag", Art::NachOstern, -2, 'J', "", "A L", "", ""},
     {"1. Ostertag", Art::NachOstern, 0, 'J', "", "", "", ""},
@@ -106,7 +107,38 @@ inline constexpr std::array<Schalter, 26> Schalterliste = {{
     {"1. Weihnachtstag", Art::Fest, 1225, 'J', "", "", "", ""},
     {"2. Weihnachtstag", Art::Fest, 1226, 'J', "", "", "", ""},
     {"Sylvester", Art::Fest, 1231, 'J', "", "", "", ""},
+    {"Frauentag", Art::Fest, 308, 'N', "", "", "BER MVP", ""},
+    {"Tag der Befreiung", Art::Fest, 508, 'N', "", "", "BER", ""},
+    {"Europatag", Art::Fest, 509, 'N', "", "", "L", ""},
+    {"Weltkindertag", Art::Fest, 920, 'N', "", "", "TRG", ""},
 }};
+
+// The holidays laws brought after the table was drawn up: switch, code and
+// the years it is J in ("2019-" from 2019 on, "2020" that year alone).
+struct Gesetz {
+    std::size_t schalter;
+    const char* code;  // "DE": every German code (and every code built like D)
+    const char* jahre;
+};
+inline constexpr std::array<Gesetz, 11> Gesetze = {{
+    {18, "DE", "2017"},
+    {18, "HB", "2018-"},
+    {18, "HH", "2018-"},
+    {18, "NDS", "2018-"},
+    {18, "SH", "2018-"},
+    {26, "BER", "2019-"},
+    {26, "MVP", "2023-"},
+    {27, "BER", "2020"},
+    {27, "BER", "2025"},
+    {28, "L", "2019-"},
+    {29, "TRG", "2019-"},
+}};
+
+inline bool GiltImJahr(const char* jahre, int jahr) {
+    const std::string j(jahre);
+    const int ab = std::stoi(j.substr(0, 4));
+    return j.size() == 5 ? jahr >= ab : jahr == ab;
+}
 
 inline bool InListe(std::string_view code, std::string_view liste) {
     std::size_t anfang = 0;
@@ -132,18 +164,30 @@ inline bool Gezeigt(const Schalter& s, std::string_view land) {
     return !InListe(land, s.nichtFuer);
 }
 
-// The proposed switch: default, then the country's change; never J when not shown.
-inline char Vorschlag(const Schalter& s, std::string_view land) {
+inline bool PerGesetz(std::size_t schalter, std::string_view land, int jahr) {
+    land = Wirksam(land);
+    for (const Gesetz& g : Gesetze) {
+        const bool betroffen = std::string_view(g.code) == "DE" ? !InListe(land, "CH A L") : land == g.code;
+        if (g.schalter == schalter && betroffen && GiltImJahr(g.jahre, jahr)) return true;
+    }
+    return false;
+}
+
+// The proposed switch: default, then the country's change, then the laws of
+// the year; never J when not shown.
+inline char Vorschlag(std::size_t schalter, std::string_view land, int jahr) {
+    const Schalter& s = Schalterliste[schalter];
     land = Wirksam(land);
     if (!Gezeigt(s, land)) return 'N';
+    if (PerGesetz(schalter, land, jahr)) return 'J';
     if (InListe(land, s.jFuer)) return 'J';
     if (InListe(land, s.nFuer)) return 'N';
     return s.vorgabe;
 }
 
-inline std::array<char, 26> Vorschlaege(std::string_view land) {
-    std::array<char, 26> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = Vorschlag(Schalterliste[i], land);
+inline std::array<char, 30> Vorschlaege(std::string_view land, int jahr) {
+    std::array<char, 30> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = Vorschlag(i, land, jahr);
     return a;
 }
 
@@ -168,7 +212,7 @@ struct Tag {
 };
 
 // The calendar of the year with the switches given (J marks).
-inline std::vector<Tag> Kalender(int jahr, const std::array<char, 26>& schalter) {
+inline std::vector<Tag> Kalender(int jahr, const std::array<char, 30>& schalter) {
     std::vector<Tag> tage;
     for (int n = 0; n < Jahreslaenge(jahr); ++n) {
         const int wt = Wochentag(jahr, n);
@@ -181,7 +225,7 @@ inline std::vector<Tag> Kalender(int jahr, const std::array<char, 26>& schalter)
     return tage;
 }
 
-inline std::vector<Tag> Kalender(int jahr, std::string_view land) { return Kalender(jahr, Vorschlaege(land)); }
+inline std::vector<Tag> Kalender(int jahr, std::string_view land) { return Kalender(jahr, Vorschlaege(land, jahr)); }
 
 // The file bytes: per day Datum (16 bits), Wochentag, TageArt, Woche (16 bits), little-endian.
 inline std::string Dateiinhalt(const std::vector<Tag>& tage) {

@@ -24,7 +24,7 @@ namespace {
 constexpr int ErstesJahr = 1900;
 constexpr int LetztesJahr = 2100;
 
-// The 15 codes and one outside the list, which counts as D.
+// The 20 codes and one outside the list, which counts as D.
 std::vector<std::string> AlleCodes() {
     std::vector<std::string> codes(ref::Laender.begin(), ref::Laender.end());
     codes.push_back("XY");
@@ -107,7 +107,14 @@ TEST(KalenderReferenz, StimmtMitStandardkalenderUndBekanntenDaten) {
     EXPECT_EQ(k1995[1].woche, 2);
     EXPECT_EQ(k1995.back().woche, 53);
     EXPECT_EQ(ref::Dateiinhalt(k1995).size(), 2190u);
-    EXPECT_EQ(ref::Vorschlaege("XY"), ref::Vorschlaege("D"));
+    EXPECT_EQ(ref::Vorschlaege("XY", 2017), ref::Vorschlaege("D", 2017));
+    EXPECT_EQ(ref::Vorschlaege("XY", 2027), ref::Vorschlaege("D", 2027));
+    EXPECT_EQ(ref::Vorschlaege("BAY", 2017)[18], 'J');
+    EXPECT_EQ(ref::Vorschlaege("BAY", 2018)[18], 'N');
+    EXPECT_EQ(ref::Vorschlaege("CH", 2017)[18], 'N');
+    EXPECT_EQ(ref::Vorschlaege("BER", 2025)[27], 'J');
+    EXPECT_EQ(ref::Vorschlaege("BER", 2026)[27], 'N');
+    EXPECT_EQ(ref::Vorschlaege("D", 2025)[27], 'N');
 }
 
 TEST(KalenderReferenz, OsterdatumJedesJahr) {
@@ -129,7 +136,7 @@ TEST(KalenderReferenz, VorschlagJedesJahrJedesLand) {
             for (std::size_t i = 0; i < ref::Schalterliste.size(); ++i) {
                 const ref::Schalter& s = ref::Schalterliste[i];
                 const int sollDatum = ref::SchalterDatum(s, jahr);
-                const char sollSchalter = ref::Vorschlag(s, land);
+                const char sollSchalter = ref::Vorschlag(i, land, jahr);
                 if (a.datum[i] != sollDatum) {
                     ADD_FAILURE() << land << " " << jahr << ", " << s.bezeichnung << ": Datum Programm " << a.datum[i]
                                   << ", Referenz " << sollDatum;
@@ -176,8 +183,8 @@ TEST(KalenderReferenz, KalenderUndDateiJedesJahrJedesLand) {
 // Switches as the user may set them: every holiday on, every one off, and
 // every other one, so each date rule is marked or left alone at least once.
 TEST(KalenderReferenz, GeaenderteSchalterJedesJahr) {
-    std::array<char, 26> alleJ{}, alleN{}, gerade{}, ungerade{};
-    for (std::size_t i = 0; i < 26; ++i) {
+    std::array<char, 30> alleJ{}, alleN{}, gerade{}, ungerade{};
+    for (std::size_t i = 0; i < 30; ++i) {
         alleJ[i] = 'J';
         alleN[i] = 'N';
         gerade[i] = i % 2 == 0 ? 'J' : 'N';
@@ -208,8 +215,8 @@ TEST(KalenderReferenz, OhneDialogSchreibtDateienWieReferenz) {
     };
     std::vector<Fall> faelle;
     for (std::size_t i = 0; i < ref::Laender.size(); ++i) {
-        const int von = ErstesKalenderjahr + static_cast<int>(i) * 6;  // spread over the years a file can hold
-        faelle.push_back({std::string(ref::Laender[i]), von, von + 5});
+        const int von = ErstesKalenderjahr + static_cast<int>(i) * 5;  // spread over the years a file can hold
+        faelle.push_back({std::string(ref::Laender[i]), von, von + 4});
     }
     faelle.push_back({"SAC", 2001, LetztesKalenderjahr});
     faelle.push_back({"A", ErstesKalenderjahr, ErstesKalenderjahr});
@@ -242,7 +249,8 @@ TEST_F(KalenderReferenzMenue, NeuUndSpeichernWieReferenz) {
     const struct {
         const char* land;
         int jahr;
-    } faelle[] = {{"D", 1950}, {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008}, {"A", 2044}, {"L", 2022}, {"MVP", 2049}, {"XY", 1981}};
+    } faelle[] = {{"D", 1950}, {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008}, {"A", 2044}, {"L", 2022}, {"MVP", 2049}, {"XY", 1981},
+                  {"BER", 2025}, {"TRG", 2019}, {"HH", 2017}};
     for (const auto& f : faelle) {
         Neu();
         kp().kal.Land = f.land;

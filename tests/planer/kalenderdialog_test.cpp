@@ -51,6 +51,9 @@ TEST_F(KalenderladenTest, KalenderverzeichnisNachLand) {
         {"C:\\KAL\\", "XY", "C:\\KAL\\", "BAY"},  // not a country of the list: unchanged
         {"C:\\KAL\\", "", "C:\\KAL\\", "CH"},     // blank: the standard country
         {"", "SAH", "SAH\\", "SAH"},
+        {"C:\\KAL\\", "BER", "C:\\KAL\\BER\\", "BER"},  // the states added later like the others
+        {"C:\\KAL\\", "HB ", "C:\\KAL\\HB\\", "HB "},
+        {"", "SH", "SH\\", "SH "},
     };
     for (const auto& f : faelle) {
         pl.konfiguration.KALDIR = f.kaldir;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,20 +369,39 @@ TEST_F(Sicherungsmasken, UnlesbareSicherungBeimDruckMitSeitenvorschub) {
     DateizeitSetzen("NETZ/NETP1.002", ZeitNeu);
     tasten().Tippen("j");
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeDrucker); });
-    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei nicht gefunden"), "Fehler:   Sicherungsdatei nicht gefunden");
+    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei NETP1.002: Ist ein Verzeichnis"),
+              "Fehler:   Sicherungsdatei NETP1.002: Ist ein Verzeichnis");
     const auto seiten = Seiten(Datei("LPT1.PRN"));
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(seiten[0].size(), 6u);
     EXPECT_TRUE(seiten[1].empty());
 }
 
+// A backup that cannot be read is named with its reason: a directory, a
+// FIFO, a file larger than a project's backup can be, one gone meanwhile.
 TEST_F(Sicherungsmasken, UnlesbareSicherungAufDemBildschirm) {
+    struct Fall {
+        const char* art;
+        std::function<void()> anlegen;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {"Verzeichnis", [] { ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002")); }, "Sicherungsdatei NETP1.002: Ist ein Verzeichnis"},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("NETZ/NETP1.002", 0600), 0); }, "Sicherungsdatei NETP1.002: Ist keine normale Datei"},
+        {"zu groß",
+         [] { ASSERT_TRUE(DateiSchreibenSicher(Name(2), std::string(HoechstensAktivitaeten * SicherungSatzlaenge + SicherungSatzlaenge, 'x'))); },
+         "Sicherungsdatei NETP1.002: Datei ist größer, als ihr Format erlaubt"},
+    };
     Oeffnen();
     Sicherung(1, Stand, ZeitAlt);
-    ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002"));
-    BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Vorn(4, " Nr."), " Nr.");
-    EXPECT_EQ(Vorn(25, "Fehler:   Sicherungsdatei nicht gefunden"), "Fehler:   Sicherungsdatei nicht gefunden");
+    for (const Fall& f : faelle) {
+        std::filesystem::remove_all("NETZ/NETP1.002");
+        f.anlegen();
+        BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
+        EXPECT_EQ(Vorn(4, " Nr."), " Nr.") << f.art;
+        EXPECT_EQ(Vorn(25, std::string("Fehler:   ") + f.fehler), std::string("Fehler:   ") + f.fehler) << f.art;
+        Fenster(pl().bildschirm, 1, 1, 80, 25);  // as the report leaves it after the key it waited for
+    }
 }
 
 // A file cut short (made by hand): the whole records are compared, a notice names the file.

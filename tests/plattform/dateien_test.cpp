@@ -20,8 +20,11 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "plattform/cp437.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/textdatei.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -60,6 +63,10 @@ TEST(Dateien, NativerPfad) {
         {"C:", ""},
         {"", ""},
         {"1:x", "1:x"},  // only a letter is a drive
+        // A directory written with "/" and completed with "\": one separator.
+        {"net/\\NETS.001", "net/NETS.001"},
+        {"kal/\\D\\KALENDER.28", "kal/D/KALENDER.28"},
+        {"C:\\\\srv//daten\\/", "/srv/daten/"},
     };
     for (const auto& [dos, nativ] : faelle) EXPECT_EQ(NativerPfad(dos), nativ) << dos;
 }
@@ -352,6 +359,20 @@ TEST(Dateien, FehlertexteSindDeutsch) {
         const std::string text = FehlerText(e);
         EXPECT_EQ(text.find(std::strerror(e)), std::string::npos) << text;
         EXPECT_FALSE(text.empty()) << e;
+    }
+}
+
+// The reasons are shown on the text screen: code page 437, never UTF-8.
+TEST(Dateien, FehlertexteInCodepage437) {
+    EXPECT_EQ(FehlerText(ENXIO), "Gerät nicht vorhanden"_cp);
+    EXPECT_EQ(FehlerText(ENODEV), "Gerät nicht vorhanden"_cp);
+    EXPECT_EQ(FehlerText(EBUSY), "Datei oder Gerät wird gerade benutzt"_cp);
+    std::vector<int> codes = {FehlerKeineNormaleDatei, FehlerZuGross, FehlerFremdeVerknuepfung};
+    for (int e = 1; e < 134; ++e) codes.push_back(e);
+    for (const int e : codes) {
+        const std::string text = FehlerText(e);
+        const bool nurAscii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        EXPECT_TRUE(nurAscii || !GueltigesUtf8(text)) << e << ": " << text;
     }
 }
 

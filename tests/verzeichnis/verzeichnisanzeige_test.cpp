@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 
 #include "plattform/kopflos.hpp"
 #include "plattform/umgebung.hpp"
@@ -50,6 +51,16 @@ struct AnzeigeTest : ::testing::Test {
         EXPECT_THROW(Starten(argumente, frei), SkriptLeer);
     }
     std::string Text(int x, int y, int laenge) { return ZeileText(V(), y, x, laenge); }
+    // The heading shows this path and mask, or, when they are too long for
+    // it, their end after "...".
+    ::testing::AssertionResult UeberschriftZeigt(const std::string& pfadMaske) {
+        const std::string vorn = "Inhaltsverzeichnis von ";
+        const std::string kopf = OhneEndLeerzeichen(Text(7, 2, 46));
+        const bool ganz = kopf == vorn + pfadMaske;
+        const bool gekuerzt = kopf.size() == 46 && kopf.starts_with(vorn + "...") && pfadMaske.ends_with(kopf.substr(vorn.size() + 3));
+        if (ganz || gekuerzt) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Überschrift \"" << kopf << "\" für " << pfadMaske;
+    }
     // The list row with this name at its start (0 when none).
     int ZeileMit(const std::string& name) {
         const auto spalten = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -170,7 +181,7 @@ TEST_F(AnzeigeTest, MaskeOhnePunktBekommtSternUndLeereMaskeWirdAlles) {
     Neu().Drueck(tasten::F(2)).Tippen("d").Tippen("TEXT").Drueck(tasten::Enter).Tippen("j");
     BisZumWarten();
     // The heading keeps its 46 places before the count.
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/TEXT.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/TEXT.*"));
     EXPECT_EQ(Text(53, 2, 10), "         2");
     EXPECT_EQ(ZeileMit("ANDERS.TXT"), 0);
 
@@ -198,7 +209,7 @@ TEST_F(AnzeigeTest, PfadMitLaufwerkWirdOhneLaufwerkGenommen) {
     Datei("DRAUSSEN.TXT", 1);
     Tasten().Drueck(tasten::F(2)).Tippen("P").Tippen("D:" + arbeit.pfad + "\\sub").Drueck(tasten::Enter).Tippen("J");
     BisZumWarten();
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/sub/*.*"));
     EXPECT_NE(ZeileMit("DRIN.TXT"), 0);
     EXPECT_EQ(ZeileMit("DRAUSSEN.TXT"), 0);
 }
@@ -212,7 +223,7 @@ TEST_F(AnzeigeTest, PfadMitEndeUndEnterGanzBehalten) {
     Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Rechts, bisA).Tippen("u").Drueck(tasten::Ende).Drueck(tasten::Enter);
     Tasten().Tippen("j");
     BisZumWarten({arbeit.pfad + "/sab/*.*"});
-    EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/sub/*.*", 46));
+    EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/sub/*.*"));
     EXPECT_NE(ZeileMit("DRIN.TXT"), 0) << BildschirmText(V());
 }
 
@@ -242,7 +253,7 @@ TEST_F(AnzeigeTest, VerzeichnisAlsParameter) {
     for (const std::string& parameter : {std::string("plaene"), std::string("plaene/"), arbeit.pfad + "/plaene"}) {
         Neu().Drueck(tasten::Esc);
         ASSERT_EQ(Starten({parameter}), 0);
-        EXPECT_EQ(Text(7, 2, 46), LinksBuendig("Inhaltsverzeichnis von " + arbeit.pfad + "/plaene/*.*", 46)) << parameter;
+        EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/plaene/*.*")) << parameter;
         EXPECT_EQ(Text(53, 2, 20), "         2 Datei(en)") << parameter;
         EXPECT_NE(ZeileMit("NETA1.KNT"), 0) << parameter;
         EXPECT_NE(ZeileMit("README"), 0) << parameter;
@@ -319,35 +330,61 @@ TEST_F(AnzeigeTest, AttributHilfeZeigtIhreZeilen) {
     EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
 }
 
+// The sizes of the disk usage box are grouped by thousands and end in one
+// column, followed by " Bytes".
 TEST_F(AnzeigeTest, PlattenBelegungZeigtSummeUndPlatte) {
-    Datei("A.TXT", 100);
-    Datei("B.TXT", 23);
+    Datei("A.TXT", 1000);
+    Datei("B.TXT", 234);
     Tasten().Drueck(tasten::F(3));
     BisZumWarten();
     std::uint64_t frei = 0, gesamt = 0;
     ASSERT_TRUE(PlattenPlatz(arbeit.pfad, frei, gesamt));
-    const int breite = gesamt >= 1'000'000'000 ? 15 : 9;  // wider fields for large sizes
     EXPECT_EQ(Text(1, 17, 1), "╔");
     EXPECT_EQ(Text(2, 18, 17), "Platten-Belegung:");
     EXPECT_EQ(Text(2, 19, 12 + static_cast<int>(arbeit.pfad.size()) + 1), "  Directory " + arbeit.pfad + "/");
-    EXPECT_EQ(Text(59, 19, breite + 6), RechtsBuendig("123", breite) + " Bytes");
     EXPECT_EQ(Text(2, 20, 17), "  gesamte Platte ");
     EXPECT_EQ(Text(2, 21, 15), "  davon belegt ");
     EXPECT_EQ(Text(2, 22, 12), "        frei");
     EXPECT_EQ(Text(51, 23, 19), "Bitte Taste drücken");
-    auto zahl = [&](int y) { return std::stoull(Text(59, y, breite)); };
-    EXPECT_EQ(zahl(20), zahl(21) + zahl(22));  // total = used + free
-    EXPECT_GT(zahl(20), 0u);
-    EXPECT_EQ(Text(59 + breite, 22, 6), " Bytes");
+    // The number before " Bytes" in a row: digits in groups of three, split by full stops.
+    auto zahl = [&](int y) {
+        const std::string zeile = Text(2, y, 78);
+        const std::size_t ende = zeile.find(" Bytes");
+        EXPECT_NE(ende, std::string::npos) << y;
+        const std::size_t anfang = zeile.rfind(' ', ende - 1) + 1;
+        const std::string text = zeile.substr(anfang, ende - anfang);
+        EXPECT_TRUE(std::regex_match(text, std::regex("[0-9]{1,3}(\\.[0-9]{3})*"))) << text;
+        EXPECT_EQ(ende, 72u) << y << ": every number ends in column 72 of the box";
+        std::string ziffern = text;
+        ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), '.'), ziffern.end());
+        return std::stoull(ziffern);
+    };
+    EXPECT_EQ(Text(59, 19, 15), "          1.234");
+    EXPECT_EQ(zahl(19), 1234u);
+    EXPECT_EQ(zahl(20), gesamt);
+    EXPECT_EQ(zahl(20), zahl(21) + zahl(22));  // total = used + free (free changes as other programs write)
 }
 
 TEST_F(AnzeigeTest, PlattenBelegungOhneDateisystemZeigtUnbekannt) {
     Tasten().Drueck(tasten::F(2)).Tippen("p").Tippen("/gibt/es/nicht").Drueck(tasten::Enter).Tippen("j");
     Tasten().Drueck(tasten::F(3));
     BisZumWarten();
-    EXPECT_EQ(Text(59, 19, 15), "        0 Bytes");
-    EXPECT_EQ(Text(59, 20, 15), "unbekannt      ");
-    EXPECT_EQ(Text(59, 22, 15), "unbekannt      ");
+    EXPECT_EQ(Text(59, 19, 21), "              0 Bytes");
+    EXPECT_EQ(Text(59, 20, 21), "      unbekannt      ");
+    EXPECT_EQ(Text(59, 22, 21), "      unbekannt      ");
+}
+
+// A long path in the heading is cut in front; its end and the mask as typed stay.
+TEST_F(AnzeigeTest, UeberschriftMitLangemPfadZeigtDieMaske) {
+    const std::string tief = "projekte_der_baustelle/NETZ";
+    std::filesystem::create_directories(tief);
+    Datei(tief + "/NETA1.KNT", 26);
+    Tasten().Drueck(tasten::Esc);
+    ASSERT_EQ(Starten({tief + "\\*.KNT"}), 0);
+    const std::string kopf = OhneEndLeerzeichen(Text(7, 2, 46));
+    EXPECT_TRUE(kopf.starts_with("Inhaltsverzeichnis von ...")) << kopf;
+    EXPECT_TRUE(kopf.ends_with("/NETZ/*.KNT")) << kopf;
+    EXPECT_EQ(Text(53, 2, 20), "         1 Datei(en)");
 }
 
 TEST_F(AnzeigeTest, BoxenStellenDenBildschirmWiederHer) {

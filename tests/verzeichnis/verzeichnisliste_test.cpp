@@ -347,3 +347,34 @@ TEST(Blaettern, AndereCodesBewegenNichts) {
     for (int code : {0, 9, 10, 101, 206, 207}) EXPECT_FALSE(Blaettern(l, Code(code))) << code;
     EXPECT_EQ(l.obersteZeile, 1);
 }
+
+// Disk sizes grouped by thousands with full stops.
+TEST(Verzeichnisliste, TausenderGruppiert) {
+    const struct {
+        std::uint64_t bytes;
+        const char* text;
+    } faelle[] = {
+        {0, "0"}, {999, "999"}, {1'000, "1.000"}, {123'456, "123.456"}, {1'234'567, "1.234.567"},
+        {270'553'174'016, "270.553.174.016"}, {18'446'744'073'709'551'615u, "18.446.744.073.709.551.615"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(TausenderText(f.bytes), f.text) << f.bytes;
+}
+
+// The heading's path and mask in their places: cut in front of the path,
+// never in the mask.
+TEST(Verzeichnisliste, UeberschriftKuerztDenPfadVorn) {
+    Verzeichniseinstellungen e;
+    e.pfad = "/srv/plaene/NETZ/";
+    e.name = "*";
+    e.erweiterung = ".KNT";
+    EXPECT_EQ(UeberschriftPfad(e, 23), "/srv/plaene/NETZ/*.KNT");
+    e.pfad = "/home/anwender/projekte/baustelle/NETZ/";
+    EXPECT_EQ(UeberschriftPfad(e, 23), "...baustelle/NETZ/*.KNT");
+    e.pfad = "/home/anwender/projekte/baustellenverwaltung/";
+    EXPECT_EQ(UeberschriftPfad(e, 23), "...llenverwaltung/*.KNT");
+    e.name = "sehr_lange_maske_ohne_ende";
+    e.erweiterung = ".*";
+    const std::string lang = UeberschriftPfad(e, 23);
+    EXPECT_EQ(lang.size(), 23u);
+    EXPECT_TRUE(lang.ends_with("maske_ohne_ende.*")) << lang;
+}
