@@ -197,7 +197,7 @@ void RandListe(Bildschirm& b, Konfiguration& k) {
         std::string text = std::to_string(k.LINKRD);
         TextSchreiben(b, 49, 15, Text, LinksBuendig(text, 3));
         CursorAuf(b, 49, 15);
-        const Feldende status = Eingabefeld(b, text, 2, 'I');
+        const Feldende status = Eingabefeld(b, text, 2, Feldart::Ganzzahl);
         // Esc, or an empty field (a margin wider than the field shows empty), keeps the margin.
         if (status == Feldende::Abbruch || EndeAngefordert() || NurLeer(text)) break;
         int wert = 0;

@@ -76,13 +76,13 @@ std::string Teil(const std::string& t, std::size_t von, std::size_t n) {
     return von < t.size() ? t.substr(von, n) : std::string();
 }
 
-bool Akzeptiert(char art, std::uint8_t z) {
+bool Akzeptiert(Feldart art, std::uint8_t z) {
     const bool druckbar = (z >= ' ' && z <= '~') || (z >= 128 && z <= 254);
     switch (art) {
-        case 'G': return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
-        case 'I': return z == ' ' || z == '+' || z == '-' || z == '.' || IstZiffer(z);
-        case 'R': return z == '+' || z == ',' || z == '-' || z == '.' || IstZiffer(z);
-        case 'D': return z == '.' || IstZiffer(z);
+        case Feldart::Gross: return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
+        case Feldart::Ganzzahl: return z == ' ' || z == '+' || z == '-' || z == '.' || IstZiffer(z);
+        case Feldart::Dezimal: return z == '+' || z == ',' || z == '-' || z == '.' || IstZiffer(z);
+        case Feldart::Datum: return z == '.' || IstZiffer(z);
         default: return druckbar;
     }
 }
@@ -131,7 +131,7 @@ std::string Datumsfehler(const std::string& t) {
 // spalte is the cursor column (window) that the editor keeps.
 class Feldeditor {
 public:
-    Feldeditor(Bildschirm& b, std::string& text, int breite, char art, Feldstart start)
+    Feldeditor(Bildschirm& b, std::string& text, int breite, Feldart art, Feldstart start)
         : b_(b), text_(text), breite_(std::clamp(breite, 1, 80)), art_(art), start_(start) {}
 
     Feldende Bearbeiten();
@@ -155,8 +155,8 @@ private:
     bool DatumAbschliessen(const std::string& kopie);
     void Zahlaufbereiten();
 
-    bool Echo() const { return art_ != 'g' && art_ != 'F'; }
-    bool Zahlfeld() const { return art_ == 'I' || art_ == 'R'; }
+    bool Echo() const { return art_ != Feldart::GrossVerdeckt && art_ != Feldart::Tastenleser; }
+    bool Zahlfeld() const { return art_ == Feldart::Ganzzahl || art_ == Feldart::Dezimal; }
     void Ausgeben(int ab, std::string_view s);
     void EchoZeichen(std::uint8_t z);
     void Neuzeichnen();
@@ -174,7 +174,7 @@ private:
     Bildschirm& b_;
     std::string& text_;
     int breite_;
-    const char art_;
+    const Feldart art_;
     Feldende status_ = Feldende::Fertig;
     const Feldstart start_;
     int eintrittsLaenge_ = 0;
@@ -217,7 +217,7 @@ void Feldeditor::Vorbereiten() {
     if (static_cast<int>(text_.size()) > breite_) text_.clear();
     eintrittsLaenge_ = static_cast<int>(text_.size());
     text_ = LinksBuendig(text_, breite_);
-    if (art_ == 'D') {
+    if (art_ == Feldart::Datum) {
         if (text_.size() >= 3 && text_[2] == '.') {
             vollesDatum_ = true;
         } else {
@@ -283,10 +283,10 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
         case Aktion::Anfang:
             spalte_ = x0_;
             pos_ = 1;
-            if (art_ == 'F') CodeSetzen(Feldende::Pos1);
+            if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Pos1);
             break;
         case Aktion::Textende:
-            if (art_ != 'F') ZumTextende();
+            if (art_ != Feldart::Tastenleser) ZumTextende();
             break;
         case Aktion::Links: Links(); break;
         case Aktion::Rechts: Rechts(); break;
@@ -308,7 +308,7 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
 // the position runs past its end, which finishes it as typing past it does.
 void Feldeditor::ZumTextende() {
     const std::string_view feld = std::string_view(text_).substr(0, static_cast<std::size_t>(breite_));
-    const std::size_t letztes = feld.find_last_not_of(art_ == 'D' ? " ." : " ");
+    const std::size_t letztes = feld.find_last_not_of(art_ == Feldart::Datum ? " ." : " ");
     pos_ = letztes == std::string_view::npos ? 1 : static_cast<int>(letztes) + 2;
     getippt_ = std::max(getippt_, pos_ - 1);
     spalte_ = x0_ + pos_ - 1;
@@ -321,13 +321,13 @@ void Feldeditor::Links() {
         --pos_;
         spalte_ = std::max(x0_, spalte_ - 1);
     }
-    if (art_ == 'F') CodeSetzen(Feldende::Links);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Links);
 }
 
 void Feldeditor::Rechts() {
-    if (art_ == 'R' && An(pos_) == '.' && pos_ >= getippt_)
+    if (art_ == Feldart::Dezimal && An(pos_) == '.' && pos_ >= getippt_)
         An(pos_) = text_.find(',') == std::string::npos ? ',' : '.';
-    if (art_ == 'F') CodeSetzen(Feldende::Rechts);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Rechts);
     if (Echo()) EchoZeichen(static_cast<std::uint8_t>(An(pos_)));
     // Past the typed part the position counts as typed; what is appended
     // lies beyond the field and goes with the cut at the cursor.
@@ -339,11 +339,11 @@ void Feldeditor::Rechts() {
 }
 
 void Feldeditor::Einfuegen() {
-    if (art_ == 'T' && static_cast<int>(text_.size()) == breite_) text_.pop_back();
+    if (art_ == Feldart::TextVoll && static_cast<int>(text_.size()) == breite_) text_.pop_back();
     text_.insert(static_cast<std::size_t>(pos_ - 1), 1, ' ');
     ++getippt_;
     Neuzeichnen();
-    if (art_ == 'F') CodeSetzen(Feldende::Einfuegen);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Einfuegen);
 }
 
 void Feldeditor::Rueckschritt() {
@@ -367,10 +367,10 @@ void Feldeditor::Loeschen() {
 }
 
 void Feldeditor::Tabulator() {
-    if (art_ == 'R' && text_.find(',') == std::string::npos) {
+    if (art_ == Feldart::Dezimal && text_.find(',') == std::string::npos) {
         if (const auto punkt = text_.rfind('.'); punkt != std::string::npos) text_[punkt] = ',';
     }
-    if (art_ == 'F') CodeSetzen(Feldende::Tabulator);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Tabulator);
     pos_ = breite_ + 1;
     getippt_ = breite_;
     if (z_ == 0) CodeSetzen(Feldende::Abbruch);
@@ -385,15 +385,15 @@ void Feldeditor::Zeichen() {
         ++spalte_;
         return;
     }
-    if (art_ == 'R' && (z == ',' || z == '.')) {
+    if (art_ == Feldart::Dezimal && (z == ',' || z == '.')) {
         if (text_.find(',') != std::string::npos) {
             std::replace(text_.begin(), text_.end(), ',', '.');
             Neuzeichnen();
         }
         z = ',';
     }
-    if (art_ == 'G' || art_ == 'g') z = Gross(z);
-    if (art_ == 'D' && !Datumsregeln()) return;
+    if (art_ == Feldart::Gross || art_ == Feldart::GrossVerdeckt) z = Gross(z);
+    if (art_ == Feldart::Datum && !Datumsregeln()) return;
     if (Echo()) EchoZeichen(z);
     An(pos_) = static_cast<char>(z);
     ++pos_;
@@ -441,14 +441,14 @@ bool Feldeditor::Abschliessen(bool enter) {
         TextBegrenzen();
         return true;
     }
-    if (art_ == 'F' && enter) {
+    if (art_ == Feldart::Tastenleser && enter) {
         CodeSetzen(Feldende::Eingabe);
         TextBegrenzen();
         return true;
     }
     const std::string kopie = text_;
     text_.erase(static_cast<std::size_t>(pos_ - 1));
-    if (art_ == 'D' && status_ == Feldende::Fertig) return DatumAbschliessen(kopie);
+    if (art_ == Feldart::Datum && status_ == Feldende::Fertig) return DatumAbschliessen(kopie);
     if (Zahlfeld()) Zahlaufbereiten();
     spalte_ = x0_;
     CursorSetzen();
@@ -480,7 +480,7 @@ bool Feldeditor::DatumAbschliessen(const std::string& kopie) {
 void Feldeditor::Zahlaufbereiten() {
     text_.erase(std::remove(text_.begin(), text_.end(), ' '), text_.end());
     text_.erase(std::remove(text_.begin(), text_.end(), '.'), text_.end());
-    if (art_ != 'R') return;
+    if (art_ != Feldart::Dezimal) return;
     if (const auto komma = text_.find(','); komma != std::string::npos)
         text_[komma] = '.';
     else
@@ -489,7 +489,7 @@ void Feldeditor::Zahlaufbereiten() {
 
 }  // namespace
 
-Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, char art, Feldstart start) {
+Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, Feldart art, Feldstart start) {
     return Feldeditor(b, text, breite, art, start).Bearbeiten();
 }
 

@@ -10,15 +10,18 @@
 
 namespace vq {
 
-// Field kinds.
-//   'S' (and every letter not named here): blank to tilde, codes 128-254.
-//   'G' blank to tilde and the umlauts, letters as capitals.
-//   'g' as 'S', letters as capitals, nothing echoed.
-//   'I' whole number: blank + - . 0-9; sign to the front; on exit blanks and points go.
-//   'R' real number: + , - . 0-9; one decimal comma; on exit it becomes the point.
-//   'D' date DD.MM.YYYY (or shorter), checked on exit.
-//   'F' key reader: nothing echoed, cursor and editing keys give their codes.
-//   'T' as 'S'; Ins in a full field drops the last character.
+// The kinds of field (the letters are the kinds' names in the screens'
+// descriptions).
+enum class Feldart : char {
+    Text = 'S',           // blank to tilde, codes 128-254
+    Gross = 'G',          // blank to tilde and the umlauts, letters as capitals
+    GrossVerdeckt = 'g',  // as Text, letters as capitals, nothing echoed
+    Ganzzahl = 'I',       // blank + - . 0-9; sign to the front; on exit blanks and points go
+    Dezimal = 'R',        // + , - . 0-9; one decimal comma; on exit it becomes the point
+    Datum = 'D',          // DD.MM.YYYY (or shorter), checked on exit
+    Tastenleser = 'F',    // nothing echoed, cursor and editing keys give their exits
+    TextVoll = 'T',       // as Text; Ins in a full field drops the last character
+};
 //
 // Keys: Home to the first position, End behind the last character that is
 // not blank (End, Enter keeps the whole text; behind a full field End
@@ -64,8 +67,7 @@ constexpr std::int16_t Feldcode(Feldende e) { return static_cast<std::int16_t>(e
 // as the run-time text output has them). The caller has written the current
 // text there. Echo goes through the run-time text output in the current
 // text attribute. The final redisplay is skipped while b.Bildschirmstatus is
-// non-zero. text: CP437, in/out; breite 1..80; art one of
-// 'S','G','g','I','R','D','F','T' (others as 'S'). Gives how it was left.
-Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, char art, Feldstart start = Feldstart::Normal);
+// non-zero. text: CP437, in/out; breite 1..80. Gives how it was left.
+Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

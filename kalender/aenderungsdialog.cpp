@@ -38,7 +38,7 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool 
         std::string text;
         An(kp, spalte, "  ");
         GeheZu(kp.bild, spalte, Zeile(kp));
-        const Feldende status = KalenderFeld(kp, text, 2, 'I');
+        const Feldende status = KalenderFeld(kp, text, 2, Feldart::Ganzzahl);
         if (status != Feldende::Fertig) return Feld::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         if (text.empty() && leerErlaubt) return Feld::Leer;
@@ -163,7 +163,7 @@ bool EineAenderung(Kalenderprogramm& kp) {
     std::string buchstabe;
     An(kp, 53, " ");
     GeheZu(kp.bild, 53, Zeile(kp));
-    const Feldende status = KalenderFeld(kp, buchstabe, 1, 'G');
+    const Feldende status = KalenderFeld(kp, buchstabe, 1, Feldart::Gross);
     if (status != Feldende::Fertig) return false;
     StatuszeileLoeschen(kp.bild);
     switch (AenderungsartVon(buchstabe.empty() ? ' ' : buchstabe[0])) {

@@ -40,7 +40,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
     }
     JahrZeigen(kp, text);
     GeheZu(kp.bild, JahrSpalte, 2);
-    const Feldende status = KalenderFeld(kp, text, 4, 'I');
+    const Feldende status = KalenderFeld(kp, text, 4, Feldart::Ganzzahl);
     return status == Feldende::Fertig;
 }
 

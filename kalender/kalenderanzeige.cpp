@@ -69,7 +69,7 @@ Feldende TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, Feldende 
         TextEinsetzen(kp.bild, 1, 25, hinweis);
         std::string text;
         GeheZu(kp.bild, 51, 25);
-        status = Eingabefeld(kp.bild, text, 1, 'S');
+        status = Eingabefeld(kp.bild, text, 1, Feldart::Text);
     } while (status != erwartet && status != Feldende::Abbruch);
     StatuszeileLoeschen(kp.bild);
     Fenster(kp.bild, x1, y1, x2, y2);

@@ -161,7 +161,7 @@ void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
 }
 
-Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, Feldstart start) {
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start) {
     const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
     for (;;) {
         const Feldende ende = Eingabefeld(kp.bild, text, breite, art, start);

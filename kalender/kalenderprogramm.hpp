@@ -84,6 +84,6 @@ void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
 // One field of the tool at the cursor (Eingabefeld): the tool has no help
 // texts, so F1 keeps the field open instead of leaving it.
 // Gives how the field was left.
-Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, Feldstart start = Feldstart::Normal);
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

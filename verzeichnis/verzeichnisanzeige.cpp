@@ -61,7 +61,7 @@ void ListenBildZeigen(Verzeichnisprogramm& v) {
 Feldende ListenTaste(Verzeichnisprogramm& v) {
     std::string text;
     GeheZu(v.b, 67, 24);
-    const Feldende ende = Eingabefeld(v.b, text, 1, 'S');
+    const Feldende ende = Eingabefeld(v.b, text, 1, Feldart::Text);
     ZeichenSchreiben(v.b, 73, 24, ' ');
     return ende;
 }
@@ -114,7 +114,7 @@ void PfadEingabe(Verzeichnisprogramm& v) {
     const std::string bisher = AnzeigeText(e.pfad);
     std::string text = bisher;
     GeheZu(v.b, 14, 1);
-    Eingabefeld(v.b, text, 50, 'S');
+    Eingabefeld(v.b, text, 50, Feldart::Text);
     text = OhneEndLeerzeichen(text);
     if (text.empty()) {
         text = bisher;
@@ -131,7 +131,7 @@ void MaskenEingabe(Verzeichnisprogramm& v) {
     const std::string bisher = AnzeigeText(e.maske);
     std::string text = bisher;
     GeheZu(v.b, 14, 2);
-    Eingabefeld(v.b, text, 12, 'S');
+    Eingabefeld(v.b, text, 12, Feldart::Text);
     e.maske = MaskeBereinigen(NativerText(OhneEndLeerzeichen(text), e.maske));
     e.suchmuster = e.pfad + e.maske;
     // The whole mask in use, over all of a longer one shown before.
@@ -148,7 +148,7 @@ void SortierEingabe(Verzeichnisprogramm& v) {
            51);
     std::string text = e.sortierfolge != 0 ? std::string(1, e.sortierfolge) : std::string();
     GeheZu(v.b, 14, 3);
-    Eingabefeld(v.b, text, 1, 'G');
+    Eingabefeld(v.b, text, 1, Feldart::Gross);
     e.sortierfolge = text.empty() ? 0 : text.front();
     SchreibeBei(v.b, 14, 3, Sortierbezeichnung(e.sortierfolge));
 }
@@ -161,7 +161,7 @@ char Antwort(Bildschirm& b) {
            51);
     std::string text;
     GeheZu(b, 15, 5);
-    Eingabefeld(b, text, 1, 'G');
+    Eingabefeld(b, text, 1, Feldart::Gross);
     return text.empty() ? ' ' : text.front();
 }
 

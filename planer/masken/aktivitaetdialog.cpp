@@ -106,7 +106,7 @@ void Oeffnen(Dialog& d) {
 }
 
 // An entry field of the dialog with its text shown first; gives the exit code.
-Feldende Feld(Dialog& d, int thema, int x, int y, int breite, char art, std::string& text,
+Feldende Feld(Dialog& d, int thema, int x, int y, int breite, Feldart art, std::string& text,
               Feldstart start = Feldstart::Normal) {
     Schreiben(d.pl, x, y, LinksBuendig(text, breite));
     GeheZu(d.pl.bildschirm, x, y);
@@ -118,7 +118,7 @@ Feldende NameAendern(Dialog& d) {
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = neue Aktivität"_cp);
     std::string eingabe = a.Bezeichnung;
-    const Feldende status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, 'S', eingabe);
+    const Feldende status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, Feldart::Text, eingabe);
     std::string name = OhneEndLeerzeichen(eingabe);
     if (status != Feldende::Fertig) name = a.Bezeichnung;
     if (name.empty() && !a.Bezeichnung.empty() && Meldung(pl.bildschirm, 2, "Bezeichnung löschen?"_cp) != 'J')
@@ -139,7 +139,7 @@ Feldende DauerAendern(Dialog& d) {
     std::string eingabe = std::to_string(a.Dauer);
     Feldende status = Feldende::Fertig;
     for (;;) {
-        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, 'I', eingabe);
+        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, Feldart::Ganzzahl, eingabe);
         int wert = a.Dauer;
         if (status == Feldende::Abbruch) break;
         if (OhneEndLeerzeichen(eingabe).empty() ||
@@ -174,7 +174,7 @@ Feldende DatumErfragen(Dialog& d, int art, const std::string& alt) {
     for (;;) {
         std::string feld = Feldtext(text);
         const Feldende status =
-            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, Feldstart::LeerMoeglich);
+            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, Feldart::Datum, feld, Feldstart::LeerMoeglich);
         text = feld;
         if (status != Feldende::Fertig) {
             text = alt;

@@ -174,7 +174,7 @@ void BalkenplanAnzeigen(Planer& pl, int darstellungsart) {
     Neuzeichnen(a);
     for (;;) {
         std::string text;
-        const Feldende status = FeldLesen(b, 79, 24, 1, 'F', text);
+        const Feldende status = FeldLesen(b, 79, 24, 1, Feldart::Tastenleser, text);
         switch (status) {
             case Feldende::BildHoch:
                 a.erste -= std::min<std::size_t>(a.erste, Seitenschritt);

@@ -11,8 +11,8 @@ namespace vq {
 namespace {
 
 template <typename Editor>
-Feldende Lesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, Editor&& editor) {
-    if (art == 'F') text = " ";
+Feldende Lesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Editor&& editor) {
+    if (art == Feldart::Tastenleser) text = " ";
     GeheZu(b, x, y);
     const Feldende ende = editor();
     GeheZu(b, x, y);
@@ -25,11 +25,11 @@ Feldende Lesen(Bildschirm& b, int x, int y, int breite, char art, std::string& t
 
 }  // namespace
 
-Feldende FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, Feldstart start) {
+Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
     return Lesen(pl.bildschirm, x, y, breite, art, text, [&] { return EingabeMitHilfe(pl, text, breite, art, start); });
 }
 
-Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, Feldstart start) {
+Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
     return Lesen(b, x, y, breite, art, text, [&] { return Eingabefeld(b, text, breite, art, start); });
 }
 

@@ -19,10 +19,10 @@ struct Planer;
 // (EingabeMitHilfe, Hilfethema as set); then the cursor goes back there and
 // the text is written right-aligned in breite places. Gives how the field
 // was left.
-Feldende FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text,
+Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text,
                    Feldstart start = Feldstart::Normal);
 // The same without help (the screens that offer none).
-Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text,
+Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text,
                    Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

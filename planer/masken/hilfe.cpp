@@ -221,7 +221,7 @@ void HilfefensterSchliessen(Planer& pl) {
     pl.hilfe.HilfefensterOffen = false;
 }
 
-Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, Feldstart start) {
+Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start) {
     Videospeicher& v = pl.bildschirm.p.video;
     const int cx = v.CursorX(), cy = v.CursorY();
     if (pl.hilfe.HilfefensterOffen) HilfefensterSchliessen(pl);
@@ -240,7 +240,7 @@ Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, Fe
     }
 }
 
-Feldende EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, Feldstart start) {
+Feldende EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, Feldart art, Feldstart start) {
     HilfethemaSetzen(pl, thema);
     return EingabeMitHilfe(pl, text, breite, art, start);
 }

@@ -44,7 +44,7 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
 Feldende JahrFeld(Planer& pl, int spalte, std::string& jahr) {
     auto& v = pl.bildschirm.p.video;
     v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
-    const Feldende status = EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I');
+    const Feldende status = EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, Feldart::Ganzzahl);
     return status;
 }
 

@@ -21,7 +21,7 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
     TextSchreiben(pl.bildschirm, 1, 25, MaskeInvers, LinksBuendig(text, 80));
 }
 
-Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, Feldart art, std::string& text,
                       Feldstart start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
@@ -44,7 +44,7 @@ int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
     std::string text;
     MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
     for (;;) {
-        const Feldende ende = FeldEingeben(pl, thema, x, y, 4, 'I', text);
+        const Feldende ende = FeldEingeben(pl, thema, x, y, 4, Feldart::Ganzzahl, text);
         if (ende == Feldende::Abbruch) return KeineAktivitaet;
         if (ende != Feldende::Fertig || text.empty()) continue;
         int nr = 0;

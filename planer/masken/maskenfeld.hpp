@@ -27,7 +27,7 @@ void MaskenStatuszeile(Planer& pl, std::string_view text);
 // `thema` on F1 (the help window stays while the field is edited and goes
 // when it is left); gives how it was left. The text comes back without
 // trailing blanks.
-Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
+Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, Feldart art, std::string& text,
                       Feldstart start = Feldstart::Normal);
 
 // Asks the number of an activity of the plan in a 4-wide field at screen

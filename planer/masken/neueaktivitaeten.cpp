@@ -49,7 +49,7 @@ bool NummerFrei(Planer& pl) {
 }
 
 // An entry field of the row at the cursor's line, its text shown first.
-Feldende Feld(Planer& pl, int thema, int spalte, int breite, char art, std::string& text) {
+Feldende Feld(Planer& pl, int thema, int spalte, int breite, Feldart art, std::string& text) {
     Schreiben(pl, spalte, LinksBuendig(text, breite));
     GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
     const Feldende status = EingabeMitHilfe(pl, thema, text, breite, art);
@@ -63,7 +63,7 @@ void NummerAendern(Neueingabe& s, Zeile& z) {
     Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
     for (;;) {
         std::string text = std::to_string(z.nummer);
-        const Feldende status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
+        const Feldende status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, Feldart::Ganzzahl, text);
         int wert = 0;
         if (status == Feldende::Abbruch ||
             (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
@@ -82,7 +82,7 @@ enum class Feldfolge { Weiter, Zurueck, Abbruch };
 Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const Feldende status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', s.dauer);
+        const Feldende status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, Feldart::Ganzzahl, s.dauer);
         if (status == Feldende::Abbruch) return Feldfolge::Abbruch;
         int wert = 0;
         if (!GanzzahlLesen(s.dauer, wert) || wert < 0 || wert > GroessteNummer) {
@@ -103,7 +103,7 @@ Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
 bool ZeileErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const Feldende status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', s.name);
+        const Feldende status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, Feldart::Text, s.name);
         // What follows redraws the list: a help window over it goes first.
         if (status != Feldende::Fertig) HilfefensterSchliessen(pl);
         switch (status) {

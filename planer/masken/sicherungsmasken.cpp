@@ -77,7 +77,7 @@ bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
         TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
         GeheZu(b, x, y);
         b.p.video.textAttribut = Feldfarbe;
-        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, 'G');
+        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, Feldart::Gross);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
         if (status == Feldende::Abbruch) return false;

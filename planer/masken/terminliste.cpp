@@ -54,7 +54,7 @@ void ListenbildZeigen(Planer& pl) {
 Feldende BlaetterTaste(Bildschirm& b) {
     for (;;) {
         std::string text;
-        const Feldende status = FeldLesen(b, TastenSpalte, TastenZeile, 1, 'F', text);
+        const Feldende status = FeldLesen(b, TastenSpalte, TastenZeile, 1, Feldart::Tastenleser, text);
         if (status == Feldende::BildRunter || status == Feldende::BildHoch || status == Feldende::Abbruch)
             return status;
     }

@@ -227,7 +227,7 @@ Feldende Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
     GeheZu(b, ZelleX(spalte_), ZelleY(zeile_));
     std::string text;
     // LeerMoeglich: so that Enter gives its own code
-    const Feldende status = EingabeMitHilfe(pl_, hilfethema::VorgaengerMaske, text, 1, 'F', Feldstart::LeerMoeglich);
+    const Feldende status = EingabeMitHilfe(pl_, hilfethema::VorgaengerMaske, text, 1, Feldart::Tastenleser, Feldstart::LeerMoeglich);
     HilfefensterSchliessen(pl_);  // before anything below it is redrawn
     zeichen = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
     Zelle(zeile_, spalte_, MaskeNormal);
@@ -245,7 +245,7 @@ void Vorgaengermaske::NummerEingeben(std::uint8_t zeichen) {
     b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(zeichen), 0, 0, 0});
     std::string text;
     const Feldende status = FeldEingeben(pl_, hilfethema::VorgaengerMaske, ZelleX(spalte_), ZelleY(zeile_),
-                                             ZellenBreite, 'I', text, Feldstart::LeerMoeglich);
+                                             ZellenBreite, Feldart::Ganzzahl, text, Feldstart::LeerMoeglich);
     bool weiter = false;
     if (status != Feldende::Abbruch && !text.empty()) {
         int p = 0;

@@ -101,7 +101,7 @@ int ZelleBearbeiten(Raster& r, int k) {
     HilfethemaSetzen(pl, hilfethema::VorgaengerRaster);
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = Markiert;
-    Feldende status = FeldLesen(pl, x, y, 4, 'I', eingabe, Feldstart::LeerMoeglich);
+    Feldende status = FeldLesen(pl, x, y, 4, Feldart::Ganzzahl, eingabe, Feldstart::LeerMoeglich);
     v.textAttribut = attribut;
     const std::string text = OhneEndLeerzeichen(eingabe);
     if (status == Feldende::Fertig && text.find_first_not_of(" .") == std::string::npos)

@@ -41,7 +41,7 @@ void Tastenhinweis(Planer& pl, std::string_view text) {
 Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::string* quelle) {
     for (;;) {
         const Feldende status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, NummerX, y, ProjektnummerLaenge, 'G', nummer);
+            FeldEingeben(pl, hilfethema::Zusammenfassung, NummerX, y, ProjektnummerLaenge, Feldart::Gross, nummer);
         bool nochmal = status == Feldende::F10;
         if (status == Feldende::Fertig && !ProjektnummerGueltig(nummer)) {
             nochmal = true;
@@ -59,7 +59,7 @@ Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::st
 Feldende VersatzFeld(Planer& pl, std::string& text, int& versatz) {
     for (;;) {
         const Feldende status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, VersatzX, VersatzY, VersatzBreite, 'I', text);
+            FeldEingeben(pl, hilfethema::Zusammenfassung, VersatzX, VersatzY, VersatzBreite, Feldart::Ganzzahl, text);
         if (status != Feldende::Fertig) return status;
         versatz = 0;
         if (text.empty() || GanzzahlLesen(text, versatz)) return status;

@@ -31,7 +31,7 @@ void FeldZeigen(Bildschirm& b, int x, int y, int breite, std::string_view text) 
 
 // Edits one field at (x, y) of the full screen, with help on F1; gives the
 // exit code. The text comes back without trailing blanks.
-Feldende FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text) {
+Feldende FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, Feldart art, std::string& text) {
     Bildschirm& b = pl.bildschirm;
     FeldZeigen(b, x, y, breite, text);
     Fenster(b, 1, 1, 80, 25);
@@ -69,7 +69,7 @@ bool NummerErfragen(Planer& pl, std::string& nummer) {
     NummerMaskeZeigen(pl);
     for (;;) {
         const Feldende status =
-            FeldBearbeiten(pl, hilfethema::Projektnummer, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
+            FeldBearbeiten(pl, hilfethema::Projektnummer, NummerX, NummerY, ProjektnummerLaenge, Feldart::Gross, nummer);
         if (status == Feldende::Abbruch) return false;
         if (status != Feldende::Fertig) continue;
         if (ProjektnummerGueltig(nummer)) {
@@ -125,7 +125,7 @@ Projektstamm NeuerStamm(const Planerprogramm& pp) {
 
 struct Stammfeld {
     int x, y, breite;
-    char art;
+    Feldart art;
     std::string Projektstamm::*wert;
     int thema;  // help on F1
 };
@@ -133,11 +133,11 @@ struct Stammfeld {
 constexpr int FeldX = 32;
 constexpr int VonFeld = 2, BisFeld = 3;
 const Stammfeld Stammfelder[] = {
-    {FeldX, 8, 30, 'S', &Projektstamm::Projektbezeichnung, hilfethema::StammBezeichnung},
-    {FeldX, 9, 3, 'G', &Projektstamm::Land, hilfethema::StammLand},
-    {FeldX, 10, 4, 'I', &Projektstamm::VonJahr, hilfethema::StammJahre},
-    {FeldX + 20, 10, 4, 'I', &Projektstamm::BisJahr, hilfethema::StammJahre},
-    {FeldX, 11, 20, 'S', &Projektstamm::Projektleiter, hilfethema::StammLeiter},
+    {FeldX, 8, 30, Feldart::Text, &Projektstamm::Projektbezeichnung, hilfethema::StammBezeichnung},
+    {FeldX, 9, 3, Feldart::Gross, &Projektstamm::Land, hilfethema::StammLand},
+    {FeldX, 10, 4, Feldart::Ganzzahl, &Projektstamm::VonJahr, hilfethema::StammJahre},
+    {FeldX + 20, 10, 4, Feldart::Ganzzahl, &Projektstamm::BisJahr, hilfethema::StammJahre},
+    {FeldX, 11, 20, Feldart::Text, &Projektstamm::Projektleiter, hilfethema::StammLeiter},
 };
 constexpr int FeldAnzahl = static_cast<int>(std::size(Stammfelder));
 

@@ -41,7 +41,7 @@ struct Feldlauf {
         Schreibe(b, text);
         GeheZu(b, FeldX, FeldY);
     }
-    void Laufen(int breite, char art) { status = Feldcode(Eingabefeld(b, text, breite, art, start)); }
+    void Laufen(int breite, Feldart art) { status = Feldcode(Eingabefeld(b, text, breite, art, start)); }
     std::string Text() const { return Cp437ZuUtf8(text); }
     std::string Feld(int breite) const { return ZeileText(k.p.video, FeldY, FeldX, breite); }
     std::string Statuszeile() const { return OhneEndLeerzeichen(ZeileText(k.p.video, 25)); }
@@ -70,7 +70,7 @@ TEST_P(EingabefeldFall, TextCodeUndBildschirm) {
     Feldlauf l;
     f.tasten(l.k.kopflos);
     l.Vorbereiten(f.text, f.start);
-    l.Laufen(f.breite, f.art);
+    l.Laufen(f.breite, static_cast<Feldart>(f.art));  // the kind by its letter
     EXPECT_EQ(l.Text(), f.ergebnis);
     EXPECT_EQ(l.status, f.code);
     EXPECT_EQ(l.Feld(f.breite), f.feld);
@@ -260,7 +260,7 @@ TEST_F(EingabefeldTest, DatumsfehlerMeldenUndNeuBeginnen) {
         // editor waits on the first position again, where Esc leaves it.
         lauf.k.kopflos.Tippen(f.datum).Drueck(tasten::Esc);
         lauf.Vorbereiten("", 19);
-        lauf.Laufen(10, 'D');
+        lauf.Laufen(10, Feldart::Datum);
         EXPECT_EQ(lauf.Statuszeile(), f.meldung);
         EXPECT_GE(lauf.k.kopflos.piepser, 1);
         EXPECT_EQ(lauf.status, 9);
@@ -272,7 +272,7 @@ TEST_F(EingabefeldTest, DatumsfehlerMeldenUndNeuBeginnen) {
 TEST_F(EingabefeldTest, NachDatumsfehlerKorrigieren) {
     k.Tippen("31.04.1996").Tippen("30").Drueck(tasten::Tab);
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Tag ist falsch =  31");
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.Text(), "30.04.1996");
@@ -283,7 +283,7 @@ TEST_F(EingabefeldTest, UnvollstaendigesDatumMeldetMonat) {
     // Enter after the day only: the text is cut at the cursor, the month is missing.
     k.Tippen("12\r").Tippen("\r");
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Monat ist falsch =");
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.Text(), "");  // after the error, Enter on the first position with start code 19
@@ -293,7 +293,7 @@ TEST_F(EingabefeldTest, KeinTagDurchEntfMeldetDenTag) {
     // Del pulls the point into the day: "1." is no number.
     k.Drueck(tasten::Entf).Drueck(tasten::Tab).Drueck(tasten::Esc);
     l.Vorbereiten("01.02.1995", 0);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Tag ist falsch =  1.");
     EXPECT_EQ(l.status, 9);
 }
@@ -301,7 +301,7 @@ TEST_F(EingabefeldTest, KeinTagDurchEntfMeldetDenTag) {
 TEST_F(EingabefeldTest, DatumAusAchtZiffernWirdAnzeigeform) {
     k.Drueck(tasten::F(1));
     l.Vorbereiten("01021995", 0);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Text(), "01.02.1995");
     EXPECT_EQ(l.status, 101);
 }
@@ -309,7 +309,7 @@ TEST_F(EingabefeldTest, DatumAusAchtZiffernWirdAnzeigeform) {
 TEST_F(EingabefeldTest, Start10SetztCursorAufsLetzteZeichen) {
     k.Drueck(tasten::F(1));
     l.Vorbereiten("Hallo", 10);
-    l.Laufen(10, 'S');
+    l.Laufen(10, Feldart::Text);
     EXPECT_EQ(v.CursorX(), FeldX + 4);
     EXPECT_EQ(v.CursorY(), FeldY);
 }
@@ -317,7 +317,7 @@ TEST_F(EingabefeldTest, Start10SetztCursorAufsLetzteZeichen) {
 TEST_F(EingabefeldTest, CursorFolgtDerPosition) {
     k.Tippen("abc").Drueck(tasten::Links).Drueck(tasten::F(1));
     l.Vorbereiten("", 0);
-    l.Laufen(6, 'S');
+    l.Laufen(6, Feldart::Text);
     EXPECT_EQ(v.CursorX(), FeldX + 2);
 }
 
@@ -326,7 +326,7 @@ TEST_F(EingabefeldTest, EchoImAktuellenTextattribut) {
     k.Tippen("xy").Drueck(tasten::F(1));
     l.Vorbereiten("abc", 0);
     v.textAttribut = 0x4F;
-    l.Laufen(4, 'S');
+    l.Laufen(4, Feldart::Text);
     EXPECT_EQ(v.Attribut(FeldX, FeldY), 0x4F);
     EXPECT_EQ(v.Attribut(FeldX + 1, FeldY), 0x4F);
     EXPECT_EQ(v.Attribut(FeldX + 2, FeldY), 0x1E);  // written by the caller, not touched
@@ -337,7 +337,7 @@ TEST_F(EingabefeldTest, FensterkoordinatenDerTextausgabe) {
     k.Tippen("xy\r");
     l.text = "ab";
     GeheZu(l.b, 3, 2);
-    Eingabefeld(l.b, l.text, 4, 'S');
+    Eingabefeld(l.b, l.text, 4, Feldart::Text);
     EXPECT_EQ(l.Text(), "xy");
     EXPECT_EQ(ZeileText(v, 12, 23, 4), "xy  ");
 }
@@ -346,7 +346,7 @@ TEST_F(EingabefeldTest, FeldInDerLetztenEckeRolltNicht) {
     TextSchreiben(l.b, 1, 24, 7, "Zeile 24");
     k.Tippen("abc");
     GeheZu(l.b, 78, 25);
-    Eingabefeld(l.b, l.text, 3, 'S');
+    Eingabefeld(l.b, l.text, 3, Feldart::Text);
     EXPECT_EQ(l.Text(), "abc");
     EXPECT_EQ(ZeileText(v, 25, 78, 3), "abc");
     EXPECT_EQ(ZeileText(v, 24, 1, 8), "Zeile 24");
@@ -363,7 +363,7 @@ TEST_F(EingabefeldTest, BildschirmstatusUnterdruecktSchlussanzeige) {
         lauf.b.Bildschirmstatus = f.bildschirmstatus;
         lauf.k.kopflos.Tippen("1.5\r");
         lauf.Vorbereiten("", 0);
-        lauf.Laufen(4, 'I');
+        lauf.Laufen(4, Feldart::Ganzzahl);
         EXPECT_EQ(lauf.Text(), "15");
         EXPECT_EQ(lauf.Feld(4), f.feld) << f.bildschirmstatus;
     }
@@ -374,7 +374,7 @@ TEST_F(EingabefeldTest, BildschirmstatusNachEscOhneSchlussanzeige) {
     k.Tippen("1.5").Drueck(tasten::Esc);
     l.Vorbereiten("", 0);
     l.b.Bildschirmstatus = 9;
-    EXPECT_EQ(Eingabefeld(l.b, l.text, 4, 'I'), Feldende::Abbruch);
+    EXPECT_EQ(Eingabefeld(l.b, l.text, 4, Feldart::Ganzzahl), Feldende::Abbruch);
     EXPECT_EQ(l.Text(), "15");
     EXPECT_EQ(l.Feld(4), "1.5 ");
 
@@ -383,7 +383,7 @@ TEST_F(EingabefeldTest, BildschirmstatusNachEscOhneSchlussanzeige) {
     normal.k.kopflos.Tippen("1.5\r");
     normal.Vorbereiten("", 0);
     normal.b.Bildschirmstatus = 0;
-    EXPECT_EQ(Eingabefeld(normal.b, normal.text, 4, 'I'), Feldende::Fertig);
+    EXPECT_EQ(Eingabefeld(normal.b, normal.text, 4, Feldart::Ganzzahl), Feldende::Fertig);
     EXPECT_EQ(normal.Feld(4), "15  ");
 }
 
@@ -395,7 +395,7 @@ TEST_F(EingabefeldTest, UhrLaeuftWaehrendDesWartens) {
     const std::string vorher = ZeileText(v, 1, 73, 8);
     k.Pause(1).Pause(1).Tippen("1").Pause(3).Drueck(T(72, '2')).Drueck(tasten::Tab);
     l.Vorbereiten("", 0);
-    l.Laufen(5, 'I');
+    l.Laufen(5, Feldart::Ganzzahl);
     EXPECT_EQ(vorher, " 9:30: 0");
     EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9:30: 5");
     EXPECT_EQ(ZeileText(v, 1, 73, 8), Uhrzeit(l.b));
@@ -416,7 +416,7 @@ TEST_F(EingabefeldTest, MitKopfzeileGeltenDieTastenGleich) {
         KopfzeileZeigen(lauf.b);
         lauf.k.kopflos.Drueck(f.taste);
         lauf.Vorbereiten("ab", 0);
-        lauf.Laufen(3, 'S');
+        lauf.Laufen(3, Feldart::Text);
         EXPECT_EQ(lauf.status, f.code) << int(f.taste.scan) << "/" << int(f.taste.zeichen);
         EXPECT_EQ(lauf.k.kopflos.Uebrig(), 0u);
     }
@@ -429,12 +429,12 @@ TEST_F(EingabefeldTest, SchnellGetipptesBleibtFuersNaechsteFeld) {
     KopfzeileZeigen(l.b);
     k.Tippen("1.2.95abc\r");
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Text(), "01.02.1995");
     EXPECT_EQ(l.status, 0);
     std::string zweites;
     GeheZu(l.b, 30, FeldY);
-    EXPECT_EQ(Eingabefeld(l.b, zweites, 5, 'S'), Feldende::Fertig);
+    EXPECT_EQ(Eingabefeld(l.b, zweites, 5, Feldart::Text), Feldende::Fertig);
     EXPECT_EQ(zweites, "abc");
     EXPECT_EQ(k.Uebrig(), 0u);
 }
@@ -442,7 +442,7 @@ TEST_F(EingabefeldTest, SchnellGetipptesBleibtFuersNaechsteFeld) {
 TEST_F(EingabefeldTest, EndeAnforderungBeendetWieEsc) {
     k.Tippen("ab").Ende();
     l.Vorbereiten("", 0);
-    l.Laufen(4, 'S');
+    l.Laufen(4, Feldart::Text);
     EXPECT_EQ(l.status, 9);
     EXPECT_EQ(l.Text(), "ab  ");
 }
