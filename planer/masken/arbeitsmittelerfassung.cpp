@@ -115,7 +115,7 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
         std::string text = vorgabe ? *vorgabe : zeile < anzahl ? eintraege[static_cast<std::size_t>(zeile)].name : "";
         vorgabe.reset();
         const Feldende status =
-            FeldEingeben(pl, hilfethema::ArbeitsmittelNamen, TextX, TextY + zeile % ZeilenJeSeite, Breite, Feldart::Text, text);
+            FeldEingeben(pl, {TextX, TextY + zeile % ZeilenJeSeite, Breite, Feldart::Text, hilfethema::ArbeitsmittelNamen}, text);
         const bool gewaehlt = status == Feldende::F2;
         if (gewaehlt) {
             const std::optional<std::string> name = NameAuswaehlen(pp);

@@ -8,6 +8,7 @@
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -42,10 +43,7 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
 // The year field at an absolute column of the year row, with help on F1;
 // gives the exit code.
 Feldende JahrFeld(Planer& pl, int spalte, std::string& jahr) {
-    auto& v = pl.bildschirm.p.video;
-    v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
-    const Feldende status = EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, Feldart::Ganzzahl);
-    return status;
+    return FeldBearbeiten(pl, {spalte, JahrZeile, 4, Feldart::Ganzzahl, hilfethema::Kalenderjahre}, jahr);
 }
 
 // Waits WARTEN seconds for the count to be read. A key ends the wait and

@@ -2,6 +2,7 @@
 
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/erfassung.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -21,21 +22,19 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
     TextSchreiben(pl.bildschirm, 1, 25, MaskeInvers, LinksBuendig(text, 80));
 }
 
-Feldende FeldEingeben(Planer& pl, int thema, int x, int y, int breite, Feldart art, std::string& text,
-                      Feldstart start) {
+Feldende FeldEingeben(Planer& pl, const Feld& f, std::string& text, Feldstart start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
-    TextSchreiben(b, x, y, MaskeInvers, LinksBuendig(text, breite));
-    GeheZu(b, x - v.FensterX1() + 1, y - v.FensterY1() + 1);
+    TextSchreiben(b, f.x, f.y, MaskeInvers, LinksBuendig(text, f.breite));
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = MaskeInvers;
-    const Feldende ende = EingabeMitHilfe(pl, thema, text, breite, art, start);
+    const Feldende ende = FeldBearbeiten(pl, f, text, start);
     // The help window goes before the screen below it changes: closing it
     // puts back what it covered.
     HilfefensterSchliessen(pl);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
-    TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));
+    TextSchreiben(b, f.x, f.y, MaskeNormal, LinksBuendig(text, f.breite));
     return ende;
 }
 
@@ -44,7 +43,7 @@ int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
     std::string text;
     MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
     for (;;) {
-        const Feldende ende = FeldEingeben(pl, thema, x, y, 4, Feldart::Ganzzahl, text);
+        const Feldende ende = FeldEingeben(pl, {x, y, 4, Feldart::Ganzzahl, thema}, text);
         if (ende == Feldende::Abbruch) return KeineAktivitaet;
         if (ende != Feldende::Fertig || text.empty()) continue;
         int nr = 0;

@@ -36,7 +36,7 @@ void MaskeZeigen(Planer& pl) {
 // number from 1 to 9999 (the value is then valid). Other exit codes as they come.
 Feldende ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::string_view falsch) {
     for (;;) {
-        const Feldende status = FeldEingeben(pl, hilfethema::NeuNumerieren, FeldX, y, 4, Feldart::Ganzzahl, text);
+        const Feldende status = FeldEingeben(pl, {FeldX, y, 4, Feldart::Ganzzahl, hilfethema::NeuNumerieren}, text);
         if (status != Feldende::Fertig && status != Feldende::Runter) return status;
         if (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer) {
             Hinweiszeile(pl);  // instead of an error shown before

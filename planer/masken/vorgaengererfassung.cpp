@@ -244,8 +244,8 @@ void Vorgaengermaske::NummerEingeben(std::uint8_t zeichen) {
     const int akt = Akt(), index = Index();
     b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(zeichen), 0, 0, 0});
     std::string text;
-    const Feldende status = FeldEingeben(pl_, hilfethema::VorgaengerMaske, ZelleX(spalte_), ZelleY(zeile_),
-                                             ZellenBreite, Feldart::Ganzzahl, text, Feldstart::LeerMoeglich);
+    const Feld zelle{ZelleX(spalte_), ZelleY(zeile_), ZellenBreite, Feldart::Ganzzahl, hilfethema::VorgaengerMaske};
+    const Feldende status = FeldEingeben(pl_, zelle, text, Feldstart::LeerMoeglich);
     bool weiter = false;
     if (status != Feldende::Abbruch && !text.empty()) {
         int p = 0;

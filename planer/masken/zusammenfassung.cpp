@@ -18,6 +18,7 @@ namespace {
 
 constexpr int NummerX = 27, QuelleY = 5, ZielY = 6;
 constexpr int VersatzX = 25, VersatzY = 8, VersatzBreite = 4;
+constexpr Feld Versatzfeld{VersatzX, VersatzY, VersatzBreite, Feldart::Ganzzahl, hilfethema::Zusammenfassung};
 constexpr int HinweisY = 15;
 
 void MaskeZeigen(Planer& pl) {
@@ -41,7 +42,7 @@ void Tastenhinweis(Planer& pl, std::string_view text) {
 Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::string* quelle) {
     for (;;) {
         const Feldende status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, NummerX, y, ProjektnummerLaenge, Feldart::Gross, nummer);
+            FeldEingeben(pl, {NummerX, y, ProjektnummerLaenge, Feldart::Gross, hilfethema::Zusammenfassung}, nummer);
         bool nochmal = status == Feldende::F10;
         if (status == Feldende::Fertig && !ProjektnummerGueltig(nummer)) {
             nochmal = true;
@@ -59,7 +60,7 @@ Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::st
 Feldende VersatzFeld(Planer& pl, std::string& text, int& versatz) {
     for (;;) {
         const Feldende status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, VersatzX, VersatzY, VersatzBreite, Feldart::Ganzzahl, text);
+            FeldEingeben(pl, Versatzfeld, text);
         if (status != Feldende::Fertig) return status;
         versatz = 0;
         if (text.empty() || GanzzahlLesen(text, versatz)) return status;

@@ -44,7 +44,7 @@ void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
     int i = 0;
     for (;;) {
         std::string& zeile = zeilen[static_cast<std::size_t>(i)];
-        const Feldende status = FeldEingeben(pl, hilfethema::ZusatztextZeilen, TextX, TextY + i, ZusatztextLaenge, Feldart::Text, zeile);
+        const Feldende status = FeldEingeben(pl, {TextX, TextY + i, ZusatztextLaenge, Feldart::Text, hilfethema::ZusatztextZeilen}, zeile);
         const bool letzte = i == ZusatztextZeilen - 1;
         switch (status) {
             case Feldende::Abbruch: return;
