@@ -6,6 +6,7 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "planer/masken/vorgaengerraster.hpp"
@@ -19,6 +20,13 @@ constexpr int X1 = 18, Y1 = 5, X2 = 79, Y2 = 24;
 constexpr std::uint8_t Normal = 15;
 constexpr int NameSpalte = 13, DauerSpalte = 41, WerteZeile = 3;
 constexpr int DatumSpalte = 21, FruehZeile = 5, SpaetZeile = 6;
+
+// The dialog's fields at their screen places (the window's column and row
+// above, from its corner X1, Y1).
+constexpr Feld NameFeld{X1 + NameSpalte - 1, Y1 + WerteZeile - 1, 20, Feldart::Text, hilfethema::DialogBezeichnung};
+constexpr Feld DauerFeld{X1 + DauerSpalte - 1, Y1 + WerteZeile - 1, 4, Feldart::Ganzzahl, hilfethema::DialogDauer};
+constexpr Feld FruehFeld{X1 + DatumSpalte - 1, Y1 + FruehZeile - 1, 10, Feldart::Datum, hilfethema::Datum};
+constexpr Feld SpaetFeld{X1 + DatumSpalte - 1, Y1 + SpaetZeile - 1, 10, Feldart::Datum, hilfethema::Datum};
 constexpr int Frueh = 1, Spaet = 2;  // kinds of date constraint
 
 struct Dialog {
@@ -105,12 +113,10 @@ void Oeffnen(Dialog& d) {
     VorgaengerZeigen(pl, d.vorgaenger);
 }
 
-// An entry field of the dialog with its text shown first; gives the exit code.
-Feldende Feld(Dialog& d, int thema, int x, int y, int breite, Feldart art, std::string& text,
-              Feldstart start = Feldstart::Normal) {
-    Schreiben(d.pl, x, y, LinksBuendig(text, breite));
-    GeheZu(d.pl.bildschirm, x, y);
-    return EingabeMitHilfe(d.pl, thema, text, breite, art, start);
+// An entry field of the dialog with its text shown first; gives how it was left.
+Feldende Eingeben(Dialog& d, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal) {
+    TextSchreiben(d.pl.bildschirm, f.x, f.y, Normal, LinksBuendig(text, f.breite));
+    return FeldBearbeiten(d.pl, f, text, start);
 }
 
 Feldende NameAendern(Dialog& d) {
@@ -118,7 +124,7 @@ Feldende NameAendern(Dialog& d) {
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = neue Aktivität"_cp);
     std::string eingabe = a.Bezeichnung;
-    const Feldende status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, Feldart::Text, eingabe);
+    const Feldende status = Eingeben(d, NameFeld, eingabe);
     std::string name = OhneEndLeerzeichen(eingabe);
     if (status != Feldende::Fertig) name = a.Bezeichnung;
     if (name.empty() && !a.Bezeichnung.empty() && Meldung(pl.bildschirm, 2, "Bezeichnung löschen?"_cp) != 'J')
@@ -139,7 +145,7 @@ Feldende DauerAendern(Dialog& d) {
     std::string eingabe = std::to_string(a.Dauer);
     Feldende status = Feldende::Fertig;
     for (;;) {
-        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, Feldart::Ganzzahl, eingabe);
+        status = Eingeben(d, DauerFeld, eingabe);
         int wert = a.Dauer;
         if (status == Feldende::Abbruch) break;
         if (OhneEndLeerzeichen(eingabe).empty() ||
@@ -174,7 +180,7 @@ Feldende DatumErfragen(Dialog& d, int art, const std::string& alt) {
     for (;;) {
         std::string feld = Feldtext(text);
         const Feldende status =
-            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, Feldart::Datum, feld, Feldstart::LeerMoeglich);
+            Eingeben(d, art == Frueh ? FruehFeld : SpaetFeld, feld, Feldstart::LeerMoeglich);
         text = feld;
         if (status != Feldende::Fertig) {
             text = alt;
