@@ -28,7 +28,6 @@ struct Bildschirm {
     // end when room is short), e.g. the directory a program works in.
     std::string KopfzeileZusatz;
     bool KopfzeileAktiv = false;
-    int GemerkteSpalte = 0, GemerkteZeile = 0;  // remembered by CursorVerstecken
     std::int16_t Bildschirmstatus = 0;
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;
@@ -61,10 +60,8 @@ Taste TasteHolen(Bildschirm& b);
 Ereignis EreignisMitUhr(Bildschirm& b);
 void CursorNormal(Bildschirm& b);
 void CursorVerstecken(Bildschirm& b);
-void CursorZurueck(Bildschirm& b);
 void Spalte(Bildschirm& b, int x);
 void FensterGrenzen(const Bildschirm& b, int& x1, int& y1, int& x2, int& y2);
-void AbsolutePosition(const Bildschirm& b, int& x, int& y);
 
 // --- direct screen access ----------------------------------------------------
 void ZeichenSchreiben(Bildschirm& b, int x, int y, std::uint8_t ch);
@@ -104,11 +101,5 @@ void BitteTaste(Bildschirm& b);
 // 255 characters): art 1 a notice, art 2 a question. Gives the answer
 // letter as a capital ('J' yes; 'N' no or Esc).
 std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
-
-// --- text helpers -------------------------------------------------------------
-int Ziffernwert(Bildschirm& b, std::uint8_t ch);
-char Ziffernzeichen(int n);
-void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert);
-bool DateiVorhanden(std::string_view name);
 
 }  // namespace vq

@@ -69,7 +69,7 @@ bool Laden(Plandaten& pl, const std::string& nummer, Fehlerkanal& kanal) {
                     NativerPfad(pl.Aktivitaetendatei) + ")");
         return false;
     }
-    if (!ProjektLaden(pl, nummer)) return false;
+    if (!ProjektLaden(pl, nummer, Zugriff::Lesen)) return false;  // reads only: no lock
     // Without master data the calendar is the one of the site's country (FTLAND).
     if (OhneEndLeerzeichen(pl.LandVorgabe).empty()) pl.LandVorgabe = pl.StandardLand;
     KalenderverzeichnisBestimmen(pl);
@@ -150,7 +150,7 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
     Plandaten pl(kanal);
     KonfigurationAuswerten(pl.konfiguration, system, false);
     PlanerZustandSetzen(pl);
-    pl.tage.Anlegen();
+    KalenderTabellenAnlegen(pl);
     if (!Laden(pl, aufruf.projekt, kanal) || !Berechnen(pl, kanal)) return 1;
     aus << Ausgabe(pl, aufruf.csv, FirmenzeilenAuswerten(system), heute);
     aus.flush();

@@ -75,14 +75,9 @@ struct TerminlisteE2e : ::testing::Test {
 };
 
 TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     Menue("b", " Auflistung der frühesten/spätesten Termine", "t");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "DEMO"));
     ASSERT_TRUE(s.WartenAuf("Termin-Liste anzeigen"));
     EXPECT_EQ(s.Text(1, 2, 80), "│ Nr. Bezeichnung         Dauer      FAZ      FEZ        SAZ      SEZ    Puffer│");
     EXPECT_EQ(s.Text(2, 4, 25), "   1 Baugenehmigung      ");
