@@ -5,6 +5,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "planer/masken/zeilenbearbeitung.hpp"
@@ -48,12 +49,16 @@ bool NummerFrei(Planer& pl) {
     return false;
 }
 
+// The entry row's fields at their screen columns; their row is the cursor's line.
+constexpr Feld Nummernfeld{ListeX1 + NummerSpalte - 1, 0, 4, Feldart::Ganzzahl, hilfethema::Nummer};
+constexpr Feld Namensfeld{ListeX1 + NameSpalte - 1, 0, 20, Feldart::Text, hilfethema::Bezeichnung};
+constexpr Feld Dauerfeld{ListeX1 + DauerSpalte - 1, 0, 4, Feldart::Ganzzahl, hilfethema::Dauer};
+
 // An entry field of the row at the cursor's line, its text shown first.
-Feldende Feld(Planer& pl, int thema, int spalte, int breite, Feldart art, std::string& text) {
-    Schreiben(pl, spalte, LinksBuendig(text, breite));
-    GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
-    const Feldende status = EingabeMitHilfe(pl, thema, text, breite, art);
-    return status;
+Feldende Eingeben(Planer& pl, Feld f, std::string& text) {
+    Schreiben(pl, f.x - ListeX1 + 1, LinksBuendig(text, f.breite));
+    f.y = ListeY1 + Cursorzeile(pl) - 1;
+    return FeldBearbeiten(pl, f, text);
 }
 
 // Changes the row's number (left arrow on the name's first character):
@@ -63,7 +68,7 @@ void NummerAendern(Neueingabe& s, Zeile& z) {
     Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
     for (;;) {
         std::string text = std::to_string(z.nummer);
-        const Feldende status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, Feldart::Ganzzahl, text);
+        const Feldende status = Eingeben(pl, Nummernfeld, text);
         int wert = 0;
         if (status == Feldende::Abbruch ||
             (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
@@ -82,7 +87,7 @@ enum class Feldfolge { Weiter, Zurueck, Abbruch };
 Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const Feldende status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, Feldart::Ganzzahl, s.dauer);
+        const Feldende status = Eingeben(pl, Dauerfeld, s.dauer);
         if (status == Feldende::Abbruch) return Feldfolge::Abbruch;
         int wert = 0;
         if (!GanzzahlLesen(s.dauer, wert) || wert < 0 || wert > GroessteNummer) {
@@ -103,7 +108,7 @@ Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
 bool ZeileErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const Feldende status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, Feldart::Text, s.name);
+        const Feldende status = Eingeben(pl, Namensfeld, s.name);
         // What follows redraws the list: a help window over it goes first.
         if (status != Feldende::Fertig) HilfefensterSchliessen(pl);
         switch (status) {
