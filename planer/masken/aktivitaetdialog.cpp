@@ -311,7 +311,7 @@ Funktion FunktionstasteLesen(Planer& pl) {
         const Ereignis e = EreignisMitUhr(pl.bildschirm);
         if (e.art == Ereignis::Art::Ende) return Funktion::Ende;
         if (e.art == Ereignis::Art::Taste) {
-            if (e.taste.zeichen == 27) return Funktion::Ende;
+            if (e.taste.zeichen == tasten::Esc.zeichen) return Funktion::Ende;
             if (e.taste.zeichen != 0) continue;
             if (e.taste == tasten::F(2)) return Funktion::Name;
             if (e.taste == tasten::F(3)) return Funktion::Datum;

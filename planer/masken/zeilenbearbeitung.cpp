@@ -15,6 +15,16 @@ constexpr std::uint8_t Normal = 15, Balken = 0x70;
 
 enum class Schritt { Hoch, Runter, BildHoch, BildRunter, Anfang, Ende, Eingabe, Abbruch };
 
+// The bar's keys.
+struct Balkentaste {
+    Taste taste;
+    Schritt schritt;
+};
+constexpr Balkentaste Balkentasten[] = {
+    {tasten::Pos1, Schritt::Anfang}, {tasten::Hoch, Schritt::Hoch},     {tasten::BildHoch, Schritt::BildHoch},
+    {tasten::Ende, Schritt::Ende},   {tasten::Runter, Schritt::Runter}, {tasten::BildRunter, Schritt::BildRunter},
+};
+
 // The next key of the bar, or a click on the status line.
 Schritt SchrittLesen(Planer& pl) {
     for (;;) {
@@ -26,18 +36,11 @@ Schritt SchrittLesen(Planer& pl) {
             continue;
         }
         if (e.art != Ereignis::Art::Taste) continue;
-        if (e.taste.zeichen == 13) return Schritt::Eingabe;
-        if (e.taste.zeichen == 27) return Schritt::Abbruch;
-        if (e.taste.zeichen != 0) continue;  // also the keypad's digits
-        switch (e.taste.scan) {
-            case 71: return Schritt::Anfang;
-            case 72: return Schritt::Hoch;
-            case 73: return Schritt::BildHoch;
-            case 79: return Schritt::Ende;
-            case 80: return Schritt::Runter;
-            case 81: return Schritt::BildRunter;
-            default: break;
-        }
+        if (e.taste.zeichen == tasten::Enter.zeichen) return Schritt::Eingabe;
+        if (e.taste.zeichen == tasten::Esc.zeichen) return Schritt::Abbruch;
+        // Extended keys only: the keypad's digits carry the same scan codes.
+        for (const Balkentaste& b : Balkentasten)
+            if (e.taste == b.taste) return b.schritt;
     }
 }
 
