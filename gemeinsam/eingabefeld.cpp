@@ -254,7 +254,7 @@ Feldende Feldeditor::Bearbeiten() {
             const Taste t = TasteHolen(b_);
             z_ = t.zeichen;
             scan_ = t.scan;
-            if (z_ == 13) {
+            if (z_ == tasten::Enter.zeichen) {
                 enter = true;
                 break;
             }

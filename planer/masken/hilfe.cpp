@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t ZeileHoechstens = 80;
 constexpr std::size_t SchluesselLaenge = 5;
-constexpr std::uint8_t Esc = 27;
+constexpr std::uint8_t Esc = tasten::Esc.zeichen;
 constexpr std::uint8_t Doppelstrich = 205;  // ═
 constexpr std::uint8_t Braun = 6;
 constexpr std::string_view Weiterfrage = "Tastendruck = weiter; Esc = Ende";
