@@ -126,9 +126,11 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
         return;
     }
     if (!a.gedruckt) return;
+    kp.drucker.AuftragSetzen(kp.konf.Druckervariante, "", "Kalender");
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
     if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (!kp.drucker.Meldung().empty()) KalenderMeldung(kp, 1, kp.drucker.Meldung());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "querdruck/querdruck.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "basis/konfiguration.hpp"
@@ -51,6 +52,7 @@ void DruckzielSetzen(Querdruck& q) {
     Konfiguration konf;
     if (DateiLesen("SYSTEM.VQ", inhalt)) KonfigurationAuswerten(konf, inhalt, Monochrom(q.b));
     q.drucker.ZielSetzen(konf.DRPORT);
+    q.drucker.AuftragSetzen(VarianteEpsonFx, q.par.projektnummer, "Querdruck");
 }
 
 // The file whole, or a status-line error and a wait for a key.
@@ -99,6 +101,10 @@ int QuerdruckAusfuehren(Querdruck& q) {
     BildschirmLeeren(q);
     gesendet = gesendet && q.drucker.Schreiben(QuerSchluss);
     q.drucker.Schliessen();
+    std::string hinweis = q.drucker.Meldung();
+    std::replace(hinweis.begin(), hinweis.end(), '\r', ' ');
+    q.hinweis = Cp437ZuUtf8(hinweis);
+    if (!q.drucker.Meldung().empty()) Meldung(q.b, 1, q.drucker.Meldung());
     if (!gesendet) {
         Druckfehler(q);
         return 1;

@@ -197,6 +197,7 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     const Konfiguration& k = pl.konfiguration;
     a.senke.direkt = true;
     a.bericht.SeitenZeilen = a.d.ausgabe.SeitenZeilen;
+    pl.drucker.AuftragSetzen(k.Druckervariante, pl.Projektnummer, a.d.Balkenart == 1 ? "Balkenplan" : "Arbeitsmittel");
     Senden(a, DruckerGrundstellung(k.Druckervariante));
     if (mitRand && k.LINKRD > 0) Senden(a, LinkerRandSetzen(k.LINKRD));
 }
@@ -400,6 +401,7 @@ bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     if (a.d.ausgabe.Direktdruck) {
         BerichtEnde(a.bericht);
         pl.drucker.Schliessen();
+        DruckkanalMelden(pl);
         if (!a.bericht.Schreibfehler) return true;
         Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
         return false;

@@ -175,6 +175,7 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
 
 void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return;
+    pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, "Zeitverschiebungen");
     Portsenke senke(pl.drucker);
     Berichtsdruck d(senke);
     BerichtsdruckEinrichten(pl, d);
@@ -194,6 +195,7 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     BerichtSenden(d, "\f");
     pl.drucker.Schliessen();
     if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    DruckkanalMelden(pl);
     if (!gelesen) FehlerZeigen(pl.bildschirm, grund);
 }
 
