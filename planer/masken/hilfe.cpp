@@ -240,9 +240,5 @@ Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art,
     }
 }
 
-Feldende EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, Feldart art, Feldstart start) {
-    HilfethemaSetzen(pl, thema);
-    return EingabeMitHilfe(pl, text, breite, art, start);
-}
 
 }  // namespace vq

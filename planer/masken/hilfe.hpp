@@ -86,8 +86,5 @@ void HilfefensterSchliessen(Planer& pl);
 // window is open, Esc closes it and the field is edited again; only an Esc
 // without a help window leaves the field.
 Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
-// The same with the topic set first.
-Feldende EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, Feldart art,
-                         Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

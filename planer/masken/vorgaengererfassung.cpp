@@ -221,13 +221,12 @@ bool Vorgaengermaske::Bewegen(Feldende status) {
 // One key at the cursor's place (F1 shows the help); gives its exit code
 // and, for a character, the character.
 Feldende Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
-    Bildschirm& b = pl_.bildschirm;
     Zelle(zeile_, spalte_, MaskeInvers);
     InfoZeigen();
-    GeheZu(b, ZelleX(spalte_), ZelleY(zeile_));
     std::string text;
+    const Feld taste{ZelleX(spalte_), ZelleY(zeile_), 1, Feldart::Tastenleser, hilfethema::VorgaengerMaske};
     // LeerMoeglich: so that Enter gives its own code
-    const Feldende status = EingabeMitHilfe(pl_, hilfethema::VorgaengerMaske, text, 1, Feldart::Tastenleser, Feldstart::LeerMoeglich);
+    const Feldende status = FeldBearbeiten(pl_, taste, text, Feldstart::LeerMoeglich);
     HilfefensterSchliessen(pl_);  // before anything below it is redrawn
     zeichen = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
     Zelle(zeile_, spalte_, MaskeNormal);
