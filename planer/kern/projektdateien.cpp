@@ -45,6 +45,7 @@ Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, st
         return Lesen::Fehler;
     }
     const std::size_t ganze = inhalt.size() / laenge;
+    saetze.reserve(ganze);
     for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
     if (inhalt.size() % laenge != 0)
         pl.meldungen->Meldung(1,
