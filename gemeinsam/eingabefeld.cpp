@@ -4,6 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
+
 namespace vq {
 
 namespace {

@@ -4,6 +4,11 @@
 #include <cerrno>
 
 #include "basis/konfiguration.hpp"
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"

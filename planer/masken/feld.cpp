@@ -1,5 +1,6 @@
 #include "planer/masken/feld.hpp"
 
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 

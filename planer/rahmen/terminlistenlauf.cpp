@@ -4,7 +4,10 @@
 #include <ostream>
 
 #include "basis/konfiguration.hpp"
-#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
