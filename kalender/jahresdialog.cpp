@@ -43,9 +43,8 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
     }
     JahrZeigen(kp, text);
     GeheZu(kp.bild, JahrSpalte, 2);
-    std::int16_t status = 0;
-    KalenderFeld(kp, text, 4, 'I', status);
-    return status == eingabecode::Fertig;
+    const Feldende status = KalenderFeld(kp, text, 4, Feldart::Ganzzahl);
+    return status == Feldende::Fertig;
 }
 
 // The calendar directory before a save: the country's folder in an existing

@@ -43,9 +43,8 @@ void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
         std::string text(1, a.schalter[f]);
         KalenderText(kp, x, p.zeile, text);
         GeheZu(kp.bild, x, p.zeile);
-        std::int16_t status = 0;
-        KalenderFeld(kp, text, 1, 'G', status);
-        if (status != eingabecode::Fertig) break;
+        const Feldende status = KalenderFeld(kp, text, 1, Feldart::Gross);
+        if (status != Feldende::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];
             break;

@@ -12,6 +12,7 @@
 #include "basis/konfiguration.hpp"
 #include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
@@ -113,6 +114,7 @@ Melder KalenderMelder(Kalenderprogramm& kp);
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
 // One field of the tool at the cursor (Eingabefeld): the tool has no help
 // texts, so F1 keeps the field open instead of leaving it.
-void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status);
+// Gives how the field was left.
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq
