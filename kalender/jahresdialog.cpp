@@ -107,7 +107,7 @@ std::string Sperrdatei(const std::string& kalenderdatei) {
 bool UeberschreibenErlaubt(Kalenderprogramm& kp, const std::string& name) {
     if (!kp.geladenerStand) return true;
     const Dateistand jetzt = DateistandVon(name);
-    if (jetzt == *kp.geladenerStand || (jetzt.vorhanden && !jetzt.normal)) return true;
+    if (jetzt == *kp.geladenerStand || !jetzt.vorhanden || !jetzt.normal) return true;
     return KalenderMeldung(kp, 2, "Kalender " + kp.kal.JahrText + " (" + NativerPfad(name) +
                                       Cp437Text(")\rwurde seit dem Laden von anderer Seite geändert.\rTrotzdem überschreiben?"_cp)) ==
            'J';
@@ -115,16 +115,22 @@ bool UeberschreibenErlaubt(Kalenderprogramm& kp, const std::string& name) {
 
 }  // namespace
 
-bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText) {
-    const std::string name = KalenderdateiName(kp.verzeichnis, jahrText);
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang) {
+    const std::string sperrdatei = Sperrdatei(KalenderdateiName(kp.verzeichnis, jahrText));
+    zugang.schonGehalten = kp.sperre.Gehalten() && kp.sperre.Pfad() == NativerPfad(sperrdatei);
+    if (zugang.schonGehalten) return true;
     const Sperrfrage frage = [&kp](int art, std::string_view text) { return KalenderMeldung(kp, art, text); };
-    Sperre neu;
-    const Zugang zugang = SperreErwerben(neu, Sperrdatei(name), "Kalender " + jahrText, frage);
-    if (zugang == Zugang::Nicht) return false;
-    kp.sperre = std::move(neu);
-    kp.nurLesen = zugang == Zugang::NurAnsehen;
-    kp.geladenerStand = DateistandVon(name);
-    return true;
+    const Zugang z = SperreErwerben(zugang.sperre, sperrdatei, "Kalender " + jahrText, frage);
+    zugang.nurLesen = z == Zugang::NurAnsehen;
+    return z != Zugang::Nicht;
+}
+
+void JahrUebernehmen(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang) {
+    if (!zugang.schonGehalten) {
+        kp.sperre = std::move(zugang.sperre);
+        kp.nurLesen = zugang.nurLesen;
+    }
+    kp.geladenerStand = DateistandVon(KalenderdateiName(kp.verzeichnis, jahrText));
 }
 
 bool KalenderSichern(Kalenderprogramm& kp) {
@@ -145,12 +151,16 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         k.Jahr = jahr;
     }
     const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    if (!kp.geladenerStand) {  // a year set here, not loaded or built
+        Jahrzugang zugang;
+        if (!JahrSperren(kp, k.JahrText, zugang)) return false;
+        JahrUebernehmen(kp, k.JahrText, zugang);
+    }
     if (kp.nurLesen) {
         KalenderMeldung(kp, 1, "Kalender " + k.JahrText +
                                    Cp437Text(" ist nur zum Ansehen geladen:\res wird nichts gespeichert."_cp));
         return false;
     }
-    if (!kp.sperre.Gehalten() && !kp.geladenerStand && !JahrSperren(kp, k.JahrText)) return false;
     if (!KalenderordnerBereit(kp, name)) return false;
     if (!UeberschreibenErlaubt(kp, name)) return false;
     int fehler = 0;
@@ -175,7 +185,8 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     std::string text = kp.kal.JahrText;
     std::int16_t jahr = 0;
     if (!JahrEingeben(kp, text, jahr)) return false;
-    if (!JahrSperren(kp, text)) return false;
+    Jahrzugang zugang;
+    if (!JahrSperren(kp, text, zugang)) return false;
     const std::string name = KalenderdateiName(kp.verzeichnis, text);
     std::string inhalt;
     int fehler = 0;
@@ -197,6 +208,7 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     kp.kal.Anzahl = static_cast<int>(tage.size());
     kp.kal.JahrText = text;
     kp.kal.Jahr = jahr;
+    JahrUebernehmen(kp, text, zugang);
     return true;
 }
 

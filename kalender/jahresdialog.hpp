@@ -38,8 +38,12 @@ bool KalenderLesen(Kalenderprogramm& kp);
 // Takes the lock of the year's calendar file ("KALENDER.L" + two year
 // digits beside it) before it is loaded or built; another tool working on
 // the year is named and the year may be looked at only. False when the
-// user chose not to; the lock of the year held before stays then.
-bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText);
+// user chose not to. The lock of the year in memory stays until
+// JahrUebernehmen.
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang);
+// The year is the one in memory now: its lock replaces the one held before,
+// and its file is remembered as it is now.
+void JahrUebernehmen(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang);
 
 // The message of a file that could not be written: its name, "konnte nicht
 // erzeugt werden.", the system's error code and the reason; for a fault

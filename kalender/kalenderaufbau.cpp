@@ -72,7 +72,8 @@ void KalenderAufbauen(Kalenderprogramm& kp) {
     ArbeitsflaecheLoeschen(kp.bild);
     std::string jahrText = kp.kal.JahrText;
     std::int16_t jahr = 0;
-    if (!JahrEingeben(kp, jahrText, jahr) || !JahrSperren(kp, jahrText)) return;
+    Jahrzugang zugang;
+    if (!JahrEingeben(kp, jahrText, jahr) || !JahrSperren(kp, jahrText, zugang)) return;
     RahmenFenster(kp.bild, 1, 3, 80, 24);
     Fenster(kp.bild, 1, 1, 80, 25);
 
@@ -88,6 +89,7 @@ void KalenderAufbauen(Kalenderprogramm& kp) {
     neu.Jahr = jahr;
     neu.Gesichert = false;
     kp.kal = neu;
+    JahrUebernehmen(kp, jahrText, zugang);
     StatuszeileLoeschen(kp.bild);
 }
 

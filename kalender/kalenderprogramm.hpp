@@ -24,6 +24,13 @@
 
 namespace vq {
 
+// The lock of a year asked for, until the year is the one in memory.
+struct Jahrzugang {
+    Sperre sperre;
+    bool nurLesen = false;       // another tool works on the year
+    bool schonGehalten = false;  // the year in memory: its lock is held already
+};
+
 struct Kalenderprogramm {
     explicit Kalenderprogramm(Plattform& p) : kit(p), bild(p) { bild.kit = &kit; }
     Kalenderprogramm(const Kalenderprogramm&) = delete;
