@@ -88,11 +88,18 @@ struct Begleiter {
     std::string ziel, name;
 };
 
+// A Kennung exactly as Zufallsteil makes it.
+bool KennungGueltig(std::string_view kennung) {
+    return kennung.size() == KennungLaenge && std::all_of(kennung.begin(), kennung.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
 // ".NAME.art-K" taken apart; false for any other name.
 bool BegleiterErkennen(const std::string& eintrag, Begleiter& b, std::string& kennung) {
     if (eintrag.size() < KennungLaenge + 8 || eintrag[0] != '.') return false;
     const std::size_t strich = eintrag.size() - KennungLaenge - 1;
-    if (eintrag[strich] != '-') return false;
+    if (eintrag[strich] != '-' || !KennungGueltig(std::string_view(eintrag).substr(strich + 1))) return false;
     const std::size_t punkt = eintrag.rfind('.', strich);
     if (punkt == std::string::npos || punkt < 2) return false;
     const std::string art = eintrag.substr(punkt + 1, strich - punkt - 1);
@@ -119,6 +126,62 @@ int BegleiterSperren(int verzeichnis, const std::string& name) {
     return -1;
 }
 
+// One target of an interrupted set: its companions and what is there now.
+struct Satzziel {
+    const Begleiter* neu = nullptr;
+    const Begleiter* alt = nullptr;  // ".alt-" or ".leer-"
+    bool da = false;
+    struct stat st {}, altSt {};
+};
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool NichtAelter(const struct stat& a, const struct stat& b) {
+    return a.st_ctim.tv_sec != b.st_ctim.tv_sec ? a.st_ctim.tv_sec > b.st_ctim.tv_sec
+                                                : a.st_ctim.tv_nsec >= b.st_ctim.tv_nsec;
+}
+
+// Whether a target is as a save leaves it: before its rename the old file
+// and its ".alt-" are one file (or a ".leer-" marks that there is none);
+// after it the target is a newer regular file of the user's own than its
+// companion (an empty ".leer-" or another file as ".alt-").
+bool ZielStimmig(const Satzziel& z) {
+    const bool leer = z.alt->art == Begleitart::Leer;
+    if (z.neu) return leer ? !z.da : z.da && GleicheDatei(z.st, z.altSt);
+    if (!z.da || !S_ISREG(z.st.st_mode) || z.st.st_uid != ::geteuid() || !NichtAelter(z.st, z.altSt)) return false;
+    return leer ? z.altSt.st_size == 0 : !GleicheDatei(z.st, z.altSt);
+}
+
+// The targets of a set, or false when its companions cannot be a save's:
+// a kind twice for one target, or a target not as a save leaves it.
+bool SatzzieleErmitteln(int verzeichnis, const std::vector<Begleiter>& satz, std::map<std::string, Satzziel>& ziele) {
+    for (const Begleiter& b : satz) {
+        Satzziel& z = ziele[b.ziel];
+        const Begleiter*& platz = b.art == Begleitart::Neu ? z.neu : z.alt;
+        if (platz) return false;
+        platz = &b;
+        if (b.art != Begleitart::Neu && ::fstatat(verzeichnis, b.name.c_str(), &z.altSt, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+    }
+    for (auto& [ziel, z] : ziele) z.da = ::fstatat(verzeichnis, ziel.c_str(), &z.st, AT_SYMLINK_NOFOLLOW) == 0;
+    return true;
+}
+
+// What finishing a set may do: only remove its companions (before any
+// rename, or after the last), or put the old files back; false for a set
+// whose companions do not fit together (planted, or of another kind).
+bool SatzPruefen(int verzeichnis, const std::vector<Begleiter>& satz, bool& zurueck) {
+    std::map<std::string, Satzziel> ziele;
+    if (!SatzzieleErmitteln(verzeichnis, satz, ziele)) return false;
+    const bool alleBewahrt = std::all_of(ziele.begin(), ziele.end(), [](const auto& z) { return z.second.alt; });
+    zurueck = alleBewahrt && std::any_of(ziele.begin(), ziele.end(), [](const auto& z) { return z.second.neu; });
+    for (const auto& [ziel, z] : ziele) {
+        if (!z.alt) continue;  // its old file was not yet kept: no rename was made
+        if (!ZielStimmig(z) || (!alleBewahrt && !z.neu)) return false;
+    }
+    return true;
+}
+
 // Finishes one interrupted set as its companions tell.
 void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
     std::vector<int> sperren;
@@ -128,8 +191,8 @@ void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
         if (fd < 0) frei = false;
         else sperren.push_back(fd);
     }
-    if (frei) {
-        const bool zurueck = std::any_of(satz.begin(), satz.end(), [](const Begleiter& b) { return b.art == Begleitart::Neu; });
+    bool zurueck = false;
+    if (frei && SatzPruefen(verzeichnis, satz, zurueck)) {
         for (const Begleiter& b : satz) {
             if (zurueck && b.art == Begleitart::Alt) ::renameat(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str());
             if (zurueck && b.art == Begleitart::Leer) ::unlinkat(verzeichnis, b.ziel.c_str(), 0);
