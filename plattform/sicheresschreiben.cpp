@@ -47,6 +47,7 @@ bool AllesSchreiben(int fd, std::string_view daten) {
 namespace {
 
 Umbenenner ersetzenDurch = ::renameat;
+Umbenenner zuruecklegenDurch = ::renameat;
 
 constexpr int LaengsteVerknuepfungskette = 40;
 constexpr std::size_t KennungLaenge = 12;
@@ -235,6 +236,7 @@ struct NeueDatei {
     bool altImSpeicher = false;
     bool ersetzt = false;
     bool sicherungBehalten = false;  // putting back failed: the old bytes stay under the second name
+    bool neuBehalten = false;        // ... and the new file not yet in place stays as its companion
 };
 
 void Schliessen(int& fd) {
@@ -376,7 +378,7 @@ bool AltesBewahren(NeueDatei& d, const std::string& kennung, int* fehler) {
 bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (!d.vorhanden) return ::unlinkat(d.verzeichnis, d.name.c_str(), 0) == 0;
     if (!d.altImSpeicher) {
-        if (::renameat(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
+        if (zuruecklegenDurch(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
         d.sicherung.clear();
         return true;
     }
@@ -386,15 +388,39 @@ bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (alt.fd < 0) return false;
     const bool geschrieben = InhaltSchreiben(alt, d.altInhalt, nullptr);
     Schliessen(alt.fd);
-    if (geschrieben && ::renameat(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
+    if (geschrieben && zuruecklegenDurch(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
     ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
     return false;
+}
+
+// Puts back the files renamed before the one that failed; false when one
+// of them stays new (`ersetzt` names those).
+bool AlleZurueckholen(std::vector<NeueDatei>& neue, std::size_t gescheitert, const std::string& kennung,
+                      const std::vector<DateiMitInhalt>& dateien, std::vector<std::string>* ersetzt) {
+    bool alle = true;
+    for (std::size_t k = gescheitert; k-- > 0;) {
+        if (Zurueckholen(neue[k], kennung)) continue;
+        neue[k].sicherungBehalten = true;
+        alle = false;
+        if (ersetzt) ersetzt->push_back(dateien[k].name);
+    }
+    return alle;
+}
+
+// The set stays as a killed save would leave it: the companions of the
+// files not yet renamed stay beside the kept old ones, so that the next
+// save or read into the directory puts the old files back.
+void BegleiterBehalten(std::vector<NeueDatei>& neue, std::size_t gescheitert) {
+    for (std::size_t j = gescheitert; j < neue.size(); ++j) {
+        neue[j].sicherungBehalten = true;
+        neue[j].neuBehalten = true;
+    }
 }
 
 // Removes every companion the set made and closes all.
 void Aufraeumen(std::vector<NeueDatei>& neue) {
     for (NeueDatei& d : neue) {
-        if (!d.neu.empty() && !d.ersetzt) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
+        if (!d.neu.empty() && !d.ersetzt && !d.neuBehalten) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
         if (!d.sicherung.empty() && !d.sicherungBehalten) ::unlinkat(d.verzeichnis, d.sicherung.c_str(), 0);
     }
     for (NeueDatei& d : neue) {
@@ -438,6 +464,8 @@ bool dateihilfe::ZielAufloesen(std::string pfad, std::string& ergebnis, int& feh
 
 void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenenner : ::renameat; }
 
+void ZuruecklegenDurch(Umbenenner umbenenner) { zuruecklegenDurch = umbenenner ? umbenenner : ::renameat; }
+
 void UnterbrocheneSicherungenBeenden(std::string_view dosName) {
     const std::string pfad = VorhandenerPfad(dosName);
     const auto strich = pfad.rfind('/');
@@ -472,11 +500,7 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
             continue;
         }
         FehlerMerken(fehler);
-        for (std::size_t k = i; k-- > 0;) {
-            if (Zurueckholen(neue[k], kennung)) continue;
-            neue[k].sicherungBehalten = true;
-            if (ersetzt) ersetzt->push_back(dateien[k].name);
-        }
+        if (!AlleZurueckholen(neue, i, kennung, dateien, ersetzt)) BegleiterBehalten(neue, i);
         return aufgeben(i);
     }
     // The companions go first, so that an end now leaves the least behind;

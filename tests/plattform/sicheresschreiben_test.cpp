@@ -131,6 +131,43 @@ TEST(SicheresSchreiben, MisslingtEinUmbenennenKommenDieSchonErsetztenZurueck) {
     }
 }
 
+namespace {
+// renameat that fails with EROFS from the given rename on, as a disk gone read-only.
+int AbDannScheiterndesUmbenennen(int a, const char* alt, int b, const char* neu) {
+    if (umbenennungen++ >= umbenennungenBisFehler) {
+        errno = EROFS;
+        return -1;
+    }
+    return ::renameat(a, alt, b, neu);
+}
+}  // namespace
+
+// The third rename fails and so does putting NET1.KNT back: the old bytes
+// of NET1.KNT stay beside it, and once renames work again the next read
+// puts every old file back; nothing of the old plan is lost.
+TEST(SicheresSchreiben, MisslingtAuchDasZuruecklegenKommtDasAlteBeimNaechstenMalZurueck) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("NET1.KNT", "alte Aktivitaeten");
+    Anlegen("NET1.ZGR", "alte Vorgaenger");
+    umbenennungen = 0;
+    umbenennungenBisFehler = 2;
+    ErsetzenDurch(AbDannScheiterndesUmbenennen);
+    ZuruecklegenDurch(AbDannScheiterndesUmbenennen);
+    std::vector<std::string> ersetzt;
+    const bool gut =
+        DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}, nullptr, nullptr, &ersetzt);
+    ErsetzenDurch(nullptr);
+    ZuruecklegenDurch(nullptr);
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(ersetzt, (std::vector<std::string>{"NET1.KNT"}));
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    EXPECT_FALSE(fs::exists("NET1.FIX"));
+    UnterbrocheneSicherungenBeenden("NET1.KNT");
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "alte Aktivitaeten");
+    EXPECT_EQ(DateiInhalt("NET1.ZGR"), "alte Vorgaenger");
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT", "NET1.ZGR"}));
+}
+
 // What a program killed while it replaced NET1.KNT, .ZGR and .FIX leaves:
 // the companions named with the set's Kennung "K00000000001".
 TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
