@@ -146,8 +146,12 @@ void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::strin
 
 bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
     const Melder melden = [&pl](int art, std::string_view text) { return pl.meldungen->Meldung(art, text); };
-    for (const DateiMitInhalt& d : dateien)
-        if (!ZielverzeichnisBereit(melden, d.name)) return false;
+    for (const DateiMitInhalt& d : dateien) {
+        if (ZielverzeichnisBereit(melden, d.name)) continue;
+        // At an end nobody answers again: the changes go to a copy.
+        if (EndeAngefordert()) NotkopieMelden(dateien, d.name, ENOENT, "\r" + VerzeichnisFehltText(FehlendesVerzeichnis(d.name)));
+        return false;
+    }
     int fehler = 0;
     std::string name;
     std::vector<std::string> ersetzt;
