@@ -324,6 +324,8 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
     return b.kit ? MeldungsDialog(*b.kit, zeilen, art) : MeldungsDialog(b.p, zeilen, art);
 }
 
+std::uint8_t JaNeinFrage(Bildschirm& b, std::string_view text) { return Meldung(b, MeldungFrageMitEsc, text); }
+
 int Ziffernwert(Bildschirm& b, std::uint8_t ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     Fehler(b, "Falsches Zeichen");

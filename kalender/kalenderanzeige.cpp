@@ -8,6 +8,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
+#include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/sicheresschreiben.hpp"
@@ -158,8 +159,9 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     AttributWeiss(kp.bild);
     kp.bild.Kopfzeile = " Kalender drucken";
     ArbeitsflaecheLoeschen(kp.bild);
-    DruckerVoreinstellung(kp.bild, kp.konf);
+    const Vorgabenende vorgaben = DruckerVoreinstellung(kp.bild, kp.konf);
     Fenster(kp.bild, 1, 1, 80, 25);
+    if (!DruckFortsetzen(vorgaben)) return;
     Kalenderdruckausgabe a;
     a.inDatei = kp.konf.DruckerArt == '0';
     const std::uint8_t variante = kp.konf.Druckervariante;
@@ -171,8 +173,11 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     }
     if (a.inDatei) {
         a.dateiname = (kp.konf.DRUDIR + "KALENDER.DRU").substr(0, 60);
-        a.fettdruck = KalenderMeldung(kp, 2, "Sollen auch Steuerzeichen für Fettdruck\r"
-                                             "an die ASCII-Datei übergeben werden?"_cp) == 'J';
+        const std::uint8_t antwort = KalenderMeldung(kp, MeldungFrageMitEsc,
+                                                     "Sollen auch Steuerzeichen für Fettdruck\r"
+                                                     "an die ASCII-Datei übergeben werden?"_cp);
+        if (antwort == 27) return;  // Esc: nothing is written
+        a.fettdruck = antwort == 'J';
     }
     KalenderAnzeigen(kp, true, &a);
     Senden(kp, a);

@@ -176,8 +176,8 @@ std::string DruckerGrundstellung(std::uint8_t variante) {
     switch (variante) {
         case VarianteEpsonFx: return Sequenz({Esc, 64}) + LinkerRandSetzen(0);
         case VarianteLaserjetII:
-        case VarianteLaserjetIII: return "\x1b" "E" + LinkerRandSetzen(0);
-        case VarianteDiablo: return Sequenz({Esc, 13, 'P'}) + LinkerRandSetzen(0);
+        case VarianteLaserjetIII: return "\x1b" "E";  // no margin is ever sent to it
+        case VarianteDiablo: return Sequenz({Esc, 13, 'P'});
         default: return LinkerRandSetzen(0);
     }
 }

@@ -65,6 +65,8 @@ Seitenbreiten MatrixBreiten(char papierformat);
 
 // --- printer command sequences (by Druckervariante 0-4) -----------------------
 std::string Zeichendichte(std::uint8_t variante, int zeichenProZoll);
+// The reset of a variant; for the matrix printers with the margin set to 0
+// (lasers and the Diablo get no margin, so none is reset).
 std::string DruckerGrundstellung(std::uint8_t variante);
 std::string LinkerRandSetzen(int spalte);
 

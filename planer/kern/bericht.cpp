@@ -89,7 +89,6 @@ void FirmenzeilenEnde(Berichtsdruck& d) {
 
 void BerichtEnde(Berichtsdruck& d) {
     BerichtSenden(d, std::string(1, Seitenende));
-    if (d.LinkerRand > 0) BerichtSenden(d, SteuerzeichenFuer(d.Druckervariante).ruecksetzen + std::string(Zeilenende));
 }
 
 void DruckzeileZaehlen(Berichtsdruck& d, std::string_view zeile) {

@@ -32,7 +32,11 @@ std::string Rest(const Verschiebung& v) {
         case Verschiebung::Art::Verschoben: break;
     }
     std::string werte;
-    for (std::size_t i = 0; i < v.werte.size(); ++i) werte += RechtsBuendig(std::to_string(v.werte[i]), Wertbreiten[i]);
+    for (std::size_t i = 0; i < v.werte.size(); ++i) {
+        // A value that fills its field or more keeps a blank before it.
+        const std::string zahl = std::to_string(v.werte[i]);
+        werte += zahl.size() >= static_cast<std::size_t>(Wertbreiten[i]) ? " " + zahl : RechtsBuendig(zahl, Wertbreiten[i]);
+    }
     return werte;
 }
 

@@ -360,8 +360,9 @@ bool BalkenplanVorbereiten(Planer& pl, Balkenplanauftrag& a, int darstellungsart
     std::int32_t laenge = pl.Druckzeilenlaenge;
     if (Wochen(d)) laenge = Kalenderlaenge(pl, laenge);
     const std::int32_t grundlaenge = Grundlaenge(laenge);
-    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);  // Esc in the presets: the print goes on
+    const Vorgabenende vorgaben = DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
+    if (!DruckFortsetzen(vorgaben)) return false;
     a.bericht.Druckervariante = pl.konfiguration.Druckervariante;  // as the presets now have them
     a.bericht.LinkerRand = pl.konfiguration.LINKRD;
     Kontrollpunkt(pl, 2);

@@ -30,8 +30,8 @@ void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel) {
 Berichtsziel BerichtszielWaehlen(Planer& pl) {
     const Vorgabenende ende = DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
+    if (!DruckFortsetzen(ende)) return Berichtsziel::Keines;
     if (pl.konfiguration.DruckerArt == '0') return Berichtsziel::Datei;
-    if (ende == Vorgabenende::ArtVerlassen) return Berichtsziel::Keines;
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return Berichtsziel::Keines;
     return Berichtsziel::Drucker;
 }

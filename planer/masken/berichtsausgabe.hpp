@@ -29,9 +29,9 @@ private:
 void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel);
 
 enum class Berichtsziel { Drucker, Datei, Keines };
-// The printer presets dialog; then DruckerArt "0" gives Datei; Esc in the
-// printer kind list gives Keines; a printer that
-// is not ready (DruckerBereit) gives Keines; else Drucker.
+// The printer presets dialog; any Esc in it gives Keines; then DruckerArt
+// "0" gives Datei; a printer that is not ready (DruckerBereit) gives
+// Keines; else Drucker.
 Berichtsziel BerichtszielWaehlen(Planer& pl);
 
 // A report's print state for the planner's printer: today's date, the

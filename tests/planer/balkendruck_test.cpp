@@ -137,8 +137,8 @@ TEST(Druckersequenzen, NachDruckervariante) {
     const std::string d12[] = {e + "!\x01", e + ":", e + "(s12H", e + "&k4S", e + "\x1f\x0b"};
     const std::string d15[] = {"", "", "", "", e + "\x1f\x09"};
     const std::string d17[] = {e + "!\x04", "\x0f", e + "&k2S", e + "&k2S", ""};
-    const std::string grund[] = {e + "@" + e + "l\0"s, e + "l\0"s, e + "E" + e + "l\0"s, e + "E" + e + "l\0"s,
-                                 e + "\x0dP" + e + "l\0"s};
+    // Lasers and the Diablo never get a margin, so their reset sets none.
+    const std::string grund[] = {e + "@" + e + "l\0"s, e + "l\0"s, e + "E", e + "E", e + "\x0dP"};
     for (std::uint8_t v = 0; v < 5; ++v) {
         EXPECT_EQ(Zeichendichte(v, 10), d10[v]) << int(v);
         EXPECT_EQ(Zeichendichte(v, 12), d12[v]) << int(v);

@@ -147,6 +147,11 @@ TEST_F(Balkendrucken, EscInDerFrageDrucktNichtsEscImDatumBeginntNeu) {
     tasten().Tippen("j").Drueck(Esc);
     Drucken();  // ends at once
     EXPECT_FALSE(DateiExistiert("DRUCK/NETP1.DRU"));
+    tasten().Drueck(Esc);  // at "Drucker-Einstellungen OK?"
+    Drucken();
+    tasten().Tippen("n").Drueck(Esc);  // at "Änderung in (A/M/P/L)"
+    Drucken();
+    EXPECT_FALSE(DateiExistiert("DRUCK/NETP1.DRU"));
     tasten().Tippen("j").Tippen("n").Drueck(Esc);  // Esc in the start date
     const std::string bild = Bis([&] { Drucken(); });
     EXPECT_NE(bild.find("Druck Anfang bis Ende? J/N"), std::string::npos) << bild;
@@ -210,15 +215,17 @@ TEST_F(Balkendrucken, DruckereinstellungJeDruckerart) {
     };
     const Fall faelle[] = {
         // LaserJet II portrait at 10 per inch; with 8 lines per inch.
-        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&k0S"s},
-        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&l8D\x1b&k0S"s},
+        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1b&l0O\x1b&k0S"s},
+        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1b&l0O\x1b&l8D\x1b&k0S"s},
         // LaserJet III: 151 columns go landscape, condensed.
-        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1bl\0\x1b&l1O\x1b&k2S"s},
+        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1b&l1O\x1b&k2S"s},
         // Diablo, paper 1, 10 per inch.
-        {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1bl\0\x1b\x1f\x0d"s},
+        {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1b\x1f\x0d"s},
+        // Diablo with a margin: no margin sequence at the start, nothing after the form feed.
+        {'4', '0', '1', 3, 6, 4, "\x1b\x0dP\x1b\x1f\x0d"s},
         // IBM Proprinter with a margin of 5: the margin after the reset, no sequence for 10 per
-        // inch; at the end the printer is reset.
-        {'1', '2', '1', 5, 6, 4, "\x1bl\0\x1bl\x05Testfirma"s, "\f\x1b@\r\n"},
+        // inch; the print ends with its form feed.
+        {'1', '2', '1', 5, 6, 4, "\x1bl\0\x1bl\x05Testfirma"s, "\r\n\f"},
     };
     for (const Fall& f : faelle) {
         Konfiguration& k = pl().konfiguration;

@@ -88,23 +88,16 @@ TEST(Berichtsdruck, SeitenvorschubNurWennDieSeiteZeilenHat) {
     EXPECT_EQ(t.d.Zeilenzaehler, 0);
 }
 
-TEST(Berichtsdruck, EndeSetztDenDruckerZurueckWennEinRandGesetztIst) {
-    struct Fall {
-        std::uint8_t variante;
-        std::string reset;
-    };
-    const Fall faelle[] = {{VarianteEpsonFx, "\x1b@"}, {VarianteProprinter, "\x1b@"}, {VarianteLaserjetII, "\x1b" "E"},
-                           {VarianteLaserjetIII, "\x1b" "E"}, {VarianteDiablo, "\x1b\rP"}};
-    for (const Fall& f : faelle) {
-        Druck t(66);
-        t.d.Druckervariante = f.variante;
-        t.d.LinkerRand = 10;
-        BerichtEnde(t.d);
-        EXPECT_EQ(t.senke.bytes, "\f" + f.reset + "\r\n") << int(f.variante);
-        Druck ohne(66);
-        ohne.d.Druckervariante = f.variante;
-        BerichtEnde(ohne.d);
-        EXPECT_EQ(ohne.senke.bytes, "\f") << int(f.variante);
+// The form feed ends every report, with a margin too (no reset after it).
+TEST(Berichtsdruck, EndeIstDerSeitenvorschubAuchMitRand) {
+    for (const std::uint8_t v : {VarianteEpsonFx, VarianteProprinter, VarianteLaserjetII, VarianteLaserjetIII, VarianteDiablo}) {
+        for (const std::int16_t rand : {0, 10}) {
+            Druck t(66);
+            t.d.Druckervariante = v;
+            t.d.LinkerRand = rand;
+            BerichtEnde(t.d);
+            EXPECT_EQ(t.senke.bytes, "\f") << int(v) << " " << rand;
+        }
     }
 }
 

@@ -353,10 +353,10 @@ TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
     };
     const Fall faelle[] = {
         {'1', '1', 0, "      Firma A", "\f"},
-        {'2', '2', 3, "      Firma A", "\f\x1b@\r\n"},
+        {'2', '2', 3, "      Firma A", "\f"},  // a margin: the form feed ends the print
         {'3', '3', 0, "\x1b&l0O      Firma A", "\f"},
-        {'3', '4', 5, "\x1b&l0O      Firma A", "\f\x1b" "E\r\n"},
-        {'4', '0', 2, "      Firma A", "\f\x1b\rP\r\n"},
+        {'3', '4', 5, "\x1b&l0O      Firma A", "\f"},
+        {'4', '0', 2, "      Firma A", "\f"},
     };
     for (const Fall& f : faelle) {
         DateiLoeschen("druck.prn");
@@ -396,6 +396,31 @@ TEST_F(TerminlisteDruck, AbbruchInDenVorgabenOderDruckerNichtBereit) {
     TerminlisteDrucken(pl);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
     EXPECT_FALSE(DateiExistiert("druck.prn"));
+}
+
+// Esc at any question before the first byte: no print, no file, whatever the kind.
+TEST_F(TerminlisteDruck, EscVorDemErstenByteSchreibtNichts) {
+    struct Fall {
+        char art;
+        std::vector<Taste> tasten;
+    };
+    using namespace tasten;
+    const Fall faelle[] = {
+        {'1', {Esc}},                                      // Drucker-Einstellungen OK?
+        {'1', {Zeichen('n'), Esc}},                        // Änderung in (A/M/P/L)
+        {'0', {Zeichen('n'), Zeichen('a'), Esc, Zeichen('j'), Zeichen('n')}},  // the kind list, OK, not stored
+        {'0', {Zeichen('j'), Esc}},                        // Mit Überschrift-Zeile?
+        {'1', {Zeichen('j'), Esc}},                        // Ist Drucker eingeschaltet?
+    };
+    Bauplan();
+    for (const Fall& f : faelle) {
+        pl.konfiguration.DruckerArt = f.art;
+        for (const Taste& t : f.tasten) tasten().Drueck(t);
+        TerminlisteDrucken(pl);
+        EXPECT_TRUE(tasten().SkriptLeerGelaufen()) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("druck.prn")) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("NETP1.TER")) << f.art << f.tasten.size();
+    }
 }
 
 TEST_F(TerminlisteDruck, OhneDatumsvorgabeDerHinweisInZeile25) {
