@@ -52,7 +52,8 @@ void PlanErzeugen(Planer& pl, int n) {
 
 void PlanAufPlatte(Planer& pl, int n) {
     PlanErzeugen(pl, n);
-    pl.netz.ProjektGeladen = pl.netz.DatenGeaendert = true;
+    pl.projekt.Gelesen();
+    pl.netz.DatenGeaendert = true;
     ProjektSichern(pl);
 }
 

@@ -81,7 +81,7 @@ void BM_ProjektSichern(benchmark::State& state) {
     test::Testplaner t;
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        t.pl.netz.ProjektGeladen = true;
+        t.pl.projekt.Gelesen();
         t.pl.netz.DatenGeaendert = true;
         if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
     }

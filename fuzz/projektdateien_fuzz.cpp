@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     TermineBerechnen(pl);
     if (pl.netz.BerechnungMoeglich) TermineSindStimmig(pl.netz);
 
-    pl.netz.ProjektGeladen = pl.netz.DatenGeaendert = true;
+    pl.projekt.Gelesen();
+    pl.netz.DatenGeaendert = true;
     fuzz::Pruefen(ProjektSichern(pl), "Sichern gelingt");
     Plandaten wieder(kanal);
     Oeffnen(wieder);

@@ -125,16 +125,7 @@ Ereignis EreignisMitUhr(Bildschirm& b) {
 void CursorNormal(Bildschirm& b) { b.p.video.cursorform = Cursorform::Normal; }
 
 void CursorVerstecken(Bildschirm& b) {
-    b.GemerkteSpalte = b.p.video.CursorX();
-    b.GemerkteZeile = b.p.video.CursorY();
     b.p.video.HardwareCursor(1, 26);
-}
-
-void CursorZurueck(Bildschirm& b) {
-    auto& v = b.p.video;
-    const bool gueltig = b.GemerkteSpalte >= 1 && b.GemerkteSpalte <= 80 && b.GemerkteZeile >= 1 && b.GemerkteZeile <= 25;
-    v.GeheZu(gueltig ? b.GemerkteSpalte : 1, gueltig ? b.GemerkteZeile : 1);
-    v.HardwareCursor(v.AbsolutX(), v.AbsolutY());
 }
 
 void Spalte(Bildschirm& b, int x) { b.p.video.GeheZu(x, b.p.video.CursorY()); }
@@ -144,11 +135,6 @@ void FensterGrenzen(const Bildschirm& b, int& x1, int& y1, int& x2, int& y2) {
     y1 = b.p.video.FensterY1();
     x2 = b.p.video.FensterX2();
     y2 = b.p.video.FensterY2();
-}
-
-void AbsolutePosition(const Bildschirm& b, int& x, int& y) {
-    x = b.p.video.AbsolutX();
-    y = b.p.video.AbsolutY();
 }
 
 // --- direct screen access ----------------------------------------------------
@@ -325,65 +311,5 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
 }
 
 std::uint8_t JaNeinFrage(Bildschirm& b, std::string_view text) { return Meldung(b, MeldungFrageMitEsc, text); }
-
-int Ziffernwert(Bildschirm& b, std::uint8_t ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    Fehler(b, "Falsches Zeichen");
-    return 0;
-}
-
-char Ziffernzeichen(int n) { return std::to_string(n)[0]; }
-
-namespace {
-// Reads a decimal number as the run time's conversion does; gives the
-// position of the first character it cannot take (0 when all were taken).
-std::size_t ZahlLesenText(const std::string& s, double& wert) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    const std::size_t ziffernStart = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-    bool ziffern = i > ziffernStart;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        const std::size_t nach = i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-        ziffern = ziffern || i > nach;
-    }
-    if (!ziffern) return i + 1;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t k = i + 1;
-        if (k < s.size() && (s[k] == '-' || s[k] == '+')) ++k;
-        const std::size_t exp = k;
-        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
-        if (k == exp) return k + 1;
-        i = k;
-    }
-    if (i < s.size()) return i + 1;
-    wert = std::strtod(s.c_str(), nullptr);
-    return 0;
-}
-}  // namespace
-
-void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert) {
-    std::string s;
-    for (char c : Hoechstens(text, 12))
-        if (c != ' ') s += c == ',' ? '.' : c;
-    wert = 0;
-    if (s.empty()) return;
-    if (const auto minus = s.find('-'); minus != std::string::npos && minus != 0) {
-        s.erase(minus, 1);
-        s.insert(s.begin(), '-');
-    }
-    if (const std::size_t fehler = ZahlLesenText(s, wert); fehler != 0) {
-        wert = 0;
-        const char falsch = fehler <= s.size() ? s[fehler - 1] : ' ';
-        Fehler(b, "Falsches Zeichen in " + s + ":" + falsch);
-    }
-}
-
-bool DateiVorhanden(std::string_view name) {
-    Dateisuche suche;
-    return suche.Erste(name, AttrNurLesen | AttrVersteckt | AttrSystem | AttrVerzeichnis | AttrArchiv);
-}
 
 }  // namespace vq

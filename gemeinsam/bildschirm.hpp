@@ -27,7 +27,6 @@ struct Bildschirm {
     // end when room is short), e.g. the directory a program works in.
     std::string KopfzeileZusatz;
     bool KopfzeileAktiv = false;
-    int GemerkteSpalte = 0, GemerkteZeile = 0;  // remembered by CursorVerstecken
     std::uint8_t LetztesZeichen = 0;
     std::uint16_t LetzterScancode = 0;
     std::int16_t Bildschirmstatus = 0;
@@ -59,10 +58,8 @@ void TasteHolen(Bildschirm& b);
 Ereignis EreignisMitUhr(Bildschirm& b);
 void CursorNormal(Bildschirm& b);
 void CursorVerstecken(Bildschirm& b);
-void CursorZurueck(Bildschirm& b);
 void Spalte(Bildschirm& b, int x);
 void FensterGrenzen(const Bildschirm& b, int& x1, int& y1, int& x2, int& y2);
-void AbsolutePosition(const Bildschirm& b, int& x, int& y);
 
 // --- direct screen access ----------------------------------------------------
 void ZeichenSchreiben(Bildschirm& b, int x, int y, std::uint8_t ch);
@@ -105,11 +102,5 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
 // The question box of Meldung that tells Esc from N: 'J', 'N' or 27 (Esc,
 // also an end request).
 std::uint8_t JaNeinFrage(Bildschirm& b, std::string_view text);
-
-// --- text helpers -------------------------------------------------------------
-int Ziffernwert(Bildschirm& b, std::uint8_t ch);
-char Ziffernzeichen(int n);
-void ZahlUmwandeln(Bildschirm& b, std::string_view text, double& wert);
-bool DateiVorhanden(std::string_view name);
 
 }  // namespace vq

@@ -55,24 +55,6 @@ void LandUndVerzeichnis(Kalenderprogramm& kp, const Kalenderparameter& par, cons
     kp.bild.KopfzeileZusatz = kp.kit.leiste.info = VerzeichnisKopf(kp);
 }
 
-// Runs a command; gives the notice for the status line (empty for none).
-std::string Befehl(Kalenderprogramm& kp, int befehl) {
-    switch (befehl) {
-        case kalenderbefehl::Neu: KalenderAufbauen(kp); break;
-        case kalenderbefehl::Aendern: KalenderAendern(kp); break;
-        case kalenderbefehl::Laden:
-            if (KalenderLesen(kp)) return "Kalender " + kp.kal.JahrText + " geladen";
-            break;
-        case kalenderbefehl::Speichern:
-            if (KalenderSichern(kp)) return "Kalender " + kp.kal.JahrText + " gespeichert";
-            break;
-        case kalenderbefehl::Zeigen: KalenderAnzeigen(kp, false); break;
-        case kalenderbefehl::Drucken: KalenderDrucken(kp); break;
-        default: break;
-    }
-    return {};
-}
-
 // The end command: an unsaved calendar is offered for saving; when that
 // save fails, the user decides whether to end anyway.
 bool EndeBestaetigt(Kalenderprogramm& kp) {
@@ -115,26 +97,65 @@ void Beenden(Kalenderprogramm& kp) {
     CursorNormal(kp.bild);
 }
 
+// A command of the menu that does not end the program; what it reports
+// it has shown itself.
+template <auto Aktion>
+Kalenderbefehlsausgang Arbeiten(Kalenderprogramm& kp) {
+    Aktion(kp);
+    return {};
+}
+
+Kalenderbefehlsausgang Zeigen(Kalenderprogramm& kp) {
+    KalenderAnzeigen(kp, false);
+    return {};
+}
+
+// Loading and saving confirm on the status line what went through.
+Kalenderbefehlsausgang Laden(Kalenderprogramm& kp) {
+    if (KalenderLesen(kp)) return {"Kalender " + kp.kal.JahrText + " geladen"};
+    return {};
+}
+
+Kalenderbefehlsausgang Speichern(Kalenderprogramm& kp) {
+    if (KalenderSichern(kp)) return {"Kalender " + kp.kal.JahrText + " gespeichert"};
+    return {};
+}
+
+Kalenderbefehlsausgang Ende(Kalenderprogramm& kp) { return {{}, EndeBestaetigt(kp)}; }
+
+const Kalenderbefehlszeile Befehlszeilen[] = {
+    {kalenderbefehl::Neu, "#Neu", " Kalender neu anlegen", false, true, Arbeiten<KalenderAufbauen>},
+    {kalenderbefehl::Aendern, "#Ändern"_cp, " Kalender ändern", false, true, Arbeiten<KalenderAendern>},
+    {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Laden},
+    {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true, Speichern},
+    {kalenderbefehl::Zeigen, "#Zeigen", " Zeigt eine Kalender-Übersicht"_cp, true, true, Zeigen},
+    {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true,
+     Arbeiten<KalenderDrucken>},
+    {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, Ende},
+};
+
 Menuetabelle KalenderMenueAufbauen() {
-    return {
-        {100, "#Kalender", " Kalender bearbeiten"},
-        {101, "#Neu", " Kalender neu anlegen"},
-        {102, std::string("#Ändern"_cp), std::string(" Kalender ändern"_cp)},
-        {103, "#Laden", " Bereits vorhandenen Kalender einlesen"},
-        {104, "#Speichern", " Speichert den Kalender auf Platte"},
-        {MenueTrennlinie, "", ""},
-        {105, "#Zeigen", std::string(" Zeigt eine Kalender-Übersicht"_cp)},
-        {106, "#Drucken", std::string(" Druckt eine Kalender-Übersicht"_cp)},
-        {MenueTrennlinie, "", ""},
-        {107, "#Ende", " Beendet das Programm."},
-        {MenueEnde, "", ""},
-    };
+    Menuetabelle t{{100, "#Kalender", " Kalender bearbeiten"}};
+    for (const Kalenderbefehlszeile& z : Befehlszeilen) {
+        if (z.trennlinieDavor) t.push_back({MenueTrennlinie, "", ""});
+        t.push_back({static_cast<std::int16_t>(z.id), std::string(z.text), std::string(z.hilfe)});
+    }
+    t.push_back({MenueEnde, "", ""});
+    return t;
 }
 
 }  // namespace
 
 std::string VerzeichnisKopf(const Kalenderprogramm& kp) {
     return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis);
+}
+
+std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle() { return Befehlszeilen; }
+
+const Kalenderbefehlszeile* KalenderBefehl(int id) {
+    for (const Kalenderbefehlszeile& z : Befehlszeilen)
+        if (z.id == id) return &z;
+    return nullptr;
 }
 
 const Menuetabelle& KalenderMenue() {
@@ -229,9 +250,10 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 }
 
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl) {
-    if (befehl < kalenderbefehl::Neu || befehl > kalenderbefehl::Drucken) return false;
+    const Kalenderbefehlszeile* zeile = KalenderBefehl(befehl);
+    if (zeile == nullptr || !zeile->arbeitsmodus) return false;
     ArbeitsmodusBeginnen(kp);
-    const std::string hinweis = Befehl(kp, befehl);
+    const std::string hinweis = zeile->aktion(kp).hinweis;
     ArbeitsmodusBeenden(kp);
     kp.hinweisSteht = !hinweis.empty();
     if (kp.hinweisSteht) Hinweis(kp.bild, hinweis);
@@ -247,11 +269,10 @@ void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
         if (kp.hinweisSteht) StatuszeileFuellen(kp.kit);
         kp.hinweisSteht = false;
         if (e.art != ereignisart::Menuebefehl) continue;
-        if (e.kommando == kalenderbefehl::Ende) {
-            if (EndeBestaetigt(kp)) break;
-            continue;
-        }
-        KalenderbefehlAusfuehren(kp, e.kommando);
+        const Kalenderbefehlszeile* zeile = KalenderBefehl(e.kommando);
+        if (zeile == nullptr) continue;
+        if (zeile->arbeitsmodus) KalenderbefehlAusfuehren(kp, e.kommando);
+        else if (zeile->aktion(kp).programmEnde) break;
     }
     Beenden(kp);
 }

@@ -3,6 +3,7 @@
 // the program's course: start-up from the command line, the menu loop, end.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,11 +48,34 @@ struct Kalenderparameter {
     bool MitJahr() const { return werte.size() >= 3; }
 };
 
-// The menu table of VQ-KAL (ids 100..107).
-const Menuetabelle& KalenderMenue();
 namespace kalenderbefehl {
 inline constexpr int Neu = 101, Aendern = 102, Laden = 103, Speichern = 104, Zeigen = 105, Drucken = 106, Ende = 107;
 }
+
+// What a command leaves behind: a notice for the status line (empty for
+// none), and whether the program is to end.
+struct Kalenderbefehlsausgang {
+    std::string hinweis;
+    bool programmEnde = false;
+};
+// One entry of the tool's menu "Kalender": id, label and help line (CP437,
+// "#" before the hotkey letter), a separator line above it or not, and
+// what runs; in work mode or not.
+struct Kalenderbefehlszeile {
+    int id = 0;
+    std::string_view text;
+    std::string_view hilfe;
+    bool trennlinieDavor = false;
+    bool arbeitsmodus = true;
+    Kalenderbefehlsausgang (*aktion)(Kalenderprogramm&) = nullptr;
+};
+// The entries in menu order.
+std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle();
+// The entry with this id; nullptr when there is none.
+const Kalenderbefehlszeile* KalenderBefehl(int id);
+// The menu table of VQ-KAL as the kit registers it: title 100, the entries
+// with their separators, the end record.
+const Menuetabelle& KalenderMenue();
 
 // Start-up: printer channel, screen utilities and kit, parameters, SYSTEM.VQ,
 // calendar directory, country, the calendar of a year given, menu bar.
@@ -61,7 +85,8 @@ bool KalenderprogrammVorbereiten(Kalenderprogramm& kp, const Kalenderparameter& 
 // The menu loop until "Ende" or an end request; then the end steps. An end
 // request saves an unsaved calendar without asking (nobody can answer).
 void KalenderprogrammAusfuehren(Kalenderprogramm& kp);
-// Runs one command of the menu in work mode (101..106); false for other ids.
+// Runs one command of the menu that works in work mode (101..106); false
+// for other ids.
 // A save or load that went through is confirmed on the status line.
 bool KalenderbefehlAusfuehren(Kalenderprogramm& kp, int befehl);
 

@@ -461,6 +461,7 @@ Dateistand DateistandVon(std::string_view dosName) {
     const std::string pfad = VorhandenerPfad(dosName);
     if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return d;
     d.vorhanden = true;
+    d.normal = S_ISREG(st.st_mode);
     d.geraet = st.st_dev;
     d.knoten = st.st_ino;
     d.groesse = static_cast<long long>(st.st_size);

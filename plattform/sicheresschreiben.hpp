@@ -54,6 +54,7 @@ void UnterbrocheneSicherungenBeenden(std::string_view dosName);
 // rewrite or a restored copy changes it.
 struct Dateistand {
     bool vorhanden = false;
+    bool normal = false;  // a regular file (not a directory, FIFO or device)
     unsigned long long geraet = 0, knoten = 0;
     long long groesse = 0, sekunden = 0, nanosekunden = 0;
     friend bool operator==(const Dateistand&, const Dateistand&) = default;

@@ -2,7 +2,7 @@
 // The network plan of the open project in memory: the activities in number
 // order (AktivitaetenListe) and in schedule order (Terminfolge), the
 // predecessor links, the date constraints, the cursors the screens hand each
-// other, and the project state flags every command consults.
+// other, and the state flags of the plan every command consults.
 //
 // Invariant (restored by AktivitaetenVerketten after any change of a number):
 // `Aktivitaeten` is in ascending `Nr`; `Terminfolge` holds every position of
@@ -77,8 +77,6 @@ struct Netzplan {
 
     std::int32_t ArbeitstagVersatz = 0;  // Arbeitstagnummer of the plan's first day
 
-    bool ProjektGeladen = false;
-    bool ProjektBereit = false;
     bool DatenGeaendert = false;
     bool NeuBerechnen = true;
     bool BerechnungMoeglich = false;

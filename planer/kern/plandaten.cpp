@@ -4,8 +4,7 @@ namespace vq {
 
 void PlanerZustandSetzen(Plandaten& pl) {
     Netzplan& n = pl.netz;
-    n.ProjektGeladen = false;
-    n.ProjektBereit = false;
+    pl.projekt.Geschlossen();
     n.DatenGeaendert = false;
     n.BerechnungMoeglich = false;
     n.ErfassungGeaendert = false;

@@ -13,9 +13,11 @@
 #include "planer/kern/datum.hpp"
 #include "planer/kern/meldekanal.hpp"
 #include "planer/kern/netzplan.hpp"
+#include "planer/kern/projektzustand.hpp"
 #include "planer/kern/satzdateien.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
 
@@ -38,6 +40,7 @@ struct Plandaten {
     Tagestabellen tage;  // Arbeitstagtabelle and Kalendertagtabelle
 
     // The open project.
+    Projektzustand projekt;          // whether one is open, and how far
     std::string Projektnummer;       // 1 to 5 characters "A"-"Z", "0"-"9"
     std::string ProjektBegriff = "Projekt";
     Projektstamm stamm;              // its master data (empty when it has none)
@@ -52,6 +55,8 @@ struct Plandaten {
     // The plan files as the last load or save left them: a save finds
     // out whether someone else replaced them since.
     std::vector<Dateistand> geladeneStaende;
+    Sperre sperre;          // held while the project is open for work
+    bool NurLesen = false;  // open to look only: nothing of it is written
 
     // Calendar loading.
     std::string StandardLand = "D";  // AktuellesLand as the configuration gave it

@@ -12,6 +12,7 @@
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/projektsperre.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -250,7 +251,7 @@ bool ProjektSchreiben(Plandaten& pl) {
     Netzplan& n = pl.netz;
     // The plan files and the resource files name the same activities: they
     // are replaced together or not at all.
-    const bool plan = n.ProjektGeladen && n.DatenGeaendert;
+    const bool plan = pl.projekt.Geladen() && n.DatenGeaendert;
     const std::string aktivitaeten = plan ? AktivitaetenBytes(n.Aktivitaeten) : std::string();
     const std::string vorgaenger = plan ? VorgaengerBytes(n.Vorgaengerliste) : std::string();
     const std::string vorgaben = plan ? VorgabenBytes(n.DatumVorgaben) : std::string();
@@ -264,14 +265,22 @@ bool ProjektSchreiben(Plandaten& pl) {
     const auto arbeitsmittel = pl.arbeitsmittel.Aenderungen();
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
     for (const auto& [name, inhalt] : pl.umnumerierteSicherungen) dateien.push_back({name, inhalt});
-    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
+    if (!dateien.empty()) {
+        if (NurLesenGemeldet(pl)) return true;  // looked at only: its changes are not kept
+        if (plan && !UeberschreibenErlaubt(pl)) {
+            pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer + " wurde nicht gespeichert.");
+            return false;
+        }
+        if (!Schreiben(pl, dateien)) return false;
+        if (plan) pl.geladeneStaende = Dateistaende(Plandateien(pl));
+    }
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
     n.DatenGeaendert = false;
     return true;
 }
 
-void ProjektSchliessen(Plandaten& pl) { pl.netz.ProjektGeladen = false; }
+void ProjektSchliessen(Plandaten& pl) { pl.projekt.Geschlossen(); }
 
 bool ProjektSichern(Plandaten& pl) {
     if (!ProjektSchreiben(pl)) return false;
@@ -280,11 +289,12 @@ bool ProjektSichern(Plandaten& pl) {
 }
 
 void ProjektFreigeben(Plandaten& pl) {
+    ProjektEntsperren(pl);
+    pl.geladeneStaende.clear();
     NetzplanLoeschen(pl.netz);
     pl.arbeitsmittel.Verwerfen();
     pl.umnumerierteSicherungen.clear();
-    pl.netz.ProjektGeladen = false;
-    pl.netz.ProjektBereit = false;
+    pl.projekt.Geschlossen();
     pl.netz.DatenGeaendert = false;
     pl.netz.ErfassungGeaendert = false;
     pl.stamm = Projektstamm{};
@@ -332,18 +342,6 @@ void KalendervorschlagSetzen(Plandaten& pl) {
     pl.BisJahrVorschlag = bis;
 }
 
-bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze) {
-    std::string inhalt;
-    int fehler = 0;
-    if ((DateiExistiert(name) || VerzeichnisExistiert(name)) && !DateiLesen(name, inhalt, &fehler)) {
-        LesefehlerMelden(pl, name, fehler);
-        return false;
-    }
-    inhalt.resize(inhalt.size() / satzlaenge * satzlaenge);
-    inhalt.append(saetze);
-    return Schreiben(pl, name, inhalt);
-}
-
 bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
                         std::string& saetze, bool& vorhanden) {
     std::vector<std::string_view> ganze;
@@ -383,16 +381,21 @@ bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
     return true;
 }
 
-bool ProjektLaden(Plandaten& pl, std::string_view nummer) {
+bool ProjektLaden(Plandaten& pl, std::string_view nummer, Zugriff zugriff) {
     pl.Projektnummer = std::string(nummer);
     ProjektdateinamenSetzen(pl);
+    if (zugriff == Zugriff::Bearbeiten ? !ProjektSperren(pl) : (ProjektEntsperren(pl), false)) {
+        ProjektFreigeben(pl);
+        return false;
+    }
+    if (zugriff == Zugriff::Lesen) pl.NurLesen = true;
     if (!ProjektdateienLesen(pl)) {
         ProjektFreigeben(pl);
         return false;
     }
     StammdatenLesen(pl);
     KalendervorschlagSetzen(pl);
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     pl.netz.ErfassungGeaendert = false;
     return true;
 }

@@ -36,7 +36,7 @@ struct Projektstamm;
 // the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
 
-// Writes a changed project (ProjektGeladen and DatenGeaendert) to its four
+// Writes a changed project (loaded, and DatenGeaendert) to its four
 // files and the changed ones of its open resource files, as one set (all
 // new files written before any replaces its old one). Afterwards the
 // resource files are closed (the next resource command reads them anew) and
@@ -48,7 +48,7 @@ bool ProjektdateienLesen(Plandaten& pl);
 // temporary directory and standard error tells the reason and the place
 // (EndfehlerMelden).
 bool ProjektSchreiben(Plandaten& pl);
-// Closes the project: ProjektGeladen becomes false; the model stays in memory.
+// Closes the project: none is loaded any more; the model stays in memory.
 void ProjektSchliessen(Plandaten& pl);
 // ProjektSchreiben, then (when it was written) ProjektSchliessen.
 bool ProjektSichern(Plandaten& pl);
@@ -70,10 +70,6 @@ bool StammdatenSchreiben(Plandaten& pl);
 // widened so that the years of all date constraints are inside.
 void KalendervorschlagSetzen(Plandaten& pl);
 
-// Appends whole records to a project file (a missing one is created; bytes
-// of an incomplete last record are overwritten), through a new file renamed
-// over the old. False after a notice with the file and the error.
-bool SaetzeAnhaengen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::string_view saetze);
 
 // The whole records of a project file, at most `hoechstens` (the limits
 // above), for the routines that work on the files directly (the merge). A
@@ -99,11 +95,16 @@ bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d);
 // not open).
 bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
 
-// Opens project `nummer`: Projektnummer, file names, the four files, the
-// master data and the calendar proposals. ProjektGeladen becomes true
-// (ProjektBereit is left to the caller, which loads the calendar next).
-// False when a file could not be read (nothing is open then).
+// How a project is opened: for work (its lock is taken, see
+// projektsperre.hpp) or only to be read by a run that writes nothing.
+enum class Zugriff { Bearbeiten, Lesen };
+
+// Opens project `nummer`: Projektnummer, file names, the lock, the four
+// files, the master data and the calendar proposals. The project is read
+// (marking it ready is left to the caller, which loads the calendar next).
+// False when a file could not be read or the user chose not to open a
+// project another planner works on (nothing is open then).
 // Pre: ProjektnummerGueltig(nummer); no changed project is open.
-bool ProjektLaden(Plandaten& pl, std::string_view nummer);
+bool ProjektLaden(Plandaten& pl, std::string_view nummer, Zugriff zugriff = Zugriff::Bearbeiten);
 
 }  // namespace vq

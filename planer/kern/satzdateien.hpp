@@ -81,7 +81,6 @@ public:
     bool Offen() const { return offen_; }
     bool Geaendert() const { return geaendert_; }
     const std::string& Name() const { return name_; }
-    int Schluessellaenge() const { return schluessellaenge_; }
     // To the start: the next Naechster gives the smallest key.
     void Zuruecksetzen() { pos_ = 0; }
     // To the first key not below `schluessel` (padded with blanks).

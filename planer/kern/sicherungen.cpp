@@ -5,6 +5,7 @@
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektnamen.hpp"
+#include "planer/kern/projektsperre.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/sicheresschreiben.hpp"
@@ -64,6 +65,7 @@ int NeueSicherungsnummer(const std::vector<Sicherung>& vorhandene) {
 }
 
 bool SicherungSchreiben(Plandaten& pl, int nummer) {
+    if (NurLesenGemeldet(pl)) return false;
     const std::string name = Sicherungsdateiname(pl, nummer);
     int fehler = 0;
     if (DateiSchreibenSicher(name, SicherungBytes(pl.netz), &fehler)) return true;

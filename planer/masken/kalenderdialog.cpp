@@ -81,13 +81,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
                     TastaturLeeren(b);
                     pl.tage.Leeren();
-                    if (antwort == 'N') {
-                        pl.netz.ProjektGeladen = false;
-                        pl.ProgrammBeenden = true;
-                        EndeAnfordern();
-                        return Kalenderergebnis::Beenden;
-                    }
-                    return Kalenderergebnis::Aufgegeben;
+                    return antwort == 'N' ? Kalenderergebnis::Beenden : Kalenderergebnis::Aufgegeben;
                 }
                 von = JahrtextErgaenzen(von);
                 Schreiben(pl, VonSpalte, JahrZeile, von);

@@ -13,10 +13,9 @@ enum class Kalenderergebnis {
     DateiUnbrauchbar,  // a calendar file is there but cannot be read or is damaged
                        // (reported with its name): tables empty
     Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
-                 // tables empty; the project stays loaded (ProjektGeladen
-                 // unchanged) and goes on without calendar
-    Beenden      // ... answered N: tables empty, ProjektGeladen false, and the
-                 // program is to end (ProgrammBeenden and an end request are set)
+                 // tables empty; the project may go on without calendar
+    Beenden      // ... answered N: tables empty, and the user chose to end the
+                 // program (the caller closes the project and ends it)
 };
 
 // The dialog box (columns 40-79, rows 8-15) with the proposals

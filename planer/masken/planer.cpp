@@ -1,6 +1,7 @@
 #include "planer/masken/planer.hpp"
 
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/hilfe.hpp"
 
 namespace vq {
@@ -12,7 +13,7 @@ void Bildschirmmeldungen::Fehler(std::string_view text) { vq::Fehler(b_, text); 
 bool PlanerStarten(Planer& pl) {
     HilfeZuruecksetzen(pl);
     pl.hilfe.Hilfedatei = HilfedateiSuchen();
-    pl.tage.Anlegen();
+    KalenderTabellenAnlegen(pl);
     const bool gelesen = KonfigurationLesen(pl.bildschirm, pl.konfiguration);
     PlanerZustandSetzen(pl);
     pl.drucker.ZielSetzen(pl.konfiguration.DRPORT);

@@ -54,10 +54,6 @@ struct Planer : Plandaten {
     Druckerport drucker;  // LPT1: every report and chart print goes through it (DRPORT)
 
     Hilfezustand hilfe;
-
-    // The user chose to end the program (the calendar dialog's "Trotzdem
-    // weiter?" answered N). The main loop ends in order when it sees this.
-    bool ProgrammBeenden = false;
 };
 
 // Start-up of the planner: the help viewer (its file found), the day

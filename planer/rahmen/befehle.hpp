@@ -1,12 +1,12 @@
 #pragma once
-// The planner's menu commands: the main loop that waits for a menu choice,
-// the frame every command runs in, the project command pattern and the
-// commands that belong to the menu itself (save, delete the plan, change
-// project, start the calendar tool and the directory lister).
-
-#include <functional>
+// The planner's command frame: the main loop that waits for a menu choice,
+// the frame every command runs in, the project command pattern, the
+// dispatch through the command table, and the two commands of the menu
+// itself that the frame owns (save, delete the plan).
 
 #include "planer/masken/planerprogramm.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
+#include "planer/rahmen/projektwahl.hpp"
 
 namespace vq {
 
@@ -16,14 +16,17 @@ void BefehlBeginnen(Planerprogramm& pp);
 // After it: mouse cursor, work window and menu bar shown again.
 void BefehlBeenden(Planerprogramm& pp);
 
-// The project command pattern: BefehlBeginnen; `vorher`, when given;
-// ProjektWaehlen when no project is loaded; the action only when a project
-// is then ready; BefehlBeenden.
-void Projektbefehl(Planerprogramm& pp, const std::function<void(Planerprogramm&)>& aktion,
-                   const std::function<void(Planerprogramm&)>& vorher = {});
+// What the main loop does after a project selection with this outcome.
+Befehlsausgang Ausgang(Projektwahl wahl);
+// Steps 2 and 3 of the project command pattern: ProjektWaehlen when no
+// project is loaded; the action only when a project is then ready.
+Befehlsausgang MitProjekt(Planerprogramm& pp, Befehlsaktion aktion);
+// The whole project command pattern: BefehlBeginnen, MitProjekt, BefehlBeenden.
+Befehlsausgang Projektbefehl(Planerprogramm& pp, Befehlsaktion aktion);
 
-// Runs the command with this menu id; an id without a command does nothing.
-void BefehlAusfuehren(Planerprogramm& pp, int id);
+// Runs the command with this menu id in the frame its row names; an id
+// without a command does nothing.
+Befehlsausgang BefehlAusfuehren(Planerprogramm& pp, int id);
 
 // Save (108): the project is written and stays loaded for further work.
 void ProjektSpeichern(Planerprogramm& pp);
@@ -31,7 +34,7 @@ void ProjektSpeichern(Planerprogramm& pp);
 void NetzplanLoeschenDialog(Planerprogramm& pp);
 
 // Waits for menu commands and runs them until the program ends (the end
-// command, an end request, or the calendar dialog's choice to end).
+// command, an end request, or a command whose outcome is ProgrammEnde).
 void Hauptschleife(Planerprogramm& pp);
 
 }  // namespace vq

@@ -76,7 +76,7 @@ void PlanerprogrammBeenden(Planerprogramm& pp) {
         BefehlBeenden(pp);
         return;
     }
-    if (pl.netz.ProjektGeladen) {
+    if (pl.projekt.Geladen()) {
         KalenderTabellenFreigeben(pl);
         // Nothing of it is saved any more: the exit handler must not try again.
         ProjektFreigeben(pl);
@@ -88,8 +88,7 @@ void PlanerprogrammBeenden(Planerprogramm& pp) {
 }
 
 void PlanerAusgang(Planerprogramm& pp) {
-    Netzplan& n = pp.planer.netz;
-    if (n.ProjektGeladen && n.DatenGeaendert) ProjektSichern(pp.planer);
+    if (pp.planer.projekt.Geladen() && pp.planer.netz.DatenGeaendert) ProjektSichern(pp.planer);
     BildschirmLeeren(pp);
 }
 

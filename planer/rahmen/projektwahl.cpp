@@ -83,28 +83,28 @@ bool NummerErfragen(Planer& pl, std::string& nummer) {
 
 // --- the calendar ----------------------------------------------------------------
 
-// Loads the calendar of the freshly read project; sets ProjektBereit.
-void KalenderLaden(Planerprogramm& pp) {
+// Loads the calendar of the freshly read project: it is ready then, or
+// released.
+Projektwahl KalenderLaden(Planerprogramm& pp) {
     Planer& pl = pp.planer;
     for (;;) {
         switch (ArbeitskalenderEinlesen(pl)) {
             case Kalenderergebnis::Geladen:
-                pl.netz.ProjektBereit = true;
-                return;
+            // The user goes on without calendar: the plan itself is intact
+            // and stays open, so that nothing entered is lost.
             case Kalenderergebnis::Aufgegeben:
-                // The user goes on without calendar: the plan itself is intact
-                // and stays open, so that nothing entered is lost.
-                pl.netz.ProjektGeladen = true;
-                pl.netz.ProjektBereit = true;
-                return;
+                pl.projekt.Bereitgestellt();
+                return Projektwahl::Bereit;
             case Kalenderergebnis::Beenden:
+                ProjektFreigeben(pl);
+                return Projektwahl::ProgrammEnde;
             case Kalenderergebnis::DateiUnbrauchbar:
                 ProjektFreigeben(pl);
-                return;
+                return Projektwahl::Abgebrochen;
             case Kalenderergebnis::DateiFehlt:
                 if (EndeAngefordert() || Frage(pl.bildschirm, "Kalender jetzt anlegen?") != 'J') {
                     ProjektFreigeben(pl);
-                    return;
+                    return Projektwahl::Abgebrochen;
                 }
                 KalenderprogrammStarten(pp, pl.FehlendesKalenderjahr);
                 break;
@@ -233,12 +233,11 @@ bool StammdatenDialog(Planerprogramm& pp, bool neu) {
     return false;
 }
 
-void ProjektWaehlen(Planerprogramm& pp) {
+Projektwahl ProjektWaehlen(Planerprogramm& pp) {
     Planer& pl = pp.planer;
     Bildschirm& b = pl.bildschirm;
     const bool stammAnbieten = pp.Projektwahlmarke == 0;
     pp.Projektwahlmarke = 1;
-    pl.netz.ProjektBereit = false;
     std::string nummer;
     while (NummerErfragen(pl, nummer)) {
         HilfefensterSchliessen(pl);
@@ -250,9 +249,10 @@ void ProjektWaehlen(Planerprogramm& pp) {
             StammdatenDialog(pp, false);
         }
         if (!ProjektLaden(pl, nummer)) continue;
-        KalenderLaden(pp);
-        return;
+        b.KopfzeileZusatz = pl.NurLesen ? "Projekt " + nummer + " nur lesen" : "";
+        return KalenderLaden(pp);
     }
+    return Projektwahl::Abgebrochen;
 }
 
 }  // namespace vq

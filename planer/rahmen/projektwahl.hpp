@@ -15,11 +15,14 @@ namespace vq {
 // to create the project ("Projekt " + number + " neu anlegen?"). Reads the
 // project files and loads the calendar of the master data's years and
 // country. A missing calendar file offers to start the calendar tool for
-// it ("Kalender jetzt anlegen?") and then tries again. Afterwards either a
-// project is open (ProjektGeladen) and ProjektBereit is 1, or ProjektBereit
-// is 0 and no project is open. With Projektwahlmarke 0 ("Projekt
-// wechseln") the master data of an existing project may be changed first.
-void ProjektWaehlen(Planerprogramm& pp);
+// it ("Kalender jetzt anlegen?") and then tries again. Gives Bereit with
+// the project open and ready; otherwise no project is open, and
+// ProgrammEnde says the user chose to end the program (the calendar
+// dialog's "Trotzdem weiter?" answered N). With Projektwahlmarke 0
+// ("Projekt wechseln") the master data of an existing project may be
+// changed first.
+enum class Projektwahl { Bereit, Abgebrochen, ProgrammEnde };
+Projektwahl ProjektWaehlen(Planerprogramm& pp);
 
 // The project number box alone, proposing `nummer` (the open or last
 // project): true with a well-formed number, false on Esc.

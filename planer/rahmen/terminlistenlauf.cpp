@@ -5,40 +5,16 @@
 
 #include "basis/konfiguration.hpp"
 #include "gemeinsam/bildschirm.hpp"
-#include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
-#include "planer/kern/termine.hpp"
 #include "planer/kern/terminliste.hpp"
+#include "planer/rahmen/stapellauf.hpp"
 #include "plattform/cp437.hpp"
-#include "plattform/dateien.hpp"
-#include "plattform/pfade.hpp"
 
 namespace vq {
 
 namespace {
-
-constexpr std::string_view Name = "vq-plan: ";
-
-// The core's notices as lines on standard error; questions are answered N.
-class Fehlerkanal : public Meldekanal {
-public:
-    explicit Fehlerkanal(std::ostream& fehler) : fehler_(fehler) {}
-    std::uint8_t Meldung(int, std::string_view text) override {
-        Zeile(text);
-        return 'N';
-    }
-    void Fehler(std::string_view text) override { Zeile(text); }
-    void Zeile(std::string_view text) {
-        std::string zeile(text);
-        std::replace(zeile.begin(), zeile.end(), '\r', ' ');
-        fehler_ << Name << Cp437ZuUtf8(zeile) << '\n';
-    }
-
-private:
-    std::ostream& fehler_;
-};
 
 struct Aufruf {
     std::string projekt;
@@ -58,54 +34,6 @@ bool AufrufLesen(const std::vector<std::string>& parameter, Aufruf& a) {
         }
     }
     return schalter && ProjektnummerGueltig(a.projekt);
-}
-
-// The project and its calendar; false after the message.
-bool Laden(Plandaten& pl, const std::string& nummer, Fehlerkanal& kanal) {
-    pl.Projektnummer = nummer;
-    ProjektdateinamenSetzen(pl);
-    if (!ProjektVorhanden(pl) && !DateiExistiert(pl.Aktivitaetendatei)) {
-        kanal.Zeile("Projekt " + nummer + " nicht gefunden (" + NativerPfad(Projektstammdateiname(pl)) + ", " +
-                    NativerPfad(pl.Aktivitaetendatei) + ")");
-        return false;
-    }
-    if (!ProjektLaden(pl, nummer)) return false;
-    // Without master data the calendar is the one of the site's country (FTLAND).
-    if (OhneEndLeerzeichen(pl.LandVorgabe).empty()) pl.LandVorgabe = pl.StandardLand;
-    KalenderverzeichnisBestimmen(pl);
-    if (pl.VonJahrVorschlag.empty() || !NurZiffern(pl.VonJahrVorschlag)) {
-        kanal.Zeile("Projekt " + nummer + ": keine Kalenderjahre (weder Stammdaten noch Datumsvorgaben)");
-        return false;
-    }
-    std::string problem, grund;
-    switch (KalenderjahreLesen(pl, std::stoi(pl.VonJahrVorschlag), pl.BisJahrVorschlag, problem, grund)) {
-        case Jahrladen::Fertig: return true;
-        case Jahrladen::DateiFehlt: kanal.Zeile("Kalender-Datei " + NativerPfad(problem) + " nicht gefunden"); break;
-        case Jahrladen::Unlesbar:
-            kanal.Zeile("Kalender-Datei " + NativerPfad(problem) + " kann nicht gelesen werden: " + grund);
-            break;
-        case Jahrladen::Beschaedigt:
-            kanal.Zeile(Cp437Text("Kalender-Datei "_cp) + NativerPfad(problem) + Cp437Text(" ist beschädigt: "_cp) + grund);
-            break;
-        case Jahrladen::JahrFalsch: kanal.Zeile("Falsches Kalenderjahr: " + problem); break;
-    }
-    return false;
-}
-
-// The schedule; false after the message with its reason.
-bool Berechnen(Plandaten& pl, Fehlerkanal& kanal) {
-    if (pl.netz.Aktivitaeten.empty()) {
-        kanal.Zeile(Cp437Text("Die Berechnung ist nicht möglich: das Projekt hat keine Aktivitäten."_cp));
-        return false;
-    }
-    if (pl.netz.DatumVorgaben.empty()) {
-        kanal.Zeile(Cp437Text("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"_cp));
-        return false;
-    }
-    TermineBerechnen(pl);
-    if (pl.netz.BerechnungMoeglich) return true;
-    kanal.Zeile(Cp437Text("Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten."_cp));
-    return false;
 }
 
 // The output in UTF-8, lines ending in LF.
@@ -141,17 +69,11 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
         fehler << TerminlisteAufruf << '\n';
         return 2;
     }
-    Fehlerkanal kanal(fehler);
-    std::string system, grund;
-    if (!KonfigurationsdateiLesen(system, grund)) {
-        kanal.Zeile(grund);
-        return 1;
-    }
+    Stapelkanal kanal(fehler);
     Plandaten pl(kanal);
-    KonfigurationAuswerten(pl.konfiguration, system, false);
-    PlanerZustandSetzen(pl);
-    pl.tage.Anlegen();
-    if (!Laden(pl, aufruf.projekt, kanal) || !Berechnen(pl, kanal)) return 1;
+    std::string system;
+    if (!StapelStarten(pl, system, kanal)) return 1;
+    if (!StapelProjektLaden(pl, aufruf.projekt, true, kanal) || !StapelBerechnen(pl, kanal)) return 1;
     aus << Ausgabe(pl, aufruf.csv, FirmenzeilenAuswerten(system), heute);
     aus.flush();
     if (!aus) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plattform/cp437.hpp"
+
 namespace vq {
 namespace {
 
@@ -28,6 +30,22 @@ TEST(Texte, AnzahlMitDemWortInSeinerZahl) {
     EXPECT_EQ(Anzahl(1, "Datum-Vorgabe", "Datum-Vorgaben"), "1 Datum-Vorgabe");
     EXPECT_EQ(Anzahl(0, "Datum-Vorgabe", "Datum-Vorgaben"), "0 Datum-Vorgaben");
     EXPECT_EQ(Anzahl(17, "Zusatztext", "Zusatztexte"), "17 Zusatztexte");
+}
+
+TEST(Texte, Umwandlungen) {
+    EXPECT_EQ(DatumAnzeige(""), "..");
+    EXPECT_EQ(DatumAnzeige("19950302"), "02.03.1995");
+    EXPECT_EQ(DatumSpeicher("02.03.1995"), "19950302");
+    EXPECT_EQ(Zeichenkette(-1, 'x'), "");
+    EXPECT_EQ(Zeichenkette(3, 'x'), "xxx");
+    EXPECT_EQ(Grossbuchstaben("aäöüz1"_cp), std::string("AÄÖÜZ1"_cp));
+}
+
+TEST(Texte, NurZiffern) {
+    const struct { const char* text; bool ziffern; } faelle[] = {
+        {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(NurZiffern(f.text), f.ziffern) << '"' << f.text << '"';
 }
 
 }  // namespace

@@ -27,27 +27,14 @@ struct ArbeitsmittelE2e : ::testing::Test {
     void SetUp() override {
         dir = s.Verzeichnis();
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
-        ASSERT_TRUE(s.Starten("vq-plan"));
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+        ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     }
 
     // An entry of the menu "VQ-PLAN2" (the fourth), `runter` lines below its first.
     void Vqplan2(int runter, const std::string& hilfezeile) {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Right", 3);
-        ASSERT_TRUE(s.WartenAuf("Erfassen Arb.-Mittel"));
-        s.Taste("Down", runter);
-        ASSERT_TRUE(s.WartenAuf(hilfezeile));
-        s.Taste("Enter");
+        ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenuepunkt(s, 3, "Erfassen Arb.-Mittel", runter, hilfezeile));
     }
-    void ProjektDemo() {
-        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-        s.Tippen("DEMO");
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-        s.Tippen("j");
-    }
+    void ProjektDemo() { ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "DEMO")); }
     // The names of one activity, each with Enter, then Enter on the empty line.
     void Namen(const std::string& nummer, const std::vector<std::string>& namen) {
         ASSERT_TRUE(s.WartenAuf("Nummer der Aktivität eingeben"));

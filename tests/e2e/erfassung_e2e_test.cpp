@@ -57,22 +57,16 @@ struct ErfassungE2e : ::testing::Test {
 
 TEST_F(ErfassungE2e, FuenfAktivitaetenMitVorgaengernUndStartterminEingetipptUndGespeichert) {
     const Septembertage termin = SamstagImSeptember();
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
 
     // "Anlegen / Aktivitäten": first the project, a new one.
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
     s.Tippen("A");
     ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("neu5");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt NEU5 neu anlegen?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerNeuesProjekt(s, "neu5"));
     s.Tippen("Testbau\r\r\r\rTester\r");  // name, country D, the proposed years, manager
-    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStammdatenBestaetigen(s));
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     s.Tippen("j");
     ASSERT_TRUE(s.WartenAuf("Neueingabe Aktivität"));

@@ -51,8 +51,7 @@ struct PlanerE2e : ::testing::Test {
     }
 
     void Starten() {
-        ASSERT_TRUE(s.Starten("vq-plan"));
-        ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+        ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
         ASSERT_TRUE(s.WartenAuf("Version 3.2"));
     }
 
@@ -69,18 +68,9 @@ struct PlanerE2e : ::testing::Test {
     // The entry "Balken" of the menu `rechts` titles right of "Anlegen" (its
     // menu shows `menuText`), with no project open: project DEMO is chosen.
     void BalkenFuerDemo(int rechts, const std::string& menuText) {
-        s.Taste("F10");
-        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-        s.Taste("Right", rechts);
-        ASSERT_TRUE(s.WartenAuf(menuText));
-        s.Taste("Down");
-        ASSERT_TRUE(s.WartenAuf(" Grafische Ausgabe des GANTT-Balkenplanes"));
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-        s.Tippen("DEMO");
-        s.Taste("Enter");
-        ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-        s.Tippen("j");
+        ASSERT_NO_FATAL_FAILURE(
+            vq::test::PlanerMenuepunkt(s, rechts, menuText, 1, " Grafische Ausgabe des GANTT-Balkenplanes"));
+        ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "DEMO"));
     }
 
     // The years the calendar dialog shows ("Kalender für Jahr 2026 bis Jahr 2027").
@@ -126,11 +116,7 @@ struct PlanerE2e : ::testing::Test {
 TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
     Starten();
     ProjektWechseln();
-    s.Tippen("neu1");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt NEU1 neu anlegen?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerNeuesProjekt(s, "neu1"));
     s.Tippen("Brücke Nord");
     s.Taste("Enter");
     s.Taste("Enter");  // country D
@@ -138,8 +124,7 @@ TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
     s.Taste("Enter");  // to-year as proposed
     s.Tippen("Müller");
     s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStammdatenBestaetigen(s));
     ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
     ASSERT_TRUE(s.WartenAuf("Kalender-Datei lesen, Land: D"));
     const auto jahre = KalenderJahre();
@@ -217,17 +202,11 @@ TEST_F(PlanerE2e, AufgelegtMittenInDerArbeitBleibtDerPlanGesichert) {
 TEST(PlanerE2eNeu, FehlendeVerzeichnisseWerdenGenanntUndAngeboten) {
     TmuxSitzung s;
     s.Datei("SYSTEM.VQ", "FIRMA1=Test\nNETDIR=NETZ\nASTDIR=NETZ\nKALDIR=KALENDER\nFTLAND=D\nWARTEN=0\nENDEVQ\n");
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(s));
-    s.Tippen("a1");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Projekt A1 neu anlegen?"));
-    s.Tippen("j");
-    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerNeuesProjekt(s, "a1"));
     s.Taste("NPage");
-    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStammdatenBestaetigen(s));
     ASSERT_TRUE(s.WartenAuf("Verzeichnis NETZ/ fehlt"));
     ASSERT_TRUE(s.WartenAuf("Verzeichnis anlegen? J/N"));
     s.Tippen("j");
@@ -297,11 +276,7 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
 TEST_F(PlanerE2e, VorgaengerZusatztextUndNeuNumerierungLandenInDenDateien) {
     Starten();
     Anlegen("V");  // "Vorgänger": the project is asked first
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "DEMO"));
     ASSERT_TRUE(s.WartenAuf("Vorgänger zu den Aktivitäten anlegen"));
     ASSERT_TRUE(s.WartenAuf("   3 Erdaushub               2"));
     s.Taste("Down", 2);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "tests/hilfe/tmux_sitzung.hpp"
@@ -23,14 +26,70 @@ inline std::string Text(const std::string& cp437, std::size_t n) {
     return static_cast<char>(cp437.size()) + cp437 + std::string(n - cp437.size(), '\0');
 }
 
-// "Projekt wechseln" up to the number field.
-inline void PlanerProjektWechseln(TmuxSitzung& s) {
+// The first Monday of March of this year, as the demo project starts (a
+// working day of the demo's calendars), as YYYY-MM-DD.
+inline std::string DemoStart() {
+    using namespace std::chrono;
+    const year_month_day heute{floor<days>(system_clock::now())};
+    const year_month_day tag{sys_days{heute.year() / March / Monday[1]}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
+                  static_cast<unsigned>(tag.day()));
+    return text;
+}
+
+// Starts the planner in the session's directory, up to its menu hint.
+inline void PlanerStarten(TmuxSitzung& s) {
+    ASSERT_TRUE(s.Starten("vq-plan"));
+    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+}
+
+// F10, the menu `rechts` titles right of "Anlegen" (it shows `merkmal`),
+// `runter` entries down (its help line `hilfezeile` shows), and Enter.
+inline void PlanerMenuepunkt(TmuxSitzung& s, int rechts, const std::string& merkmal, int runter,
+                             const std::string& hilfezeile) {
     s.Taste("F10");
     ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
-    s.Taste("Down");
-    ASSERT_TRUE(s.WartenAuf(" Andere Projekt-Nummer eingeben"));
+    if (rechts > 0) s.Taste("Right", rechts);
+    ASSERT_TRUE(s.WartenAuf(merkmal));
+    if (runter > 0) s.Taste("Down", runter);
+    ASSERT_TRUE(s.WartenAuf(hilfezeile));
     s.Taste("Enter");
+}
+
+// "Projekt wechseln" up to the number field.
+inline void PlanerProjektWechseln(TmuxSitzung& s) {
+    ASSERT_NO_FATAL_FAILURE(PlanerMenuepunkt(s, 0, "Projekt wechseln", 1, " Andere Projekt-Nummer eingeben"));
     ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+}
+
+// A project command with no project open asks the number first: an
+// existing project's number, and "Kalender-Auswahl richtig?" answered J;
+// the command runs next.
+inline void PlanerProjektAngeben(TmuxSitzung& s, const std::string& nummer) {
+    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
+    s.Tippen(nummer);
+    s.Taste("Enter");
+    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
+    s.Tippen("j");
+}
+
+// The number of a new project (lower case allowed) into the open number
+// field and its creation confirmed, up to the master data dialog.
+inline void PlanerNeuesProjekt(TmuxSitzung& s, const std::string& nummer) {
+    s.Tippen(nummer);
+    s.Taste("Enter");
+    std::string gross = nummer;
+    for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(s.WartenAuf("Projekt " + gross + " neu anlegen?"));
+    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
+}
+
+// The master data dialog's "Eingabe richtig?" answered J.
+inline void PlanerStammdatenBestaetigen(TmuxSitzung& s) {
+    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
+    s.Tippen("j");
 }
 
 // The number of an existing project into the open number field, up to the

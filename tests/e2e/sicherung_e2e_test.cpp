@@ -172,12 +172,21 @@ TEST_P(SigkillE2e, WaehrendDesSicherns) {
     // before the plan is read, and nothing is left beside it afterwards.
     TmuxSitzung danach;
     fs::copy(dir, danach.Verzeichnis(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Killed while it held the project, its lock is stale now: taken over with a notice.
+    const bool gesperrt = fs::exists(fs::path(danach.Verzeichnis()) / "NETZ" / "NETDEMO.LCK");
     ASSERT_NO_FATAL_FAILURE(StartenIn(danach));
-    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(danach, "DEMO"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(danach));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektnummerWaehlen(danach, "DEMO", false));
+    if (gesperrt) {
+        ASSERT_TRUE(danach.WartenAuf("ist verwaist"));
+        danach.Taste("Enter");
+    }
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerKalenderBestaetigen(danach));
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerEndeWaehlen(danach));
     danach.Taste("Enter");
     ASSERT_TRUE(danach.WartenAufEnde());
     EXPECT_TRUE(PlanGanzIn(fs::path(danach.Verzeichnis()) / "NETZ", true, true));
+    EXPECT_FALSE(fs::exists(fs::path(danach.Verzeichnis()) / "NETZ" / "NETDEMO.LCK"));  // released at the end
 }
 
 INSTANTIATE_TEST_SUITE_P(NachMikrosekunden, SigkillE2e, ::testing::Values(0, 200, 400, 700, 1000, 1500, 2500));
@@ -250,8 +259,7 @@ TEST_F(SicherungE2e, DateigroessenGrenzeMeldetUndDasProgrammLaeuftWeiter) {
     ASSERT_NO_FATAL_FAILURE(DemoWaehlen(true));
     ASSERT_TRUE(s.WartenAuf("Angelegt am:"));
     s.Taste("Enter", 5);
-    ASSERT_TRUE(s.WartenAuf("Eingabe richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStammdatenBestaetigen(s));
     ASSERT_TRUE(s.WartenAuf("Grenze der Dateigröße überschritten"));
     ASSERT_TRUE(s.WartenAuf("Die bisherige Datei bleibt erhalten."));
     s.Taste("Enter");

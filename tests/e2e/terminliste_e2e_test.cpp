@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,16 +34,6 @@ std::vector<std::string> Zeilen(const std::string& text, const std::string& ende
 
 std::vector<std::string> Felder(const std::string& zeile) { return Zeilen(zeile + ";", ";"); }
 
-// The first Monday of March of this year, as the demo project starts.
-std::string DemoStart() {
-    using namespace std::chrono;
-    const year_month_day heute{floor<days>(system_clock::now())};
-    const year_month_day tag{sys_days{heute.year() / March / Monday[1]}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
-                  static_cast<unsigned>(tag.day()));
-    return text;
-}
 
 struct TerminlisteE2e : ::testing::Test {
     TmuxSitzung s;
@@ -75,14 +63,9 @@ struct TerminlisteE2e : ::testing::Test {
 };
 
 TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     Menue("b", " Auflistung der frühesten/spätesten Termine", "t");
-    ASSERT_TRUE(s.WartenAuf("Projekt-Nummer:"));
-    s.Tippen("DEMO");
-    s.Taste("Enter");
-    ASSERT_TRUE(s.WartenAuf("Kalender-Auswahl richtig?"));
-    s.Tippen("j");
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektAngeben(s, "DEMO"));
     ASSERT_TRUE(s.WartenAuf("Termin-Liste anzeigen"));
     EXPECT_EQ(s.Text(1, 2, 80), "│ Nr. Bezeichnung         Dauer      FAZ      FEZ        SAZ      SEZ    Puffer│");
     EXPECT_EQ(s.Text(2, 4, 25), "   1 Baugenehmigung      ");
@@ -141,7 +124,7 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
         EXPECT_EQ(std::stoi(kurz.substr(3, 2)), std::stoi(f[3].substr(5, 2))) << i;
         EXPECT_EQ(f[8], druck.size() > 87 ? "1" : "0") << i;
     }
-    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + DemoStart() + ";" + Felder(c[1])[4] + ";" + DemoStart() + ";" +
+    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + vq::test::DemoStart() + ";" + Felder(c[1])[4] + ";" + vq::test::DemoStart() + ";" +
                         Felder(c[1])[6] + ";0;1");
 }
 

@@ -62,8 +62,7 @@ TEST_F(ZusammenfassungE2e, DemoprojektInEinZweitesProjektUebernommen) {
     const std::string demoVorher = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT") + DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR") +
                                    DateiInhalt(dir / "NETZ" / "NETDEMO.FIX");
     ASSERT_EQ(Nummern(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT")).size(), 17u);
-    ASSERT_TRUE(s.Starten("vq-plan"));
-    ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
+    ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektOeffnen(s, "DEMO"));
 
     // "VQ-PLAN2 / Zusammenfassung": the open project is saved and closed, the dialog asks.

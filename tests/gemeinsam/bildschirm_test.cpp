@@ -184,18 +184,10 @@ TEST_F(BildschirmTest, MeldungsboxZeigtZeilenWaehrendSieWartet) {
     }
 }
 
-TEST_F(BildschirmTest, CursorZurueckOhneVersteckenGehtNachEinsEins) {
-    GeheZu(b, 20, 10);
-    CursorZurueck(b);
-    EXPECT_EQ(v.CursorX(), 1);
-    EXPECT_EQ(v.CursorY(), 1);
+TEST_F(BildschirmTest, CursorVersteckenSetztIhnUnterDieLetzteZeile) {
     GeheZu(b, 20, 10);
     CursorVerstecken(b);
     EXPECT_EQ(v.HardwareY(), 26);
-    GeheZu(b, 1, 1);
-    CursorZurueck(b);
-    EXPECT_EQ(v.CursorX(), 20);
-    EXPECT_EQ(v.HardwareY(), 10);
 }
 
 TEST_F(BildschirmTest, RahmenFensterMachtInnenraumZumFenster) {
@@ -219,41 +211,3 @@ TEST_F(BildschirmTest, ZahlLesenLiestZahlUmDieSpalte) {
     EXPECT_EQ(ZahlLesen(b, 12, 5), 0);     // 123456: more than 16 bits
 }
 
-TEST(Textwerkzeuge, Umwandlungen) {
-    EXPECT_EQ(DatumAnzeige(""), "..");
-    EXPECT_EQ(DatumAnzeige("19950302"), "02.03.1995");
-    EXPECT_EQ(DatumSpeicher("02.03.1995"), "19950302");
-    EXPECT_EQ(Zeichenkette(-1, 'x'), "");
-    EXPECT_EQ(Zeichenkette(3, 'x'), "xxx");
-    EXPECT_EQ(Grossbuchstaben("aäöüz1"_cp), std::string("AÄÖÜZ1"_cp));
-    EXPECT_EQ(Ziffernzeichen(472), '4');
-    EXPECT_TRUE(DateiVorhanden("/"));
-}
-
-TEST(Textwerkzeuge, NurZiffern) {
-    const struct { const char* text; bool ziffern; } faelle[] = {
-        {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(NurZiffern(f.text), f.ziffern) << '"' << f.text << '"';
-}
-
-TEST_F(BildschirmTest, ZahlUmwandelnWieDieLaufzeit) {
-    const struct { const char* text; double wert; bool fehler; } faelle[] = {
-        {"", 0, false}, {" 12 ", 12, false}, {"3,5", 3.5, false}, {"12.", 12, false},
-        {"5-", -5, false}, {"1 2", 12, false}, {"1x", 0, true}, {"1.5E2", 150, false},
-    };
-    for (const auto& f : faelle) {
-        double w = -1;
-        StatuszeileLoeschen(b);
-        ZahlUmwandeln(b, f.text, w);
-        EXPECT_DOUBLE_EQ(w, f.wert) << f.text;
-        EXPECT_EQ(ZeileText(v, 25).rfind("Fehler:   Falsches Zeichen in ", 0) == 0, f.fehler) << f.text;
-    }
-    double w = 0;
-    ZahlUmwandeln(b, "1x", w);
-    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 25)), "Fehler:   Falsches Zeichen in 1x:x");
-    StatuszeileLoeschen(b);
-    EXPECT_EQ(Ziffernwert(b, '7'), 7);
-    EXPECT_EQ(Ziffernwert(b, 'a'), 0);
-    EXPECT_EQ(OhneEndLeerzeichen(ZeileText(v, 25)), "Fehler:   Falsches Zeichen");
-}

@@ -5,16 +5,11 @@
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/farbzuordnung.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/kalender/kalenderfixture.hpp"
 
 using namespace vq;
 using vq::test::KalenderTest;
-
-namespace {
-
-constexpr std::uint8_t Hellrot = 0x0C, Weiss = 0x0F;
-
-}  // namespace
 
 class AnzeigenTest : public KalenderTest {
 protected:
@@ -27,34 +22,11 @@ protected:
     std::uint8_t Farbe(int x, int y) { return video().Attribut(x + 2, y + 3); }
 };
 
+// January to June in two rows of three months: 1 January, a Sunday and a
+// holiday, in row 1 under "So"; days off light red, working days white.
 TEST_F(AnzeigenTest, ErstesHalbjahr1995) {
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
-    EXPECT_TRUE(Zeile(1).starts_with(" Kalender anzeigen"));
-    EXPECT_EQ(Text(31, 2, 18), "Kalenderjahr  1995");
-    EXPECT_EQ(Text(70, 2, 7), "Land: D");
-    EXPECT_EQ(Text(1, 3, 1), "╔");
-    EXPECT_EQ(Text(6, 4, 7), " Januar");
-    EXPECT_EQ(Text(35, 4, 8), " Februar");
-    EXPECT_EQ(Text(64, 4, 6), "  März");
-    EXPECT_EQ(Text(2, 5, 20), "Mo Di Mi Do Fr Sa So");
-    EXPECT_EQ(Text(60, 5, 20), "Mo Di Mi Do Fr Sa So");
-    EXPECT_EQ(Text(6, 14, 7), "  April");
-    EXPECT_EQ(Text(64, 14, 6), "  Juni");
-    // 1 January, a Sunday and a holiday, in row 1 under "So", light red;
-    // 2 January under "Mo" in row 2, white; 31 January in row 6.
-    EXPECT_EQ(Tag(19, 3), " 1");
-    EXPECT_EQ(Farbe(19, 3), Hellrot);
-    EXPECT_EQ(Tag(1, 4), " 2");
-    EXPECT_EQ(Farbe(1, 4), Weiss);
-    EXPECT_EQ(Tag(4, 8), "31");
-    EXPECT_EQ(Farbe(4, 8), Weiss);
-    EXPECT_EQ(Tag(16, 4), " 7");
-    EXPECT_EQ(Farbe(16, 4), Hellrot) << "Saturday";
-    EXPECT_EQ(Tag(29 + 16, 3), " 4") << "4 February, a Saturday, in the middle block";
-    EXPECT_EQ(Tag(13, 15), "14") << "Karfreitag, Friday in row 3 of April";
-    EXPECT_EQ(Farbe(13, 15), Hellrot);
-    EXPECT_FALSE(Zeigt("Juli"));
-    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgDn = 2. Halbjahr                     Esc = Ende");
+    EXPECT_TRUE(test::GoldbildGleich(video(), "kalender/golden/halbjahr1_1995.txt"));
 }
 
 // Without colours the days off stay apart from the working days: bright and
@@ -79,23 +51,10 @@ TEST_F(AnzeigenTest, EinfarbigBleibenFreieTageUnterschieden) {
 
 TEST_F(AnzeigenTest, ZweitesHalbjahrUndZurueck) {
     tasten().Tippen("x").Drueck(tasten::BildRunter);
-    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
-    EXPECT_EQ(Text(6, 4, 6), "  Juli");
-    EXPECT_EQ(Text(64, 4, 9), "September");
-    EXPECT_EQ(Text(6, 14, 8), " Oktober");
-    EXPECT_EQ(Text(64, 14, 8), "Dezember");
-    EXPECT_FALSE(Zeigt("Januar"));
-    EXPECT_EQ(Text(70, 2, 7), "Land: D");
     // October 1995 begins on a Sunday and fills six rows; December begins on
     // a Friday and ends in row 5 with Sylvester, a Sunday.
-    EXPECT_EQ(Tag(19, 13), " 1");
-    EXPECT_EQ(Tag(4, 18), "31");
-    EXPECT_EQ(Tag(58 + 13, 13), " 1");
-    EXPECT_EQ(Farbe(58 + 13, 13), Weiss);
-    EXPECT_EQ(Tag(58 + 19, 17), "31");
-    EXPECT_EQ(Farbe(58 + 19, 17), Hellrot);
-    EXPECT_EQ(Text(60, 21, 20), std::string(20, ' ')) << "no row 6 in December";
-    EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "PgUp = 1. Halbjahr                     Esc = Ende");
+    ASSERT_TRUE(LaeuftTrocken([&] { KalenderAnzeigen(kp(), false); }));
+    EXPECT_TRUE(test::GoldbildGleich(video(), "kalender/golden/halbjahr2_1995.txt"));
 
     Neu();
     Gebaut(1995);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "tests/kalender/kalenderfixture.hpp"
 
@@ -114,6 +115,27 @@ TEST_F(StartTest, OhneSystemVqEndetDerStart) {
     EXPECT_TRUE(pf.p.startfehler.starts_with("Datei SYSTEM.VQ nicht gefunden")) << pf.p.startfehler;
     EXPECT_FALSE(std::filesystem::exists("neu"));
     EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
+// Every entry of the menu reaches its command; labels and hotkey letters
+// are unique; only the end runs outside work mode.
+TEST(Kalenderbefehle, JedeIdErreichtIhrenBefehl) {
+    std::set<std::string_view> texte;
+    std::set<std::uint8_t> buchstaben;
+    int eintraege = 0;
+    for (const Menuepunkt& m : KalenderMenue()) {
+        if (m.Nummer == 100 || m.Nummer == MenueTrennlinie || m.Nummer == MenueEnde) continue;
+        ++eintraege;
+        const Kalenderbefehlszeile* z = KalenderBefehl(m.Nummer);
+        ASSERT_NE(z, nullptr) << m.Nummer;
+        EXPECT_NE(z->aktion, nullptr) << m.Nummer;
+        EXPECT_EQ(z->text, m.Text);
+        EXPECT_EQ(z->arbeitsmodus, m.Nummer != kalenderbefehl::Ende) << m.Nummer;
+        EXPECT_TRUE(texte.insert(z->text).second) << z->text;
+        EXPECT_TRUE(buchstaben.insert(Kennbuchstabe(z->text)).second) << z->text;
+    }
+    EXPECT_EQ(eintraege, static_cast<int>(KalenderBefehlstabelle().size()));
+    for (int id : {0, 100, 108}) EXPECT_EQ(KalenderBefehl(id), nullptr) << id;
 }
 
 class MenueTest : public StartTest {

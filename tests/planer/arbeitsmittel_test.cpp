@@ -27,7 +27,7 @@ protected:
         pl.Projektnummer = "A";
         ProjektdateinamenSetzen(pl);
         for (int nr : {10, 20, 30}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "T", 2));
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         pl.netz.DatenGeaendert = false;
     }
     std::vector<std::string> Namen(std::int16_t nr) {
@@ -43,7 +43,7 @@ protected:
     // Saved and opened again from the files.
     void NeuOeffnen() {
         ASSERT_TRUE(ProjektSichern(pl));
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         ASSERT_FALSE(pl.arbeitsmittel.Offen());
         ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
     }

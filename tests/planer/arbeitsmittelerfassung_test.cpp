@@ -22,7 +22,7 @@ struct Arbeitsmittelmaske : PlanerprogrammTest {
         PlanerprogrammTest::SetUp();
         ProjektAnlegen("P1");
         ASSERT_TRUE(ProjektLaden(pl(), "P1"));
-        pl().netz.ProjektBereit = true;
+        pl().projekt.Bereitgestellt();
     }
     std::vector<std::string> Namen(std::int16_t nr) {
         std::vector<std::string> v;

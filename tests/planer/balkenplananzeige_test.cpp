@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
@@ -17,8 +18,6 @@ using tasten::Esc;
 using tasten::Links;
 using tasten::Rechts;
 
-constexpr std::uint8_t Normal = 15, Invers = 0x70;
-
 // 1995 with weekends off: working day 1 is Monday 2 January (calendar
 // position 2), working day 3 is Wednesday 4 January, working day 260 is
 // Friday 29 December.
@@ -26,7 +25,7 @@ class BalkenplanAnzeigeTest : public ::testing::Test, public test::Testplaner {
 public:
     void SetUp() override {
         test::JahreLaden(pl, 1995, 1995);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
 
     void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer) {
@@ -66,81 +65,35 @@ public:
     // key wait (the screen stays for the test to read).
     void ZeigenBisWarten(int art) { test::BildschirmBeimWarten([&] { BalkenplanAnzeigen(pl, art); }); }
     std::string Text(int x, int y, int n) { return ZeileText(kp.p.video, y, x, n); }
-    std::uint8_t Attr(int x, int y) { return kp.p.video.Attribut(x, y); }
     std::string Bild() { return BildschirmText(kp.p.video); }
 };
 
-TEST_F(BalkenplanAnzeigeTest, RahmenUndLegendeMitSpaetenZeiten) {
+// The five-day mode: header, scale (labels end over the day they name),
+// two rows per activity ("(Notiz)" left out), critical names inverse, the
+// legend with the late times.
+TEST_F(BalkenplanAnzeigeTest, FuenftageModusMitSkalaBalkenUndLegende) {
     Beispiel();
     ZeigenBisWarten(5);
-    EXPECT_EQ(Text(19, 1, 19), "   Anzeigen Graphik");
-    EXPECT_EQ(Attr(19, 1), Invers);  // the header line's look
-    EXPECT_EQ(Text(1, 2, 25), " Nr. Bezeichnung         ");
-    EXPECT_EQ(Text(1, 22, 80), "─────────────────────────┴─────┴────┴────┴────┴────┴────┴────┴────┴────┴────┴───");
-    for (int y = 4; y <= 21; ++y) EXPECT_EQ(Text(26, y, 1), "│") << y;
-    EXPECT_EQ(Text(1, 23, 80),
-              "*** = früheste Zeit             --- = späteste Zeit             ... = Puffer    ");
-    EXPECT_EQ(Text(1, 24, 80),
-              "PgUp & PgDn = Blättern          ← → = Zeit blättern             Esc = Abbruch   ");
-    EXPECT_EQ(Attr(1, 23), Normal);
-    EXPECT_EQ(Attr(70, 24), Normal);
-}
-
-TEST_F(BalkenplanAnzeigeTest, ZweiZeilenJeAktivitaetImFuenftageModus) {
-    Beispiel();
-    ZeigenBisWarten(5);
-    // Day 0 of the window, Wednesday 4 January, is column 27; a mark every 5 working days.
-    EXPECT_EQ(Text(1, 4, 40), "   1 Eins                │***  |    |   ") << Bild();
-    EXPECT_EQ(Text(1, 5, 40), "                         │---  |    |   ");
-    EXPECT_EQ(Text(1, 6, 40), "   2 Zwei                │   ****** |   ");
-    EXPECT_EQ(Text(1, 7, 40), "                         │   ------ |   ");
-    EXPECT_EQ(Text(1, 8, 40), "   3 Drei                │   **.... |   ");
-    EXPECT_EQ(Text(1, 9, 40), "                         │     | -- |   ");
-    EXPECT_EQ(Text(1, 10, 40), "                         │     |    |   ");  // "(Notiz)" is left out
-    EXPECT_EQ(Text(27, 21, 53), "     |    |    |    |    |    |    |    |    |    |  ");
-    // Critical names inverse, the others normal.
-    for (int x = 6; x <= 25; ++x) {
-        EXPECT_EQ(Attr(x, 4), Invers) << x;
-        EXPECT_EQ(Attr(x, 6), Invers) << x;
-        EXPECT_EQ(Attr(x, 8), Normal) << x;
-    }
-    EXPECT_EQ(Attr(27, 4), Normal);
+    EXPECT_TRUE(test::GoldbildGleich(kp.p.video, "planer/golden/balkenplan_fuenftage.txt"));
     EXPECT_EQ(pl.netz.Aktivitaeten[static_cast<std::size_t>(pl.netz.AktuelleAktivitaet)].Nr, 1);
 }
 
-TEST_F(BalkenplanAnzeigeTest, SkalaImFuenftageModus) {
-    Beispiel();
-    ZeigenBisWarten(5);
-    // Labels end over the day they name: the first day, then every mark's day.
-    EXPECT_EQ(Text(26, 2, 54), "04   11   18   25   01   08   15   22   01   08   15  ");
-    EXPECT_EQ(Text(1, 3, 80), "─────────────────────────Jan.──┼────┼────┼───Feb.──┼────┼────┼───März──┼────┼───");
-}
-
+// Calendar weeks: column 27 is Monday 2 January, the marks fall on the
+// Sundays; Zwei runs Monday 9 to Monday 16 January over the weekend, which
+// stays blank.
 TEST_F(BalkenplanAnzeigeTest, KalenderwochenLassenNichtArbeitstageLeer) {
     Beispiel();
     ZeigenBisWarten(7);
-    // Column 27 is Monday 2 January; the marks fall on the Sundays (33, 40, ...).
-    EXPECT_EQ(Text(26, 2, 54), "02    08     15     22     29     05     12     19    ");
-    EXPECT_EQ(Text(1, 3, 80), "─────────────────────────Jan.───┼──────┼──────┼──────┼─────Feb.────┼──────┼─────");
-    EXPECT_EQ(Text(26, 4, 17), "│  *** |      |  ") << Bild();
-    EXPECT_EQ(Text(26, 5, 17), "│  --- |      |  ");
-    // Zwei runs Monday 9 to Monday 16 January over the weekend of the 14th and 15th.
-    EXPECT_EQ(Text(26, 6, 17), "│      |***** |* ");
-    EXPECT_EQ(Text(26, 8, 17), "│      |**... |. ");
-    EXPECT_EQ(Text(26, 9, 17), "│      |    - |- ");  // Friday 13 and Monday 16 January
-    EXPECT_EQ(Text(1, 22, 80), "─────────────────────────┴──────┴──────┴──────┴──────┴──────┴──────┴──────┴─────");
+    EXPECT_TRUE(test::GoldbildGleich(kp.p.video, "planer/golden/balkenplan_wochen.txt"));
 }
 
+// Without late times one row per activity, and the legend without them.
 TEST_F(BalkenplanAnzeigeTest, OhneSpaeteZeitenEineZeileJeAktivitaet) {
     Beispiel();
     pl.konfiguration.BSSPAE = ' ';
     pl.konfiguration.BSFRUE = '#';
     ZeigenBisWarten(5);
-    EXPECT_EQ(Text(1, 23, 80), "### = früheste Zeit             ... = Puffer                                    ");
-    EXPECT_EQ(Text(1, 4, 32), "   1 Eins                │###  |");
-    EXPECT_EQ(Text(1, 5, 40), "   2 Zwei                │   ###### |   ");
-    EXPECT_EQ(Text(1, 6, 40), "   3 Drei                │   ##.... |   ");
-    EXPECT_EQ(Text(1, 7, 26), "                         │");
+    EXPECT_TRUE(test::GoldbildGleich(kp.p.video, "planer/golden/balkenplan_ohne_spaete.txt"));
 }
 
 TEST_F(BalkenplanAnzeigeTest, AchtzehnAktivitaetenInEinerZeileNeunInZweien) {
@@ -168,7 +121,7 @@ TEST_F(BalkenplanAnzeigeTest, BlaetternUmNeunAktivitaeten) {
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         Kette(20);
         Tasten().Drueck(BildRunter, f.runter);
         if (f.hoch) Tasten().Drueck(BildHoch, f.hoch);
@@ -194,7 +147,7 @@ TEST_F(BalkenplanAnzeigeTest, ZeitBlaetternImFuenftageModus) {
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         Beispiel();
         for (const Taste& t : f.tasten) Tasten().Drueck(t);
         ZeigenBisWarten(5);

@@ -7,6 +7,8 @@
 
 #include "oberflaeche/laufzeitfehler.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/protokolle.hpp"
+#include "planer/kern/terminliste.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
@@ -25,8 +27,8 @@ struct Befehle : PlanerprogrammTest {
         Kalender(1995);
         ProjektEingeben(nummer);
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektGeladen);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Geladen());
+        ASSERT_TRUE(projekt().Bereit());
     }
 
     // Runs the main loop until the script is used up; gives the screen then.
@@ -58,7 +60,7 @@ TEST_F(Befehle, KalenderOhneProjektBekommtLandUndLeeresVerzeichnis) {
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
     EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"D"});
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
@@ -72,7 +74,7 @@ TEST_F(Befehle, KalenderSichertUndSchliesstDasProjektVorDemStart) {
     EXPECT_FALSE(aufrufe[0].projektGeladen);
     EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\"}));
     EXPECT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);  // the new activity was on disk before the tool ran
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, NachDemKalenderFragtDerNaechsteProjektbefehlWiederNachDemProjekt) {
@@ -90,7 +92,7 @@ TEST_F(Befehle, VerzeichnisWirdMitMusterGestartetOhneProjekt) {
     EXPECT_EQ(aufrufe[0].programm, "VQ-VERZ.EXE");
     EXPECT_EQ(aufrufe[0].parameter, std::vector<std::string>{"*.*"});
     EXPECT_FALSE(aufrufe[0].leisteAktiv);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, ProjektbefehlOhneProjektFragtErstNachDemProjekt) {
@@ -107,8 +109,8 @@ TEST_F(Befehle, AbgebrocheneProjektwahlUeberspringtDenBefehl) {
     const std::string bild = Laufen();
     EXPECT_EQ(bild.find("Sind Sie sicher"), std::string::npos) << bild;
     EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
@@ -119,7 +121,7 @@ TEST_F(Befehle, ProjektbefehlLaeuftErstWennDasProjektGeladenIst) {
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("Sind Sie sicher,"), std::string::npos) << bild;
     EXPECT_NE(bild.find("Löschen Netzplan"), std::string::npos) << bild;
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
 }
 
@@ -188,7 +190,7 @@ TEST_F(Befehle, SpeichernOhneProjektAendertNichts) {
     const std::string vorher = BildschirmText(video());
     BefehlAusfuehren(*pp, befehl::Speichern);
     EXPECT_EQ(BildschirmText(video()), vorher);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_FALSE(DateiExistiert("NETZ/NET.KNT"));
 }
 
@@ -196,7 +198,7 @@ TEST_F(Befehle, SpeichernSchreibtUndDasProjektBleibtGeladen) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
     BefehlAusfuehren(*pp, befehl::Speichern);
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_FALSE(netz().DatenGeaendert);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
 }
@@ -229,7 +231,7 @@ TEST_F(Befehle, MisslungenesSpeichernBehaeltDieAenderungUndSagtWasMisslang) {
     tasten().Drueck(tasten::Enter);  // the box
     Laufen();
     EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), 25)), "Fehler:   Projekt P1 nicht gespeichert");
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_TRUE(netz().DatenGeaendert);
 }
 
@@ -239,7 +241,7 @@ TEST_F(Befehle, ProjektWechselnFragtAuchMitGeladenemProjektUndSichertVorher) {
     Waehle('A', 'P');
     const std::string bild = Laufen();
     EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
 }
 
@@ -253,9 +255,10 @@ TEST_F(Befehle, ProjektWechselnMitMisslungenerSicherungLaesstDieNaechsteWahlGewo
     Waehle('A', 'P');
     tasten().Drueck(tasten::Enter);  // the notice naming the file
     Laufen();
-    ASSERT_TRUE(netz().ProjektGeladen);
+    ASSERT_TRUE(projekt().Geladen());
     std::filesystem::remove("NETZ/NETP1.KNT");
     Waehle('A', 'K');  // saves and closes the project
+    tasten().Tippen("j");  // its activity file was removed meanwhile: written anyway
     Waehle('A', 'L');  // a project command selects it again
     tasten().Tippen("P1\r");
     const std::string bild = Laufen();
@@ -289,7 +292,7 @@ TEST_F(Befehle, DarstellungNimmtSiebenUndEscLaesstSie) {
         BefehlAusfuehren(*pp, befehl::Darstellung);
         EXPECT_EQ(pl().konfiguration.Darstellungsart, f.erwartet);
         EXPECT_TRUE(pp->kit.leiste.aktiv);
-        EXPECT_FALSE(netz().ProjektGeladen);
+        EXPECT_FALSE(projekt().Geladen());
     }
     tasten().Tippen("7");
     BefehlAusfuehren(*pp, befehl::DarstellungAlt);  // 307: the same command without a menu entry
@@ -305,7 +308,7 @@ TEST_F(Befehle, DruckervoreinstellungLaeuftImBefehlsrahmenOhneProjekt) {
     Laufen();
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_EQ(pl().konfiguration.Druckervariante, VarianteEpsonFx);  // derived by the dialog
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
@@ -330,7 +333,7 @@ TEST_F(Befehle, IdsOhneBefehlTunNichts) {
         EXPECT_EQ(BildschirmText(video()), vorher) << id;
     }
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
@@ -343,7 +346,7 @@ TEST_F(Befehle, BalkenplanFragtOhneProjektNachDemProjektUndZeigtIhn) {
     EXPECT_NE(bild.find("Anzeigen Graphik"), std::string::npos) << bild;
     EXPECT_NE(bild.find("   1 Eins"), std::string::npos) << bild;
     EXPECT_FALSE(pp->kit.leiste.aktiv);  // the command is still running
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
 }
 
 TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
@@ -354,7 +357,7 @@ TEST_F(Befehle, EndePerMenueSichertDasGeaenderteProjekt) {
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(OhneEndLeerzeichen(ZeileText(video(), y)), "") << y;
 }
 
@@ -447,7 +450,112 @@ TEST_F(Befehle, KalenderdialogMitNBeendetDasProgramm) {
     Hauptschleife(*pp);
     EXPECT_TRUE(pp->beendet);
     EXPECT_EQ(pp->exitcode, 0);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
+    EXPECT_FALSE(EndeAngefordert());  // the choice came back as the command's outcome, not as a signal
+}
+
+// The menu commands of the schedule list and the protocols (201, 301, 303,
+// 304, 305, 306), with project P1 and its calendar on disk.
+struct Listenbefehle : Befehle {
+    void SetUp() override {
+        Befehle::SetUp();
+        ProjektAnlegen("P1");
+        Kalender(1995);
+    }
+};
+
+TEST_F(Listenbefehle, TerminlisteAufDemBildschirmNachDerProjektwahl) {
+    Waehle('B', 'T');
+    ProjektEingeben("P1");
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
+    EXPECT_EQ(ZeileText(video(), 4, 2, 25), "   1 Eins                ");
+    EXPECT_EQ(ZeileText(video(), 5, 2, 25), "   2 Zwei                ");
+    EXPECT_EQ(ZeileText(video(), 6, 2, 25), "   3 Drei                ");
+    EXPECT_FALSE(pp->kit.leiste.aktiv);
+}
+
+TEST_F(Listenbefehle, EscFuehrtZumMenueZurueck) {
+    Waehle('B', 'T');
+    ProjektEingeben("P1");
+    tasten().Drueck(tasten::BildRunter).Drueck(tasten::Esc);
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
+    EXPECT_TRUE(projekt().Geladen());
+}
+
+TEST_F(Listenbefehle, OhneMoeglicheBerechnungDieMeldungUndKeineListe) {
+    DateiLoeschen("NETZ/NETP1.FIX");  // no date constraint: no schedule
+    Waehle('B', 'T');
+    ProjektEingeben("P1");
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Die Berechnung ist nicht möglich."), std::string::npos) << bild;
+    EXPECT_EQ(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
+    tasten().Drueck(tasten::Enter);
+    const std::string danach = Laufen();
+    EXPECT_NE(danach.find("[F10] oder [Alt] = Menü"), std::string::npos) << danach;
+}
+
+TEST_F(Listenbefehle, TerminlisteDruckenInDieAsciiDatei) {
+    Waehle('D', 'T');
+    ProjektEingeben("P1");
+    tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);  // presets, heading, the notice
+    Laufen();
+    const std::vector<std::string> z = Textzeilen(Datei(Terminlistendateiname(pl())));
+    ASSERT_EQ(z.size(), 10u);
+    EXPECT_EQ(z[0], "Testfirma");
+    EXPECT_EQ(z[3], "Projekt-Nr.: P1    Testprojekt P1");
+    EXPECT_EQ(z[7].substr(0, 9), "   1 Eins");
+    EXPECT_EQ(z[9].substr(0, 9), "   3 Drei");
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
+}
+
+TEST_F(Listenbefehle, ProjektStammOhneProjektwahlUndOhneLaden) {
+    Waehle('D', 'P');
+    tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // number, presets, the notice
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("[F10] oder [Alt] = Menü"), std::string::npos) << bild;
+    EXPECT_FALSE(projekt().Geladen());
+    const std::vector<std::string> z = Textzeilen(Datei(Stammdruckdateiname(pl(), "P1")));
+    ASSERT_EQ(z.size(), 10u);
+    EXPECT_EQ(z[5], " Bezeichnung:       Testprojekt P1");
+}
+
+TEST_F(Listenbefehle, ProjektStammSchlaegtDasOffeneProjektVor) {
+    Waehle('B', 'T');
+    ProjektEingeben("P1");
+    tasten().Drueck(tasten::Esc);
+    Waehle('D', 'P');
+    const std::string bild = Laufen();
+    EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
+    EXPECT_EQ(ZeileText(video(), 11, 44, 5), "P1   ");
+}
+
+// "#Datum" shares its letter with "#Darstellung" in the print menu: the
+// commands are run by their ids here.
+TEST_F(Listenbefehle, ProtokolleDatumVorgaengerUndArbeitsmittelInDieDatei) {
+    ProjektEingeben("P1");
+    tasten().Tippen("j").Drueck(tasten::Enter);  // presets, the notice
+    BefehlAusfuehren(*pp, befehl::ProtokollDatum);
+    std::vector<std::string> z = Textzeilen(Datei(Protokolldateiname(pl())));
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[6], "   1 Eins                     3          06.03.1995");
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    BefehlAusfuehren(*pp, befehl::ProtokollVorgaenger);
+    z = Textzeilen(Datei(Protokolldateiname(pl())));
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_EQ(z[7], "   2 Zwei                     4       1");
+    EXPECT_EQ(z[8], "   3 Drei                     2       2");
+    ASSERT_TRUE(ArbeitsmittelBereitstellen(pl()));
+    ArbeitsmittelHinzufuegen(pl(), 2, "Kran");
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    BefehlAusfuehren(*pp, befehl::ProtokollArbeitsmittel);
+    z = Textzeilen(Datei(Protokolldateiname(pl())));
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_EQ(z[7], "   2 Zwei                     4  Kran");
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+    EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
 }  // namespace

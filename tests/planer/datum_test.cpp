@@ -5,6 +5,7 @@
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "tests/planer/planertesthilfe.hpp"
+#include "tests/planer/pruefhilfe.hpp"
 
 namespace vq {
 namespace {
@@ -177,6 +178,116 @@ TEST_F(DatumTest, VorgabeDatumNachArt) {
     EXPECT_EQ(VorgabeDatum(pl, 3, 1), "");
     EXPECT_EQ(pl.Datumsstatus, 9);
     EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+}
+
+}  // namespace
+}  // namespace vq
+
+// --- date lookups against a plain scan -----------------------------------------
+namespace vq {
+namespace {
+
+using namespace pruefung;
+
+
+// The day lookup as a plain scan from the first entry.
+int Scan(const std::vector<Tageseintrag>& t, int j, int mt) {
+    auto jahr = [](int kj) { return kj >= 50 ? 1900 + kj : 2000 + kj; };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].Kurzjahr == j && t[i].Tag.Datum == mt) return static_cast<int>(i) + 1;
+        if (jahr(t[i].Kurzjahr) > jahr(j) || (jahr(t[i].Kurzjahr) == jahr(j) && t[i].Tag.Datum > mt)) return 0;
+    }
+    return 0;
+}
+
+TEST_F(Pruefung, TagsucheWieDerLaufVonVorn) {
+    std::mt19937 zufall(7);
+    auto w = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    const int jahre[] = {49, 50, 99, 0, 3, 95};
+    const int daten[] = {101, 102, 105, 229, 1231, 1301};
+    for (int runde = 0; runde < 300; ++runde) {
+        std::vector<Tageseintrag> e;
+        for (int i = w(0, 25); i > 0; --i)
+            e.push_back({static_cast<std::int16_t>(jahre[w(0, 5)]), {static_cast<std::int16_t>(daten[w(0, 5)]), 1, static_cast<std::uint8_t>(w(0, 2) == 0 ? 1 : 0), 1}});
+        if (runde % 2 == 0)  // half of the tables in date order (duplicates stay)
+            std::stable_sort(e.begin(), e.end(), [](const Tageseintrag& a, const Tageseintrag& b) {
+                auto j = [](int kj) { return kj >= 50 ? 1900 + kj : 2000 + kj; };
+                return std::pair(j(a.Kurzjahr), a.Tag.Datum) < std::pair(j(b.Kurzjahr), b.Tag.Datum);
+            });
+        pl.tage.Anlegen();
+        for (const auto& x : e) pl.tage.TagAnhaengen(x.Kurzjahr, x.Tag);
+        for (int j : jahre)
+            for (int mt : daten) {
+                char d[16];
+                std::snprintf(d, sizeof d, "19%02d%04d", j, mt);
+                const int arbeit = Scan(pl.tage.Arbeitstagtabelle(), j, mt), kalender = Scan(pl.tage.Kalendertagtabelle(), j, mt);
+                EXPECT_EQ(ArbeitstagnummerVon(pl, d), arbeit) << d << " Runde " << runde;
+                EXPECT_EQ(KalendertagnummerVon(pl, d), kalender) << d << " Runde " << runde;
+                EXPECT_EQ(SpeicherdatumPruefen(pl, d), arbeit != 0) << d;
+                EXPECT_EQ(pl.Datumsstatus, 8);
+            }
+    }
+}
+
+TEST_F(Pruefung, DatumsgrenzenUndFehlformen) {
+    // 1995 (holidays 1.1., 17.4., 1.5., 25./26.12.) and 1996 are loaded.
+    const int a = pl.tage.AnzahlArbeitstage();
+    struct Zahlfall {
+        const char* text;
+        int arbeitstag, kalendertag;
+    };
+    const Zahlfall zahlen[] = {
+        {"19961231", a, 731},   // the last day of the period, a Tuesday
+        {"31.12.1996", a, 731},
+        {"19950101", 0, 1},     // a holiday: only in the calendar table
+        {"", 0, 0},             // malformed: 0
+        {"1995", 0, 0},
+        {"1995X102", 0, 0},
+        {"19951301", 0, 0},
+        {"31.02.1995", 0, 0},
+        {"ab.cd.efgh", 0, 0},
+        {"19970102", 0, 0},     // after the period
+    };
+    for (const auto& f : zahlen) {
+        EXPECT_EQ(ArbeitstagnummerVon(pl, f.text), f.arbeitstag) << f.text;
+        EXPECT_EQ(KalendertagnummerVon(pl, f.text), f.kalendertag) << f.text;
+    }
+    // The last working day is found by every lookup as SpeicherdatumVon formats it.
+    const std::string letzter = SpeicherdatumVon(pl, a);
+    EXPECT_EQ(letzter, "19961231");
+    EXPECT_TRUE(SpeicherdatumPruefen(pl, letzter));
+    EXPECT_TRUE(AnzeigedatumPruefen(pl, AnzeigedatumVon(pl, a)));
+    EXPECT_EQ(ArbeitstagnummerVon(pl, AnzeigedatumVon(pl, a)), a);
+
+    struct Suchfall {
+        bool vor;
+        const char* von;
+        const char* ergebnis;
+    };
+    const Suchfall suchen[] = {
+        {true, "22.12.1995", "27.12.1995"},   // over a weekend and two holidays
+        {false, "27.12.1995", "22.12.1995"},
+        {true, "31.12.1996", ""},             // the searches stop at the ends: empty text
+        {true, "30.12.1996", "31.12.1996"},
+        {false, "02.01.1995", ""},            // 1 January 1995 is no working day, nor anything before
+        {false, "03.01.1995", "02.01.1995"},
+        {true, "31.12.1994", "02.01.1995"},
+        {true, "3.1.1995", ""},               // malformed: no date
+        {false, "xx.yy.zzzz", ""},
+    };
+    for (const auto& f : suchen) {
+        const std::string r = f.vor ? NaechsterArbeitstag(pl, f.von) : VorigerArbeitstag(pl, f.von);
+        EXPECT_EQ(r, f.ergebnis) << f.von;
+    }
+    // Only 1995: it ends with Friday 29 December; nothing follows.
+    kal = KalenderLaden(pl, 1995, 1995, {101});
+    EXPECT_EQ(NaechsterArbeitstag(pl, "29.12.1995"), "");
+    EXPECT_EQ(VorigerArbeitstag(pl, "01.01.2030"), "29.12.1995");
+    // No calendar at all: nothing is found, and the searches end.
+    pl.tage.Leeren();
+    EXPECT_EQ(NaechsterArbeitstag(pl, "01.01.1995"), "");
+    EXPECT_EQ(VorigerArbeitstag(pl, "01.01.1995"), "");
+    EXPECT_EQ(ArbeitstagnummerVon(pl, "19950102"), 0);
 }
 
 }  // namespace

@@ -18,12 +18,13 @@ struct ErfassungTest : ::testing::Test, Testplaner {
     void SetUp() override {
         PlanerZustandSetzen(pl);
         JahreLaden(pl, 1995, 1995);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
         pl.hilfe.Hilfedatei = "KEINE.HLP";
     }
     Kopflos& tasten() { return kp.kopflos; }
     const Videospeicher& video() { return kp.p.video; }
     Netzplan& netz() { return pl.netz; }
+    Projektzustand& projekt() { return pl.projekt; }
 
     // Activities with these numbers, named "A" + number, duration 2.
     void Plan(std::initializer_list<int> nummern) {

@@ -10,6 +10,7 @@
 #include "plattform/pfade.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
+#include "tests/planer/pruefhilfe.hpp"
 
 namespace vq {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         PlanerZustandSetzen(pl);
         KalenderTabellenAnlegen(pl);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
     void Jahre(int von, int bis, const std::string& dir = "") {
         if (!dir.empty()) std::filesystem::create_directories(NativerPfad(dir));
@@ -210,17 +211,17 @@ TEST_F(KalenderladenTest, AufgebenUndTrotzdemWeiter) {
 
     Skript().Drueck(Esc).Tippen("J");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Aufgegeben);
-    EXPECT_TRUE(pl.netz.ProjektGeladen);  // goes on without calendar
+    EXPECT_TRUE(pl.projekt.Geladen());  // goes on without calendar
     EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 1u);  // the constraints are not lost
-    EXPECT_FALSE(pl.ProgrammBeenden);
     EXPECT_FALSE(EndeAngefordert());
 
+    // The choice to end is the dialog's result; the project and the end are
+    // left to its caller, and no end request is raised.
     Skript().Drueck(Esc).Tippen("N");
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Beenden);
-    EXPECT_FALSE(pl.netz.ProjektGeladen);
-    EXPECT_TRUE(pl.ProgrammBeenden);
-    EXPECT_TRUE(EndeAngefordert());
+    EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
+    EXPECT_FALSE(EndeAngefordert());
 }
 
 TEST_F(KalenderladenTest, TasteBeendetDieWartezeitUndBleibt) {
@@ -231,6 +232,63 @@ TEST_F(KalenderladenTest, TasteBeendetDieWartezeitUndBleibt) {
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Geladen);
     ASSERT_EQ(kp.p.puffer.size(), 1u);
     EXPECT_EQ(kp.p.puffer.front().taste.zeichen, 'x');
+}
+
+}  // namespace
+}  // namespace vq
+
+// --- damaged or unreadable calendar files --------------------------------------
+namespace vq {
+namespace {
+
+using namespace pruefung;
+
+TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
+    // Each is reported with its name and why; nothing of the years is loaded
+    // and no new calendar is offered over the user's file.
+    const std::string jahr96 = test::Kalenderbytes(test::Jahrestage(1996));
+    std::vector<Kalendertag> rueckwaerts = test::Jahrestage(1996);
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    const std::string beschaedigt = "ist beschädigt und wird nicht geladen:";
+    const std::string unlesbar = "kann nicht gelesen werden: ";
+    struct Fall {
+        const char* name;
+        std::string inhalt;  // of KALENDER.96; Verzeichnis for a directory, Rohr for a FIFO, Geraet for /dev/zero
+        std::string zeile2, zeile3;
+    };
+    const Fall faelle[] = {
+        {"partial last record", jahr96.substr(0, 2190) + "abcd", beschaedigt, "hat 2194 Bytes statt 2196 (366 Tage des Jahres 1996)"},
+        {"zero length", "", beschaedigt, "ist leer"},
+        {"days out of order", test::Kalenderbytes(rueckwaerts), beschaedigt, "Tag 1: Datum 1231 statt 101"},
+        {"the year 1997", test::Kalenderbytes(test::Jahrestage(1997)), beschaedigt,
+         "hat 2190 Bytes statt 2196 (366 Tage des Jahres 1996)"},
+        {"too large", jahr96 + jahr96, unlesbar + "Datei ist größer, als ihr Format erlaubt", ""},
+        {"a directory", Verzeichnis, unlesbar + "Ist ein Verzeichnis", ""},
+        {"a FIFO", "Rohr", unlesbar + "Ist keine normale Datei", ""},
+        {"a device", "Geraet", unlesbar + "Ist keine normale Datei", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+        test::KalenderdateiAnlegen("", 1995);
+        if (f.inhalt == "Rohr") ASSERT_EQ(::mkfifo("KALENDER.96", 0644), 0);
+        else if (f.inhalt == "Geraet") std::filesystem::create_symlink("/dev/zero", "KALENDER.96");
+        else Anlegen("KALENDER.96", f.inhalt);
+        pl.VonJahrVorschlag = "1995";
+        pl.BisJahrVorschlag = "1996";
+        pl.konfiguration.WARTEN = 0;
+        kp.kopflos.Tippen("J");
+        const std::string schirm = test::BildschirmBeimWarten([&] { ArbeitskalenderEinlesen(pl); });
+        EXPECT_NE(schirm.find("Datei KALENDER.96"), std::string::npos) << schirm;
+        EXPECT_NE(schirm.find(f.zeile2), std::string::npos) << schirm;
+        EXPECT_NE(schirm.find(f.zeile3), std::string::npos) << schirm;
+        EXPECT_EQ(schirm.find("nicht gefunden"), std::string::npos) << schirm;
+        kp.kopflos.Tippen("J").Drueck(tasten::Enter);
+        EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::DateiUnbrauchbar);
+        EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+        EXPECT_EQ(pl.tage.AnzahlKalendertage(), 0);
+        EXPECT_EQ(pl.tage.AnzahlArbeitstage(), 0);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <set>
+
 #include "oberflaeche/kit.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
@@ -11,31 +15,104 @@ namespace vq {
 
 namespace {
 
-std::vector<std::int16_t> Ids(const Pulldown& m) {
-    std::vector<std::int16_t> ids;
-    for (const auto& e : m.eintraege) ids.push_back(e.Nummer);
-    return ids;
+bool IstBefehl(const Befehlszeile& z) { return z.art == Zeilenart::Befehl || z.art == Zeilenart::Verborgen; }
+
+// The command rows of the table grouped by their pull-down (hidden commands
+// in none of them).
+struct Menueeintraege {
+    std::string titel;
+    std::vector<const Befehlszeile*> zeilen;
+};
+std::vector<Menueeintraege> EintraegeJeMenue() {
+    std::vector<Menueeintraege> menues;
+    for (const Befehlszeile& z : PlanerBefehlstabelle()) {
+        if (z.art == Zeilenart::Titel) menues.push_back({MenueText(z.text), {}});
+        else if (z.art == Zeilenart::Befehl) menues.back().zeilen.push_back(&z);
+    }
+    return menues;
 }
 
-TEST(Menuetabelle, SechsMenuesInDerLeistenfolgeMitAllenEintraegen) {
+// Every command row has an action and the dispatch finds a row of the same
+// command for its id; rows without a command have no action and no id the
+// dispatch knows.
+TEST(Befehlstabelle, JedeIdErreichtIhrenBefehl) {
+    int befehle = 0;
+    for (const Befehlszeile& z : PlanerBefehlstabelle()) {
+        const Befehlszeile* gefunden = PlanerBefehl(z.id);
+        if (!IstBefehl(z)) {
+            EXPECT_EQ(z.aktion, nullptr) << z.id;
+            EXPECT_EQ(gefunden, nullptr) << z.id;
+            continue;
+        }
+        ++befehle;
+        EXPECT_NE(z.aktion, nullptr) << z.id;
+        ASSERT_NE(gefunden, nullptr) << z.id;
+        EXPECT_EQ(gefunden->aktion, z.aktion) << z.id;
+        EXPECT_EQ(gefunden->rahmen, z.rahmen) << z.id;
+    }
+    EXPECT_EQ(befehle, 33);  // 32 menu entries (203 in two menus) and the hidden 307
+    for (int id : {0, 100, 308, 999, 32000}) EXPECT_EQ(PlanerBefehl(id), nullptr) << id;
+}
+
+// An id that stands twice is the same command with the same texts.
+TEST(Befehlstabelle, EineIdEinBefehl) {
+    std::map<int, const Befehlszeile*> erste;
+    for (const Befehlszeile& z : PlanerBefehlstabelle()) {
+        if (!IstBefehl(z)) continue;
+        const auto [it, neu] = erste.emplace(z.id, &z);
+        if (neu) continue;
+        EXPECT_EQ(it->second->text, z.text) << z.id;
+        EXPECT_EQ(it->second->hilfe, z.hilfe) << z.id;
+        EXPECT_EQ(it->second->aktion, z.aktion) << z.id;
+    }
+}
+
+// The hidden id runs the command of the screen menu's "Darstellung" and no
+// menu shows it.
+TEST(Befehlstabelle, VerborgeneIdOhneMenueeintrag) {
+    const Befehlszeile* alt = PlanerBefehl(befehl::DarstellungAlt);
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->art, Zeilenart::Verborgen);
+    EXPECT_EQ(alt->aktion, PlanerBefehl(befehl::Darstellung)->aktion);
+    for (const Menuepunkt& m : PlanerMenuetabelle()) EXPECT_NE(m.Nummer, befehl::DarstellungAlt);
+}
+
+// Six pull-downs in bar order; each entry's id lies in its menu's hundred.
+TEST(Befehlstabelle, TitelUndIdsJeMenue) {
     Menueleiste leiste;
     MenueleisteAufbauen(leiste, PlanerMenuetabelle());
     ASSERT_EQ(leiste.menues.size(), 6u);
     const std::vector<std::pair<std::int16_t, std::string>> titel{
         {100, "Anlegen"}, {200, "Bildschirm"}, {300, "Druck"}, {400, "VQ-PLAN2"}, {500, "Sonstiges"}, {32000, "Ende"}};
-    const std::vector<std::vector<std::int16_t>> eintraege{
-        {101, -2, 102, 103, 104, 105, 106, 107, 108},
-        {201, 202, -2, 203},
-        {301, 302, -2, 303, 304, 305, 306, -2, 203},
-        {401, 402, -2, 403, -2, 404, 405, 406, 407},
-        {502, 503, 504, -2, 505, 506, 507},
-        {32001}};
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(leiste.menues[i].titel.Nummer, titel[i].first);
-        EXPECT_EQ(MenueText(leiste.menues[i].titel.Text), titel[i].second);
-        EXPECT_EQ(Ids(leiste.menues[i]), eintraege[i]) << titel[i].second;
+    for (std::size_t i = 0; i < titel.size(); ++i) {
+        const Pulldown& m = leiste.menues[i];
+        EXPECT_EQ(m.titel.Nummer, titel[i].first);
+        EXPECT_EQ(MenueText(m.titel.Text), titel[i].second);
+        for (const Menuepunkt& e : m.eintraege) {
+            if (e.Nummer == MenueTrennlinie || e.Nummer == befehl::Darstellung) continue;
+            EXPECT_EQ(e.Nummer / 100, m.titel.Nummer / 100) << e.Nummer;
+        }
     }
     EXPECT_EQ(Kennbuchstabe(leiste.menues[3].titel.Text), 'V');
+}
+
+// Labels are unique within a menu; hotkey letters too, apart from the
+// pairs that share their letter (the letter moves to the next of them).
+TEST(Befehlstabelle, BeschriftungenUndKennbuchstabenJeMenue) {
+    const std::set<std::string> geteilt{"Druck:D", "VQ-PLAN2:D", "VQ-PLAN2:E"};
+    const auto menues = EintraegeJeMenue();
+    ASSERT_EQ(menues.size(), 6u);
+    std::set<std::string> doppelt;
+    for (const auto& [titel, zeilen] : menues) {
+        std::set<std::string_view> texte;
+        std::set<int> buchstaben;
+        for (const Befehlszeile* z : zeilen) {
+            EXPECT_TRUE(texte.insert(z->text).second) << titel << ": " << z->text;
+            const int buchstabe = std::toupper(Kennbuchstabe(z->text));
+            if (!buchstaben.insert(buchstabe).second) doppelt.insert(titel + ":" + static_cast<char>(buchstabe));
+        }
+    }
+    EXPECT_EQ(doppelt, geteilt);
 }
 
 TEST(Menuetabelle, JedesMenueEndetMitEndsatzUndTexteHaltenIhreGrenzen) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "planer/rahmen/befehle.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/erfassungtesthilfe.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 
@@ -16,24 +17,14 @@ using tasten::Links;
 
 using Neueingabe = ErfassungTest;
 
+// The list of the plan's activities (number 2-5, name from 7, duration
+// 29-32, the dates from 43 and 62), the new row and the key line.
 TEST_F(Neueingabe, MaskeMitListeUndStatuszeile) {
     Plan({1, 2});
     A(2).VorgabeArt = 2;
     ASSERT_TRUE(VorgabeSetzen(netz(), 2, "", "19950310"));
-    const std::string bild = Lauf();
-    EXPECT_EQ(Zeile(1, 19, 24), "   Neueingabe Aktivität ") << bild;
-    EXPECT_EQ(Zeile(2), "│ Nr. Bezeichnung          Dauer       Datum früh.Anfang  Datum spät.Ende      │");
-    EXPECT_EQ(Zeile(3, 1, 3), "├──");
-    EXPECT_EQ(Zeile(4, 1, 33), "│   1 A1                       2 ");  // number 2-5, name from 7, duration 29-32
-    EXPECT_EQ(Zeile(5, 2, 7), "   2 A2");
-    EXPECT_EQ(Zeile(5, 43, 19), std::string(19, ' '));  // no earliest start
-    EXPECT_EQ(Zeile(5, 62, 11), "10.03.1995 ");          // the latest end from column 62
-    EXPECT_EQ(Zeile(6, 1, 6), "│   3 ");
-    EXPECT_EQ(Zeile(24, 1, 2), "└─");
-    EXPECT_EQ(Zeile(25), "↑ Korrektur         │            │               │                 │ Esc Abbruch");
-    EXPECT_EQ(video().Attribut(1, 25), 0x70);
-    EXPECT_EQ(video().Attribut(2, 2), 0x07);
-    EXPECT_EQ(video().Attribut(1, 2), 0x0F);
+    Lauf();
+    EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/neueingabe.txt"));
 }
 
 TEST_F(Neueingabe, ZeilenWerdenMitNameUndDauerAngehaengt) {
@@ -234,7 +225,7 @@ TEST_F(AktivitaetenBefehl, ErstDasProjektDannDieNeueingabeDannSpeichern) {
     Waehle('A', 'S');
     const std::string bild = BildschirmDann([&] { Hauptschleife(*pp); });
     EXPECT_NE(bild.find("Hinweis:  Projekt P1 gespeichert"), std::string::npos) << bild;
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_FALSE(netz().DatenGeaendert);
     const std::string knt = Datei("NETZ/NETP1.KNT");
     ASSERT_EQ(knt.size(), 4u * AktivitaetSatzlaenge);

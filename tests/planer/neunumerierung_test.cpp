@@ -60,7 +60,7 @@ TEST_F(NeunumerierungTest, NeueNummernInAllenVerweisen) {
 TEST_F(NeunumerierungTest, DieDateienTragenDieNeuenNummern) {
     pl.Projektnummer = "R";
     ProjektdateinamenSetzen(pl);
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     ASSERT_TRUE(NummernNeuVergeben(pl, 1, 5));
     ASSERT_TRUE(ProjektSichern(pl));
     std::string knt, zgr, fix, zus;
@@ -78,14 +78,14 @@ TEST_F(NeunumerierungTest, DieDateienTragenDieNeuenNummern) {
 TEST_F(NeunumerierungTest, ArbeitsmittelGehenMit) {
     pl.Projektnummer = "R";
     ProjektdateinamenSetzen(pl);
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
     ArbeitsmittelHinzufuegen(pl, 8, "Kran");
     ArbeitsmittelHinzufuegen(pl, 3, "Bagger");
     ArbeitsmittelHinzufuegen(pl, 20, "verwaist");
     ArbeitsmittelHinzufuegen(pl, 8, "Walze");
     ASSERT_TRUE(ProjektSichern(pl));  // closed: the renumbering opens them again
-    pl.netz.ProjektGeladen = true;
+    pl.projekt.Gelesen();
     int entfernt = 0;
     ASSERT_TRUE(NummernNeuVergeben(pl, 10, 10, &entfernt));
     EXPECT_EQ(entfernt, 3);  // the link from 5, the text and the resource of 20
@@ -145,7 +145,7 @@ protected:
         NeunumerierungTest::SetUp();
         pl.Projektnummer = "R";
         ProjektdateinamenSetzen(pl);
-        pl.netz.ProjektGeladen = true;
+        pl.projekt.Gelesen();
     }
     // A backup with the plan's activities and, by hand, records of the gone
     // activities 5 and 6.

@@ -48,7 +48,7 @@ struct PlanerprogrammTest : ::testing::Test {
         pp = std::make_unique<Planerprogramm>(kp.p);
         pp->programmStarter = [this](Plattform&, std::string_view programm, const std::vector<std::string>& parameter) {
             Programmaufruf a{std::string(programm), parameter, pp->kit.leiste.aktiv,
-                             pp->arbeitsfenster.sichtbar, pp->planer.netz.ProjektGeladen};
+                             pp->arbeitsfenster.sichtbar, pp->planer.projekt.Geladen()};
             aufrufe.push_back(a);
             if (beimAufruf) beimAufruf(a);
             Startergebnis e;
@@ -62,6 +62,7 @@ struct PlanerprogrammTest : ::testing::Test {
     Kopflos& tasten() { return kp.kopflos; }
     Planer& pl() { return pp->planer; }
     Netzplan& netz() { return pp->planer.netz; }
+    Projektzustand& projekt() { return pp->planer.projekt; }
     const Videospeicher& video() { return kp.p.video; }
 
     // Chooses a menu entry: Alt + the title's letter, then the entry's letter.
@@ -102,7 +103,7 @@ struct PlanerprogrammTest : ::testing::Test {
         VerzeichnisAnlegen("DRUCK");
         tasten().Tippen("P1\r").Tippen("j");
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Bereit());
         Konfiguration& k = pl().konfiguration;
         k.DRUDIR = "DRUCK\\";
         k.DruckerArt = '0';

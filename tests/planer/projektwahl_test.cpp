@@ -30,7 +30,7 @@ TEST_F(Projektwahl, FalscheZeichenGebenDieFehlerzeileUndFragenErneut) {
         EXPECT_NE(bild.find("Fehler:   Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"), std::string::npos)
             << eingabe << bild;
         EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
-        EXPECT_FALSE(netz().ProjektGeladen);
+        EXPECT_FALSE(projekt().Geladen());
     }
 }
 
@@ -38,8 +38,8 @@ TEST_F(Projektwahl, EscGibtAufOhneProjekt) {
     tasten().Tippen("P1").Drueck(tasten::Esc);
     ProjektAnlegen("P1");
     ProjektWaehlen(*pp);
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(netz().Aktivitaeten.empty());
 }
 
@@ -49,8 +49,8 @@ TEST_F(Projektwahl, KleinbuchstabenWerdenGrossUndDasProjektGeladen) {
     tasten().Tippen("p1\r").Tippen("j");
     ProjektWaehlen(*pp);
     EXPECT_EQ(pl().Projektnummer, "P1");
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Geladen());
+    EXPECT_TRUE(projekt().Bereit());
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
     EXPECT_EQ(netz().DatumVorgaben.size(), 1u);
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260);
@@ -63,7 +63,7 @@ TEST_F(Projektwahl, UnbekanntesProjektMitNFragtDieNummerErneut) {
     const std::string bild = Waehlen();
     EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
     EXPECT_FALSE(DateiExistiert("STAMM/ASTNEU.DAT"));
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Projektwahl, NeuAnlegenFragtMitDerNummer) {
@@ -90,8 +90,8 @@ TEST_F(Projektwahl, NeuesProjektUeberDenStammdialogMitKalender) {
     EXPECT_EQ(s.BisJahr, "1996");
     EXPECT_EQ(s.Projektleiter, "Müller"_cp);
     EXPECT_EQ(s.Erstellungsdatum, "19950314");  // the test clock's day
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Geladen());
+    EXPECT_TRUE(projekt().Bereit());
     EXPECT_TRUE(netz().Aktivitaeten.empty());
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
     EXPECT_FALSE(DateiExistiert("NETZ/NETNEU.KNT"));  // nothing to save yet
@@ -111,7 +111,7 @@ TEST_F(Projektwahl, EscInDerHilfeLaesstNummerUndStammdialogOffen) {
     const Projektstamm s = StammAufPlatte("NEU");
     EXPECT_EQ(s.Projektbezeichnung, "Brücke Nord"_cp);
     EXPECT_EQ(s.Projektleiter, "Müller"_cp);
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_FALSE(pl().hilfe.HilfefensterOffen);
 }
 
@@ -180,8 +180,8 @@ TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
     EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
-    EXPECT_TRUE(netz().ProjektBereit);
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Bereit());
+    EXPECT_TRUE(projekt().Geladen());
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260 + 262);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm)
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Bereit());
 }
 
 TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
@@ -214,8 +214,8 @@ TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
     ProjektWaehlen(*pp);
     EXPECT_EQ(tasten().Uebrig(), 0u);
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 TEST_F(Projektwahl, LeereStammdatenNehmenDasStandardland) {
@@ -225,7 +225,7 @@ TEST_F(Projektwahl, LeereStammdatenNehmenDasStandardland) {
     tasten().Tippen("P1\r").Drueck(tasten::Enter);  // the notice about the short master data
     tasten().Tippen("j");                            // the years of the constraint, 1995
     ProjektWaehlen(*pp);
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Bereit());
     EXPECT_EQ(pl().LandVorgabe, "D");
     EXPECT_EQ(pl().Kalenderverzeichnis, "KALENDER\\D\\");
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 260);
@@ -245,8 +245,8 @@ TEST_F(Projektwahl, FehlenderKalenderOhneAnlegenLaesstKeinProjektOffen) {
     tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter).Tippen("n");
     ProjektWaehlen(*pp);
     EXPECT_TRUE(aufrufe.empty());
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_TRUE(netz().Aktivitaeten.empty());
 }
 
@@ -255,8 +255,8 @@ TEST_F(Projektwahl, OhneKalenderWeiterBehaeltDenPlanMitSeinenVorgaben) {
     tasten().Tippen("P1\r").Tippen("n");      // not the proposed years
     tasten().Drueck(tasten::Esc).Tippen("j"); // leave the year field; "Trotzdem weiter?" J
     ProjektWaehlen(*pp);
-    EXPECT_TRUE(netz().ProjektGeladen);
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Geladen());
+    EXPECT_TRUE(projekt().Bereit());
     EXPECT_EQ(netz().Aktivitaeten.size(), 3u);
     EXPECT_EQ(netz().DatumVorgaben.size(), 1u);
     EXPECT_EQ(pl().tage.AnzahlArbeitstage(), 0);
@@ -273,7 +273,7 @@ TEST_F(Projektwahl, ProjektWechselnBietetDieStammdatenAn) {
     EXPECT_EQ(StammAufPlatte("P1").Projektbezeichnung, "Neuer Name");
     EXPECT_EQ(StammAufPlatte("P1").Projektleiter, "Leiter");
     EXPECT_EQ(pl().stamm.Projektbezeichnung, "Neuer Name");
-    EXPECT_TRUE(netz().ProjektBereit);
+    EXPECT_TRUE(projekt().Bereit());
 }
 
 TEST_F(Projektwahl, GewoehnlicheWahlFragtNichtNachDenStammdaten) {
@@ -287,8 +287,8 @@ TEST_F(Projektwahl, GewoehnlicheWahlFragtNichtNachDenStammdaten) {
 TEST_F(Projektwahl, EndeanforderungImNummernfeldGibtAuf) {
     tasten().Tippen("P").Ende();
     ProjektWaehlen(*pp);
-    EXPECT_FALSE(netz().ProjektBereit);
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Bereit());
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 }  // namespace

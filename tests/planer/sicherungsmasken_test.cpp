@@ -20,6 +20,7 @@
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
 #include "tests/planer/sicherungtesthilfe.hpp"
@@ -37,7 +38,7 @@ struct Sicherungsmasken : PlanerprogrammTest {
         Kalender(1995);
         tasten().Tippen("P1\r").Tippen("j");
         ProjektWaehlen(*pp);
-        ASSERT_TRUE(netz().ProjektBereit);
+        ASSERT_TRUE(projekt().Bereit());
     }
 
     static std::string Name(int nummer) {
@@ -187,7 +188,7 @@ TEST_F(Sicherungsmasken, OhneProjektnummerWirdSieErfragt) {
     tasten().Tippen("p1\r").Drueck(tasten::Enter).Tippen("J");
     BisZumWarten([&] { SicherungLoeschen(*pp); });
     EXPECT_EQ(pl().Projektnummer, "P1");
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
     EXPECT_FALSE(DateiExistiert("NETZ/NETP1.001"));
 }
 
@@ -212,12 +213,9 @@ TEST_F(Sicherungsmasken, GleicherStandNurKopfzeilen) {
     Oeffnen();
     Sicherung(1, Stand, ZeitAlt);
     Sicherung(2, Stand, ZeitNeu);
+    // The two headings and the column titles, no difference line, the wait.
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Zeile(2), Voll("Vergleich Sicherungsstand vom 5.3.1995 / 14: 7"));
-    EXPECT_EQ(Zeile(3), Voll("      mit Sicherungsstand vom 1.3.1995 /  9: 5"));
-    EXPECT_EQ(Zeile(4), Voll(" Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer"));
-    for (int y = 5; y <= 24; ++y) EXPECT_EQ(Zeile(y), std::string(80, ' ')) << y;
-    EXPECT_EQ(ZeileText(video(), 25, 58, 20), "Bitte Taste drücken!");
+    EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/zeitverschiebungen_gleich.txt"));
 }
 
 // 001, 002 and 003 made in the order 002, 003, 001: 003 is compared with
@@ -230,12 +228,7 @@ TEST_F(Sicherungsmasken, DieZweiNeuestenUnabhaengigVonDerReihenfolge) {
     Sicherung(3, neu, ZeitNeu);
     Sicherung(1, {Satz(9, "Alt", 1, 2, 1, 2, 0)}, Ortszeit(1995, 2, 1, 8, 0, 0));
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeBildschirm); });
-    EXPECT_EQ(Vorn(2, "Vergleich Sicherungsstand vom 5.3.1995 / 14: 7"), "Vergleich Sicherungsstand vom 5.3.1995 / 14: 7");
-    EXPECT_EQ(Vorn(3, "      mit Sicherungsstand vom 1.3.1995 /  9: 5"), "      mit Sicherungsstand vom 1.3.1995 /  9: 5");
-    EXPECT_EQ(Zeile(5), Voll("   2 Zwei                   3   3    3   3    -3"));
-    EXPECT_EQ(Zeile(6), Voll("   3 Drei                fehlt im neuen Sicherungsstand"));
-    EXPECT_EQ(Zeile(7), Voll("   4 Vier                fehlt im alten Sicherungsstand"));
-    EXPECT_EQ(Zeile(8), std::string(80, ' '));
+    EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/zeitverschiebungen.txt"));
 }
 
 // 40 difference lines: pauses after lines 19 and 38, and at the end.

@@ -9,6 +9,7 @@
 
 #include "planer/masken/planer.hpp"
 #include "tests/planer/planertesthilfe.hpp"
+#include "tests/planer/pruefhilfe.hpp"
 
 namespace vq {
 namespace {
@@ -472,6 +473,280 @@ TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
     }
     EXPECT_GT(berechnet, 300);  // the chains run through both outcomes
     EXPECT_GT(unmoeglich, 30);
+}
+
+}  // namespace
+}  // namespace vq
+
+// --- checked against a reference calculation of their own ----------------------
+namespace vq {
+namespace {
+
+using namespace pruefung;
+
+
+TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
+    std::mt19937 zufall(20240517);
+    auto w = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    std::vector<std::string> gute;
+    for (const auto& [d, n] : kal.arbeitstag)
+        if (n <= 60) gute.push_back(d);  // close together, so that constraints meet and conflict
+    const std::vector<std::string> schlechte = {"19950107", "19950101", "19951225", "19940103", "19970102",
+                                                "1995013",  "1995X103", "19951301", "abcdefgh"};
+    auto datum = [&] {
+        if (w(0, 60) == 0) return schlechte[static_cast<std::size_t>(w(0, static_cast<int>(schlechte.size()) - 1))];
+        return gute[static_cast<std::size_t>(w(0, static_cast<int>(gute.size()) - 1))];
+    };
+    int berechnet = 0, negativ = 0, nurSpaet = 0, zyklen = 0, gemeldet = 0, ohneVorgabe = 0, ohneKalender = 0;
+    for (int runde = 0; runde < 4000; ++runde) {
+        NetzplanLoeschen(pl.netz);
+        const bool keinKalender = w(0, 40) == 0;
+        if (keinKalender) pl.tage.Leeren();
+        const int k = w(0, 12) == 0 ? w(30, 80) : w(1, 14);
+        std::set<int> nummern;
+        while (static_cast<int>(nummern.size()) < k) nummern.insert(w(0, 8) == 0 ? w(30000, 32767) : w(1, 3 * k + 5));
+        std::vector<int> folge(nummern.begin(), nummern.end());
+        std::shuffle(folge.begin(), folge.end(), zufall);  // the order the links follow
+        const bool spaetOnly = w(0, 3) == 0;
+        std::vector<DatumVorgabe> vorgaben;
+        for (int nr : folge) {
+            const int dauer = w(0, 3) == 0 ? 0 : w(1, 9);
+            int art = w(0, 3);
+            if (w(0, 25) == 0) art = w(4, 255);
+            if (spaetOnly) art &= 2;
+            Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), "A", static_cast<std::int16_t>(dauer));
+            a.VorgabeArt = static_cast<std::uint8_t>(art);
+            AktivitaetEinfuegen(pl.netz, a);
+            if (w(0, 2) == 0) continue;
+            // The entry's dates mostly agree with the kind; now and then not.
+            const bool f = w(0, 9) == 0 ? true : (art & 1) != 0, s = w(0, 9) == 0 ? true : (art & 2) != 0;
+            if (f || s) vorgaben.push_back({static_cast<std::int16_t>(nr), f ? datum() : "", s ? datum() : ""});
+        }
+        for (int m = w(0, 2); m > 0; --m)  // constraints of activities that do not exist
+            vorgaben.push_back({static_cast<std::int16_t>(w(-5, 0)), schlechte[0], schlechte[1]});
+        std::stable_sort(vorgaben.begin(), vorgaben.end(),
+                         [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
+        pl.netz.DatumVorgaben = vorgaben;
+        const int links = w(0, 3 * k);
+        for (int l = 0; l < links && k > 1; ++l) {
+            int a = w(0, k - 1), b = w(0, k - 1);
+            if (a == b) continue;
+            if (a > b) std::swap(a, b);
+            const int r = w(0, 100);
+            auto nr = [&](int i) { return static_cast<std::int16_t>(folge[static_cast<std::size_t>(i)]); };
+            if (r < 2) VorgaengerAnhaengen(pl.netz, nr(b), nr(a));  // backwards: perhaps a cycle
+            else if (r < 3) VorgaengerAnhaengen(pl.netz, nr(a), nr(a));
+            else if (r < 8) VorgaengerAnhaengen(pl.netz, nr(a), static_cast<std::int16_t>(-100 - w(0, 5)));
+            else if (r < 12) VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(-100 - w(0, 5)), nr(b));
+            else {
+                VorgaengerAnhaengen(pl.netz, nr(a), nr(b));
+                if (r < 20) VorgaengerAnhaengen(pl.netz, nr(a), nr(b));  // twice
+            }
+        }
+        const Referenz ref = Referenzrechnung(pl.netz, keinKalender ? std::map<std::string, W>{} : kal.arbeitstag).r;
+        const auto gemerkt = kal;
+        if (keinKalender) kal.arbeitstag.clear();
+        Vergleichen("Runde " + std::to_string(runde) + "\n" + Beschreibung());
+        if (HasFatalFailure()) return;
+        if (!keinKalender) {
+            // Then a chain of edits on the same plan, each calculated: durations
+            // and constraints (the order is kept), links removed or changed in place.
+            std::mt19937 aendern(static_cast<unsigned>(runde));
+            auto a = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(aendern); };
+            for (int schritt = 0; schritt < 4 && !pl.netz.Aktivitaeten.empty(); ++schritt) {
+                auto& n = pl.netz;
+                Aktivitaet& akt = n.Aktivitaeten[static_cast<std::size_t>(a(0, static_cast<int>(n.Aktivitaeten.size()) - 1))];
+                const int art = a(0, 3);
+                if (art == 0) akt.Dauer = static_cast<std::int16_t>(a(0, 9));
+                else if (art == 1 && !n.DatumVorgaben.empty())
+                    n.DatumVorgaben[static_cast<std::size_t>(a(0, static_cast<int>(n.DatumVorgaben.size()) - 1))].FruehAnfang = datum();
+                else if (art == 2 && !n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                else if (!n.Vorgaengerliste.empty())
+                    n.Vorgaengerliste[static_cast<std::size_t>(a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))].AktivitaetNr = akt.Nr;
+                Vergleichen("Runde " + std::to_string(runde) + " Schritt " + std::to_string(schritt) + "\n" + Beschreibung());
+                if (HasFatalFailure()) return;
+            }
+        }
+        kal = gemerkt;
+        if (keinKalender) kal = KalenderLaden(pl, 1995, 1996, {101, 417, 501, 1225, 1226});
+        if (ref.moeglich) {
+            ++berechnet;
+            if (std::any_of(ref.werte.begin(), ref.werte.end(), [](const auto& e) { return e.second.Puffer < 0; })) ++negativ;
+            if (spaetOnly) ++nurSpaet;
+        }
+        if (ref.zyklus) ++zyklen;
+        if (!ref.schlechteDaten.empty()) ++gemeldet;
+        if (keinKalender && !ref.schlechteDaten.empty()) ++ohneKalender;
+        if (!ref.moeglich && !ref.zyklus && ref.schlechteDaten.empty()) ++ohneVorgabe;
+    }
+    // The sample holds every kind of plan.
+    EXPECT_GT(berechnet, 1500);
+    EXPECT_GT(negativ, 200);
+    EXPECT_GT(nurSpaet, 200);
+    EXPECT_GT(zyklen, 50);
+    EXPECT_GT(gemeldet, 50);
+    EXPECT_GT(ohneKalender, 10);
+    EXPECT_GT(ohneVorgabe, 50);
+}
+
+TEST_F(Pruefung, HandgerechneteFaelle) {
+    // Small plans whose values are worked out by hand from the rules.
+    // Working days of January 1995 (1 January is a holiday and a Sunday):
+    // 2.1. = 1, 3.1. = 2, ... 6.1. = 5, 9.1. = 6, 10.1. = 7, 13.1. = 10.
+    struct Akt {
+        std::int16_t nr, dauer;
+        std::uint8_t art;
+        const char *frueh, *spaet;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Akt> akt;
+        std::vector<Vorgaenger> links;
+        W versatz;
+        std::vector<std::pair<int, Werte>> erwartet;
+        std::vector<int> folge;
+    };
+    const Fall faelle[] = {
+        {"only a latest end, chain 1 -> 2",
+         {{1, 3, 0, "", ""}, {2, 2, 2, "", "19950113"}},
+         {{1, 2}},
+         6,  // 2 must end on day 10: starts 9, 1 starts 6
+         {{1, {0, 3, 0, 3, 0, 6, 9, 6, 9}}, {2, {3, 5, 3, 5, 0, 9, 11, 9, 11}}},
+         {1, 2}},
+        {"latest end before the earliest start: negative float",
+         {{1, 2, 3, "19950110", "19950106"}},
+         {},
+         7,
+         {{1, {0, 2, -3, -1, -3, 7, 9, 4, 6}}},
+         {1}},
+        {"zero durations and a missing predecessor",
+         {{1, 0, 1, "19950103", ""}, {2, 0, 0, "", ""}, {3, 4, 0, "", ""}},
+         {{1, 2}, {99, 2}, {2, 3}, {2, 3}},
+         2,
+         {{1, {0, 0, 0, 0, 0, 2, 2, 2, 2}}, {2, {0, 0, 0, 0, 0, 2, 2, 2, 2}}, {3, {0, 4, 0, 4, 0, 2, 6, 2, 6}}},
+         {1, 2, 3}},
+        {"a latest end earlier than the calendar allows: start on day 1, negative float",
+         {{1, 5, 2, "", "19950103"}},
+         {},
+         1,
+         {{1, {0, 5, -3, 2, -3, 1, 6, -2, 3}}},
+         {1}},
+        {"latest ends only: an activity without links also ends by the latest of them",
+         {{1, 10, 0, "", ""}, {2, 1, 2, "", "19950127"}},
+         {},
+         11,  // 27 January is day 20: 1 runs days 11-20
+         {{1, {0, 10, 0, 10, 0, 11, 21, 11, 21}}, {2, {0, 1, 9, 10, 9, 11, 12, 20, 21}}},
+         {1, 2}},
+        {"two starts: the earlier is the project start, the later pushes",
+         {{5, 1, 1, "19950109", ""}, {3, 2, 1, "19950103", ""}, {8, 1, 0, "", ""}},
+         {{5, 8}, {3, 8}},
+         2,
+         {{3, {0, 2, 3, 5, 3, 2, 4, 5, 7}}, {5, {4, 5, 4, 5, 0, 6, 7, 6, 7}}, {8, {5, 6, 5, 6, 0, 7, 8, 7, 8}}},
+         {3, 5, 8}},
+    };
+    for (const auto& f : faelle) {
+        NetzplanLoeschen(pl.netz);
+        for (const auto& a : f.akt) {
+            Aktivitaet x = NeueAktivitaet(a.nr, "x", a.dauer);
+            x.VorgabeArt = a.art;
+            AktivitaetEinfuegen(pl.netz, x);
+            if (*a.frueh || *a.spaet) {
+                ASSERT_TRUE(VorgabeSetzen(pl.netz, a.nr, a.frueh, a.spaet));
+            }
+        }
+        for (const auto& z : f.links) VorgaengerAnhaengen(pl.netz, z.VorgaengerNr, z.AktivitaetNr);
+        TermineBerechnen(pl);
+        ASSERT_TRUE(pl.netz.BerechnungMoeglich) << f.name;
+        EXPECT_EQ(pl.netz.ArbeitstagVersatz, f.versatz) << f.name;
+        for (const auto& [nr, werte] : f.erwartet)
+            EXPECT_EQ(Ist(pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, static_cast<std::int16_t>(nr)))]), werte)
+                << f.name << " Nr " << nr;
+        EXPECT_EQ(IstFolge(pl.netz), f.folge) << f.name;
+        Vergleichen(f.name);  // and the reference agrees with the hand
+    }
+}
+
+TEST_F(Pruefung, DoppelterVorgabeeintragZaehltWieErAngezeigtWird) {
+    // A file may hold two constraint entries of one activity. The screens
+    // show the first (VorgabeDatum); the calculation must use the same one
+    // and not take the earliest start of the second.
+    Aktivitaet a = NeueAktivitaet(1, "a", 2);
+    a.VorgabeArt = 3;
+    AktivitaetEinfuegen(pl.netz, a);
+    AktivitaetEinfuegen(pl.netz, NeueAktivitaet(2, "b", 1));
+    pl.netz.DatumVorgaben = {{1, "", "19950113"}, {1, "19950103", "19950120"}};
+    EXPECT_EQ(VorgabeDatum(pl, 1, 1), "");
+    EXPECT_EQ(VorgabeDatum(pl, 1, 2), "19950113");
+    TermineBerechnen(pl);
+    ASSERT_TRUE(pl.netz.BerechnungMoeglich);
+    EXPECT_EQ(pl.netz.ArbeitstagVersatz, 9);  // a must end on day 10 (13 January): it starts on day 9
+    EXPECT_EQ(Ist(pl.netz.Aktivitaeten[0]), (Werte{0, 2, 0, 2, 0, 9, 11, 9, 11}));
+    Vergleichen("two entries of activity 1");
+}
+
+TEST_F(Pruefung, LangeKetteUndBreiterPlan) {
+    // 3000 activities in one chain with a latest end only, then 3000 in
+    // parallel; both against the reference.
+    for (int form = 0; form < 2; ++form) {
+        NetzplanLoeschen(pl.netz);
+        for (int i = 1; i <= 3000; ++i) {
+            Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(i), "K", static_cast<std::int16_t>(i % 3));
+            AktivitaetEinfuegen(pl.netz, a);
+            if (form == 0 && i > 1) VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i));
+        }
+        pl.netz.Aktivitaeten.back().VorgabeArt = 2;
+        ASSERT_TRUE(VorgabeSetzen(pl.netz, 3000, "", "19950301"));
+        pl.netz.Aktivitaeten.front().VorgabeArt = form == 1 ? 1 : 0;
+        if (form == 1) {
+            ASSERT_TRUE(VorgabeSetzen(pl.netz, 1, "19950601", ""));
+        }
+        Vergleichen(form == 0 ? "chain" : "parallel");
+        EXPECT_TRUE(pl.netz.BerechnungMoeglich);
+    }
+}
+
+TEST_F(Pruefung, ArbeitstagUndKalendertagWieDieTabellen) {
+    struct Fall {
+        const char* name;
+        int von, bis;
+        bool wochenende;
+    };
+    // 1995 begins with a Sunday and a holiday and ends with a weekend; 1996
+    // ends on a Tuesday; a calendar without any working day; none loaded.
+    const Fall faelle[] = {{"1995-1996", 1995, 1996, true}, {"1996", 1996, 1996, true}, {"leer", 1, 0, true}};
+    for (const auto& f : faelle) {
+        const Referenzkalender k = KalenderLaden(pl, f.von, f.bis, {101, 1225, 1226}, f.wochenende);
+        const W a = static_cast<W>(k.kalenderposition.size()), kt = k.kalendertage;
+        ASSERT_EQ(pl.tage.AnzahlArbeitstage(), a);
+        for (W n = 0; n <= a + 40; ++n) {
+            const W erwartet = n == 0 ? 0 : n <= a ? k.kalenderposition[static_cast<std::size_t>(n - 1)] : kt + (n - a);
+            EXPECT_EQ(ArbeitstagZuKalendertag(pl, static_cast<std::int32_t>(n)), erwartet) << f.name << " n " << n;
+        }
+        for (W c = 0; c <= kt + 40; ++c) {
+            W erwartet = 0;
+            if (c > kt) erwartet = a + (c - kt);
+            else if (c > 0) {  // the first working day on or after c; the one after the table when none follows
+                erwartet = a + 1;
+                for (W n = 1; n <= a; ++n)
+                    if (k.kalenderposition[static_cast<std::size_t>(n - 1)] >= c) {
+                        erwartet = n;
+                        break;
+                    }
+            }
+            EXPECT_EQ(KalendertagZuArbeitstag(pl, static_cast<std::int32_t>(c)), erwartet) << f.name << " k " << c;
+        }
+    }
+    // Every day off, a year long.
+    pl.tage.Anlegen();
+    for (const Kalendertag& s : test::Jahrestage(1995)) {
+        Kalendertag t = s;
+        t.TageArt = 2;
+        pl.tage.TagAnhaengen(95, t);
+    }
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 1), 366);
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 1), 1);
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 370), 5);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/sicheresschreiben.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planertesthilfe.hpp"
@@ -65,7 +66,6 @@ public:
     }
     const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
     std::string Bild(int y, int x, int n) { return ZeileText(kp.p.video, y, x, n); }
-    std::uint8_t Attr(int x, int y) { return kp.p.video.Attribut(x, y); }
     Kopflos& tasten() { return kp.kopflos; }
 };
 
@@ -153,35 +153,12 @@ TEST_F(Terminliste, CsvZeileUndQuoting) {
 
 // --- the screen ------------------------------------------------------------------
 
+// Frame, heading, the four activities (critical names inverse) and the
+// legend with its attributes.
 TEST_F(Terminliste, BildschirmMitRahmenTextenUndAttributen) {
     Bauplan();
-    const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(pl); });
-    EXPECT_EQ(Bild(1, 18, 25), "    Termin-Liste anzeigen") << bild;
-    EXPECT_EQ(Bild(1, 1, 7), "VQ-PLAN");
-    EXPECT_EQ(Bild(2, 1, 80),
-              "│ Nr. Bezeichnung         Dauer      FAZ      FEZ        SAZ      SEZ    Puffer│");
-    EXPECT_EQ(Bild(3, 1, 80), "├" + std::string(Cp437ZuUtf8(std::string(78, '\xC4'))) + "┤");
-    EXPECT_EQ(Bild(21, 1, 80), "└" + std::string(Cp437ZuUtf8(std::string(78, '\xC4'))) + "┘");
-    EXPECT_EQ(Bild(22, 1, 80), "FAZ = früh. Anfangszeitpkt.   FEZ = früh. Endzeitpunkt" + std::string(26, ' '));
-    EXPECT_EQ(Bild(23, 1, 54), "SAZ = spät. Anfangszeitpkt.   SEZ = spät. Endzeitpunkt");
-    EXPECT_EQ(Bild(24, 1, 80),
-              "Aktivität = kritischer Weg    PgUp & PgDn = blättern" + std::string(12, ' ') + "Esc = Abbruch   ");
-    EXPECT_EQ(Attr(1, 24), 0x70);
-    EXPECT_EQ(Attr(9, 24), 0x70);
-    EXPECT_EQ(Attr(11, 24), 15);
-    EXPECT_EQ(Attr(65, 24), 15);
-    // Activity 1, critical: every cell at its column, the name inverse.
-    EXPECT_EQ(Bild(4, 1, 80),
-              "│   1 Planung                 3    3. 1.95  5. 1.95    3. 1.95  5. 1.95      0 │");
-    EXPECT_EQ(Bild(6, 1, 80),
-              "│   3 Elektrik                2    6. 1.95  9. 1.95   10. 1.95 11. 1.95      2 │");
-    for (int x = 7; x <= 26; ++x) {
-        EXPECT_EQ(Attr(x, 4), 0x70) << x;
-        EXPECT_EQ(Attr(x, 6), 15) << x;
-    }
-    EXPECT_EQ(Attr(6, 4), 15);
-    EXPECT_EQ(Attr(27, 4), 15);
-    for (int y = 8; y <= 20; ++y) EXPECT_EQ(Bild(y, 1, 80), "│" + std::string(78, ' ') + "│") << y;
+    test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(pl); });
+    EXPECT_TRUE(test::GoldbildGleich(kp.p.video, "planer/golden/terminliste.txt"));
 }
 
 TEST_F(Terminliste, BlaetternVorUndZurueck) {

@@ -5,6 +5,7 @@
 
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
@@ -40,20 +41,12 @@ protected:
     std::vector<std::int16_t> Von(std::int16_t nr) { return VorgaengerVon(pl.netz, nr); }
 };
 
+// One row per activity: the whole name fits before the places of the
+// predecessors; the cursor's place highlighted; the current activity in
+// row 24.
 TEST_F(VorgaengerMaske, EineZeileJeAktivitaetMitIhrenVorgaengern) {
-    const std::string bild = Bild();
-    EXPECT_NE(bild.find("Vorgänger zu den Aktivitäten anlegen"), std::string::npos) << bild;
-    EXPECT_EQ(Zeile(2, 1, 35), "  Nr Bezeichnung          Vorgänger");
-    // The whole name fits before the places of the predecessors.
-    EXPECT_EQ(Zeile(4, 1, 36), "   1 Aktivität Nummer 1             ");
-    EXPECT_EQ(Zeile(5, 1, 36), "   2 Aktivität Nummer 2      1      ");
-    EXPECT_EQ(Zeile(6, 1, 36), "   3 Aktivität Nummer 3      2      ");
-    EXPECT_EQ(Zeile(7, 1, 5), "   5 ");
-    EXPECT_EQ(Zeile(8), std::string(80, ' '));
-    EXPECT_EQ(Zeile(24, 1, 47), "Aktivität    1 Aktivität Nummer 1              ");
-    // The cursor's place is highlighted.
-    EXPECT_EQ(kp.p.video.Attribut(27, 4), 0x70);
-    EXPECT_EQ(kp.p.video.Attribut(32, 4), 15);
+    Bild();
+    EXPECT_TRUE(test::GoldbildGleich(kp.p.video, "planer/golden/vorgaenger.txt"));
 }
 
 TEST_F(VorgaengerMaske, NummernEintippenBautDieVerbindungenNeu) {

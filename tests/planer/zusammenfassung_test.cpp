@@ -72,7 +72,8 @@ void PlanAnlegen(const Konfiguration& konfiguration, Meldekanal& kanal, const st
     ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, nummer, p.arbeitsmittel));
     for (const auto& [nr, name] : plan.arbeitsmittel)
         ArbeitsmittelSpeichern(p.arbeitsmittel, ArbeitsmittelSatz(static_cast<std::int16_t>(nr), name));
-    p.netz.ProjektGeladen = p.netz.DatenGeaendert = true;
+    p.projekt.Gelesen();
+    p.netz.DatenGeaendert = true;
     ASSERT_TRUE(ProjektSichern(p));
     if (stamm) {
         ASSERT_TRUE(StammdatenSchreiben(p));
@@ -423,7 +424,7 @@ TEST_F(ZusammenfassungTest, ArbeitsmittelMitNeuerNummerInDenSchluesselnDesZiels)
         Plandaten p = Projekt("2");
         ASSERT_TRUE(ArbeitsmittelDateienOeffnen(p, "2", p.arbeitsmittel));
         ArbeitsmittelLoeschen(p, ArbeitsmittelVon(p.arbeitsmittel, 1)[1].ref);
-        p.netz.ProjektGeladen = true;
+        p.projekt.Gelesen();
         ASSERT_TRUE(ProjektSichern(p));
     }
     ASSERT_EQ(Datei("2", "ARB").size(), 2u * 23u);
@@ -781,14 +782,14 @@ TEST_F(ZusammenfassungMaske, BefehlSichertDasOffeneProjektVorher) {
     Kalender(1995);
     tasten().Tippen("P1\r").Tippen("j");
     ProjektWaehlen(*pp);
-    ASSERT_TRUE(netz().ProjektGeladen);
+    ASSERT_TRUE(projekt().Geladen());
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
     Waehle('V', 'Z');
     tasten().Tippen("P1\rP2\r100").Drueck(Enter);
     test::BildschirmBeimWarten([&] { Hauptschleife(*pp); });
     EXPECT_EQ(Datei("NETZ/NETP1.KNT").size(), 4u * AktivitaetSatzlaenge);
     EXPECT_EQ(Geladen("P2"), (std::vector<int>{1, 2, 3, 101, 102, 103, 109}));
-    EXPECT_FALSE(netz().ProjektGeladen);
+    EXPECT_FALSE(projekt().Geladen());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "plattform/kopflos.hpp"
 #include "plattform/umgebung.hpp"
+#include "tests/hilfe/goldbild.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -51,6 +52,8 @@ struct AnzeigeTest : ::testing::Test {
         EXPECT_THROW(Starten(argumente, frei), SkriptLeer);
     }
     std::string Text(int x, int y, int laenge) { return ZeileText(V(), y, x, laenge); }
+    // The temporary directory's name, in golden screens a text of its length.
+    test::Goldersatz Ersatz() const { return {{arbeit.pfad, "<" + std::string(arbeit.pfad.size() - 2, '.') + ">"}}; }
     // The heading shows this path and mask, or, when they are too long for
     // it, their end after "...".
     ::testing::AssertionResult UeberschriftZeigt(const std::string& pfadMaske) {
@@ -77,37 +80,27 @@ struct AnzeigeTest : ::testing::Test {
 
 }  // namespace
 
+// Frame, heading with the count, the column titles and the key line
+// (inverse), one row per entry (a directory as <DIR>), the rest empty.
 TEST_F(AnzeigeTest, ListeZeigtRahmenUeberschriftAnzahlUndZeilen) {
     Datei("NET1.KNT", 1234);
     Datei("README", 10, Ortszeit(2024, 12, 31, 23, 59, 58));
     std::filesystem::create_directory("UNTER");
-    Tasten().Drueck(tasten::Esc);
+    const long long zeit = Ortszeit(1995, 3, 6, 10, 0, 0);
+    struct timespec t[2] = {{static_cast<time_t>(zeit), 0}, {static_cast<time_t>(zeit), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "UNTER", t, 0), 0);
+    // Sorted by name through the dialog (F2, S, N, J), so that the rows stand in one order.
+    Tasten().Drueck(tasten::F(2)).Tippen("s").Tippen("n").Tippen("j").Drueck(tasten::Esc);
     ASSERT_EQ(Starten(), 0);
-
-    EXPECT_EQ(Text(6, 1, 1), "╔");
-    EXPECT_EQ(Text(74, 25, 1), "╝");
-    EXPECT_EQ(Text(6, 12, 1), "║");
     const std::string kopf = "Inhaltsverzeichnis von " + arbeit.pfad + "/*.*";
     ASSERT_LE(kopf.size(), 46u) << "temporary directory name too long for this check";
-    EXPECT_EQ(Text(7, 2, 66), kopf + std::string(46 - kopf.size(), ' ') + "         3 Datei(en)");
-    EXPECT_EQ(Text(7, 3, 67), "Dateiname      Attribut       Datum             Zeit         Größe ");
-    EXPECT_EQ(V().Attribut(7, 3), 0x70);
-    EXPECT_EQ(V().Attribut(73, 3), 0x70);
-    EXPECT_EQ(Text(7, 24, 66), "Scrollen mit Cursortasten     -    F1 = Hilfe    -     ESC = Ende ");
-    EXPECT_EQ(V().Attribut(72, 24), 0x70);
-
-    const int net = ZeileMit("NET1.KNT");
-    ASSERT_NE(net, 0) << BildschirmText(V());
-    EXPECT_EQ(Text(7, net, 67), "NET1.KNT          A         05.03.1995        09:05:00        1234 ");
-    EXPECT_EQ(V().Attribut(7, net), 15);
-    const int readme = ZeileMit("README");
-    ASSERT_NE(readme, 0);
-    EXPECT_EQ(Text(7, readme, 66), "README            A         31.12.2024        23:59:58          10");
-    const int unter = ZeileMit("UNTER");
-    ASSERT_NE(unter, 0);
-    EXPECT_EQ(Text(19, unter, 12), "       <DIR>");
-    EXPECT_EQ(Text(7, 7, 67), std::string(67, ' '));  // rows beyond the count are empty
-
+    // A directory's size depends on the file system: its field is compared blank.
+    const std::string unter = ZeileText(V(), ZeileMit("UNTER"));
+    const std::size_t feld = unter.find("10:00:00") + 8;
+    const std::string groesse = unter.substr(feld, unter.find(" ║", feld) - feld);
+    test::Goldersatz ersatz = Ersatz();
+    ersatz.push_back({"10:00:00" + groesse, "10:00:00" + std::string(groesse.size(), ' ')});
+    EXPECT_TRUE(test::GoldbildGleich(V(), "verzeichnis/golden/verzeichnisliste.txt", ersatz));
     EXPECT_EQ(V().cursorform, Cursorform::Normal);  // the shape is given back at the end
 }
 

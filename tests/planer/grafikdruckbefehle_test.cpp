@@ -71,7 +71,7 @@ TEST_F(Arbeitsmitteldruck, MenueSichertWaehltNeuUndDrucktMitLegende) {
     BefehlAusfuehren(*pp, befehl::ArbeitsmittelDrucken);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
     EXPECT_EQ(Datei("NETZ/NETP1.ARB").size(), 5u * 23u);  // saved before the print
-    EXPECT_TRUE(netz().ProjektGeladen);
+    EXPECT_TRUE(projekt().Geladen());
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 10u);
     EXPECT_EQ(Utf8ZuCp437(z[3]).substr(0, 75),

@@ -1,0 +1,63 @@
+#pragma once
+// The mark that a set of files is being worked on: a lock file beside it
+// ("NET" + P + ".LCK"), created exclusively, naming user, host, process
+// and time. Its holder keeps an fcntl lock on it where the file system has
+// them, so that the lock of a crashed holder is known as stale on the same
+// host even when its process number has been given to another program.
+
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// Who holds a lock, as its file says.
+struct Sperrinhaber {
+    std::string benutzer, rechner;
+    long prozess = 0;
+    long long seit = 0;  // Unix time of taking it
+};
+
+// "anna@pc2 seit 09:12" (with the date when it was not today).
+std::string SperrinhaberText(const Sperrinhaber& wer);
+// The name of this machine, as locks record it.
+std::string DieserRechner();
+
+enum class Sperrlage {
+    Genommen,  // the lock is this object's now
+    Belegt,    // someone else works on the files
+    Verwaist,  // the holder ran on this host and is gone
+    Fehler,    // the lock file cannot be made or read
+};
+
+// The lock file's contents for this process, and the holder a file names
+// (false for bytes that name none).
+std::string SperrinhaltFuer(const Sperrinhaber& wer);
+bool SperrinhaltLesen(std::string_view inhalt, Sperrinhaber& wer);
+
+// One lock, released on destruction.
+class Sperre {
+public:
+    Sperre() = default;
+    ~Sperre();
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    Sperre(Sperre&& andere) noexcept;
+    Sperre& operator=(Sperre&& andere) noexcept;
+
+    // Tries to take the lock file dosName; for Belegt and Verwaist the
+    // holder is given, for Fehler the error number.
+    Sperrlage Nehmen(std::string_view dosName, Sperrinhaber* inhaber = nullptr, int* fehler = nullptr);
+    // Takes over a stale lock or one the user chose to break: the file is
+    // replaced by this process's. False (error in fehler) when it cannot be.
+    bool Uebernehmen(std::string_view dosName, int* fehler = nullptr);
+    // Removes the lock file, as long as it is still the one this object made.
+    void Freigeben();
+    bool Gehalten() const { return fd_ >= 0; }
+
+private:
+    bool Festhalten(const std::string& pfad, const Sperrinhaber& ich);
+    int fd_ = -1;
+    std::string pfad_;
+};
+
+}  // namespace vq
