@@ -73,6 +73,8 @@ std::string Bildschirmzeile(const Verschiebung& v) { return Anfang(v, 0, Bildsch
 
 std::string Druckzeile(const Verschiebung& v) { return Anfang(v, DruckNrEinzug, DruckTextspalte) + Rest(v); }
 
+std::string Verschiebungsdateiname(const Plandaten& pl) { return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".VER"; }
+
 std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNeu, std::string_view zeitpunktAlt) {
     return {"Vergleich Sicherungsstand vom " + std::string(zeitpunktNeu),
             "      mit Sicherungsstand vom " + std::string(zeitpunktAlt),

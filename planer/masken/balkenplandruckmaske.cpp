@@ -403,10 +403,8 @@ bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     Kontrollpunkt(pl, 6);
     if (a.d.ausgabe.Direktdruck) {
         BerichtEnde(a.bericht);
-        pl.drucker.Schliessen();
-        if (!a.bericht.Schreibfehler) return true;
-        Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
-        return false;
+        DruckAbschliessen(pl, a.bericht);
+        return !a.bericht.Schreibfehler;
     }
     int fehler = 0;
     if (DateiSchreibenSicher(a.dateiname, a.senke.datei, &fehler)) return true;

@@ -52,8 +52,13 @@ void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     Seitenvorschub(d);
     if (Laser(d.Druckervariante)) LaserHochformat(d);
     ListenberichtDrucken(d, b, BerichtFirmenzeilen());
+    DruckAbschliessen(pl, d);
+}
+
+void DruckAbschliessen(Planer& pl, const Berichtsdruck& d) {
     pl.drucker.Schliessen();
-    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    else Hinweis(pl.bildschirm, "Druck an " + pl.drucker.ZielAnzeige() + " gesendet");
 }
 
 std::vector<std::string> BerichtFirmenzeilen() {

@@ -43,6 +43,11 @@ void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
 // channel is closed at the end. A failed write is reported.
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b);
 
+// Ends a print on the printer channel: closes it, then says where the
+// bytes went ("Druck an LPT1.PRN gesendet" on the status line) or, after a
+// failed write, that the output failed (a notice).
+void DruckAbschliessen(Planer& pl, const Berichtsdruck& d);
+
 // The company lines of SYSTEM.VQ (none when it cannot be read).
 std::vector<std::string> BerichtFirmenzeilen();
 // Writes the lines of a text file (CP437, CR LF) through a new file and a
