@@ -221,6 +221,10 @@ std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge) 
            mitte + std::string(3, k.DRPUFF) + " = Puffer";
 }
 
+std::int32_t MitLegendenbreite(const Konfiguration& k, int balkenart, std::int32_t laenge) {
+    return std::max(laenge, static_cast<std::int32_t>(Legende(k, balkenart, laenge).size()));
+}
+
 void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
     const Konfiguration& k = pl.konfiguration;
     const Tagestabellen& t = pl.tage;
@@ -274,8 +278,10 @@ void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
         }
         if (dd == Kalendertagmodus) {
             const std::int32_t naechsteWoche = montag + 7 * static_cast<std::int32_t>(w);
-            if (naechsteWoche >= 1 && naechsteWoche <= t.AnzahlKalendertage())
-                Einsetzen(d.Puffer(5), w * 7 + 27, Wochenlabel(t, naechsteWoche));
+            const long spalte = w * 7 + 27;
+            const std::string label =
+                naechsteWoche >= 1 && naechsteWoche <= t.AnzahlKalendertage() ? Wochenlabel(t, naechsteWoche) : "";
+            if (spalte + static_cast<long>(label.size()) - 1 <= laenge) Einsetzen(d.Puffer(5), spalte, label);
         }
         Einsetzen(d.Puffer(3), schreibposition + 1, Tageszahl(p));
         schreibposition += dd;
@@ -293,17 +299,43 @@ bool ImDruck(const Balkendruck& d, const Aktivitaet& a) {
            (d.BisAktivitaet == 0 || a.Nr <= d.BisAktivitaet);
 }
 
+namespace {
+
+// The chart columns [erste, letzte] of the asked range.
+struct Balkenbereich {
+    std::int64_t erste = 0, letzte = 0;
+};
+
+Balkenbereich BereichVon(const Plandaten& pl, const Balkendruck& d, const Zeitachse& achse) {
+    Balkenbereich b{0, achse.Spalten - 1};
+    if (achse.Darstellungsart == Kalendertagmodus)
+        b.erste = ArbeitstagZuKalendertag(pl.tage, d.Druckbeginn + pl.netz.ArbeitstagVersatz) - achse.ErsterTag;
+    if (d.LetzteBalkenspalte >= 0) b.letzte = std::min<std::int64_t>(b.letzte, d.LetzteBalkenspalte);
+    return b;
+}
+
+// Blanks the columns of a row outside the range.
+void Ausblenden(std::string& tage, const Balkenbereich& b) {
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(tage.size()); ++i)
+        if (i < b.erste || i > b.letzte) tage[static_cast<std::size_t>(i)] = ' ';
+}
+
+}  // namespace
+
 std::vector<std::string> Aktivitaetszeilen(const Plandaten& pl, const Balkendruck& d, const Aktivitaet& a) {
     const Konfiguration& k = pl.konfiguration;
     const Zeitachse achse = Druckachse(pl, d);
+    const Balkenbereich bereich = BereichVon(pl, d, achse);
     const Balkenzeiten z = BalkenzeitenVon(a, pl.netz.ArbeitstagVersatz);
     const Balkenzeichen c{k.DRFRUE, k.DRSPAE, k.DRPUFF};
     std::string tage(static_cast<std::size_t>(achse.Spalten), ' ');
     FruehzeileSetzen(tage, achse, pl.tage, z, c);
+    Ausblenden(tage, bereich);
     std::vector<std::string> zeilen{Zeilentitel(a) + "|" + tage};
     if (c.MitSpaetBalken()) {
         tage.assign(static_cast<std::size_t>(achse.Spalten), ' ');
         SpaetzeileSetzen(tage, achse, pl.tage, z, c);
+        Ausblenden(tage, bereich);
         zeilen.push_back(std::string(Zeilentitelbreite, ' ') + "|" + tage);
     }
     return zeilen;

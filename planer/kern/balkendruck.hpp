@@ -77,6 +77,9 @@ struct Balkendruck {
     std::int32_t Druckbeginn = 0;   // first printed day, working days after ArbeitstagVersatz
     std::int32_t Druckende = 0;     // last printed day (mode 5), the same counting
     std::int32_t Druckspanne = 0;   // printed days minus one
+    // The last chart column (0 the first) that the asked range covers: bars
+    // end there also when the line is wider (widened to its minimum). -1: no bound.
+    std::int32_t LetzteBalkenspalte = -1;
     std::int16_t AbAktivitaet = 0, BisAktivitaet = 0;  // 0: no bound
     int Balkenart = 1;              // 1 earliest and latest times; else multiple occupation
     Balkendruckausgabe ausgabe;
@@ -108,15 +111,22 @@ std::int32_t Kalenderlaenge(const Plandaten& pl, std::int32_t arbeitstagLaenge);
 // occupation (any other).
 std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge);
 
+// The line length widened, when needed, to the legend's width: a print
+// line is never shorter than its legend.
+std::int32_t MitLegendenbreite(const Konfiguration& k, int balkenart, std::int32_t laenge);
+
 // The calendar scale of the header: the date line (buffer 3), the rule
 // line with the month names (buffer 4) and, in mode 7, the week line
-// (buffer 5). Dates outside the loaded period give "**" (with the notice
-// of the date operations).
+// (buffer 5; a week label that does not fit whole is left out). Dates
+// outside the loaded period give "**" (with the notice of the date operations).
 void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d);
 
 // --- chart rows -----------------------------------------------------------------
 // The printed rows of an activity (one, or two with the latest times):
-// number, name, "|" in column 26, then the days of the print range.
+// number, name, "|" in column 26, then the days of the print range. Bars
+// stand only in the asked range: not before Druckbeginn (the week mode's
+// first columns are the days of its week before it) and not after
+// LetzteBalkenspalte.
 std::vector<std::string> Aktivitaetszeilen(const Plandaten& pl, const Balkendruck& d, const Aktivitaet& a);
 // Whether the activity is printed: in the number bounds and not a "(" note.
 bool ImDruck(const Balkendruck& d, const Aktivitaet& a);

@@ -161,6 +161,7 @@ Weiter Dialogdurchlauf(Planer& pl, Balkenplanauftrag& a, std::int32_t grundlaeng
     }
     LaengeZeigen(pl, d.Druckzeilenlaenge);
     if (bereich && !AktivitaetenLesen(pl, d)) return Weiter::Neustart;
+    d.LetzteBalkenspalte = d.Druckspanne;
     return Weiter::Ja;
 }
 
@@ -226,9 +227,9 @@ bool DirektEinrichten(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
 bool AusgabeEinrichten(Planer& pl, Balkenplanauftrag& a, bool hinweis) {
     Konfiguration& k = pl.konfiguration;
     Balkendruck& d = a.d;
+    d.Druckzeilenlaenge = MitLegendenbreite(k, d.Balkenart, d.Druckzeilenlaenge);
     d.ausgabe = Ausgabeentscheidung(k, d.Druckzeilenlaenge);
     const Balkendruckausgabe& o = d.ausgabe;
-    if (k.DruckerArt == '0') k.Papierformat = o.Papierformat;  // stays for this run, not stored
     if (o.weg != Druckweg::Datei) {
         if (o.Kuerzung > 0) {
             Hinweis(pl.bildschirm, MehrAlsEinDruck);

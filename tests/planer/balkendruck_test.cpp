@@ -206,6 +206,18 @@ TEST_F(BalkendruckTest, WochenzeileBeginntMitDemMontag) {
     EXPECT_EQ(Puffer(4), "─────────────────────────┼Jan.──┼──────┼──────┼──────Feb.───");
 }
 
+// A week label that the line end would cut is left out; a line is at least as wide as its legend.
+TEST_F(BalkendruckTest, WochenlabelGanzOderGarNichtUndZeileSoBreitWieDieLegende) {
+    d.Darstellungsart = 7;
+    d.Druckbeginn = 5;
+    d.Druckzeilenlaenge = 58;
+    KalenderskalaSetzen(pl, d);
+    EXPECT_EQ(d.Zeile(5), "                  Woche:   3/95   4/95   5/95   6/95      ");
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 1, 35), 67);
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 2, 35), 71);
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 1, 90), 90);
+}
+
 TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     Aktivitaet a = NeueAktivitaet(12, "Rohbau", 6);
     a.FAZ = 1, a.FEZ = 7, a.SAZ = 3, a.SEZ = 9, a.Puffer = 2;  // Thursday 5 to Thursday 12 January
@@ -228,6 +240,13 @@ TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0], "  12 Rohbau              |###..       ");
     EXPECT_EQ(z[0].size(), 38u);
+    // The asked range ends with column 4: the rest of a wider line stays blank.
+    d.LetzteBalkenspalte = 4;
+    z = Aktivitaetszeilen(pl, d, a);
+    EXPECT_EQ(z[0], "  12 Rohbau              |###..       ");
+    d.LetzteBalkenspalte = 2;
+    z = Aktivitaetszeilen(pl, d, a);
+    EXPECT_EQ(z[0], "  12 Rohbau              |###         ");
 }
 
 TEST_F(BalkendruckTest, AktivitaetsgrenzenUndNotizen) {
