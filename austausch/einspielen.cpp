@@ -8,17 +8,20 @@
 #include "basis/kalenderdatei.hpp"
 #include "basis/texte.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/projektsperre.hpp"
 #include "planer/kern/zyklus.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
 
@@ -237,6 +240,13 @@ bool NetzplanAufbauen(Plandaten& pl, const Austauschplan& plan, std::string& feh
 bool ProjektEinspielen(Plandaten& pl, const Austauschplan& plan, bool ersetzen, std::string_view heute,
                        std::vector<std::string>& hinweise, std::string& fehler) {
     ProjektdateinamenSetzen(pl);
+    // Never into a project a planner has open: his next save would undo it.
+    Sperre sperre;
+    std::string wer;
+    if (!SperreOhneFrageNehmen(sperre, Sperrdateiname(pl), &wer)) {
+        fehler = "Projekt " + pl.Projektnummer + " wird bearbeitet von " + wer + "; nichts eingespielt";
+        return false;
+    }
     UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
     const bool vorhanden = ProjektVorhanden(pl) || DateiExistiert(pl.Aktivitaetendatei);
     if (vorhanden && !ersetzen) {

@@ -43,7 +43,8 @@ void PlanMitSiebzigVorgaben() {
     };
     while (!passt() && kuerzbar())
         for (Aktivitaet& a : n.Aktivitaeten) a.Dauer = static_cast<std::int16_t>((a.Dauer + 1) / 2);
-    n.ProjektGeladen = n.DatenGeaendert = true;
+    t.pl.projekt.Gelesen();
+    n.DatenGeaendert = true;
     ProjektSichern(t.pl);
     bench::StapellaufDateien();
 }

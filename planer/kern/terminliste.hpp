@@ -65,6 +65,13 @@ std::string CsvZeile(const Plandaten& pl, const Terminzeile& z);
 // line end or blanks at either end.
 std::string CsvFeld(std::string_view text);
 
+// Every line of the Terminfolge appended to utf8 in UTF-8, each ending in
+// LF: the text file's lines, or with csv the CSV lines. Nothing is made per
+// line but the line itself (the batch run writes tens of thousands).
+void TerminzeilenAnhaengen(std::string& utf8, const Plandaten& pl, bool csv);
+
+// The heading of the listing below (title and the heading lines), without lines.
+Listenbericht Terminlistenkopf(const Plandaten& pl);
 // The whole list as a listing: title "T E R M I N - L I S T E", the
 // headings of file and paper and one line per activity of the Terminfolge.
 // Pre: the schedule values are valid.

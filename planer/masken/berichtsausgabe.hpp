@@ -43,9 +43,18 @@ void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
 // channel is closed at the end. A failed write is reported.
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b);
 
+// A print's name for its PDF file: a title spelled out letter by letter is
+// joined up ("T E R M I N - L I S T E" gives "Terminliste"), another stays.
+std::string Druckname(std::string_view titel);
+
+// After a print job: the printer channel's notice (the PDF file, or why it
+// failed), when it has one.
+void DruckkanalMelden(Planer& pl);
+
 // Ends a print on the printer channel: closes it, then says where the
-// bytes went ("Druck an LPT1.PRN gesendet" on the status line) or, after a
-// failed write, that the output failed (a notice).
+// bytes went ("Druck an LPT1.PRN gesendet" on the status line, or the
+// channel's own notice, such as the PDF file) or, after a failed write,
+// that the output failed (a notice).
 void DruckAbschliessen(Planer& pl, const Berichtsdruck& d);
 
 // The company lines of SYSTEM.VQ (none when it cannot be read).

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
@@ -192,6 +196,7 @@ void InDatei(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
 void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     if (pl.konfiguration.DruckerArt == '0') return InDatei(pl, neu, alt);
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return;
+    pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, "Zeitverschiebungen");
     Portsenke senke(pl.drucker);
     Berichtsdruck d(senke);
     BerichtsdruckEinrichten(pl, d);

@@ -4,7 +4,10 @@
 #include <ostream>
 
 #include "basis/konfiguration.hpp"
-#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
@@ -36,22 +39,17 @@ bool AufrufLesen(const std::vector<std::string>& parameter, Aufruf& a) {
     return schalter && ProjektnummerGueltig(a.projekt);
 }
 
-// The output in UTF-8, lines ending in LF.
+// The output in UTF-8, lines ending in LF, in one text.
 std::string Ausgabe(const Plandaten& pl, bool csv, const std::vector<std::string>& firmen, const Zeitpunkt& heute) {
-    std::vector<std::string> zeilen;
-    if (csv) {
-        zeilen.reserve(pl.netz.Terminfolge.size() + 1);
-        zeilen.emplace_back(CsvKopf);
-        for (std::size_t k = 0; k < pl.netz.Terminfolge.size(); ++k) zeilen.push_back(CsvZeile(pl, TerminzeileAn(pl, k)));
-    } else {
-        zeilen = Dateizeilen(Terminlistenbericht(pl), firmen, DatumText(heute));
-    }
     std::string text;
-    text.reserve(zeilen.size() * 100);
-    for (const std::string& z : zeilen) {
-        text += Cp437ZuUtf8(z);
+    text.reserve((csv ? 64 : 100) * (pl.netz.Terminfolge.size() + 16));
+    std::vector<std::string> kopf{std::string(CsvKopf)};
+    if (!csv) kopf = Dateizeilen(Terminlistenkopf(pl), firmen, DatumText(heute));
+    for (const std::string& z : kopf) {
+        Cp437ZuUtf8Anhaengen(text, z);
         text += '\n';
     }
+    TerminzeilenAnhaengen(text, pl, csv);
     return text;
 }
 
@@ -74,7 +72,8 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
     std::string system;
     if (!StapelStarten(pl, system, kanal)) return 1;
     if (!StapelProjektLaden(pl, aufruf.projekt, true, kanal) || !StapelBerechnen(pl, kanal)) return 1;
-    aus << Ausgabe(pl, aufruf.csv, FirmenzeilenAuswerten(system), heute);
+    const std::string text = Ausgabe(pl, aufruf.csv, FirmenzeilenAuswerten(system), heute);
+    aus.write(text.data(), static_cast<std::streamsize>(text.size()));
     aus.flush();
     if (!aus) {
         kanal.Zeile("Die Ausgabe konnte nicht geschrieben werden.");

@@ -15,6 +15,7 @@
 
 #include "austausch/austauschplan.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektsaetze.hpp"

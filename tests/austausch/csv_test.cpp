@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "plattform/sperre.hpp"
 #include "tests/austausch/austauschtesthilfe.hpp"
 
 namespace vq {
@@ -118,6 +121,14 @@ TEST_F(Austauschtest, VorhandenesProjektNurMitErsetzen) {
     EXPECT_NE(ohne.fehler.find("Projekt Q gibt es schon (--ersetzen ersetzt es)"), std::string::npos) << ohne.fehler;
     EXPECT_EQ(Dateien("Q"), vorher);
 
+    // Never while a planner has it open, here or on another host.
+    ASSERT_TRUE(DateiSchreibenSicher("NETZ/NETQ.LCK", SperrinhaltFuer({"anna", "pc2-anderswo", 4711, std::time(nullptr)})));
+    const Lauf offen = Starten({"--import", "q.csv", "Q", "--ersetzen"});
+    EXPECT_EQ(offen.code, 1);
+    EXPECT_NE(offen.fehler.find("Projekt Q wird bearbeitet von anna@pc2-anderswo seit "), std::string::npos) << offen.fehler;
+    EXPECT_EQ(Dateien("Q"), vorher);
+    ASSERT_TRUE(DateiLoeschen("NETZ/NETQ.LCK"));
+
     const Lauf mit = Starten({"--import", "q.csv", "Q", "--ersetzen"});
     ASSERT_EQ(mit.code, 0) << mit.fehler;
     EXPECT_EQ(Starten({"--export", "Q", "--format", "csv"}).aus, test::DateiInhalt("q.csv"));
@@ -166,3 +177,4 @@ TEST_F(Austauschtest, FalscherAufrufGibtCode2) {
 
 }  // namespace
 }  // namespace vq
+

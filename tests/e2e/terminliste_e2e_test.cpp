@@ -46,7 +46,7 @@ struct TerminlisteE2e : ::testing::Test {
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         std::string system = DateiInhalt(dir / "SYSTEM.VQ");
         system.replace(system.find("DRUCK1=000"), 10, "DRUCK1=111");
-        system.replace(system.find("DRPORT=LPT1.PRN"), 15, "DRPORT=DRUCK/drucker.prn");
+        system.replace(system.find("DRPORT=pdf:DRUCK/"), 17, "DRPORT=DRUCK/drucker.prn");
         s.Datei("SYSTEM.VQ", system);
     }
 
