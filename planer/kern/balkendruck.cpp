@@ -151,6 +151,24 @@ Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laen
     return a;
 }
 
+int Berichtsdichte(const Konfiguration& k, std::int32_t breite) {
+    if (breite <= 80) return 10;
+    switch (k.DruckerArt) {
+        case '1':
+        case '2': {
+            const Seitenbreiten s = MatrixBreiten(k.Papierformat);
+            return breite > s.bei12 ? 17 : breite > s.bei10 ? 12 : 10;
+        }
+        case '3': return Dichte(breite, 77, 93, 17);
+        case '4': return DiabloPapier(k.Papierformat) == '1' ? Dichte(breite, 77, 93, 15) : breite <= 136 ? 12 : 15;
+        default: return 10;
+    }
+}
+
+std::string DichteZuruecksetzen(std::uint8_t variante) {
+    return variante == VarianteProprinter ? std::string(1, '\x12') : Zeichendichte(variante, 10);
+}
+
 std::string Zeichendichte(std::uint8_t variante, int zeichenProZoll) {
     switch (zeichenProZoll) {
         case 10: {

@@ -52,6 +52,15 @@ struct Balkendruckausgabe {
 // The decision for a chart line of `laenge` characters.
 Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge);
 
+// The pitch of a report `breite` characters wide (the widest line and the
+// margin) on the printer of the presets, chosen as for a chart of that
+// width: 10 up to 80 characters; beyond, 12 or 17 on matrix and laser
+// printers (a laser report stays portrait) and the Diablo's 12 or 15.
+int Berichtsdichte(const Konfiguration& k, std::int32_t breite);
+// The sequence that sets a variant back to 10 characters per inch at the
+// end of a print (the Proprinter's DC2, which ends 12 per inch and condensed).
+std::string DichteZuruecksetzen(std::uint8_t variante);
+
 // The line length the dialog starts from: one more when the day columns
 // leave three over a whole number of five.
 std::int32_t Grundlaenge(std::int32_t laenge);

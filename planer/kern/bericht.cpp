@@ -88,6 +88,7 @@ void FirmenzeilenEnde(Berichtsdruck& d) {
 }
 
 void BerichtEnde(Berichtsdruck& d) {
+    BerichtSenden(d, d.Dichteende);
     BerichtSenden(d, std::string(1, Seitenende));
 }
 

@@ -61,6 +61,8 @@ struct Berichtsdruck {
     int Einzug = 0;             // blanks before the title line (6 on the printer)
     std::uint8_t Druckervariante = 0;
     std::int16_t LinkerRand = 0;  // LINKRD
+    // Sent by BerichtEnde before its form feed: sets back a pitch the report set.
+    std::string Dichteende;
 
     Drucksenke* senke;
     bool Schreibfehler = false;  // a write failed; nothing more is sent
@@ -93,8 +95,8 @@ void BerichtZeile(Berichtsdruck& d, std::string_view zeile);
 // Firmenzeilenanzahl and the page count starts again at 0 (the caller adds
 // them to Zeilenzaehler after BerichtKopf).
 void FirmenzeilenEnde(Berichtsdruck& d);
-// Ends the report with its form feed (nothing after it, so that the next
-// sheet starts at its first line).
+// Ends the report: the pitch set back (Dichteende), then its form feed
+// (nothing after it, so that the next sheet starts at its first line).
 void BerichtEnde(Berichtsdruck& d);
 
 // The page count of the graphic print: counts one line on the page that it

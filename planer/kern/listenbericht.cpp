@@ -1,5 +1,7 @@
 #include "planer/kern/listenbericht.hpp"
 
+#include <algorithm>
+
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
@@ -24,6 +26,14 @@ std::string Projektzeile(const Plandaten& pl, bool papier) {
 }
 
 std::string Druckform(std::string_view zeile) { return OhneEndLeerzeichen(Zeichenkette(Druckrand, ' ') + std::string(zeile)); }
+
+std::int32_t Druckbreite(const Listenbericht& b) {
+    std::size_t breite = Firmenrand + TitelBreite;
+    for (const auto* zeilen : {&b.druckkopf, &b.folgekopf})
+        for (const std::string& z : *zeilen) breite = std::max(breite, z.size());
+    for (const std::string& z : b.zeilen) breite = std::max(breite, Druckform(z).size());
+    return static_cast<std::int32_t>(breite);
+}
 
 std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<std::string>& firmen,
                                      std::string_view datum, bool mitUeberschrift) {

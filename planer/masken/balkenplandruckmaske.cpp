@@ -208,6 +208,14 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     if (mitRand && k.LINKRD > 0) Senden(a, LinkerRandSetzen(k.LINKRD));
 }
 
+// The pitch of the chart; one other than 10 is set back at the end.
+void DichteSenden(Planer& pl, Balkenplanauftrag& a) {
+    const std::uint8_t variante = pl.konfiguration.Druckervariante;
+    const int dichte = a.d.ausgabe.Zeichendichte;
+    Senden(a, Zeichendichte(variante, dichte));
+    if (dichte != 10) a.bericht.Dichteende = DichteZuruecksetzen(variante);
+}
+
 bool LaserEinrichten(Planer& pl, Balkenplanauftrag& a) {
     if (!Bereit(pl)) return false;
     const Balkendruckausgabe& o = a.d.ausgabe;
@@ -215,14 +223,14 @@ bool LaserEinrichten(Planer& pl, Balkenplanauftrag& a) {
     if (o.Querformat) LaserQuerformat(a.bericht);
     else LaserHochformat(a.bericht);
     if (o.LaserZeilenProZollSetzen) LaserZeilenProZoll(a.bericht, pl.konfiguration.ZLZOLL);
-    Senden(a, Zeichendichte(pl.konfiguration.Druckervariante, o.Zeichendichte));
+    DichteSenden(pl, a);
     return true;
 }
 
 bool DirektEinrichten(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     if (!Bereit(pl)) return false;
     DruckerEinstellen(pl, a, mitRand);
-    Senden(a, Zeichendichte(pl.konfiguration.Druckervariante, a.d.ausgabe.Zeichendichte));
+    DichteSenden(pl, a);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "gemeinsam/statuszeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
+#include "planer/kern/balkendruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -67,6 +68,13 @@ void DruckkanalMelden(Planer& pl) {
     if (!pl.drucker.Meldung().empty()) Meldung(pl.bildschirm, 1, pl.drucker.Meldung());
 }
 
+void BerichtsdichteSetzen(const Planer& pl, Berichtsdruck& d, std::int32_t breite) {
+    const int dichte = Berichtsdichte(pl.konfiguration, breite + pl.konfiguration.LINKRD);
+    if (dichte == 10) return;
+    BerichtSenden(d, Zeichendichte(d.Druckervariante, dichte));
+    d.Dichteende = DichteZuruecksetzen(d.Druckervariante);
+}
+
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, Druckname(b.titel));
     Portsenke senke(pl.drucker);
@@ -74,6 +82,7 @@ void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     BerichtsdruckEinrichten(pl, d);
     Seitenvorschub(d);
     if (Laser(d.Druckervariante)) LaserHochformat(d);
+    BerichtsdichteSetzen(pl, d, Druckbreite(b));
     ListenberichtDrucken(d, b, BerichtFirmenzeilen());
     DruckAbschliessen(pl, d);
 }

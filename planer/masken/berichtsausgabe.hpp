@@ -38,6 +38,9 @@ Berichtsziel BerichtszielWaehlen(Planer& pl);
 // company margin before the title, the printer variant and margin, and the
 // page length of the listings.
 void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
+// The pitch for a report `breite` characters wide (the margin added):
+// sent when it is not 10, and set back at the report's end.
+void BerichtsdichteSetzen(const Planer& pl, Berichtsdruck& d, std::int32_t breite);
 // Prints a listing: a new sheet, the portrait orientation on a laser
 // printer, the company lines of SYSTEM.VQ and the listing's pages; the
 // channel is closed at the end. A failed write is reported.

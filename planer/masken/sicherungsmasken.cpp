@@ -1,5 +1,6 @@
 #include "planer/masken/sicherungsmasken.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -207,11 +208,17 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     for (std::string& z : VerschiebungDruckkopf(pl, Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
         d.Kopfzeilen.push_back(std::move(z));
     d.Kopfzeilenanzahl = static_cast<int>(d.Kopfzeilen.size());
-    BerichtKopf(d);
+    // The lines are read first, so that the pitch fits the widest of them.
     std::vector<Verschiebung> zeilen;
     std::string grund;
     const bool gelesen = VergleichLesen(pl, neu, alt, zeilen, grund);
-    for (const Verschiebung& v : zeilen) BerichtZeile(d, Druckzeile(v));
+    std::vector<std::string> druckzeilen;
+    std::size_t breite = 0;
+    for (const std::string& z : d.Kopfzeilen) breite = std::max(breite, z.size());
+    for (const Verschiebung& v : zeilen) breite = std::max(breite, druckzeilen.emplace_back(Druckzeile(v)).size());
+    BerichtsdichteSetzen(pl, d, static_cast<std::int32_t>(breite));
+    BerichtKopf(d);
+    for (const std::string& z : druckzeilen) BerichtZeile(d, z);
     // The page ends with a form feed also when a backup could not be read.
     BerichtEnde(d);
     DruckAbschliessen(pl, d);
