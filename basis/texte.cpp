@@ -67,4 +67,11 @@ std::string Anzahl(long long n, std::string_view einzahl, std::string_view mehrz
     return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
 }
 
+std::string Druckbar(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return s;
+}
+
 }  // namespace vq

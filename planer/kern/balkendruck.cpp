@@ -212,7 +212,7 @@ void Balkendruck::Setzen(int n, std::string_view text) { Einsetzen(Puffer(n), 1,
 
 std::string Balkendruck::Zeile(int n) const {
     const auto laenge = static_cast<std::size_t>(std::clamp<std::int32_t>(Druckzeilenlaenge, 0, MaxDruckzeilenlaenge));
-    return puffer[static_cast<std::size_t>(n - 1)].substr(0, laenge);
+    return Druckbar(std::string_view(puffer[static_cast<std::size_t>(n - 1)]).substr(0, laenge));
 }
 
 Zeitachse Druckachse(const Plandaten& pl, const Balkendruck& d) {

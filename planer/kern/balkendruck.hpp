@@ -101,7 +101,7 @@ struct Balkendruck {
     void Leeren(int n);                          // buffer n all blanks
     void Setzen(int n, std::string_view text);   // text from column 1, the rest stays
     std::string& Puffer(int n) { return puffer[static_cast<std::size_t>(n - 1)]; }
-    // The first Druckzeilenlaenge characters of buffer n.
+    // The first Druckzeilenlaenge characters of buffer n, control characters as "?".
     std::string Zeile(int n) const;
 };
 

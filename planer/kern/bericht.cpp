@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view Zeilenende = "\r\n";
 constexpr char Seitenende = '\f';
 
+// A line of data: its control characters go out as "?".
 void ZeileSenden(Berichtsdruck& d, std::string_view zeile) {
-    std::string z(zeile);
+    std::string z = Druckbar(zeile);
     z += Zeilenende;
     BerichtSenden(d, z);
 }

@@ -49,7 +49,7 @@ std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<s
 
 std::string Dateitext(const std::vector<std::string>& zeilen) {
     std::string text;
-    for (const std::string& z : zeilen) text += z + "\r\n";
+    for (const std::string& z : zeilen) text += Druckbar(z) + "\r\n";
     return text;
 }
 

@@ -44,7 +44,7 @@ std::int32_t Druckbreite(const Listenbericht& b);
 // the file headings, then the lines; without heading only the lines.
 std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<std::string>& firmen,
                                      std::string_view datum, bool mitUeberschrift = true);
-// The text file's bytes: CP437 lines ending in CR LF.
+// The text file's bytes: CP437 lines ending in CR LF, control characters as "?".
 std::string Dateitext(const std::vector<std::string>& zeilen);
 
 // Prints the listing through the report writer: the company lines (with the

@@ -249,6 +249,12 @@ TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     EXPECT_EQ(z[0], "  12 Rohbau              |###         ");
 }
 
+TEST_F(BalkendruckTest, SteuerzeichenImNamenAlsFragezeichen) {
+    d.Druckzeilenlaenge = 40;
+    d.Setzen(1, "  12 Roh\x1b" "E\rbau");
+    EXPECT_EQ(d.Zeile(1), "  12 Roh?E?bau" + std::string(26, ' '));
+}
+
 TEST_F(BalkendruckTest, AktivitaetsgrenzenUndNotizen) {
     d.AbAktivitaet = 5;
     d.BisAktivitaet = 9;

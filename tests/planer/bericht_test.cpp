@@ -89,6 +89,16 @@ TEST(Berichtsdruck, SeitenvorschubNurWennDieSeiteZeilenHat) {
 }
 
 // The form feed ends every report, with a margin too (no reset after it).
+// Control characters in a line's data (a name, a company line) go out as "?".
+TEST(Berichtsdruck, SteuerzeichenImTextAlsFragezeichen) {
+    Druck t(66);
+    t.d.Kopfzeilen = {"Firma\x1b@", "Kopf\n"};
+    t.d.Kopfzeilenanzahl = 2;
+    BerichtKopf(t.d);
+    BerichtZeile(t.d, "   1 Bau\x1b(s3B\r\x0c");
+    EXPECT_EQ(t.senke.bytes, "Firma?@\r\nKopf?\r\n   1 Bau?(s3B??\r\n");
+}
+
 TEST(Berichtsdruck, EndeIstDerSeitenvorschubAuchMitRand) {
     for (const std::uint8_t v : {VarianteEpsonFx, VarianteProprinter, VarianteLaserjetII, VarianteLaserjetIII, VarianteDiablo}) {
         for (const std::int16_t rand : {0, 10}) {
@@ -184,6 +194,7 @@ TEST(Listenbericht, DateizeilenMitUndOhneUeberschrift) {
               (std::vector<std::string>{"Firma", TitelZeile("T", " 1. 1.2000", 1), "Kopf", "z1"}));
     EXPECT_EQ(Dateizeilen(b, {"Firma"}, " 1. 1.2000", false), (std::vector<std::string>{"z1"}));
     EXPECT_EQ(Dateitext({"a", "b"}), "a\r\nb\r\n");
+    EXPECT_EQ(Dateitext({"Bau\x1b" "E", "x\ry"}), "Bau?E\r\nx?y\r\n");  // data carries no control character
 }
 
 // Esc while a chart prints asks whether to stop; J stops, N goes on.
