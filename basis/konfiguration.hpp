@@ -71,6 +71,9 @@ struct Konfiguration {
     std::string FTPROG;
     char DEBUG = '0';     // '1': trace display of the graphic print
     std::string DRPORT;   // target of the LPT1 channel (Druckerport::ZielSetzen)
+    // TEXTDATEIEN=UTF-8: the text files for people (printer kind "0") are
+    // written in UTF-8 with LF; without it in code page 437 with CR LF.
+    bool TextdateienUtf8 = false;
 };
 
 // Variant for a printer kind and mode; kind "0" (ASCII file) and unknown

@@ -121,7 +121,8 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
     if (a.inDatei) {
         if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
-        if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
+        // A text file for people: in UTF-8 with LF when SYSTEM.VQ asks for it.
+        if (!DateiSchreibenSicher(a.dateiname, TextdateiForm(a.bytes, kp.konf.TextdateienUtf8), &fehler)) {
             KalenderMeldung(kp, 1, NichtErzeugtText(a.dateiname, fehler));
             return;
         }

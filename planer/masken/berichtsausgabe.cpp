@@ -102,7 +102,7 @@ std::vector<std::string> BerichtFirmenzeilen() {
 bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen) {
     int fehler = 0;
     const std::string pfad = NativerPfad(name);
-    if (!DateiSchreibenSicher(name, Dateitext(zeilen), &fehler)) {
+    if (!DateiSchreibenSicher(name, TextdateiForm(Dateitext(zeilen), pl.konfiguration.TextdateienUtf8), &fehler)) {
         Meldung(pl.bildschirm, 1, "Datei " + pfad + "\rkann nicht erstellt werden:\r" + FehlerText(fehler));
         return false;
     }

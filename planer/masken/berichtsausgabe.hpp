@@ -62,7 +62,8 @@ void DruckAbschliessen(Planer& pl, const Berichtsdruck& d);
 
 // The company lines of SYSTEM.VQ (none when it cannot be read).
 std::vector<std::string> BerichtFirmenzeilen();
-// Writes the lines of a text file (CP437, CR LF) through a new file and a
+// Writes the lines of a text file (CP437 with CR LF, or UTF-8 with LF when
+// SYSTEM.VQ says TEXTDATEIEN=UTF-8) through a new file and a
 // rename and tells the user where it is ("Es wird eine Datei mit Namen ...
 // erstellt"). False after a notice when it cannot be written.
 bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen);

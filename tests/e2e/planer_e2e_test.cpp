@@ -269,9 +269,11 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     const std::string text = DateiInhalt(dir / "DRUCK" / "NETDEMO.VER");
+    // The workspace says TEXTDATEIEN=UTF-8: lines end in LF.
     EXPECT_NE(text.find("Protokoll Zeitverschiebungen"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\nProjekt-Nr.: DEMO    "), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\n   3 Erdaushub              0   3    0   3     0\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nProjekt-Nr.: DEMO    "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n   3 Erdaushub              0   3    0   3     0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
     ASSERT_NO_FATAL_FAILURE(MenueEnde());
 }

@@ -133,6 +133,19 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
 }
 
+// TEXTDATEIEN=UTF-8: the calendar's text file in UTF-8 with LF, its form feed kept.
+TEST_F(DruckenTest, AsciiDateiInUtf8) {
+    kp().konf.TextdateienUtf8 = true;
+    tasten().Tippen("j").Tippen("n").Drueck(tasten::Enter);  // presets, no bold, the notice
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("dru/KALENDER.DRU");
+    EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\n")) << text.substr(0, 60);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("ä"), std::string::npos);
+    EXPECT_EQ(text.find("ä"_cp), std::string::npos);
+    EXPECT_EQ(text.back(), '\f');
+}
+
 TEST_F(DruckenTest, FehlendesDruckverzeichnisWirdAngeboten) {
     std::filesystem::remove("dru");
     tasten().Tippen("j").Tippen("n");  // presets OK, no bold
