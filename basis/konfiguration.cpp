@@ -176,10 +176,12 @@ std::string Lesegrund(int fehler) {
     return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
-// Why SYSTEM.VQ cannot be read, for standard error after the screen.
+// Why SYSTEM.VQ cannot be read, for standard error: a missing one with the
+// directory it was looked for in and how to make a workspace.
 std::string Lesefehler(int fehler) {
     if (fehler == ENOENT)
-        return Lesegrund(fehler) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+        return Lesegrund(fehler) + " (gesucht in " + TextInCp437(AktuellesVerzeichnis()) +
+               ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
     return Lesegrund(fehler);
 }
 
@@ -188,7 +190,7 @@ std::string Lesefehler(int fehler) {
 bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund) {
     int fehler = 0;
     if (DateiLesen(Dateiname, inhalt, &fehler, Hoechstgroesse)) return true;
-    grund = Lesegrund(fehler);
+    grund = Lesefehler(fehler);
     return false;
 }
 

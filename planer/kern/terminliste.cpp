@@ -43,7 +43,7 @@ std::string Zellentext(const Plandaten& pl, const Tageszelle& z) {
 }
 
 std::string IsoZellentext(const Plandaten& pl, const Tageszelle& z) {
-    if (!z.datum) return Zahl(z.wert);
+    if (!ImKalender(pl, z.wert)) return {};
     const Tageseintrag& t = pl.tage.Arbeitstag(z.wert);
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100,

@@ -4,8 +4,10 @@
 #include <ostream>
 
 #include "basis/konfiguration.hpp"
+#include "basis/texte.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/kalenderueberschreitung.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
@@ -33,7 +35,7 @@ public:
     void Zeile(std::string_view text) {
         std::string zeile(text);
         std::replace(zeile.begin(), zeile.end(), '\r', ' ');
-        fehler_ << Name << Cp437ZuUtf8(zeile) << '\n';
+        fehler_ << FehlerzeilenUtf8(Name, zeile);
     }
 
 private:
@@ -108,6 +110,16 @@ bool Berechnen(Plandaten& pl, Fehlerkanal& kanal) {
     return false;
 }
 
+// Dates outside the loaded calendar: the years missing and the activities
+// concerned. True when there are any (the CSV then has empty date cells).
+bool KalenderMelden(const Plandaten& pl, Fehlerkanal& kanal) {
+    const Kalenderueberschreitung u = UeberschreitungPruefen(pl);
+    if (!u.Vorhanden()) return false;
+    kanal.Zeile(UeberschreitungText(u));
+    kanal.Zeile("betrifft " + UeberschreitungAktivitaeten(u));
+    return true;
+}
+
 // The output in UTF-8, lines ending in LF.
 std::string Ausgabe(const Plandaten& pl, bool csv, const std::vector<std::string>& firmen, const Zeitpunkt& heute) {
     std::vector<std::string> zeilen;
@@ -158,7 +170,7 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
         kanal.Zeile("Die Ausgabe konnte nicht geschrieben werden.");
         return 1;
     }
-    return 0;
+    return KalenderMelden(pl, kanal) && aufruf.csv ? 1 : 0;
 }
 
 }  // namespace vq

@@ -88,7 +88,10 @@ TEST_F(Terminliste, DatumszellenImUndHinterDerTabelle) {
     }
     EXPECT_EQ(IsoZellentext(pl, Anfangszelle(pl, 1)), "1995-01-02");
     EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 260)), "1995-12-28");
-    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "260");
+    // The CSV writes the day whenever it is in the table, else nothing.
+    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "1995-12-29");
+    for (const Tageszelle& z : {Endzelle(pl, 262), Endzelle(pl, 1), Anfangszelle(pl, 261), Anfangszelle(pl, 0)})
+        EXPECT_EQ(IsoZellentext(pl, z), "") << z.wert;
 }
 
 TEST_F(Terminliste, KritischeAktivitaetenNachKritag) {
