@@ -228,6 +228,30 @@ TEST_F(Terminliste, OhneBerechnungDieMeldung) {
     EXPECT_EQ(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
 }
 
+// After the calculation row 25 says when the schedule runs past the
+// calendar, and which years are missing; a schedule inside says nothing.
+TEST_F(Terminliste, TermineHinterDemKalenderImStatus) {
+    struct Fall {
+        std::string beginn, status;
+    };
+    const Fall faelle[] = {
+        {"19951227", "Achtung!  Termine nach dem Kalenderende 1995: Kalender bis 1996 laden"},
+        {"19951201", ""},
+    };
+    for (const Fall& f : faelle) {
+        test::Testplaner t;
+        test::JahreLaden(t.pl, 1995, 1995);
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(1, "Eins", 3));
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(2, "Zwei", 4));
+        VorgaengerAnhaengen(t.pl.netz, 1, 2);
+        ASSERT_TRUE(VorgabeSetzen(t.pl.netz, 1, f.beginn, ""));
+        t.pl.netz.Aktivitaeten[0].VorgabeArt = 1;
+        const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(t.pl); });
+        EXPECT_EQ(OhneEndLeerzeichen(ZeileText(t.kp.p.video, 25)), f.status) << bild;
+        EXPECT_EQ(ZeileText(t.kp.p.video, 4, 2, 4), "   1") << bild;
+    }
+}
+
 // --- the text file -------------------------------------------------------------------
 
 TEST_F(Terminliste, DateiMitUeberschriftZeileFuerZeile) {
