@@ -3,6 +3,7 @@
 // (the low byte first) and fixed text fields (a length byte, then the field,
 // padded with NUL bytes).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +12,11 @@
 namespace vq {
 
 // The signed 16-bit word at bytes[pos], bytes[pos + 1]. Pre: pos + 2 <= bytes.size().
-std::int16_t Wort16Lesen(std::string_view bytes, std::size_t pos);
+// (Inline: loading a plan reads tens of thousands of them.)
+inline std::int16_t Wort16Lesen(std::string_view bytes, std::size_t pos) {
+    const auto lo = static_cast<unsigned char>(bytes[pos]), hi = static_cast<unsigned char>(bytes[pos + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
 
 // Writes the low 16 bits of wert at bytes[pos], bytes[pos + 1]; the bytes
 // grow when they end before (pos == bytes.size() appends).
@@ -23,6 +28,9 @@ void TextfeldAnhaengen(std::string& bytes, std::string_view text, std::size_t fe
 
 // The text of the field at bytes[pos] (its length byte): at most `feld`
 // characters. Pre: pos + 1 + feld <= bytes.size().
-std::string TextfeldLesen(std::string_view bytes, std::size_t pos, std::size_t feld);
+inline std::string TextfeldLesen(std::string_view bytes, std::size_t pos, std::size_t feld) {
+    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(bytes[pos]), feld);
+    return std::string(bytes.substr(pos + 1, n));
+}
 
 }  // namespace vq

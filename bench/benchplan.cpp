@@ -12,9 +12,9 @@
 
 namespace vq::bench {
 
-Arbeitsordner::Arbeitsordner() {
-    char vorlage[] = "/tmp/vq-bench-XXXXXX";
-    pfad = ::mkdtemp(vorlage);
+Arbeitsordner::Arbeitsordner(const char* basis) {
+    std::string vorlage = std::string(basis) + "/vq-bench-XXXXXX";
+    pfad = ::mkdtemp(vorlage.data());
     alt = std::filesystem::current_path();
     std::filesystem::current_path(pfad);
 }

@@ -10,9 +10,10 @@ struct Planer;
 
 namespace bench {
 
-// A temporary directory that is the current one while it lives.
+// A temporary directory that is the current one while it lives, below
+// basis (in /dev/shm, a file system in memory, fsync costs nothing).
 struct Arbeitsordner {
-    Arbeitsordner();
+    explicit Arbeitsordner(const char* basis = "/tmp");
     ~Arbeitsordner();
     Arbeitsordner(const Arbeitsordner&) = delete;
     Arbeitsordner& operator=(const Arbeitsordner&) = delete;

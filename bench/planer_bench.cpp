@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "bench/benchplan.hpp"
+#include "bench/minimallauf.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/neunumerierung.hpp"
@@ -76,8 +77,9 @@ void BM_TermineNachDauer(benchmark::State& state) {
 }
 BENCHMARK(BM_TermineNachDauer)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
-void BM_ProjektSichern(benchmark::State& state) {
-    Arbeitsordner ordner;
+// Saving the generated plan again and again in a directory below basis.
+void Sichern(benchmark::State& state, const char* basis) {
+    Arbeitsordner ordner(basis);
     test::Testplaner t;
     PlanErzeugen(t.pl, static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -86,7 +88,13 @@ void BM_ProjektSichern(benchmark::State& state) {
         if (!ProjektSichern(t.pl)) state.SkipWithError("Sichern fehlgeschlagen");
     }
 }
+
+void BM_ProjektSichern(benchmark::State& state) { Sichern(state, "/tmp"); }
 BENCHMARK(BM_ProjektSichern)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// The same in memory (/dev/shm): the save's own work without the wait for the disk.
+void BM_ProjektSichernOhneFsync(benchmark::State& state) { Sichern(state, "/dev/shm"); }
+BENCHMARK(BM_ProjektSichernOhneFsync)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 void BM_ProjektLaden(benchmark::State& state) {
     Arbeitsordner ordner;
@@ -283,6 +291,20 @@ BENCHMARK(BM_BalkenplanBlaettern)->Args({9999, 5})->Args({9999, 7})->Unit(benchm
 
 // --- the schedule list ------------------------------------------------------------
 
+// Standard output that takes every byte at once and counts them: the batch
+// run and its floor are timed without the writing itself.
+struct Zaehlpuffer : std::streambuf {
+    std::streamsize bytes = 0;
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += n;
+        return n;
+    }
+};
+
 // The batch run "vq-plan --terminliste BENCH [--csv]" as a script starts it:
 // SYSTEM.VQ, the project files, the master data and the calendar files of
 // 1995 to 2000 on disk; load, calculate and format (text form 0, CSV 1).
@@ -294,16 +316,33 @@ void BM_TerminlisteStapellauf(benchmark::State& state) {
     std::vector<std::string> parameter{"--terminliste", "BENCH"};
     if (state.range(0) == 1) parameter.emplace_back("--csv");
     const Zeitpunkt heute{2000, 1, 1, 0, 0, 0, 6};
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::ostringstream aus, fehler;
+    Zaehlpuffer puffer;
+    std::ostream aus(&puffer);
+    std::ostringstream fehler;
+    for (auto _ : state)
         if (TerminlisteLaufen(parameter, heute, aus, fehler) != 0) state.SkipWithError(fehler.str().c_str());
-        bytes = aus.str().size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["Bytes"] = static_cast<double>(bytes);
+    state.counters["Bytes"] = static_cast<double>(puffer.bytes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TerminlisteStapellauf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor of the batch run: the minimal program on the same files, its
+// CSV checked against the batch run's before the timing.
+void BM_TerminlisteMinimal(benchmark::State& state) {
+    Arbeitsordner ordner;
+    test::Testplaner t;
+    PlanAufPlatte(t.pl, 9999);
+    bench::StapellaufDateien();
+    std::ostringstream csv, fehler;
+    TerminlisteLaufen({"--terminliste", "BENCH", "--csv"}, Zeitpunkt{2000, 1, 1, 0, 0, 0, 6}, csv, fehler);
+    if (bench::MinimaleTerminliste("BENCH") != csv.str()) state.SkipWithError("nicht dieselbe CSV");
+    Zaehlpuffer puffer;
+    std::ostream aus(&puffer);
+    for (auto _ : state) {
+        const std::string text = bench::MinimaleTerminliste("BENCH");
+        aus.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+}
+BENCHMARK(BM_TerminlisteMinimal)->Unit(benchmark::kMicrosecond);
 
 // One page of the list on the screen at a position of the Terminfolge
 // (the first, the middle and the last page of 9 999 activities).

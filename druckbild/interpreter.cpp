@@ -148,7 +148,7 @@ private:
     void Druckzeichen(std::uint8_t c) {
         const double w = Zelle();
         if (x_ + w > Zeilenende() + 0.01) {
-            if (IstMatrix(art_) || e_.umbruch) {
+            if ((IstMatrix(art_) || e_.umbruch) && e_.rand + w <= Zeilenende() + 0.01) {
                 Zeilenvorschub(e_.abstand);
                 Wagenruecklauf();
             } else {
@@ -193,7 +193,7 @@ private:
             default: break;
         }
         if (art_ == Druckerart::Diablo || art_ == Druckerart::Ascii || IstLaser(art_)) {
-            if (c >= 32) Druckzeichen(c);
+            if (c >= 32 && c != 127) Druckzeichen(c);
             return;
         }
         MatrixSteuerzeichen(c, l);
@@ -232,6 +232,7 @@ private:
     }
     // At the start of a line the head moves to the new margin.
     void RandSetzen(double rand) {
+        rand = std::max(0.0, rand);
         if (x_ <= e_.rand + 0.01) x_ = rand;
         e_.rand = rand;
         lauf_ = nullptr;
@@ -336,7 +337,7 @@ private:
                 return;
             case 'X':
                 if (!ibm || !Parameter(l, 2, p)) break;
-                if (p[0] > 0) e_.rand = (p[0] - 1) * e_.teilung;
+                if (p[0] > 0) RandSetzen(std::min((p[0] - 1) * e_.teilung, Zeilenende() - e_.teilung));
                 if (p[1] > 0) e_.rechts = p[1] * e_.teilung;
                 return;
             case '3':
@@ -360,7 +361,7 @@ private:
                     if (!Parameter(l, 1, p)) return;
                     if (p[0] > 0) laenge_ = p[0] * Zoll;
                 } else {
-                    laenge_ = p[0] * e_.abstand;
+                    laenge_ = std::max(Zoll, p[0] * e_.abstand);  // an inch is the shortest form
                 }
                 if (papier_.endlos) SeiteNeuBemessen();
                 return;
@@ -415,7 +416,7 @@ private:
                 return;
             case 0x0C:
                 if (Parameter(l, 1, p) && p[0] > 0) {
-                    laenge_ = p[0] * e_.abstand;
+                    laenge_ = std::max(Zoll, p[0] * e_.abstand);
                     if (papier_.endlos) SeiteNeuBemessen();
                 }
                 return;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _cairo_font_face cairo_font_face_t;  // NOLINT(bugprone-reserved-identifier): cairo's own name
 
 namespace vq {
 

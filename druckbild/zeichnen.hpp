@@ -7,7 +7,7 @@
 #include "druckbild/schrift.hpp"
 #include "druckbild/seitenbild.hpp"
 
-typedef struct _cairo cairo_t;
+typedef struct _cairo cairo_t;  // NOLINT(bugprone-reserved-identifier): cairo's own name
 
 namespace vq {
 

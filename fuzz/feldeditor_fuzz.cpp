@@ -8,6 +8,7 @@
 #include "fuzz/fuzzhilfe.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/kopflos.hpp"
 #include "plattform/tastendekoder.hpp"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/fuzzhilfe.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/kopflos.hpp"

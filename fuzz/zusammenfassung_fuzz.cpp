@@ -13,6 +13,7 @@
 
 #include "fuzz/fuzzhilfe.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"

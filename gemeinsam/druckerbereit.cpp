@@ -1,5 +1,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

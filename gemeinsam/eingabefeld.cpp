@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
+
 namespace vq {
 
 namespace {

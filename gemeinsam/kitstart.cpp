@@ -1,5 +1,6 @@
 #include "gemeinsam/kitstart.hpp"
 
+#include "gemeinsam/statuszeile.hpp"
 #include "oberflaeche/einstellungen.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"

@@ -1,6 +1,8 @@
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 
 #include "basis/aufruf.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
 #include "oberflaeche/palette.hpp"
 
 namespace vq {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kern/aenderungsregeln.hpp"
 #include "plattform/cp437.hpp"

@@ -3,9 +3,13 @@
 #include <array>
 
 #include "basis/zielverzeichnis.hpp"
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
 #include "plattform/cp437.hpp"
@@ -126,9 +130,11 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
         return;
     }
     if (!a.gedruckt) return;
+    kp.drucker.AuftragSetzen(kp.konf.Druckervariante, "", "Kalender");
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
     if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (!kp.drucker.Meldung().empty()) KalenderMeldung(kp, 1, kp.drucker.Meldung());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "kalender/kalenderaufbau.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kern/feiertage.hpp"
 #include "plattform/cp437.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kalender/kern/jahrtext.hpp"
+#include "kalender/kern/kalenderics.hpp"
 #include "kalender/kern/ohnedialog.hpp"
 
 namespace vq {
@@ -17,6 +18,7 @@ const Programmbeschreibung KalenderBeschreibung{
     "vq-kal",
     "Aufruf: vq-kal [LAND [VERZEICHNIS [JAHR]]]\n"
     "   oder vq-kal --ohne-dialog LAND VERZEICHNIS VONJAHR [BISJAHR]\n"
+    "   oder vq-kal --ics LAND JAHR [-o DATEI]\n"
     "Arbeitstage-Kalender eines Jahres mit den Feiertagen eines Landes: anlegen,\n"
     "ändern, zeigen, drucken und als Datei KALENDER.JJ speichern.\n"
     "\n"
@@ -35,19 +37,28 @@ const Programmbeschreibung KalenderBeschreibung{
     "                  gleich anlegen\n"
     "  --ohne-dialog   die Kalender der Jahre VONJAHR bis BISJAHR mit den Feiertagen\n"
     "                  des Landes ohne Bildschirm in VERZEICHNIS schreiben\n"
+    "  --ics           die freien Tage des Kalenders von LAND und JAHR als iCalendar\n"
+    "                  (RFC 5545), ein ganztägiger Termin je Tag, auf die\n"
+    "                  Standardausgabe oder mit -o in DATEI; aus der Kalenderdatei\n"
+    "                  des Arbeitsbereichs, ohne sie mit den vorgeschlagenen Feiertagen\n"
     "  --help          diese Hilfe zeigen\n"
     "  --version       die Version zeigen\n"
     "\n"
     "Das Programm liest SYSTEM.VQ im aktuellen Verzeichnis. F10 oder Alt+Buchstabe\n"
     "öffnet das Menü, \"Ende\" im Menü beendet das Programm.\n",
-    {OhneDialogSchalter}};
+    {OhneDialogSchalter, IcsSchalter, "-o"}};
 
 void KalenderaufrufPruefen(Aufruf& a) {
     if (a.art != Aufruf::Art::Programm) return;
     const auto& p = a.parameter;
-    const auto schalter = std::find(p.begin(), p.end(), OhneDialogSchalter);
-    if (schalter != p.end()) {
-        if (schalter != p.begin()) AufrufFalsch(a, std::string(OhneDialogSchalter) + " muss als erstes stehen");
+    for (const char* lauf : {OhneDialogSchalter, IcsSchalter}) {
+        const auto schalter = std::find(p.begin(), p.end(), lauf);
+        if (schalter == p.end()) continue;
+        if (schalter != p.begin()) AufrufFalsch(a, std::string(lauf) + " muss als erstes stehen");
+        return;
+    }
+    if (std::find(p.begin(), p.end(), "-o") != p.end()) {
+        AufrufFalsch(a, "-o nur mit --ics");
         return;
     }
     std::int16_t jahr = 0;

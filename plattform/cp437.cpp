@@ -66,6 +66,11 @@ constexpr std::array<Utf8Folge, 256> Utf8Folgen = [] {
 std::string Cp437ZuUtf8(std::string_view cp437) {
     std::string aus;
     aus.reserve(cp437.size() + cp437.size() / 4);
+    Cp437ZuUtf8Anhaengen(aus, cp437);
+    return aus;
+}
+
+void Cp437ZuUtf8Anhaengen(std::string& aus, std::string_view cp437) {
     auto druckbar = [](char ch) { return ch >= 0x20 && ch < 0x7F; };  // the same byte in UTF-8
     for (std::size_t i = 0; i < cp437.size();) {
         std::size_t j = i;
@@ -76,7 +81,6 @@ std::string Cp437ZuUtf8(std::string_view cp437) {
         aus.append(f.bytes, f.laenge);
         i = j + 1;
     }
-    return aus;
 }
 
 }  // namespace vq

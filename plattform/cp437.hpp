@@ -62,6 +62,8 @@ constexpr char32_t Utf8Dekodieren(std::string_view s, std::size_t& i) {
 // Run-time conversions for the terminal and for tests.
 std::string Utf8ZuCp437(std::string_view utf8, char ersatz = '?');
 std::string Cp437ZuUtf8(std::string_view cp437);
+// The same, appended to aus (no text of its own).
+void Cp437ZuUtf8Anhaengen(std::string& aus, std::string_view cp437);
 std::string ZeichenZuUtf8(char32_t c);
 
 namespace detail {

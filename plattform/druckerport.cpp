@@ -7,10 +7,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <vector>
 
+#include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/programmstart.hpp"
+#include "plattform/umgebung.hpp"
 
 namespace vq {
 
@@ -71,9 +75,171 @@ bool VerzeichnisBeschreibbar(const std::string& pfad) {
     ::_exit(127);
 }
 
+// Runs a program with its arguments; input from a file, output and errors
+// into a file. Gives its exit code (-1 when it could not run).
+int ProgrammLaufen(const std::vector<std::string>& argumente, const std::string& eingabe, const std::string& ausgabe) {
+    std::vector<char*> argv;
+    std::vector<std::string> kopie = argumente;
+    for (std::string& a : kopie) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int ein = ::open(eingabe.c_str(), O_RDONLY);
+        const int aus = ::open(ausgabe.c_str(), O_WRONLY | O_TRUNC);
+        if (ein < 0 || aus < 0) ::_exit(127);
+        ::dup2(ein, 0);
+        ::dup2(aus, 1);
+        ::dup2(aus, 2);
+        SignaleFuerKind();
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (kind < 0) return -1;
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A private file in TMPDIR (or /tmp) with the bytes; empty name when it fails.
+std::string TempDatei(std::string_view endung, std::string_view inhalt) {
+    const std::string tmp = UmgebungsWert("TMPDIR");
+    std::string name = (tmp.empty() ? std::string("/tmp") : tmp) + "/vq-druck-XXXXXX" + std::string(endung);
+    const int fd = ::mkstemps(name.data(), static_cast<int>(endung.size()));
+    if (fd < 0) return "";
+    bool gut = true;
+    for (std::string_view rest = inhalt; gut && !rest.empty();) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        gut = n > 0;
+        if (gut) rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!gut) ::unlink(name.c_str());
+    return gut ? name : "";
+}
+
+// The last line of a program's words (its error, after any warnings),
+// without the program's name in front, broken into notice lines.
+std::string LetzteZeile(const std::string& datei) {
+    std::string text;
+    DateiLesen(datei, text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    const auto anfang = text.rfind('\n');
+    text = Utf8ZuCp437(text.substr(anfang == std::string::npos ? 0 : anfang + 1, 300));
+    if (text.starts_with("vq-druckbild: ")) text.erase(0, 14);
+    std::string zeilen;
+    std::size_t zeile = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ende = std::min(text.find(' ', i), text.size());
+        if (zeile > 0 && zeile + (ende - i) + 1 > 60) {
+            zeilen += '\r';
+            zeile = 0;
+        } else if (zeile > 0) {
+            zeilen += ' ';
+            ++zeile;
+        }
+        zeilen += text.substr(i, ende - i);
+        zeile += ende - i;
+        i = ende + 1;
+    }
+    return zeilen;
+}
+
+// What lp's end says: handed over, or its own words (named once as lp's).
+std::string LpMeldung(int ende, const std::string& an, const std::string& worte) {
+    if (ende == 0) return std::string("Druck an "_cp) + an + std::string(" übergeben."_cp);
+    if (worte.empty()) return "lp endete mit Fehler " + std::to_string(ende);
+    return worte.starts_with("lp:") ? worte : "lp: " + worte;
+}
+
+constexpr const char* Artnamen[] = {"epson", "ibm", "laser", "laser3", "diablo"};
+
 }  // namespace
 
+PdfZiel PdfZielVon(std::string_view ziel) {
+    for (std::string_view art : {"pdf", "lp"}) {
+        if (ziel.size() <= art.size() || ziel[art.size()] != ':') continue;
+        bool gleich = true;
+        for (std::size_t i = 0; i < art.size(); ++i) gleich = gleich && (ziel[i] | 0x20) == art[i];
+        if (gleich) return {std::string(art), std::string(ziel.substr(art.size() + 1))};
+    }
+    return {};
+}
+
+std::string PdfDateiname(std::string_view projekt, std::string_view druck, long long unixZeit) {
+    const auto sauber = [](std::string_view t) {
+        std::string s;
+        for (const char c : t) {
+            const bool gut = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            if (gut) s += c;
+            else if (!s.empty() && s.back() != '-') s += '-';
+        }
+        while (!s.empty() && s.back() == '-') s.pop_back();
+        return s;
+    };
+    const std::time_t t = static_cast<std::time_t>(unixZeit);
+    std::tm zeit{};
+    localtime_r(&t, &zeit);
+    char stempel[32];
+    std::strftime(stempel, sizeof stempel, "%Y-%m-%d-%H%M", &zeit);
+    std::string name = sauber(projekt);
+    const std::string d = sauber(druck);
+    if (!d.empty()) name += (name.empty() ? "" : "-") + d;
+    return (name.empty() ? std::string("Druck") : name) + "-" + stempel + ".pdf";
+}
+
 Druckerport::~Druckerport() { Schliessen(); }
+
+void Druckerport::AuftragSetzen(std::uint8_t druckervariante, std::string_view projekt, std::string_view druck) {
+    variante_ = druckervariante < 5 ? druckervariante : 0;
+    projekt_ = std::string(projekt);
+    druck_ = std::string(druck);
+}
+
+// Renders the job's bytes through vq-druckbild, then stores the PDF in the
+// directory or hands it to lp; the outcome goes into meldung_.
+void Druckerport::PdfAuftragBeenden() {
+    const PdfZiel z = PdfZielVon(ziel_);
+    const std::string bild = ProgrammSuchen("vq-druckbild");
+    const std::string eingabe = TempDatei(".prn", auftrag_);
+    const std::string worte = TempDatei(".txt", "");
+    auftrag_.clear();
+    if (bild.empty() || eingabe.empty() || worte.empty()) {
+        meldung_ = bild.empty() ? "Programm vq-druckbild nicht gefunden" : "Keine Zwischendatei in TMPDIR";
+    } else if (z.art == "pdf") {
+        std::string ordner = NativerPfad(z.wert.empty() ? std::string(".") : z.wert);
+        while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+        VerzeichnisAnlegen(ordner);
+        // Two jobs in one minute: the second gets "-2" and so on, none replaces another.
+        const std::string name = PdfDateiname(projekt_, druck_, std::time(nullptr));
+        std::string datei = ordner + "/" + name;
+        for (int n = 2; DateiExistiert(datei) && n < 1000; ++n)
+            datei = ordner + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".pdf";
+        if (ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, datei}, "/dev/null", worte) == 0)
+            meldung_ = "Druck als PDF gespeichert:\r" + datei;
+        else
+            meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
+    } else {
+        const std::string pdf = TempDatei(".pdf", "");
+        const std::string lp = ProgrammSuchen("lp");
+        if (pdf.empty() || ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, pdf}, "/dev/null", worte) != 0) {
+            meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
+        } else if (lp.empty()) {
+            meldung_ = "Programm lp nicht gefunden (CUPS)";
+        } else {
+            std::vector<std::string> argumente{lp};
+            if (!z.wert.empty()) argumente.insert(argumente.end(), {"-d", Cp437ZuUtf8(z.wert)});
+            argumente.insert(argumente.end(), {"--", pdf});
+            const int ende = ProgrammLaufen(argumente, "/dev/null", worte);
+            const std::string an = z.wert.empty() ? std::string("den Standarddrucker") : z.wert;
+            meldung_ = LpMeldung(ende, an, LetzteZeile(worte));
+        }
+        if (!pdf.empty()) ::unlink(pdf.c_str());
+    }
+    if (!eingabe.empty()) ::unlink(eingabe.c_str());
+    if (!worte.empty()) ::unlink(worte.c_str());
+}
 
 void Druckerport::ZielSetzen(std::string_view drport) {
     Schliessen();
@@ -85,7 +251,11 @@ void Druckerport::ZielSetzen(std::string_view drport) {
 std::string Druckerport::ZielAnzeige() const { return IstRohr(ziel_) ? ziel_ : NativerPfad(ziel_); }
 
 std::uint8_t Druckerport::Status() {
-    if (fd_ >= 0) return DruckerBereitStatus;
+    if (fd_ >= 0 || auftragOffen_) return DruckerBereitStatus;
+    if (const PdfZiel z = PdfZielVon(ziel_); !z.art.empty()) {
+        const bool da = !ProgrammSuchen("vq-druckbild").empty() && (z.art == "pdf" || !ProgrammSuchen("lp").empty());
+        return da ? DruckerBereitStatus : DruckerNichtVerbunden;
+    }
     if (IstRohr(ziel_)) {
         const std::vector<std::string> w = Woerter(std::string_view(ziel_).substr(1));
         return !w.empty() && !ProgrammSuchen(w[0]).empty() ? DruckerBereitStatus : DruckerNichtVerbunden;
@@ -127,6 +297,12 @@ bool Druckerport::Oeffnen() {
 }
 
 bool Druckerport::Schreiben(std::string_view bytes) {
+    if (!PdfZielVon(ziel_).art.empty()) {
+        if (!auftragOffen_) meldung_.clear();
+        auftrag_.append(bytes);
+        auftragOffen_ = true;
+        return true;
+    }
     if (fd_ < 0 && !Oeffnen()) return false;
     OhneSigpipe schutz;
     while (!bytes.empty()) {
@@ -139,6 +315,10 @@ bool Druckerport::Schreiben(std::string_view bytes) {
 }
 
 void Druckerport::Schliessen() {
+    if (auftragOffen_) {
+        auftragOffen_ = false;
+        PdfAuftragBeenden();
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (kind_ > 0) {

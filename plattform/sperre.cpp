@@ -12,6 +12,7 @@
 #include <ctime>
 #include <utility>
 
+#include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/umgebung.hpp"
@@ -212,6 +213,56 @@ void Sperre::Freigeben() {
     ::close(fd_);
     fd_ = -1;
     pfad_.clear();
+}
+
+namespace {
+
+bool Uebernommen(Sperre& sperre, std::string_view dosName, const Sperrfrage& frage) {
+    int fehler = 0;
+    if (sperre.Uebernehmen(dosName, &fehler)) return true;
+    frage(1, "Die Sperrdatei " + NativerPfad(dosName) + Cp437Text("\rkann nicht übernommen werden:\r"_cp) +
+                 FehlerText(fehler));
+    return false;
+}
+
+}  // namespace
+
+Zugang SperreErwerben(Sperre& sperre, std::string_view dosName, std::string_view was, const Sperrfrage& frage) {
+    Sperrinhaber wer;
+    switch (sperre.Nehmen(dosName, &wer)) {
+        case Sperrlage::Genommen: return Zugang::Bearbeiten;
+        case Sperrlage::Verwaist:
+            if (!Uebernommen(sperre, dosName, frage)) return Zugang::Nicht;
+            frage(1, "Die Sperre von " + (wer.rechner.empty() ? std::string("?") : SperrinhaberText(wer)) +
+                         Cp437Text("\rist verwaist (das Programm läuft nicht mehr)\rund wurde übernommen."_cp));
+            return Zugang::Bearbeiten;
+        case Sperrlage::Belegt:
+            if (frage(2, std::string(was) + " wird bearbeitet von " + SperrinhaberText(wer) + "\rNur ansehen?") == 'J')
+                return Zugang::NurAnsehen;
+            if (wer.rechner != DieserRechner() &&
+                frage(2, "Sperre von " + wer.benutzer + "@" + wer.rechner +
+                             Cp437Text(" übernehmen?\r(Nur wenn dort niemand mehr daran arbeitet.)"_cp)) == 'J')
+                return Uebernommen(sperre, dosName, frage) ? Zugang::Bearbeiten : Zugang::Nicht;
+            return Zugang::Nicht;
+        case Sperrlage::Fehler: break;
+    }
+    // Where no lock file can be made (a directory the user may not write
+    // into) nothing can be saved either; the save says why when it comes.
+    return Zugang::Bearbeiten;
+}
+
+bool SperreOhneFrageNehmen(Sperre& sperre, std::string_view dosName, std::string* inhaber) {
+    Sperrinhaber wer;
+    switch (sperre.Nehmen(dosName, &wer)) {
+        case Sperrlage::Genommen:
+        case Sperrlage::Fehler: return true;
+        case Sperrlage::Verwaist:
+            if (sperre.Uebernehmen(dosName)) return true;
+            break;
+        case Sperrlage::Belegt: break;
+    }
+    if (inhaber) *inhaber = wer.rechner.empty() ? std::string("?") : SperrinhaberText(wer);
+    return false;
 }
 
 }  // namespace vq

@@ -5,6 +5,8 @@
 // them, so that the lock of a crashed holder is known as stale on the same
 // host even when its process number has been given to another program.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +61,28 @@ private:
     int fd_ = -1;
     std::string pfad_;
 };
+
+// How a file set is opened when its lock was asked for.
+enum class Zugang {
+    Bearbeiten,  // the lock is held (or none can be made where nothing can be saved either)
+    NurAnsehen,  // another holds it; the user chose to look only
+    Nicht,       // the user chose not to open it
+};
+
+// Asks the user: a notice (art 1) or a question (art 2, 'J' or 'N'); lines
+// of the text are separated by CR, the text is code page 437.
+using Sperrfrage = std::function<std::uint8_t(int art, std::string_view text)>;
+
+// Takes the lock of `was` ("Projekt DEMO", "Kalender 2027"): a free one at
+// once, a stale one with a notice; for one another holds the user is told
+// who and since when and may look only; one of another host, which cannot
+// be checked from here, may be taken over after a question naming it.
+Zugang SperreErwerben(Sperre& sperre, std::string_view dosName, std::string_view was, const Sperrfrage& frage);
+
+// For a run that writes a set without anyone to ask (an import, a merge
+// into another project): takes the lock, a stale one too; false, with the
+// holder as SperrinhaberText gives it, when someone else works on it.
+// A lock file that cannot be made does not stop it (see SperreErwerben).
+bool SperreOhneFrageNehmen(Sperre& sperre, std::string_view dosName, std::string* inhaber = nullptr);
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 
 #include "basis/aufruf.hpp"
 #include "planer/kern/demoprojekt.hpp"
+#include "planer/rahmen/austauschlauf.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/terminlistenlauf.hpp"
 #include "plattform/uhr.hpp"
@@ -13,7 +14,9 @@ namespace {
 
 const vq::Programmbeschreibung Beschreibung{
     "vq-plan",
-    "Aufruf: vq-plan [--demo-projekt | --terminliste PROJEKT [--csv]]\n"
+    "Aufruf: vq-plan [--demo-projekt | --terminliste PROJEKT [--csv]\n"
+    "                | --export PROJEKT --format FORMAT [-o DATEI]\n"
+    "                | --import DATEI PROJEKT [--format csv|mspdi] [--ersetzen]]\n"
     "Netzplantechnik: Terminplanung mit kritischem Weg auf Arbeitstagen, Termin-Liste\n"
     "und Balkenplan, im Textterminal (mindestens 80 x 25 Zeichen).\n"
     "\n"
@@ -27,14 +30,25 @@ const vq::Programmbeschreibung Beschreibung{
     "                  die Termin-Liste des Projekts ohne Bildschirm auf die\n"
     "                  Standardausgabe (UTF-8); mit --csv je Aktivität eine Zeile\n"
     "                  Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n"
+    "  --export PROJEKT --format csv|mspdi|tjp|ics|html [-o DATEI]\n"
+    "                  den Plan für andere Programme schreiben: CSV, Microsoft\n"
+    "                  Project XML, TaskJuggler, iCalendar oder eine HTML-Seite mit\n"
+    "                  Balkenplan; ohne -o auf die Standardausgabe\n"
+    "  --import DATEI PROJEKT [--format csv|mspdi] [--ersetzen]\n"
+    "                  einen Plan aus CSV oder Microsoft Project XML als Projekt\n"
+    "                  anlegen (das Format nach der Endung .csv/.xml oder dem\n"
+    "                  Inhalt); ein vorhandenes Projekt nur mit --ersetzen\n"
     "  --help          diese Hilfe zeigen\n"
     "  --version       die Version zeigen\n",
-    {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter}};
+    {vq::DemoSchalter, vq::TerminlisteSchalter, vq::CsvSchalter, vq::ExportSchalter, vq::ImportSchalter,
+     vq::FormatSchalter, vq::AusgabeSchalter, vq::ErsetzenSchalter}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
+    if (aufruf.art == vq::Aufruf::Art::Programm && vq::AustauschAufrufGewuenscht(aufruf.parameter))
+        return vq::AustauschLaufen(aufruf.parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     if (aufruf.art == vq::Aufruf::Art::Programm && vq::TerminlistenAufruf(aufruf.parameter))
         return vq::TerminlisteLaufen(aufruf.parameter, vq::Systemuhr().Jetzt(), std::cout, std::cerr);
     const bool demo = !aufruf.parameter.empty() && aufruf.parameter[0] == vq::DemoSchalter;

@@ -25,5 +25,6 @@ int main(int argc, char** argv) {
     const int ergebnis = vq::QuerdruckAusfuehren(querdruck);
     terminal.Beenden();
     if (!querdruck.fehler.empty()) std::cerr << "vq-quer: " << querdruck.fehler << '\n';
+    if (!querdruck.hinweis.empty()) std::cerr << "vq-quer: " << querdruck.hinweis << '\n';
     return ergebnis;
 }

@@ -4,6 +4,7 @@
 
 #include "basis/aufruf.hpp"
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "verzeichnis/verzeichnisanzeige.hpp"
 
 namespace {

@@ -1,8 +1,14 @@
 #include "querdruck/querdruck.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "basis/konfiguration.hpp"
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -48,6 +54,7 @@ void DruckzielSetzen(Querdruck& q) {
     Konfiguration konf;
     if (DateiLesen("SYSTEM.VQ", inhalt)) KonfigurationAuswerten(konf, inhalt, Monochrom(q.b));
     q.drucker.ZielSetzen(konf.DRPORT);
+    q.drucker.AuftragSetzen(VarianteEpsonFx, q.par.projektnummer, "Querdruck");
 }
 
 // The file whole, or a status-line error and a wait for a key.
@@ -96,6 +103,10 @@ int QuerdruckAusfuehren(Querdruck& q) {
     BildschirmLeeren(q);
     gesendet = gesendet && q.drucker.Schreiben(QuerSchluss);
     q.drucker.Schliessen();
+    std::string hinweis = q.drucker.Meldung();
+    std::replace(hinweis.begin(), hinweis.end(), '\r', ' ');
+    q.hinweis = Cp437ZuUtf8(hinweis);
+    if (!q.drucker.Meldung().empty()) Meldung(q.b, 1, q.drucker.Meldung());
     if (!gesendet) {
         Druckfehler(q);
         return 1;

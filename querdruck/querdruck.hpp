@@ -27,6 +27,7 @@ struct Querdruck {
     bool LaserDrucker = false;      // the tool never prints on a laser printer
     bool DruckerAbbruch = false;    // the user gave up in the status loop
     std::string fehler;             // why the run failed (UTF-8, for standard error)
+    std::string hinweis;            // the printer channel's notice, e.g. the PDF file (UTF-8)
 };
 
 // The whole print. Gives the exit code: 0 printed, or ended by the user

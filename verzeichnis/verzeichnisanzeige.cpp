@@ -4,7 +4,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/umgebung.hpp"

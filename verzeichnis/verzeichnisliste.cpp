@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"

@@ -32,17 +32,21 @@ std::string MitTrenner(std::string verzeichnis) {
 
 }  // namespace
 
+bool LandAusParameter(const std::string& text, std::string& land, std::ostream& fehler) {
+    land = Grossbuchstaben(text);
+    if (LandBekannt(land)) return true;
+    fehler << "vq-kal: unbekanntes Land \"" << text << "\" (" << LandcodeListe() << ")\n";
+    return false;
+}
+
 int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus, std::ostream& fehler) {
     DateigrenzeOhneSignal();  // a file-size limit is reported like a full disk
     if (args.size() < 3 || args.size() > 4) {
         fehler << Aufruf << '\n';
         return 2;
     }
-    const std::string land = Grossbuchstaben(args[0]);
-    if (!LandBekannt(land)) {
-        fehler << "vq-kal: unbekanntes Land \"" << args[0] << "\" (" << LandcodeListe() << ")\n";
-        return 2;
-    }
+    std::string land;
+    if (!LandAusParameter(args[0], land, fehler)) return 2;
     std::int16_t von = 0, bis = 0;
     if (!JahrLesen(args[2], von, fehler)) return 2;
     bis = von;

@@ -12,6 +12,10 @@ namespace vq {
 
 inline constexpr const char* OhneDialogSchalter = "--ohne-dialog";
 
+// The country code of a parameter in capitals; false after the message on
+// fehler when it is none of the 15.
+bool LandAusParameter(const std::string& text, std::string& land, std::ostream& fehler);
+
 // args: the parameters after the switch. Writes the path of each saved file
 // on aus, one a line, a German message on fehler. Gives the exit code: 0 done, 2 bad
 // arguments, 1 a directory or file could not be written.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/texte.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"

@@ -36,7 +36,9 @@ Kalenderueberschreitung UeberschreitungPruefen(const Plandaten& pl) {
     if (anzahl == 0 || t.AnzahlKalendertage() == 0) return u;
     std::int64_t kleinster = 1, groesster = anzahl;
     for (const Aktivitaet& a : pl.netz.Aktivitaeten) {
-        const std::int64_t tage[] = {a.FAZTag, std::int64_t{a.FEZTag} - 1, a.SAZTag, std::int64_t{a.SEZTag} - 1};
+        const bool meilenstein = a.Dauer <= 0;  // ends on the day it stands on
+        const std::int64_t tage[] = {a.FAZTag, meilenstein ? a.FAZTag : std::int64_t{a.FEZTag} - 1, a.SAZTag,
+                                     meilenstein ? a.SAZTag : std::int64_t{a.SEZTag} - 1};
         const auto [min, max] = std::minmax_element(std::begin(tage), std::end(tage));
         if (*min >= 1 && *max <= anzahl) continue;
         u.Aktivitaeten.push_back(a.Nr);

@@ -23,8 +23,9 @@ struct Kalenderueberschreitung {
     bool Vorhanden() const { return !Aktivitaeten.empty(); }
 };
 
-// The days checked are those the lists show: FAZTag and SAZTag, and the
-// last working days FEZTag - 1 and SEZTag - 1; a day counts as outside
+// The days checked are those the CSV writes: FAZTag and SAZTag, and the
+// last working days FEZTag - 1 and SEZTag - 1 (a milestone, Dauer 0, ends
+// on its start day); a day counts as outside
 // when it is below 1 or above AnzahlArbeitstage. Pre: the schedule values
 // are valid. Nothing is outside while no calendar is loaded.
 Kalenderueberschreitung UeberschreitungPruefen(const Plandaten& pl);

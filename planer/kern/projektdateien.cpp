@@ -29,9 +29,13 @@ enum class Lesen { Fehlt, Gelesen, Fehler };
 
 constexpr std::size_t StammHoechstgroesse = 4096;
 
+}  // namespace
+
 void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler) {
     pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
 }
+
+namespace {
 
 // Reads a file of fixed-size records: its whole records, with a notice when
 // bytes of an incomplete record remain.
@@ -45,6 +49,7 @@ Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, st
         return Lesen::Fehler;
     }
     const std::size_t ganze = inhalt.size() / laenge;
+    saetze.reserve(ganze);
     for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
     if (inhalt.size() % laenge != 0)
         pl.meldungen->Meldung(1,
@@ -137,9 +142,9 @@ void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::strin
     EndfehlerMelden(text);
 }
 
-// Writes files that belong together; a missing directory is offered for
-// creating first (declined: nothing is written).
-bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
+}  // namespace
+
+bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
     const Melder melden = [&pl](int art, std::string_view text) { return pl.meldungen->Meldung(art, text); };
     for (const DateiMitInhalt& d : dateien)
         if (!ZielverzeichnisBereit(melden, d.name)) return false;
@@ -154,7 +159,11 @@ bool Schreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
     return false;
 }
 
-bool Schreiben(Plandaten& pl, const std::string& name, std::string_view inhalt) { return Schreiben(pl, {{name, inhalt}}); }
+namespace {
+
+bool Schreiben(Plandaten& pl, const std::string& name, std::string_view inhalt) {
+    return ProjektdateienSchreiben(pl, {{name, inhalt}});
+}
 
 // A four-digit year the calendar dialog accepts as a proposal.
 bool JahrText(std::string_view s) {
@@ -271,7 +280,7 @@ bool ProjektSchreiben(Plandaten& pl) {
             pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer + " wurde nicht gespeichert.");
             return false;
         }
-        if (!Schreiben(pl, dateien)) return false;
+        if (!ProjektdateienSchreiben(pl, dateien)) return false;
         if (plan) pl.geladeneStaende = Dateistaende(Plandateien(pl));
     }
     pl.arbeitsmittel.Verwerfen();
@@ -350,35 +359,6 @@ bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satz
     if (l != Lesen::Gelesen) saetze.clear();
     else saetze.resize(ganze.size() * satzlaenge);
     return l != Lesen::Fehler;
-}
-
-bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d) {
-    int fehler = 0;
-    std::string name;
-    if (d.Oeffnen(Projektdateiname(pl, projektnummer, "ARB"), Projektdateiname(pl, projektnummer, "AIN"),
-                  Projektdateiname(pl, projektnummer, "AIA"), &fehler, &name))
-        return true;
-    LesefehlerMelden(pl, name, fehler);
-    return false;
-}
-
-bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d) {
-    if (!d.Offen()) return true;
-    const auto aenderungen = d.Aenderungen();
-    std::vector<DateiMitInhalt> dateien;
-    for (const auto& [name, inhalt] : aenderungen) dateien.push_back({name, inhalt});
-    if (!dateien.empty() && !Schreiben(pl, dateien)) return false;
-    d.Verwerfen();
-    return true;
-}
-
-bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz) {
-    if (!d.saetze.Offen() || !d.nummern.Offen() || !d.texte.Offen()) return false;
-    const int ref = d.saetze.Speichern(satz);
-    const std::string voll = d.saetze.Lesen(ref);
-    d.nummern.Einfuegen(d.nummern.SchluesselAus(voll, Arbeitsmitteldateien::NummerOffset), ref);
-    d.texte.Einfuegen(d.texte.SchluesselAus(voll, Arbeitsmitteldateien::TextOffset), ref);
-    return true;
 }
 
 bool ProjektLaden(Plandaten& pl, std::string_view nummer, Zugriff zugriff) {

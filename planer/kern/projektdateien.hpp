@@ -1,7 +1,8 @@
 #pragma once
 // Loading and saving a project: its plan files read into the model and
 // written back as one set, the master data, the calendar proposal, the
-// record files the merge works on directly and the resource files.
+// record files the merge works on directly, and the reporting read and
+// write that the other project file modules share.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/satzdateien.hpp"
+#include "plattform/sicheresschreiben.hpp"
 
 namespace vq {
 
@@ -80,20 +82,14 @@ void KalendervorschlagSetzen(Plandaten& pl);
 bool ProjektsaetzeLesen(Plandaten& pl, const std::string& name, std::size_t satzlaenge, std::size_t hoechstens,
                         std::string& saetze, bool& vorhanden);
 
-// Opens the three resource files of project P from NETDIR ("NET" + P +
-// ".ARB", ".AIN", ".AIA"; missing ones are empty), a missing or stale index
-// built anew from the records. False after a notice naming the file that
-// could not be read (none is open then).
-bool ArbeitsmittelDateienOeffnen(Plandaten& pl, std::string_view projektnummer, Arbeitsmitteldateien& d);
-// Writes the changed ones back as one set and closes them. False after a
-// notice naming the file that could not be written: no old file is
-// replaced and they stay open (Verwerfen gives them up).
-bool ArbeitsmittelDateienSchliessen(Plandaten& pl, Arbeitsmitteldateien& d);
-// Stores one resource record (its status word set to "in use") in a free
-// record or after the last, with its two keys taken from the record. The
-// flag says whether the caller may go on storing (false when the files are
-// not open).
-bool ArbeitsmittelSpeichern(Arbeitsmitteldateien& d, std::string_view satz);
+// Writes files of the project that belong together as one set
+// (DateienSchreibenSicher); a missing directory is offered for creating
+// first (declined: nothing is written). A failure shows the file, the error
+// and what is on disk (on an end request a copy is made and named on
+// standard error); false then.
+bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien);
+// The notice that a project file cannot be read: its name and the error.
+void LesefehlerMelden(Plandaten& pl, const std::string& name, int fehler);
 
 // How a project is opened: for work (its lock is taken, see
 // projektsperre.hpp) or only to be read by a run that writes nothing.

@@ -52,71 +52,80 @@ void NummernindexBauen(Termingeruest& g, const std::vector<Aktivitaet>& akt) {
     }
     g.basis = kleinste;
     g.platz.assign(static_cast<std::size_t>(groesste - kleinste + 1), -1);
-    for (std::size_t i = 0; i < akt.size(); ++i) {
-        int& p = g.platz[static_cast<std::size_t>(akt[i].Nr - g.basis)];
+    for (std::size_t i = 0; i < g.nummern.size(); ++i) {
+        int& p = g.platz[static_cast<std::size_t>(g.nummern[i] - g.basis)];
         if (p < 0) p = static_cast<int>(i);
     }
 }
 
-// The topological order (Kahn) and the successor lists by rank; zyklus when
-// some activity lies on a cycle. Reads each link once: O(activities + links).
+// The topological order (Kahn) and the successor and predecessor lists by
+// rank; zyklus when some activity lies on a cycle. Links naming a missing
+// activity are passed over. O(activities + links).
 void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     NummernindexBauen(g, n.Aktivitaeten);
     g.verbindungen = n.Vorgaengerliste;
     const std::size_t anzahl = n.Aktivitaeten.size();
-    std::vector<std::pair<int, int>> kanten;
-    kanten.reserve(n.Vorgaengerliste.size());
-    std::vector<int> beginn(anzahl + 1, 0), eingang(anzahl, 0);
-    for (const auto& z : n.Vorgaengerliste) {
-        const int von = Position(g, z.VorgaengerNr), nach = Position(g, z.AktivitaetNr);
-        if (von < 0 || nach < 0) continue;
-        kanten.emplace_back(von, nach);
-        ++beginn[static_cast<std::size_t>(von) + 1];
-        ++eingang[static_cast<std::size_t>(nach)];
+    // Successors by position: nachfolger[beginn[i] .. beginn[i+1]) once filled.
+    std::vector<int> beginn(anzahl + 2, 0), eingang(anzahl, 0);
+    std::size_t kanten = 0;
+    for (const Vorgaenger& z : g.verbindungen) {
+        const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
+        if (v < 0 || s < 0) continue;
+        ++kanten;
+        ++beginn[static_cast<std::size_t>(v) + 2];
+        ++eingang[static_cast<std::size_t>(s)];
     }
-    for (std::size_t i = 0; i < anzahl; ++i) beginn[i + 1] += beginn[i];
-    std::vector<int> nachfolger(kanten.size());
-    std::vector<int> frei(beginn.begin(), beginn.end() - 1);
-    for (const auto& [von, nach] : kanten) nachfolger[static_cast<std::size_t>(frei[static_cast<std::size_t>(von)]++)] = nach;
+    for (std::size_t i = 2; i < anzahl + 2; ++i) beginn[i] += beginn[i - 1];
+    std::vector<int> nachfolger(kanten);
+    for (const Vorgaenger& z : g.verbindungen) {
+        const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
+        if (v >= 0 && s >= 0) nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(v) + 1]++)] = s;
+    }
 
-    g.ordnung.clear();
-    g.ordnung.reserve(anzahl);
+    g.ordnung.resize(anzahl);
+    int* ordnung = g.ordnung.data();
+    std::size_t ende = 0;
     for (std::size_t i = 0; i < anzahl; ++i)
-        if (eingang[i] == 0) g.ordnung.push_back(static_cast<int>(i));
-    for (std::size_t k = 0; k < g.ordnung.size(); ++k) {
-        const auto i = static_cast<std::size_t>(g.ordnung[k]);
+        if (eingang[i] == 0) ordnung[ende++] = static_cast<int>(i);
+    for (std::size_t k = 0; k < ende; ++k) {
+        const auto i = static_cast<std::size_t>(ordnung[k]);
         for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
             const int s = nachfolger[static_cast<std::size_t>(j)];
-            if (--eingang[static_cast<std::size_t>(s)] == 0) g.ordnung.push_back(s);
+            if (--eingang[static_cast<std::size_t>(s)] == 0) ordnung[ende++] = s;
         }
     }
-    g.zyklus = g.ordnung.size() != anzahl;
+    g.zyklus = ende != anzahl;
     g.gebaut = true;
-    g.rang.assign(anzahl, 0);
+    g.rang.resize(anzahl);
     if (g.zyklus) {  // no order: ranks are positions, for the constraints alone
         for (std::size_t i = 0; i < anzahl; ++i) g.rang[i] = static_cast<int>(i);
         return;
     }
-    for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(g.ordnung[k])] = static_cast<int>(k);
-    g.beginn.assign(anzahl + 1, 0);
-    g.nachfolger.resize(nachfolger.size());
-    g.vorBeginn.assign(anzahl + 1, 0);
-    g.vorgaenger.resize(nachfolger.size());
+    for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(ordnung[k])] = static_cast<int>(k);
+
+    // The same lists by rank, and the predecessors by rank.
+    const int* rang = g.rang.data();
+    g.beginn.resize(anzahl + 1);
+    g.nachfolger.resize(kanten);
+    g.vorBeginn.assign(anzahl + 2, 0);
+    g.beginn[0] = 0;
     for (std::size_t k = 0; k < anzahl; ++k) {
-        const auto i = static_cast<std::size_t>(g.ordnung[k]);
-        g.beginn[k + 1] = g.beginn[k] + (beginn[i + 1] - beginn[i]);
-        for (int j = beginn[i], z = g.beginn[k]; j < beginn[i + 1]; ++j, ++z) {
-            const int s = g.rang[static_cast<std::size_t>(nachfolger[static_cast<std::size_t>(j)])];
-            g.nachfolger[static_cast<std::size_t>(z)] = s;
-            ++g.vorBeginn[static_cast<std::size_t>(s) + 1];
+        const auto i = static_cast<std::size_t>(ordnung[k]);
+        int z = g.beginn[k];
+        for (int j = beginn[i]; j < beginn[i + 1]; ++j, ++z) {
+            const int r = rang[nachfolger[static_cast<std::size_t>(j)]];
+            g.nachfolger[static_cast<std::size_t>(z)] = r;
+            ++g.vorBeginn[static_cast<std::size_t>(r) + 2];
         }
+        g.beginn[k + 1] = z;
     }
-    for (std::size_t k = 0; k < anzahl; ++k) g.vorBeginn[k + 1] += g.vorBeginn[k];
-    std::vector<int> vorFrei(g.vorBeginn.begin(), g.vorBeginn.end() - 1);
+    for (std::size_t k = 2; k < anzahl + 2; ++k) g.vorBeginn[k] += g.vorBeginn[k - 1];
+    g.vorgaenger.resize(kanten);
     for (std::size_t k = 0; k < anzahl; ++k)
         for (int j = g.beginn[k]; j < g.beginn[k + 1]; ++j)
-            g.vorgaenger[static_cast<std::size_t>(vorFrei[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)])]++)] =
+            g.vorgaenger[static_cast<std::size_t>(g.vorBeginn[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)]) + 1]++)] =
                 static_cast<int>(k);
+    g.vorBeginn.pop_back();
 }
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
@@ -132,32 +141,32 @@ struct Vorgabenlage {
     bool fruehGegeben = false;
 };
 
-// The constraint dates as working-day positions, by rank: frueh the earliest
-// start, spaet the day after the latest end, Offen where none. False (after
+// The constraint dates as working-day positions by rank (g.fruehe the
+// earliest starts, g.spaete the days after the latest ends). False (after
 // the notice) when a date is no loaded working day. Of several entries of
 // one activity (a damaged file) only the first counts, the one the screens show.
 bool VorgabenLesen(Plandaten& pl, Termingeruest& g, Vorgabenlage& v) {
     const auto& akt = pl.netz.Aktivitaeten;
-    g.frueh.assign(akt.size(), Offen);
-    g.spaet.assign(akt.size(), Offen);
+    g.fruehe.clear();
+    g.spaete.clear();
     g.gelesen.assign(akt.size(), 0);
     for (const auto& dv : pl.netz.DatumVorgaben) {
         const int pos = Position(g, dv.AktivitaetNr);
         if (pos < 0) continue;
-        const auto r = static_cast<std::size_t>(g.rang[static_cast<std::size_t>(pos)]);
-        if (g.gelesen[r]) continue;
-        g.gelesen[r] = 1;
+        const int r = g.rang[static_cast<std::size_t>(pos)];
+        if (g.gelesen[static_cast<std::size_t>(r)]) continue;
+        g.gelesen[static_cast<std::size_t>(r)] = 1;
         const std::uint8_t art = WirksameVorgabeArt(akt[static_cast<std::size_t>(pos)]);
         if ((art & 1) && !dv.FruehAnfang.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.FruehAnfang);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.FruehAnfang), false;
-            g.frueh[r] = tag;
+            g.fruehe.emplace_back(r, tag);
             v.irgendeine = v.fruehGegeben = true;
         }
         if ((art & 2) && !dv.SpaetEnde.empty()) {
             const int tag = ArbeitstagStill(pl.tage, dv.SpaetEnde);
             if (tag == 0) return DatumNichtImKalender(pl, dv.AktivitaetNr, dv.SpaetEnde), false;
-            g.spaet[r] = tag + 1;
+            g.spaete.emplace_back(r, tag + 1);
             v.irgendeine = true;
         }
     }
@@ -190,10 +199,9 @@ void TerminfolgeOrdnen(Netzplan& n, const std::vector<Wert>& faz, bool nachNumme
 }
 
 // The day after the latest of the latest ends. Pre: at least one is set.
-Wert SpaetestesEnde(const std::vector<Wert>& spaet) {
+Wert SpaetestesEnde(const std::vector<std::pair<int, Wert>>& spaete) {
     Wert ende = std::numeric_limits<Wert>::min();
-    for (Wert s : spaet)
-        if (s != Offen) ende = std::max(ende, s);
+    for (const auto& [r, s] : spaete) ende = std::max(ende, s);
     return ende;
 }
 
@@ -204,20 +212,20 @@ std::int32_t Schmal(Wert w) {
 
 // Forward pass, relative to the project start: each activity starts after
 // the ends of its predecessors. Gives the latest FEZ.
-Wert Vorwaerts(Termingeruest& g, const Vorgabenlage& v, Wert versatz) {
+Wert Vorwaerts(Termingeruest& g, Wert versatz) {
     const std::size_t anzahl = g.ordnung.size();
-    g.faz.resize(anzahl);
-    g.fez.resize(anzahl);
+    g.faz.assign(anzahl, 0);
+    for (const auto& [r, f] : g.fruehe) g.faz[static_cast<std::size_t>(r)] = f - versatz;
     const int* vg = g.vorgaenger.data();
     const int* beginn = g.vorBeginn.data();
-    Wert* fez = g.fez.data();
+    const std::int32_t* dauer = g.dauer.data();
+    Wert* faz = g.faz.data();
     Wert ende = std::numeric_limits<Wert>::min();
     for (std::size_t k = 0; k < anzahl; ++k) {
-        Wert f = v.fruehGegeben && g.frueh[k] != Offen ? g.frueh[k] - versatz : 0;
-        for (int j = beginn[k]; j < beginn[k + 1]; ++j) f = std::max(f, fez[vg[j]]);
-        g.faz[k] = f;
-        fez[k] = f + g.dauer[k];
-        ende = std::max(ende, fez[k]);
+        Wert f = faz[k];
+        for (int j = beginn[k]; j < beginn[k + 1]; ++j) f = std::max(f, faz[vg[j]] + dauer[vg[j]]);
+        faz[k] = f;
+        ende = std::max(ende, f + dauer[k]);
     }
     return ende;
 }
@@ -236,18 +244,20 @@ constexpr Wert OffenGrenze = Offen / 4;
 // end, which the constraints can only move forward.
 void Rueckwaerts(Termingeruest& g, const Vorgabenlage& v, Wert ende) {
     const std::size_t anzahl = g.ordnung.size();
-    g.saz.resize(anzahl);
-    const Wert projektende = v.fruehGegeben ? OffenSpaet : SpaetestesEnde(g.spaet);
+    // Each pair holds the activity's own latest end until its turn comes.
+    g.saz.assign(anzahl, {v.fruehGegeben ? OffenSpaet : SpaetestesEnde(g.spaete), 0});
+    for (const auto& [r, s] : g.spaete) g.saz[static_cast<std::size_t>(r)].vorgabe = s;
     const int* nf = g.nachfolger.data();
     const int* beginn = g.beginn.data();
+    const std::int32_t* dauer = g.dauer.data();
     Termingeruest::Spaetpaar* saz = g.saz.data();
     for (std::size_t k = anzahl; k-- > 0;) {
-        Wert sv = g.spaet[k] != Offen ? g.spaet[k] : projektende, se = ende;
+        Wert sv = saz[k].vorgabe, se = ende;
         for (int j = beginn[k]; j < beginn[k + 1]; ++j) {
             sv = std::min(sv, saz[nf[j]].vorgabe);
             se = std::min(se, saz[nf[j]].ende);
         }
-        saz[k] = {sv - g.dauer[k], se - g.dauer[k]};
+        saz[k] = {sv - dauer[k], se - dauer[k]};
     }
 }
 
@@ -266,9 +276,8 @@ void TermineBerechnen(Plandaten& pl) {
     g.dauer.resize(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k) g.dauer[k] = n.Aktivitaeten[static_cast<std::size_t>(g.ordnung[k])].Dauer;
     Wert versatz = Offen;
-    if (v.fruehGegeben)
-        for (Wert f : g.frueh) versatz = std::min(versatz, f);
-    Wert ende = Vorwaerts(g, v, versatz);
+    for (const auto& [r, f] : g.fruehe) versatz = std::min(versatz, f);
+    Wert ende = Vorwaerts(g, versatz);
     Rueckwaerts(g, v, ende);
     if (!v.fruehGegeben) {
         // The plan starts where its earliest latest start lies, but never

@@ -3,6 +3,7 @@
 // conversion between working-day and calendar-day positions.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "planer/kern/netzplan.hpp"
@@ -28,10 +29,14 @@ struct Termingeruest {
     std::vector<int> ordnung, rang;          // rank -> position, position -> rank
     std::vector<int> beginn, nachfolger;     // successors of rank k: nachfolger[beginn[k] .. beginn[k+1])
     std::vector<int> vorBeginn, vorgaenger;  // predecessors of rank k, the same way
-    // By rank: the constraints, the duration, the earliest start and end,
-    // and the latest starts forced by the latest-end constraints and by the
-    // project end (in pairs, read together by the backward pass).
-    std::vector<std::int64_t> frueh, spaet, dauer, faz, fez;
+    // The constraint dates in force as (rank, working-day position): the
+    // earliest starts, and the days after the latest ends.
+    std::vector<std::pair<int, std::int64_t>> fruehe, spaete;
+    // By rank: the duration, the earliest start, and the latest starts
+    // forced by the latest-end constraints and by the project end (in pairs,
+    // read together by the backward pass).
+    std::vector<std::int32_t> dauer;
+    std::vector<std::int64_t> faz;
     struct Spaetpaar {
         std::int64_t vorgabe, ende;
     };

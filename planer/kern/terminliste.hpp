@@ -61,13 +61,20 @@ std::string Bildschirmzeile(const Plandaten& pl, const Terminzeile& z);
 inline constexpr int BildschirmNamenspalte = 7;
 
 // The CSV form of the batch run: Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch,
-// the dates as IsoZellentext writes them.
+// the dates as IsoZellentext writes them; a milestone (Dauer 0) ends on its start day.
 inline constexpr std::string_view CsvKopf = "Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch";
 std::string CsvZeile(const Plandaten& pl, const Terminzeile& z);
 // A CSV field: quoted (inner quotes doubled) when it holds ";", a quote, a
 // line end or blanks at either end.
 std::string CsvFeld(std::string_view text);
 
+// Every line of the Terminfolge appended to utf8 in UTF-8, each ending in
+// LF: the text file's lines, or with csv the CSV lines. Nothing is made per
+// line but the line itself (the batch run writes tens of thousands).
+void TerminzeilenAnhaengen(std::string& utf8, const Plandaten& pl, bool csv);
+
+// The heading of the listing below (title and the heading lines), without lines.
+Listenbericht Terminlistenkopf(const Plandaten& pl);
 // The whole list as a listing: title "T E R M I N - L I S T E", the
 // headings of file and paper and one line per activity of the Terminfolge.
 // Pre: the schedule values are valid.

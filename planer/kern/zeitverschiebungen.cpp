@@ -1,5 +1,7 @@
 #include "planer/kern/zeitverschiebungen.hpp"
 
+#include <charconv>
+
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
@@ -24,26 +26,38 @@ bool Vergleichen(const Sicherungssatz& neu, const Sicherungssatz& alt, Verschieb
     return false;
 }
 
-// What stands from the text column on.
-std::string Rest(const Verschiebung& v) {
-    switch (v.art) {
-        case Verschiebung::Art::FehltImNeuen: return "fehlt im neuen Sicherungsstand";
-        case Verschiebung::Art::FehltImAlten: return "fehlt im alten Sicherungsstand";
-        case Verschiebung::Art::Verschoben: break;
-    }
-    std::string werte;
-    for (std::size_t i = 0; i < v.werte.size(); ++i) werte += RechtsBuendig(std::to_string(v.werte[i]), Wertbreiten[i]);
-    return werte;
+// n right-aligned in breite places (a longer number as it is).
+void ZahlRechts(std::string& zeile, int n, int breite) {
+    char ziffern[16];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+    const auto laenge = static_cast<int>(ende - ziffern);
+    if (laenge < breite) zeile.append(static_cast<std::size_t>(breite - laenge), ' ');
+    zeile.append(ziffern, ende);
 }
 
-// Nr right-aligned in 4, a blank, the name, filled with blanks up to the
-// text column; before "fehlt im ..." a name that reaches it keeps a blank
-// (the differences are right-aligned and keep their columns).
-std::string Anfang(const Verschiebung& v, int einzug, int textspalte) {
-    std::string anfang = Zeichenkette(einzug, ' ') + RechtsBuendig(std::to_string(v.Nr), 4) + " " + v.Bezeichnung;
+// The line in one text: the indent, Nr right-aligned in 4, a blank, the
+// name, filled with blanks up to the text column (a longer start is cut
+// there); before "fehlt im ..." a name that reaches it keeps a blank (the
+// differences are right-aligned and keep their columns). Then the text or
+// the five differences.
+std::string Zeile(const Verschiebung& v, int einzug, int textspalte) {
+    const auto spalte = static_cast<std::size_t>(textspalte - 1);
+    std::string zeile;
+    zeile.reserve(spalte + 32);
+    zeile.append(static_cast<std::size_t>(einzug), ' ');
+    ZahlRechts(zeile, v.Nr, 4);
+    zeile += ' ';
+    zeile += v.Bezeichnung;
     const bool text = v.art != Verschiebung::Art::Verschoben;
-    if (text && anfang.size() >= static_cast<std::size_t>(textspalte - 1)) return anfang + " ";
-    return LinksBuendig(anfang, textspalte - 1);
+    if (text && zeile.size() >= spalte) zeile += ' ';
+    else zeile.resize(spalte, ' ');
+    switch (v.art) {
+        case Verschiebung::Art::FehltImNeuen: return zeile + "fehlt im neuen Sicherungsstand";
+        case Verschiebung::Art::FehltImAlten: return zeile + "fehlt im alten Sicherungsstand";
+        case Verschiebung::Art::Verschoben: break;
+    }
+    for (std::size_t i = 0; i < v.werte.size(); ++i) ZahlRechts(zeile, v.werte[i], Wertbreiten[i]);
+    return zeile;
 }
 
 }  // namespace
@@ -65,9 +79,9 @@ std::vector<Verschiebung> ZeitverschiebungenErmitteln(std::span<const Sicherungs
     return zeilen;
 }
 
-std::string Bildschirmzeile(const Verschiebung& v) { return Anfang(v, 0, BildschirmTextspalte) + Rest(v); }
+std::string Bildschirmzeile(const Verschiebung& v) { return Zeile(v, 0, BildschirmTextspalte); }
 
-std::string Druckzeile(const Verschiebung& v) { return Anfang(v, DruckNrEinzug, DruckTextspalte) + Rest(v); }
+std::string Druckzeile(const Verschiebung& v) { return Zeile(v, DruckNrEinzug, DruckTextspalte); }
 
 std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNeu, std::string_view zeitpunktAlt) {
     return {"Vergleich Sicherungsstand vom " + std::string(zeitpunktNeu),

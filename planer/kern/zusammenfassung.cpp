@@ -5,6 +5,7 @@
 
 #include "basis/binaerfelder.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/netzplan.hpp"
 #include "planer/kern/plandaten.hpp"
@@ -16,6 +17,7 @@
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
 
@@ -254,6 +256,16 @@ Zusammenfassungsergebnis Zusammenfassen(Plandaten& pl, Zusammenfassungsseite& qu
     } schliessen{quelle, ziel};
     if (quelle.nummer == ziel.nummer || VersatzPruefen(quelle, ziel, versatz).art != Versatzpruefung::Frei)
         return Zusammenfassungsergebnis::Abgelehnt;
+    // The target stays locked while it is written; one another planner has
+    // open is not touched (his next save would undo the merge).
+    Sperre zielsperre;
+    std::string wer;
+    const bool eigenes = ziel.nummer == pl.Projektnummer && pl.sperre.Gehalten();
+    if (!eigenes && !SperreOhneFrageNehmen(zielsperre, Projektdateiname(pl, ziel.nummer, "LCK"), &wer)) {
+        pl.meldungen->Meldung(1, "Projekt " + ziel.nummer + " wird bearbeitet von " + wer +
+                                     Cp437Text(":\rdie Zusammenfassung ist nicht möglich."_cp));
+        return Zusammenfassungsergebnis::Gesperrt;
+    }
 
     Zusammenfassungsbilanz b;
     if (!ArbeitsmittelUebernehmen(quelle.arbeitsmittel, ziel.arbeitsmittel, versatz, b.arbeitsmittel))

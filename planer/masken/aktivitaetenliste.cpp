@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
 #include "planer/kern/arbeitsmittel.hpp"

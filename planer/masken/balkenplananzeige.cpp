@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/balkenplan.hpp"
 #include "planer/masken/berichtsausgabe.hpp"

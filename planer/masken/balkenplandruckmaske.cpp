@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/listenbericht.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"
@@ -200,6 +202,7 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     const Konfiguration& k = pl.konfiguration;
     a.senke.direkt = true;
     a.bericht.SeitenZeilen = a.d.ausgabe.SeitenZeilen;
+    pl.drucker.AuftragSetzen(k.Druckervariante, pl.Projektnummer, a.d.Balkenart == 1 ? "Balkenplan" : "Arbeitsmittel");
     Senden(a, DruckerGrundstellung(k.Druckervariante));
     if (mitRand && k.LINKRD > 0) Senden(a, LinkerRandSetzen(k.LINKRD));
 }
@@ -403,6 +406,7 @@ bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     if (a.d.ausgabe.Direktdruck) {
         BerichtEnde(a.bericht);
         pl.drucker.Schliessen();
+        DruckkanalMelden(pl);
         if (!a.bericht.Schreibfehler) return true;
         Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
         return false;

@@ -1,8 +1,14 @@
 #include "planer/masken/berichtsausgabe.hpp"
 
+#include <cctype>
+
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -45,7 +51,22 @@ void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d) {
     d.SeitenZeilen = ListenSeitenZeilen(k.ZEILEN);
 }
 
+std::string Druckname(std::string_view titel) {
+    bool gesperrt = titel.size() > 2;
+    for (std::size_t i = 1; i < titel.size(); i += 2) gesperrt = gesperrt && titel[i] == ' ';
+    if (!gesperrt) return std::string(titel);
+    std::string name;
+    for (std::size_t i = 0; i < titel.size(); i += 2)
+        if (titel[i] != '-') name += static_cast<char>(name.empty() ? titel[i] : std::tolower(static_cast<unsigned char>(titel[i])));
+    return name;
+}
+
+void DruckkanalMelden(Planer& pl) {
+    if (!pl.drucker.Meldung().empty()) Meldung(pl.bildschirm, 1, pl.drucker.Meldung());
+}
+
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
+    pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, Druckname(b.titel));
     Portsenke senke(pl.drucker);
     Berichtsdruck d(senke);
     BerichtsdruckEinrichten(pl, d);
@@ -54,6 +75,7 @@ void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     ListenberichtDrucken(d, b, BerichtFirmenzeilen());
     pl.drucker.Schliessen();
     if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    DruckkanalMelden(pl);
 }
 
 std::vector<std::string> BerichtFirmenzeilen() {

@@ -43,6 +43,14 @@ void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
 // channel is closed at the end. A failed write is reported.
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b);
 
+// A print's name for its PDF file: a title spelled out letter by letter is
+// joined up ("T E R M I N - L I S T E" gives "Terminliste"), another stays.
+std::string Druckname(std::string_view titel);
+
+// After a print job: the printer channel's notice (the PDF file, or why it
+// failed), when it has one.
+void DruckkanalMelden(Planer& pl);
+
 // The company lines of SYSTEM.VQ (none when it cannot be read).
 std::vector<std::string> BerichtFirmenzeilen();
 // Writes the lines of a text file (CP437, CR LF) through a new file and a

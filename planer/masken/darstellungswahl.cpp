@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gemeinsam/tastatur.hpp"
 #include "plattform/cp437.hpp"
 
 namespace vq {

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 

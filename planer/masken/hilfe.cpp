@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"

@@ -1,6 +1,9 @@
 #include "planer/masken/maskenfeld.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"

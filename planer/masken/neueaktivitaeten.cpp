@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
 #include "planer/masken/hilfe.hpp"

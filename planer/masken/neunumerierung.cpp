@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/kern/neunumerierung.hpp"

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/druckerport.hpp"

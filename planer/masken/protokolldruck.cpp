@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/protokolle.hpp"

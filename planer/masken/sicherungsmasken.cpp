@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
@@ -176,6 +180,7 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
 
 void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return;
+    pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, "Zeitverschiebungen");
     Portsenke senke(pl.drucker);
     Berichtsdruck d(senke);
     BerichtsdruckEinrichten(pl, d);
@@ -195,6 +200,7 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     BerichtSenden(d, "\f");
     pl.drucker.Schliessen();
     if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    DruckkanalMelden(pl);
     if (!gelesen) FehlerZeigen(pl.bildschirm, grund);
 }
 

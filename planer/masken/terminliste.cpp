@@ -1,7 +1,9 @@
 #include "planer/masken/terminliste.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "planer/kern/terminliste.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/feldlesen.hpp"

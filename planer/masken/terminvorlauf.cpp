@@ -1,5 +1,7 @@
 #include "planer/masken/terminvorlauf.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/tastatur.hpp"
 #include "planer/kern/kalenderueberschreitung.hpp"
 #include "planer/kern/termine.hpp"
 #include "plattform/cp437.hpp"

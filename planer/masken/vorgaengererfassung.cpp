@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/maskenfeld.hpp"

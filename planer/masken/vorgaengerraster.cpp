@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
 #include "planer/masken/feldlesen.hpp"

@@ -1,6 +1,9 @@
 #include "planer/masken/zeilenbearbeitung.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/tastatur.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/aktivitaetdialog.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
 #include "planer/masken/hilfe.hpp"

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "basis/texte.hpp"
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/zusammenfassung.hpp"
 #include "planer/masken/hilfe.hpp"
@@ -114,6 +117,7 @@ void Abschliessen(Planer& pl, Zusammenfassungsseite& quelle, Zusammenfassungssei
                               Cp437Text(" bleibt unverändert."_cp));
             break;
         case Zusammenfassungsergebnis::Schreibfehler:  // the notice has named the file
+        case Zusammenfassungsergebnis::Gesperrt:       // the notice has named who works on it
         case Zusammenfassungsergebnis::Abgelehnt:      // checked in the dialog before
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/hilfe.hpp"

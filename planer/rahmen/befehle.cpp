@@ -1,5 +1,8 @@
 #include "planer/rahmen/befehle.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/cursor.hpp"
+#include "gemeinsam/kopfzeile.hpp"
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/masken/hilfe.hpp"

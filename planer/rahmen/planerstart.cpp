@@ -1,5 +1,6 @@
 #include "planer/rahmen/planerstart.hpp"
 
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/kitstart.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"

@@ -6,7 +6,12 @@
 
 #include "basis/kalenderdatei.hpp"
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"

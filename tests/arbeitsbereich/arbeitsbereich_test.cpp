@@ -56,6 +56,7 @@ TEST(SystemVqVorlage, IstDasMusterUndGilt) {
     EXPECT_EQ(k.KALDIR, "KALENDER\\");
     EXPECT_EQ(k.DRUDIR, "DRUCK\\");
     EXPECT_EQ(k.AktuellesLand, "NRW");
+    EXPECT_EQ(k.DRPORT, "pdf:DRUCK/") << "a new user's prints become PDFs beside the print files";
     EXPECT_TRUE(SystemVqVorlage.ends_with("\r\nENDEVQ"));
 }
 

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "basis/texte.hpp"
 #include "plattform/cp437.hpp"
+#include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
+#include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
 
@@ -299,4 +305,38 @@ TEST(DruckvorgabenEinsetzen, DateiBehaeltKodierungUndZeilenenden) {
         {"\xEF\xBB\xBF" "DRUCK1=000\nENDEVQ", "\xEF\xBB\xBF" "DRUCK1=121\nLINKRD=4\nENDEVQ"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(DruckvorgabenEinsetzen(f.alt, Vorgaben("121", 4)), f.neu) << f.alt;
+}
+
+// --- without a screen -----------------------------------------------------------
+
+TEST(KonfigurationEinlesen, FehlendeDateiGibtDenGrundMitDemWegZumArbeitsbereich) {
+    test::Arbeitsverzeichnis dir;
+    Konfiguration konf;
+    std::string grund;
+    EXPECT_FALSE(KonfigurationEinlesen(konf, false, grund));
+    EXPECT_EQ(grund, "Datei SYSTEM.VQ nicht gefunden (gesucht in " + AktuellesVerzeichnis() +
+                         ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.");
+    std::ofstream("SYSTEM.VQ", std::ios::binary) << "KALDIR=KAL\r\nOPTION=   60  2000   300 0     2\r\nENDEVQ";
+    ASSERT_TRUE(KonfigurationEinlesen(konf, true, grund));
+    EXPECT_EQ(konf.KALDIR, "KAL\\");
+    EXPECT_EQ(konf.Farbpalette, MonochromFarbpalette);
+}
+
+TEST(DruckvorgabenSchreiben, StandOhneDateiUndNachDemSchreiben) {
+    test::Arbeitsverzeichnis dir;
+    Konfiguration konf;
+    konf.DruckerArt = '1';
+    std::string grund;
+    EXPECT_EQ(DruckvorgabenSchreiben(konf, grund), Druckvorgabenstand::DateiFehlt);
+    EXPECT_EQ(grund, KonfigurationFehlt);
+    std::ofstream("SYSTEM.VQ", std::ios::binary) << "DRUCK1=000\r\nENDEVQ";
+    grund.clear();
+    EXPECT_EQ(DruckvorgabenSchreiben(konf, grund), Druckvorgabenstand::Gespeichert);
+    EXPECT_EQ(grund, "");
+    std::string inhalt;
+    ASSERT_TRUE(DateiLesen("SYSTEM.VQ", inhalt));
+    EXPECT_EQ(inhalt, "DRUCK1=100\r\nENDEVQ");
+    std::filesystem::create_directory("SYSTEM.NEU");  // SYSTEM.NEU cannot become a file
+    EXPECT_EQ(DruckvorgabenSchreiben(konf, grund), Druckvorgabenstand::Fehlgeschlagen);
+    EXPECT_EQ(grund.rfind("Datei SYSTEM.VQ nicht gespeichert: ", 0), 0u) << grund;
 }

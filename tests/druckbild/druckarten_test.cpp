@@ -18,21 +18,20 @@
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/masken/terminliste.hpp"
+#include "planer/rahmen/befehle.hpp"
+#include "planer/rahmen/menuetabelle.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "tests/hilfe/testhilfe.hpp"
+#include "tests/planer/planerprogrammtesthilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
 
 namespace vq {
 namespace {
 
-std::string Ausgabe(const std::string& befehl) {
+std::string Ausgabe(const std::vector<std::string>& befehl) {
     std::string aus;
-    FILE* f = popen(befehl.c_str(), "r");
-    if (!f) return aus;
-    char puffer[4096];
-    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, f)) > 0;) aus.append(puffer, n);
-    pclose(f);
+    test::Ausfuehren(befehl, &aus);
     return aus;
 }
 
@@ -96,10 +95,10 @@ void Vergleichen(const std::string& bytes, const Art& a) {
     DateiSchreibenSicher("druck.prn", bytes);
     ASSERT_EQ(std::system((std::string(VQ_DRUCKBILD) + " --art " + a.name + " druck.prn druck.pdf 2>fehler.txt").c_str()), 0);
     const auto soll = Seitentexte(OhneSteuerfolgen(bytes, a.variante), '\f', "\r\n", a.spalten, true);
-    const auto ist = Seitentexte(Ausgabe("pdftotext -layout druck.pdf -"), '\f', "\n");
+    const auto ist = Seitentexte(test::PdfText("druck.pdf"), '\f', "\n");
     ASSERT_EQ(ist.size(), soll.size()) << a.name;
     for (std::size_t s = 0; s < soll.size(); ++s) EXPECT_EQ(ist[s], soll[s]) << a.name << ", Seite " << s + 1;
-    const std::string info = Ausgabe("pdfinfo druck.pdf");
+    const std::string info = Ausgabe({"pdfinfo", "druck.pdf"});
     EXPECT_NE(info.find("Pages:           " + std::to_string(soll.size()) + "\n"), std::string::npos) << a.name << info;
     EXPECT_NE(info.find("Page size:       " + std::string(a.seitengroesse)), std::string::npos) << a.name << info;
 }
@@ -151,6 +150,56 @@ TEST_F(Druckarten, KalenderJederArt) {
         if (a.variante == 2 || a.variante == 3) bytes = LaserHochformatFolge() + bytes;
         Vergleichen(bytes, a);
     }
+}
+
+// The planner's prints through its menu, of project P1 (a chain of three
+// activities, the second twelve days long).
+struct Planerdruck : test::PlanerprogrammTest {
+    void SetUp() override {
+        PlanerprogrammTest::SetUp();
+        std::vector<Vorgaenger> kette;
+        for (std::int16_t nr = 1; nr < 3; ++nr) kette.push_back({nr, static_cast<std::int16_t>(nr + 1)});
+        ASSERT_NO_FATAL_FAILURE(DruckprojektOeffnen(kette));
+        pl().drucker.ZielSetzen("LPT1.OUT");
+        netz().Aktivitaeten[1].Dauer = 12;
+        netz().NeuBerechnen = true;
+    }
+};
+
+// The entry protocol of the predecessors.
+TEST_F(Planerdruck, ProtokollJederArt) {
+    for (const Art& a : Arten) {
+        Konfiguration& k = pl().konfiguration;
+        k.DruckerArt = a.druckerArt, k.DruckerModus = a.modus, k.Papierformat = a.papier;
+        DateiLoeschen("LPT1.OUT");
+        tasten().Tippen("jj");  // presets, printer ready
+        BefehlAusfuehren(*pp, befehl::ProtokollVorgaenger);
+        ASSERT_TRUE(tasten().SkriptLeerGelaufen()) << a.name;
+        std::string bytes;
+        ASSERT_TRUE(DateiLesen("LPT1.OUT", bytes)) << a.name;
+        ASSERT_NE(bytes.find("Drei"), std::string::npos) << a.name;
+        SCOPED_TRACE(a.name);
+        Vergleichen(bytes, a);
+    }
+}
+
+// The bar chart through menu 302, in working days (5) and in calendar weeks (7).
+TEST_F(Planerdruck, BalkenplanFuenftageUndWochenJederArt) {
+    for (const int darstellung : {5, 7})
+        for (const Art& a : Arten) {
+            Konfiguration& k = pl().konfiguration;
+            k.DruckerArt = a.druckerArt, k.DruckerModus = a.modus, k.Papierformat = a.papier;
+            k.Darstellungsart = static_cast<std::int16_t>(darstellung);
+            DateiLoeschen("LPT1.OUT");
+            tasten().Tippen("jjj");  // presets, the whole plan, printer ready
+            BefehlAusfuehren(*pp, befehl::BalkenDrucken);
+            ASSERT_TRUE(tasten().SkriptLeerGelaufen()) << a.name << darstellung;
+            std::string bytes;
+            ASSERT_TRUE(DateiLesen("LPT1.OUT", bytes)) << a.name << darstellung;
+            ASSERT_NE(bytes.find(darstellung == 7 ? "Woche:" : "Drei"), std::string::npos) << a.name;
+            SCOPED_TRACE(std::string(a.name) + (darstellung == 7 ? ", Wochen" : ", Arbeitstage"));
+            Vergleichen(bytes, Art{a.name, a.variante, a.druckerArt, a.modus, a.papier, a.seitengroesse, 0});
+        }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(HandbuchE2e, LaenderWieDieHilfeVonVqKal) {
     ASSERT_EQ(vq::test::Ausfuehren({std::string(VQ_BINAERVERZEICHNIS) + "/vq-kal", "--help"}, &hilfe), 0);
     const std::size_t anfang = hilfe.find(":\n", hilfe.find("  LAND "));
     const std::string absatz = hilfe.substr(anfang + 2, hilfe.find("  VERZEICHNIS") - anfang - 2);
-    auto einzeilig = [](std::string text) { return std::regex_replace(text, std::regex("\\s+"), " "); };
+    auto einzeilig = [](const std::string& text) { return std::regex_replace(text, std::regex("\\s+"), " "); };
     const std::string kal = einzeilig(vq::test::DateiInhalt(Seiten / "vq-kal.1"));
     const std::string systemvq = einzeilig(vq::test::DateiInhalt(Seiten / "SYSTEM.VQ.5"));
     const std::string arbeitsbereich = einzeilig(vq::test::DateiInhalt(Seiten / "vq-arbeitsbereich.1"));

@@ -48,6 +48,11 @@ struct PlanerE2e : ::testing::Test {
         dir = s.Verzeichnis();
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         ASSERT_TRUE(fs::exists(dir / "NETZ" / "ASTDEMO.DAT"));
+        // The printer's bytes themselves into a file, instead of the demo's PDFs.
+        std::string system = DateiInhalt(dir / "SYSTEM.VQ");
+        const auto pos = system.find("DRPORT=pdf:DRUCK/");
+        ASSERT_NE(pos, std::string::npos);
+        s.Datei("SYSTEM.VQ", system.replace(pos, 17, "DRPORT=LPT1.PRN"));
     }
 
     void Starten() {

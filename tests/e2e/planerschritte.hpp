@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "tests/hilfe/tmux_sitzung.hpp"
@@ -22,6 +24,18 @@ inline int ZahlAus(const std::string& b, std::size_t pos) {
 }
 inline std::string Text(const std::string& cp437, std::size_t n) {
     return static_cast<char>(cp437.size()) + cp437 + std::string(n - cp437.size(), '\0');
+}
+
+// The first Monday of March of this year, as the demo project starts (a
+// working day of the demo's calendars), as YYYY-MM-DD.
+inline std::string DemoStart() {
+    using namespace std::chrono;
+    const year_month_day heute{floor<days>(system_clock::now())};
+    const year_month_day tag{sys_days{heute.year() / March / Monday[1]}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
+                  static_cast<unsigned>(tag.day()));
+    return text;
 }
 
 // Starts the planner in the session's directory, up to its menu hint.

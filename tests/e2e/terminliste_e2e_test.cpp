@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,16 +34,6 @@ std::vector<std::string> Zeilen(const std::string& text, const std::string& ende
 
 std::vector<std::string> Felder(const std::string& zeile) { return Zeilen(zeile + ";", ";"); }
 
-// The first Monday of March of this year, as the demo project starts.
-std::string DemoStart() {
-    using namespace std::chrono;
-    const year_month_day heute{floor<days>(system_clock::now())};
-    const year_month_day tag{sys_days{heute.year() / March / Monday[1]}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
-                  static_cast<unsigned>(tag.day()));
-    return text;
-}
 
 struct TerminlisteE2e : ::testing::Test {
     TmuxSitzung s;
@@ -58,7 +46,7 @@ struct TerminlisteE2e : ::testing::Test {
         ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         std::string system = DateiInhalt(dir / "SYSTEM.VQ");
         system.replace(system.find("DRUCK1=000"), 10, "DRUCK1=111");
-        system.replace(system.find("DRPORT=LPT1.PRN"), 15, "DRPORT=DRUCK/drucker.prn");
+        system.replace(system.find("DRPORT=pdf:DRUCK/"), 17, "DRPORT=DRUCK/drucker.prn");
         s.Datei("SYSTEM.VQ", system);
     }
 
@@ -136,7 +124,7 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
         EXPECT_EQ(std::stoi(kurz.substr(3, 2)), std::stoi(f[3].substr(5, 2))) << i;
         EXPECT_EQ(f[8], druck.size() > 87 ? "1" : "0") << i;
     }
-    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + DemoStart() + ";" + Felder(c[1])[4] + ";" + DemoStart() + ";" +
+    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + vq::test::DemoStart() + ";" + Felder(c[1])[4] + ";" + vq::test::DemoStart() + ";" +
                         Felder(c[1])[6] + ";0;1");
 }
 

@@ -43,7 +43,8 @@ void Datei(const fs::path& pfad, const std::string& inhalt) {
 TEST(VervollstaendigungE2e, OptionenWieDieHilfe) {
     const vq::test::Arbeitsverzeichnis wd;
     using V = std::vector<std::string>;
-    EXPECT_EQ(Vorschlaege("vq-plan --"), (V{"--csv", "--demo-projekt", "--help", "--terminliste", "--version"}));
+    EXPECT_EQ(Vorschlaege("vq-plan --"), (V{"--csv", "--demo-projekt", "--ersetzen", "--export", "--format", "--help",
+                                            "--import", "--terminliste", "--version"}));
     EXPECT_EQ(Vorschlaege("vq-kal --o"), (V{"--ohne-dialog"}));
     EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --"), (V{"--demo", "--help", "--land", "--version"}));
 }
@@ -56,6 +57,8 @@ TEST(VervollstaendigungE2e, ProjektnummernAusNetdirUndLaender) {
     Datei("NETFALSCH.KNT", "");  // not in NETDIR
     using V = std::vector<std::string>;
     EXPECT_EQ(Vorschlaege("vq-plan --terminliste ''"), (V{"B2", "BAU1"}));
+    EXPECT_EQ(Vorschlaege("vq-plan --export B"), (V{"B2", "BAU1"}));
+    EXPECT_EQ(Vorschlaege("vq-plan --export BAU1 --format m"), (V{"mspdi"}));
     EXPECT_EQ(Vorschlaege("vq-quer BA"), (V{"BAU1"}));
     EXPECT_EQ(Vorschlaege("vq-kal N"), (V{"NDS", "NRW"}));
     EXPECT_EQ(Vorschlaege("vq-arbeitsbereich --land B"), (V{"BAY", "BER", "BRB", "BW"}));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gemeinsam/bildzellen.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "gemeinsam/kopfzeile.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"

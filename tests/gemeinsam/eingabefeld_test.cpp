@@ -5,6 +5,9 @@
 #include <functional>
 #include <ostream>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 

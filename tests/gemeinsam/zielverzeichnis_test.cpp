@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 

@@ -104,6 +104,12 @@ Umgebungswert::~Umgebungswert() {
     else ::unsetenv(name_.c_str());
 }
 
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    Ausfuehren({"pdftotext", "-layout", pdf.string(), "-"}, &text);
+    return text;
+}
+
 int DemoArbeitsbereich(const std::string& programmverzeichnis, const std::string& verzeichnis) {
     const std::filesystem::path skript =
         std::filesystem::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "demo-vorbereiten.sh";

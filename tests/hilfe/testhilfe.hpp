@@ -36,6 +36,9 @@ std::string DateiInhalt(const std::filesystem::path& pfad);
 int Ausfuehren(const std::vector<std::string>& argumente, std::string* ausgabe = nullptr, bool mitFehlern = false,
                const std::string& verzeichnis = {});
 
+// The text of a PDF with its layout, as "pdftotext -layout" reads it (poppler-utils).
+std::string PdfText(const std::filesystem::path& pdf);
+
 // Prepares the demo workspace in verzeichnis as "make run" does (SYSTEM.VQ,
 // the calendars of country D for this and the next two years, project
 // DEMO), with the programs in programmverzeichnis; gives the exit code of

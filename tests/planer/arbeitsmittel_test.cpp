@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"

@@ -1,4 +1,6 @@
 // FeldLesen: a field of the list screens at a place of the current window.
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/feldlesen.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // The help viewer: topics found and shown page by page, missing topics and
 // a missing file, help beside a field on F1, and the planner's own help file.
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/hilfe.hpp"
 
 #include <gtest/gtest.h>

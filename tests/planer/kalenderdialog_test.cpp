@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/statuszeile.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/pfade.hpp"
 #include "tests/hilfe/testhilfe.hpp"

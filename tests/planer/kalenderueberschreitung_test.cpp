@@ -36,8 +36,7 @@ TEST_F(Ueberschreitung, TageUndJahreJeFall) {
         {1, 524, 1, 524, "Termine nach dem Kalenderende 1996: Kalender bis 1997 laden"},
         {600, 700, 600, 700, "Termine nach dem Kalenderende 1996: Kalender bis 1997 laden"},
         {10, 20, 10, 800, "Termine nach dem Kalenderende 1996: Kalender bis 1998 laden"},
-        {5, 5, 5, 5, ""},  // a milestone: its end is the day before it
-        {1, 1, 1, 1, "Termine vor dem Kalenderbeginn 1995: Kalender ab 1994 laden"},
+        {1, 1, 1, 1, "Termine vor dem Kalenderbeginn 1995: Kalender ab 1994 laden"},  // ends before day 1
         {10, 20, -300, 5, "Termine vor dem Kalenderbeginn 1995: Kalender ab 1993 laden"},
         {10, 600, -3, 5, "Termine außerhalb des Kalenders 1995-1996: Kalender 1994-1997 laden"},
     };
@@ -71,6 +70,9 @@ TEST_F(Ueberschreitung, AktivitaetenAufsteigendUndGekuerzt) {
     test::JahreLaden(pl, 1995, 1995);
     for (std::int16_t nr : {9, 2, 5}) Werte(nr, 300, 301, 300, 301);
     Werte(4, 1, 2, 1, 2);
+    Aktivitaet meilenstein = NeueAktivitaet(6, "M", 0);  // on day 1: it ends there
+    meilenstein.FAZTag = meilenstein.FEZTag = meilenstein.SAZTag = meilenstein.SEZTag = 1;
+    AktivitaetEinfuegen(pl.netz, meilenstein);
     const Kalenderueberschreitung u = UeberschreitungPruefen(pl);
     EXPECT_EQ(u.Aktivitaeten, (std::vector<std::int16_t>{2, 5, 9}));
     EXPECT_EQ(Cp437ZuUtf8(UeberschreitungAktivitaeten(u)), "Aktivitäten 2, 5, 9");

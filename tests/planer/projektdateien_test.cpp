@@ -1,4 +1,5 @@
 #include "planer/kern/projektdateien.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/sicherungssaetze.hpp"
@@ -21,83 +22,16 @@
 #include "plattform/sicheresschreiben.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/planer/planertesthilfe.hpp"
+#include "tests/planer/projektdateientest.hpp"
 #include "tests/planer/pruefhilfe.hpp"
 
 namespace vq {
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int x : b) s.push_back(static_cast<char>(x));
-    return s;
-}
-
-std::string Lesen(const std::string& name) {
-    std::string inhalt;
-    EXPECT_TRUE(DateiLesen(name, inhalt)) << name;
-    return inhalt;
-}
-
-std::string AktSatz(std::int16_t nr, std::string_view name, std::int16_t dauer, std::uint8_t art, int laengenbyte = -1) {
-    std::string s = Bytes({nr & 0xFF, (nr >> 8) & 0xFF, laengenbyte < 0 ? static_cast<int>(name.size()) : laengenbyte});
-    s += std::string(name);
-    s.resize(23, '\0');
-    s += Bytes({dauer & 0xFF, (dauer >> 8) & 0xFF, art});
-    return s;
-}
-
-class ProjektdateienTest : public ::testing::Test, public test::Testplaner {
-protected:
-    test::Arbeitsverzeichnis verzeichnis;
-
-    void Oeffnen(const char* nummer) {
-        pl.Projektnummer = nummer;
-        ProjektdateinamenSetzen(pl);
-    }
-    std::vector<std::int16_t> Nummern() {
-        std::vector<std::int16_t> v;
-        for (const auto& a : pl.netz.Aktivitaeten) v.push_back(a.Nr);
-        return v;
-    }
-};
-
-TEST_F(ProjektdateienTest, Dateinamen) {
-    Oeffnen("7");
-    EXPECT_EQ(pl.Aktivitaetendatei, "NET7.KNT");
-    EXPECT_EQ(pl.Vorgaengerdatei, "NET7.ZGR");
-    EXPECT_EQ(pl.Vorgabendatei, "NET7.FIX");
-    EXPECT_EQ(Projektstammdateiname(pl), "AST7.DAT");
-    pl.konfiguration.NETDIR = "C:\\NETZ\\";
-    pl.konfiguration.ASTDIR = "D:";
-    Oeffnen("A1234");
-    EXPECT_EQ(pl.Aktivitaetendatei, "C:\\NETZ\\NETA1234.KNT");
-    EXPECT_EQ(Projektstammdateiname(pl), "D:ASTA1234.DAT");
-    EXPECT_TRUE(ProjektnummerGueltig("A1234"));
-    EXPECT_FALSE(ProjektnummerGueltig("A12345"));
-    EXPECT_FALSE(ProjektnummerGueltig("a1"));
-    EXPECT_FALSE(ProjektnummerGueltig(""));
-}
-
-TEST_F(ProjektdateienTest, SatzformateByteGenau) {
-    Aktivitaet a = NeueAktivitaet(7, "Fräsen"_cp, 12);
-    a.VorgabeArt = 1;
-    EXPECT_EQ(AktivitaetenBytes({a}), AktSatz(7, "Fräsen"_cp, 12, 1));
-    EXPECT_EQ(AktivitaetenBytes({NeueAktivitaet(-2, "", 300)}), AktSatz(-2, "", 300, 0));
-    EXPECT_EQ(VorgaengerBytes({{3, 7}, {-1, 258}}), Bytes({3, 0, 7, 0, 0xFF, 0xFF, 2, 1}));
-    std::string fix = Bytes({7, 0, 8}) + "19950103" + Bytes({0}) + std::string(8, '\0');
-    EXPECT_EQ(VorgabenBytes({{7, "19950103", ""}}), fix);
-    Projektstamm s{"", "NRW", "1995", "1996", "Meier", "19950314"};
-    s.Projektbezeichnung = std::string("Brücke"_cp);
-    const std::string stamm = StammBytes(s);
-    ASSERT_EQ(stamm.size(), 75u);
-    EXPECT_EQ(stamm.substr(0, 7), Bytes({6}) + std::string("Brücke"_cp));
-    EXPECT_EQ(stamm.substr(31, 4), Bytes({3}) + "NRW");
-    EXPECT_EQ(stamm.substr(35, 5), Bytes({4}) + "1995");
-    EXPECT_EQ(stamm.substr(40, 5), Bytes({4}) + "1996");
-    EXPECT_EQ(stamm.substr(45, 6), Bytes({5}) + "Meier");
-    EXPECT_EQ(stamm.substr(66, 9), Bytes({8}) + "19950314");
-    EXPECT_EQ(StammAusSatz(stamm), s);
-}
+using test::AktSatz;
+using test::Bytes;
+using test::Lesen;
+using test::ProjektdateienTest;
 
 TEST_F(ProjektdateienTest, SichernUndLadenGleicheBytes) {
     Oeffnen("P1");
@@ -423,42 +357,6 @@ class SatzdateienTest : public ::testing::Test, public test::Testplaner {
 protected:
     test::Arbeitsverzeichnis verzeichnis;
 };
-
-std::string Arbeitsmittel(const char* nummer, const char* text) {
-    std::string s = Bytes({0, 0, static_cast<int>(std::strlen(nummer))}) + nummer;
-    s.resize(7, '\0');
-    s += Bytes({static_cast<int>(std::strlen(text))}) + text;
-    s.resize(23, '\0');
-    return s;
-}
-
-TEST_F(SatzdateienTest, ArbeitsmittelMitSchluesselnInReihenfolge) {
-    pl.konfiguration.NETDIR = "";
-    Arbeitsmitteldateien d;
-    ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "7", d));
-    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0030", "Kran")));
-    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0010", "Bagger")));
-    EXPECT_TRUE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0030", "Kran gross")));  // duplicate number
-    ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
-    EXPECT_FALSE(ArbeitsmittelSpeichern(d, Arbeitsmittel("0040", "zu")));  // closed
-    EXPECT_EQ(Lesen("NET7.ARB").size(), 3u * 23u);
-    EXPECT_EQ(Lesen("NET7.AIN").size(), 3u * (4u + 4u));
-    EXPECT_EQ(Lesen("NET7.AIA").size(), 3u * (15u + 4u));
-
-    ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "7", d));
-    std::vector<std::pair<std::string, std::string>> gesehen;
-    std::string schluessel;
-    int ref = 0;
-    d.nummern.Zuruecksetzen();
-    while (d.nummern.Naechster(schluessel, ref)) gesehen.emplace_back(schluessel, ArbeitsmittelText(d.saetze.Lesen(ref)));
-    EXPECT_EQ(gesehen, (std::vector<std::pair<std::string, std::string>>{
-                           {"0010", "Bagger"}, {"0030", "Kran"}, {"0030", "Kran gross"}}));
-    d.texte.Zuruecksetzen();
-    ASSERT_TRUE(d.texte.Naechster(schluessel, ref));
-    EXPECT_EQ(schluessel, "Bagger         ");
-    EXPECT_EQ(ArbeitsmittelNummer(d.saetze.Lesen(ref)), "0010");
-    ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
-}
 
 TEST_F(SatzdateienTest, Sicherungen) {
     pl.Projektnummer = "7";

@@ -1,6 +1,8 @@
 // The backup screens and the time-shift report, headless: creating and
 // deleting backups, the report on the screen with its pauses and on the
 // printer with its pages.
+#include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "planer/masken/sicherungsmasken.hpp"
 
 #include <gtest/gtest.h>

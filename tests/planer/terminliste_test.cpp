@@ -147,7 +147,8 @@ TEST_F(Terminliste, CsvZeileUndQuoting) {
     Bauplan();
     Berechnen();
     EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(3))), "3;Elektrik;2;1995-01-06;1995-01-09;1995-01-10;1995-01-11;2;0");
-    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-11;1995-01-12;1995-01-11;0;1");
+    // A milestone ends on its start day (the list shows the day before it).
+    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-12;1995-01-12;1995-01-12;0;1");
     EXPECT_EQ(CsvFeld("a;b"), "\"a;b\"");
     EXPECT_EQ(CsvFeld("Tür \"7\""), "\"Tür \"\"7\"\"\"");
     EXPECT_EQ(CsvFeld(" vorn"), "\" vorn\"");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "planer/kern/arbeitsmittel.hpp"
+#include "planer/kern/arbeitsmitteldateien.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
@@ -450,6 +451,23 @@ TEST_F(ZusammenfassungTest, FalscheArbeitsmittelNummerLaesstDasZielUnveraendert)
     EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::FalscheArbeitsmittelNummer);
     EXPECT_EQ(Ordner(), vorher);
     EXPECT_FALSE(pl.netz.ErfassungGeaendert);
+}
+
+TEST_F(ZusammenfassungTest, ZielDasEinAndererPlanerOffenHatBleibtUnberuehrt) {
+    Anlegen("1", {{10}});
+    Anlegen("2", {{1}});
+    Plandaten anderer = Projekt("2");
+    ASSERT_TRUE(ProjektLaden(anderer, "2"));  // holds its lock: his next save would undo the merge
+    const auto vorher = Ordner();
+    EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Gesperrt);
+    EXPECT_EQ(Ordner(), vorher);
+    ASSERT_FALSE(kanal.meldungen.empty());
+    EXPECT_EQ(kanal.meldungen.back().rfind("Projekt 2 wird bearbeitet von ", 0), 0u) << kanal.meldungen.back();
+
+    ProjektFreigeben(anderer);
+    EXPECT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Fertig);
+    EXPECT_EQ(Nummern(Geladen("2")), (std::vector<int>{1, 110}));
+    EXPECT_FALSE(fs::exists("NETZ/NET2.LCK"));  // the merge's own lock is gone again
 }
 
 TEST_F(ZusammenfassungTest, VollePlatteLaesstDasZielWieEsWar) {

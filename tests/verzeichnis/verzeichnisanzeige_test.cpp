@@ -12,6 +12,8 @@
 #include <memory>
 #include <regex>
 
+#include "gemeinsam/bildzellen.hpp"
+#include "gemeinsam/textfenster.hpp"
 #include "plattform/kopflos.hpp"
 #include "plattform/umgebung.hpp"
 #include "tests/hilfe/goldbild.hpp"

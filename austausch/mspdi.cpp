@@ -1,0 +1,472 @@
+#include "austausch/mspdi.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "austausch/textpruefung.hpp"
+#include "planer/kern/projektsaetze.hpp"
+
+namespace vq {
+
+namespace {
+
+constexpr int MinutenJeTag = 480;
+constexpr long long SchlupfJeTag = MinutenJeTag * 10LL;  // TotalSlack counts tenths of minutes
+
+// MSPDI values.
+constexpr int VerknuepfungEA = 1;        // finish-to-start
+constexpr int EinschraenkungSobald = 0;  // as soon as possible
+constexpr int AnfangNichtFrueher = 4;    // start no earlier than
+constexpr int EndeNichtSpaeter = 7;      // finish no later than
+constexpr int DauerformatTage = 7;
+
+std::string Dauertext(int tage) { return "PT" + std::to_string(tage * 8) + "H0M0S"; }
+
+std::string Tagdatum(int64_t tag) { return IsoVonTagesnummer(tag); }
+
+void Text(pugi::xml_node n, const char* name, const std::string& wert) {
+    n.append_child(name).text().set(wert.c_str());
+}
+void Zahl(pugi::xml_node n, const char* name, long long wert) { n.append_child(name).text().set(wert); }
+
+void Arbeitszeiten(pugi::xml_node tag) {
+    pugi::xml_node zeiten = tag.append_child("WorkingTimes");
+    for (const auto& [von, bis] : {std::pair{"08:00:00", "12:00:00"}, std::pair{"13:00:00", "17:00:00"}}) {
+        pugi::xml_node z = zeiten.append_child("WorkingTime");
+        Text(z, "FromTime", von);
+        Text(z, "ToTime", bis);
+    }
+}
+
+void KalenderSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
+    pugi::xml_node k = projekt.append_child("Calendars").append_child("Calendar");
+    Zahl(k, "UID", 1);
+    Text(k, "Name", "Standard");
+    Zahl(k, "IsBaseCalendar", 1);
+    Zahl(k, "BaseCalendarUID", -1);
+    pugi::xml_node tage = k.append_child("WeekDays");
+    for (int typ = 1; typ <= 7; ++typ) {  // 1 Sunday .. 7 Saturday
+        pugi::xml_node t = tage.append_child("WeekDay");
+        Zahl(t, "DayType", typ);
+        const bool arbeit = typ != 1 && typ != 7;
+        Zahl(t, "DayWorking", arbeit ? 1 : 0);
+        if (arbeit) Arbeitszeiten(t);
+    }
+    // Exceptions: days off on Monday to Friday, and weekend days that are working days.
+    std::set<std::string> frei;
+    for (const FreierTag& f : plan.freieTage) frei.insert(f.datum);
+    pugi::xml_node ausnahmen = k.append_child("Exceptions");
+    const auto von = TagesnummerVonIso(plan.periodeVon), bis = TagesnummerVonIso(plan.periodeBis);
+    if (!von || !bis) return;
+    for (std::int64_t tag = *von; tag <= *bis; ++tag) {
+        const bool wochenende = WochentagVonTagesnummer(tag) >= 6;
+        const bool istFrei = frei.count(Tagdatum(tag)) > 0;
+        if (istFrei == wochenende) continue;
+        pugi::xml_node a = ausnahmen.append_child("Exception");
+        Zahl(a, "EnteredByOccurrences", 0);
+        pugi::xml_node zeit = a.append_child("TimePeriod");
+        Text(zeit, "FromDate", Tagdatum(tag) + "T00:00:00");
+        Text(zeit, "ToDate", Tagdatum(tag) + "T23:59:00");
+        Zahl(a, "Occurrences", 1);
+        Text(a, "Name", istFrei ? "frei" : "Arbeitstag");
+        Zahl(a, "Type", 1);
+        Zahl(a, "DayWorking", istFrei ? 0 : 1);
+        if (!istFrei) Arbeitszeiten(a);
+    }
+}
+
+std::string Verbunden(const std::vector<std::string>& zeilen) {
+    std::string s;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) s += (i ? "\n" : "") + zeilen[i];
+    return s;
+}
+
+void VorgangSchreiben(pugi::xml_node vorgaenge, const Austauschaktivitaet& a) {
+    pugi::xml_node t = vorgaenge.append_child("Task");
+    Zahl(t, "UID", a.nr);
+    Zahl(t, "ID", a.nr);
+    Text(t, "Name", a.name);
+    Zahl(t, "OutlineLevel", 1);
+    Text(t, "Start", a.faz + "T08:00:00");
+    Text(t, "Finish", a.fez + (a.dauer > 0 ? "T17:00:00" : "T08:00:00"));
+    Text(t, "Duration", Dauertext(a.dauer));
+    Zahl(t, "DurationFormat", DauerformatTage);
+    Zahl(t, "Milestone", a.dauer == 0 ? 1 : 0);
+    Zahl(t, "Summary", 0);
+    Zahl(t, "Critical", a.kritisch ? 1 : 0);
+    Zahl(t, "TotalSlack", a.puffer * SchlupfJeTag);
+    if (!a.frueh.empty()) {
+        Zahl(t, "ConstraintType", AnfangNichtFrueher);
+        Text(t, "ConstraintDate", a.frueh + "T08:00:00");
+    } else if (!a.spaet.empty()) {
+        Zahl(t, "ConstraintType", EndeNichtSpaeter);
+        Text(t, "ConstraintDate", a.spaet + "T17:00:00");
+    } else {
+        Zahl(t, "ConstraintType", EinschraenkungSobald);
+    }
+    if (!a.frueh.empty() && !a.spaet.empty()) Text(t, "Deadline", a.spaet + "T17:00:00");
+    if (!a.texte.empty()) Text(t, "Notes", Verbunden(a.texte));
+    for (int v : a.vorgaenger) {
+        pugi::xml_node l = t.append_child("PredecessorLink");
+        Zahl(l, "PredecessorUID", v);
+        Zahl(l, "Type", VerknuepfungEA);  // no LinkLag: 0
+    }
+}
+
+void ArbeitsmittelSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
+    std::map<std::string, int> nummer;
+    for (const Austauschaktivitaet& a : plan.aktivitaeten)
+        for (const std::string& m : a.arbeitsmittel) nummer.emplace(m, 0);
+    int uid = 0;
+    pugi::xml_node mittel = projekt.append_child("Resources");
+    for (auto& [name, n] : nummer) {
+        n = ++uid;
+        pugi::xml_node r = mittel.append_child("Resource");
+        Zahl(r, "UID", n);
+        Zahl(r, "ID", n);
+        Text(r, "Name", name);
+        Zahl(r, "Type", 1);
+    }
+    pugi::xml_node zuordnungen = projekt.append_child("Assignments");
+    int z = 0;
+    for (const Austauschaktivitaet& a : plan.aktivitaeten) {
+        for (const std::string& m : a.arbeitsmittel) {
+            pugi::xml_node e = zuordnungen.append_child("Assignment");
+            Zahl(e, "UID", ++z);
+            Zahl(e, "TaskUID", a.nr);
+            Zahl(e, "ResourceUID", nummer[m]);
+            Zahl(e, "Units", 1);
+        }
+    }
+}
+
+// pugixml's output straight into a string.
+struct Textschreiber : pugi::xml_writer {
+    std::string text;
+    void write(const void* daten, std::size_t groesse) override {
+        text.append(static_cast<const char*>(daten), groesse);
+    }
+};
+
+// --- reading ---------------------------------------------------------------------
+
+std::string Kind(pugi::xml_node n, const char* name) { return n.child(name).text().get(); }
+
+// A time stamp "YYYY-MM-DDTHH:MM:SS": its day and its minute of the day.
+bool Zeitpunkt(const std::string& text, std::int64_t& tag, int& minute) {
+    const auto t = TagesnummerVonIso(std::string_view(text).substr(0, 10));
+    if (!t) return false;
+    tag = *t;
+    minute = 0;
+    if (text.size() >= 16 && text[10] == 'T')
+        minute = std::atoi(text.substr(11, 2).c_str()) * 60 + std::atoi(text.substr(14, 2).c_str());
+    return true;
+}
+
+// "PT24H0M0S" (also with days "P1DT2H"): minutes; -1 when it is none.
+long long Minuten(const std::string& text) {
+    if (text.size() < 2 || text[0] != 'P') return -1;
+    long long minuten = 0, zahl = 0;
+    bool ziffer = false, zeit = false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            zahl = std::min<long long>(zahl * 10 + (c - '0'), 1'000'000'000LL);
+            ziffer = true;
+            continue;
+        }
+        if (c == '.') {  // fractions of a unit: the whole part counts, the rest is skipped
+            while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
+            continue;
+        }
+        if (c == 'T') {
+            zeit = true;
+            continue;
+        }
+        if (!ziffer) return -1;
+        if (c == 'D') minuten += zahl * MinutenJeTag;
+        else if (c == 'H' && zeit) minuten += zahl * 60;
+        else if (c == 'M' && zeit) minuten += zahl;
+        else if (c == 'S' && zeit) minuten += zahl >= 30 ? 1 : 0;
+        else return -1;
+        zahl = 0;
+        ziffer = false;
+    }
+    return ziffer ? -1 : minuten;
+}
+
+// The file's calendar: working weekdays, exceptions and the end of the working day.
+struct Dateikalender {
+    bool arbeit[8] = {false, false, true, true, true, true, true, false};  // by DayType 1 Sunday .. 7 Saturday
+    int tagesende[8] = {1020, 1020, 1020, 1020, 1020, 1020, 1020, 1020};
+    std::map<std::int64_t, bool> ausnahmen;
+
+    static int Typ(std::int64_t tag) { return WochentagVonTagesnummer(tag) % 7 + 1; }
+    bool Arbeitstag(std::int64_t tag) const {
+        const auto it = ausnahmen.find(tag);
+        return it != ausnahmen.end() ? it->second : arbeit[Typ(tag)];
+    }
+};
+
+int Uhrzeit(const std::string& text) {
+    return text.size() >= 5 ? std::atoi(text.substr(0, 2).c_str()) * 60 + std::atoi(text.substr(3, 2).c_str()) : 0;
+}
+
+// The days of an exception's TimePeriod (at most 4000) as working days or not.
+void AusnahmeLesen(pugi::xml_node ausnahme, Dateikalender& k) {
+    std::int64_t von = 0, bis = 0;
+    int m = 0;
+    if (!Zeitpunkt(Kind(ausnahme.child("TimePeriod"), "FromDate"), von, m) ||
+        !Zeitpunkt(Kind(ausnahme.child("TimePeriod"), "ToDate"), bis, m))
+        return;
+    const bool arbeit = Kind(ausnahme, "DayWorking") == "1";
+    for (std::int64_t d = von; d <= bis && d - von < 4000; ++d) k.ausnahmen[d] = arbeit;
+}
+
+Dateikalender KalenderLesen(pugi::xml_node projekt) {
+    Dateikalender k;
+    const std::string uid = Kind(projekt, "CalendarUID");
+    pugi::xml_node kalender;
+    for (pugi::xml_node c : projekt.child("Calendars").children("Calendar"))
+        if (!kalender || Kind(c, "UID") == uid) kalender = c;
+    if (!kalender) return k;
+    for (pugi::xml_node t : kalender.child("WeekDays").children("WeekDay")) {
+        const int typ = std::atoi(Kind(t, "DayType").c_str());
+        if (typ >= 1 && typ <= 7) {
+            k.arbeit[typ] = Kind(t, "DayWorking") == "1";
+            int ende = 0;
+            for (pugi::xml_node z : t.child("WorkingTimes").children("WorkingTime"))
+                ende = std::max(ende, Uhrzeit(Kind(z, "ToTime")));
+            if (ende > 0) k.tagesende[typ] = ende;
+            continue;
+        }
+        // Older files give exceptions as WeekDay with DayType 0 and a TimePeriod.
+        if (typ == 0) AusnahmeLesen(t, k);
+    }
+    for (pugi::xml_node a : kalender.child("Exceptions").children("Exception")) AusnahmeLesen(a, k);
+    return k;
+}
+
+// The working days from Start to Finish by the file's calendar: a start at
+// or after the day's end counts from the next day, a finish at midnight
+// ends the day before.
+int ArbeitstageZwischen(const Dateikalender& k, const std::string& start, const std::string& ende, bool& gueltig) {
+    std::int64_t von = 0, bis = 0;
+    int mvon = 0, mbis = 0;
+    gueltig = Zeitpunkt(start, von, mvon) && Zeitpunkt(ende, bis, mbis);
+    if (!gueltig) return 0;
+    if (mvon >= k.tagesende[Dateikalender::Typ(von)]) ++von;
+    if (mbis == 0) --bis;
+    int tage = 0;
+    for (std::int64_t d = von; d <= bis && tage <= 10000; ++d) tage += k.Arbeitstag(d) ? 1 : 0;
+    return tage;
+}
+
+std::string Ort(pugi::xml_node task) { return "Task UID " + Kind(task, "UID"); }
+
+bool Ganzzahl(const std::string& s, int& wert) {
+    if (s.empty() || s.size() > 9 || s.find_first_not_of("-0123456789") != std::string::npos) return false;
+    wert = std::atoi(s.c_str());
+    return true;
+}
+
+bool DatumVon(const std::string& zeit, std::string& iso) {
+    std::int64_t tag = 0;
+    int m = 0;
+    if (!Zeitpunkt(zeit, tag, m)) return false;
+    iso = IsoVonTagesnummer(tag);
+    return true;
+}
+
+struct Gelesen {
+    Austauschaktivitaet a;
+    bool hatVorgabe = false;
+    std::string start;
+};
+
+bool VorgangLesen(pugi::xml_node t, const Dateikalender& k, int minutenJeTag, Gelesen& g,
+                  std::vector<std::string>& hinweise, std::string& fehler) {
+    Austauschaktivitaet& a = g.a;
+    a.ort = Ort(t);
+    if (!Ganzzahl(Kind(t, "UID"), a.nr)) return fehler = a.ort + ": UID ist keine Nummer", false;
+    a.name = Kind(t, "Name");
+    const std::string dauer = Kind(t, "Duration");
+    if (Kind(t, "Milestone") == "1" && dauer.empty()) {
+        a.dauer = 0;
+    } else if (!dauer.empty()) {
+        const long long m = Minuten(dauer);
+        if (m < 0) return fehler = a.ort + ": Duration \"" + dauer + "\" ist keine Dauer", false;
+        const long long tage = (m + minutenJeTag - 1) / minutenJeTag;
+        a.dauer = static_cast<int>(std::min<long long>(tage, 100000));
+        if (tage * minutenJeTag != m)
+            hinweise.push_back(a.ort + ": Dauer " + dauer + " auf " + std::to_string(a.dauer) +
+                               " Arbeitstage aufgerundet");
+    } else {
+        bool gueltig = false;
+        a.dauer = ArbeitstageZwischen(k, Kind(t, "Start"), Kind(t, "Finish"), gueltig);
+        if (!gueltig) return fehler = a.ort + ": weder Duration noch Start und Finish", false;
+    }
+    g.start = Kind(t, "Start");
+    const std::string art = Kind(t, "ConstraintType");
+    std::string datum;
+    if (art == "4" || art == "7") {
+        if (!DatumVon(Kind(t, "ConstraintDate"), datum))
+            return fehler = a.ort + ": ConstraintDate \"" + Kind(t, "ConstraintDate") + "\" ist kein Datum", false;
+        (art == "4" ? a.frueh : a.spaet) = datum;
+        g.hatVorgabe = true;
+    } else if (!art.empty() && art != "0") {
+        hinweise.push_back(a.ort + ": ConstraintType " + art + " ausgelassen (nur 4 und 7 werden gelesen)");
+    }
+    if (!Kind(t, "Deadline").empty()) {
+        if (!DatumVon(Kind(t, "Deadline"), a.spaet))
+            return fehler = a.ort + ": Deadline \"" + Kind(t, "Deadline") + "\" ist kein Datum", false;
+        g.hatVorgabe = true;
+    }
+    const std::string notiz = Kind(t, "Notes");
+    if (!notiz.empty()) {
+        std::istringstream zeilen(notiz);
+        for (std::string z; std::getline(zeilen, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            a.texte.push_back(z);
+        }
+        while (!a.texte.empty() && a.texte.back().empty()) a.texte.pop_back();
+    }
+    for (pugi::xml_node l : t.children("PredecessorLink")) {
+        const std::string typ = Kind(l, "Type"), lag = Kind(l, "LinkLag");
+        int v = 0;
+        if (!Ganzzahl(Kind(l, "PredecessorUID"), v)) return fehler = a.ort + ": PredecessorUID ist keine Nummer", false;
+        if (!typ.empty() && typ != "1") {
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " vom Typ " + typ +
+                               " ausgelassen (nur Ende-Anfang)");
+            continue;
+        }
+        if (!lag.empty() && lag != "0") {
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " mit Abstand " + lag +
+                               " ausgelassen");
+            continue;
+        }
+        a.vorgaenger.push_back(v);
+    }
+    return true;
+}
+
+std::string Zeilenort(std::string_view text, std::ptrdiff_t offset) {
+    const auto n =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    return "Zeile " + std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), '\n'));
+}
+
+}  // namespace
+
+std::string MspdiSchreiben(const Austauschplan& plan) {
+    pugi::xml_document doc;
+    pugi::xml_node erklaerung = doc.append_child(pugi::node_declaration);
+    erklaerung.append_attribute("version") = "1.0";
+    erklaerung.append_attribute("encoding") = "UTF-8";
+    erklaerung.append_attribute("standalone") = "yes";
+    pugi::xml_node p = doc.append_child("Project");
+    p.append_attribute("xmlns") = "http://schemas.microsoft.com/project";
+    Zahl(p, "SaveVersion", 14);
+    Text(p, "Name", plan.nummer);
+    Text(p, "Title", plan.bezeichnung);
+    Zahl(p, "ScheduleFromStart", 1);
+    Text(p, "StartDate", plan.beginn + "T08:00:00");
+    Text(p, "FinishDate", plan.ende + "T17:00:00");
+    Text(p, "DefaultStartTime", "08:00:00");
+    Text(p, "DefaultFinishTime", "17:00:00");
+    Zahl(p, "CalendarUID", 1);
+    Zahl(p, "MinutesPerDay", MinutenJeTag);
+    Zahl(p, "MinutesPerWeek", MinutenJeTag * 5);
+    Zahl(p, "DurationFormat", DauerformatTage);
+    KalenderSchreiben(p, plan);
+    pugi::xml_node vorgaenge = p.append_child("Tasks");
+    for (const Austauschaktivitaet& a : plan.aktivitaeten) VorgangSchreiben(vorgaenge, a);
+    ArbeitsmittelSchreiben(p, plan);
+    Textschreiber aus;
+    aus.text.reserve(4096 + plan.aktivitaeten.size() * 800);  // about what a task takes
+    doc.save(aus, " ", pugi::format_default, pugi::encoding_utf8);
+    return std::move(aus.text);
+}
+
+bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::string>& hinweise, std::string& fehler) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    if (!r) {
+        fehler = Zeilenort(text, r.offset) + ": kein gültiges XML (" + r.description() + ")";
+        return false;
+    }
+    for (pugi::xml_node n : doc.children())
+        if (n.type() == pugi::node_doctype) {
+            fehler = "Element DOCTYPE: Dokumenttyp-Deklarationen und ihre Entitäten werden nicht gelesen";
+            return false;
+        }
+    if (const int z = UngueltigeUtf8Zeile(text); z > 0) {
+        fehler = "Zeile " + std::to_string(z) + ": kein gültiges UTF-8";
+        return false;
+    }
+    const pugi::xml_node p = doc.child("Project");
+    if (!p) {
+        fehler = "Element Project fehlt: keine Microsoft-Project-XML-Datei";
+        return false;
+    }
+    plan.bezeichnung = Kind(p, "Title").empty() ? Kind(p, "Name") : Kind(p, "Title");
+    int minutenJeTag = std::atoi(Kind(p, "MinutesPerDay").c_str());
+    if (minutenJeTag <= 0 || minutenJeTag > 1440) minutenJeTag = MinutenJeTag;
+    const Dateikalender kalender = KalenderLesen(p);
+    std::vector<Gelesen> vorgaenge;
+    std::set<int> ausgelassen;
+    for (pugi::xml_node t : p.child("Tasks").children("Task")) {
+        if (Kind(t, "Summary") == "1" || Kind(t, "IsNull") == "1") {
+            hinweise.push_back(Ort(t) + ": " + (Kind(t, "Summary") == "1" ? "Sammelvorgang" : "leerer Vorgang") +
+                               " ausgelassen");
+            int uid = 0;
+            if (Ganzzahl(Kind(t, "UID"), uid)) ausgelassen.insert(uid);
+            continue;
+        }
+        if (vorgaenge.size() == HoechstensAktivitaeten) {
+            fehler = Ort(t) + ": Mehr als 9999 Aktivitäten";
+            return false;
+        }
+        Gelesen g;
+        if (!VorgangLesen(t, kalender, minutenJeTag, g, hinweise, fehler)) return false;
+        vorgaenge.push_back(std::move(g));
+    }
+    // Links to left-out summary tasks go too, named.
+    for (Gelesen& g : vorgaenge) {
+        auto& v = g.a.vorgaenger;
+        for (int x : v)
+            if (ausgelassen.count(x))
+                hinweise.push_back(g.a.ort + ": Verknüpfung mit dem ausgelassenen Vorgang " + std::to_string(x) +
+                                   " ausgelassen");
+        v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return ausgelassen.count(x) > 0; }), v.end());
+    }
+    const bool ohneVorgaben =
+        std::none_of(vorgaenge.begin(), vorgaenge.end(), [](const Gelesen& g) { return g.hatVorgabe; });
+    for (Gelesen& g : vorgaenge) {
+        if (ohneVorgaben && g.a.vorgaenger.empty() && DatumVon(g.start, g.a.frueh))
+            hinweise.push_back(g.a.ort + ": ohne Einschränkungen in der Datei: frühester Beginn " + g.a.frueh +
+                               " aus Start");
+        plan.aktivitaeten.push_back(std::move(g.a));
+    }
+    // Resource assignments.
+    std::map<std::string, std::string> namen;
+    for (pugi::xml_node r : p.child("Resources").children("Resource")) namen[Kind(r, "UID")] = Kind(r, "Name");
+    std::map<int, std::size_t> stelle;
+    for (std::size_t i = 0; i < plan.aktivitaeten.size(); ++i) stelle[plan.aktivitaeten[i].nr] = i;
+    for (pugi::xml_node z : p.child("Assignments").children("Assignment")) {
+        int task = 0;
+        const auto name = namen.find(Kind(z, "ResourceUID"));
+        if (!Ganzzahl(Kind(z, "TaskUID"), task) || name == namen.end() || name->second.empty() || !stelle.count(task))
+            continue;
+        plan.aktivitaeten[stelle[task]].arbeitsmittel.push_back(name->second);
+    }
+    return true;
+}
+
+}  // namespace vq

@@ -1,0 +1,16 @@
+#pragma once
+// The modal message box of the screen unit.
+
+#include <cstdint>
+#include <string_view>
+
+#include "gemeinsam/bildschirm.hpp"
+
+namespace vq {
+
+// The modal message box with the text's lines (separated by CR, at most
+// 255 characters): art 1 a notice, art 2 a question. Gives the answer
+// letter as a capital ('J' yes; 'N' no or Esc).
+std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
+
+}  // namespace vq
