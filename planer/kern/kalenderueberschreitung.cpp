@@ -61,7 +61,8 @@ std::string UeberschreitungText(const Kalenderueberschreitung& u) {
     if (u.LadenAb != 0 && u.LadenBis != 0)
         return Cp437Text("Termine außerhalb des Kalenders "_cp) + von + "-" + bis + ": Kalender " +
                std::to_string(u.LadenAb) + "-" + std::to_string(u.LadenBis) + " laden";
-    if (u.LadenAb != 0) return "Termine vor dem Kalenderbeginn " + von + ": Kalender ab " + std::to_string(u.LadenAb) + " laden";
+    if (u.LadenAb != 0)
+        return "Termine vor dem Kalenderbeginn " + von + ": Kalender ab " + std::to_string(u.LadenAb) + " laden";
     if (u.Voll) return "Termine nach dem Kalenderende " + bis + ": mehr als 2000 Tage passen nicht";
     return "Termine nach dem Kalenderende " + bis + ": Kalender bis " + std::to_string(u.LadenBis) + " laden";
 }
@@ -69,7 +70,8 @@ std::string UeberschreitungText(const Kalenderueberschreitung& u) {
 std::string UeberschreitungAktivitaeten(const Kalenderueberschreitung& u, std::size_t hoechstens) {
     const std::size_t n = u.Aktivitaeten.size();
     std::string text = n == 1 ? Cp437Text("Aktivität "_cp) : Cp437Text("Aktivitäten "_cp);
-    for (std::size_t i = 0; i < n && i < hoechstens; ++i) text += (i > 0 ? ", " : "") + std::to_string(u.Aktivitaeten[i]);
+    for (std::size_t i = 0; i < n && i < hoechstens; ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(u.Aktivitaeten[i]);
     if (n > hoechstens) text += " und " + std::to_string(n - hoechstens) + " weitere";
     return text;
 }

@@ -16,10 +16,10 @@ struct Plandaten;
 
 struct Kalenderueberschreitung {
     std::vector<std::int16_t> Aktivitaeten;  // their numbers, ascending
-    int KalenderVon = 0, KalenderBis = 0;     // the first and last year loaded
-    int LadenAb = 0;                          // the calendar would have to begin with this year (0: it does)
-    int LadenBis = 0;                         // ... and end with this one (0: it does)
-    bool Voll = false;                        // the tables are full: no later year fits in
+    int KalenderVon = 0, KalenderBis = 0;    // the first and last year loaded
+    int LadenAb = 0;                         // the calendar would have to begin with this year (0: it does)
+    int LadenBis = 0;                        // ... and end with this one (0: it does)
+    bool Voll = false;                       // the tables are full: no later year fits in
     bool Vorhanden() const { return !Aktivitaeten.empty(); }
 };
 
