@@ -27,8 +27,9 @@ void Einspielen(Kopflos& k, const std::vector<Ereignis>& ereignisse) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 2) return 0;
-    static constexpr char arten[] = {'S', 'G', 'g', 'I', 'R', 'D', 'F', 'T'};
-    const char art = arten[daten[0] % 8];
+    static constexpr Feldart arten[] = {Feldart::Text,     Feldart::Gross, Feldart::GrossVerdeckt, Feldart::Ganzzahl,
+                                        Feldart::Dezimal,  Feldart::Datum, Feldart::Tastenleser,  Feldart::TextVoll};
+    const Feldart art = arten[daten[0] % 8];
     const int breite = 1 + daten[1] % 80;
 
     KopflosePlattform kp;
@@ -43,12 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string text;
     try {
         for (int feld = 0; feld < 64 && !kp.kopflos.SkriptLeerGelaufen(); ++feld) {
-            std::int16_t status = 0;
             GeheZu(b, 81 - breite, 5);
             Schreibe(b, text);
             GeheZu(b, 81 - breite, 5);
-            Eingabefeld(b, text, breite, art, status);
-            const std::size_t hoechstens = static_cast<std::size_t>(breite) + (art == 'R' ? 1 : 0);
+            Eingabefeld(b, text, breite, art);
+            const std::size_t hoechstens = static_cast<std::size_t>(breite) + (art == Feldart::Dezimal ? 1 : 0);
             fuzz::Pruefen(text.size() <= hoechstens, "Text nicht laenger als das Feld");
         }
     } catch (const SkriptLeer&) {

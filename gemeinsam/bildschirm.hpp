@@ -28,8 +28,6 @@ struct Bildschirm {
     // end when room is short), e.g. the directory a program works in.
     std::string KopfzeileZusatz;
     bool KopfzeileAktiv = false;
-    std::uint8_t LetztesZeichen = 0;
-    std::uint16_t LetzterScancode = 0;
     std::int16_t Bildschirmstatus = 0;
     // The last mouse click that a key read passed over (column, row; 0 none).
     int KlickSpalte = 0, KlickZeile = 0;

@@ -99,9 +99,9 @@ void CursorAuf(Bildschirm& b, int x, int y) { GeheZu(b, x, y - FensterOben + 1);
 // request gives Esc, whatever was allowed, so that the dialog unwinds.
 char TasteAus(Bildschirm& b, std::string_view erlaubt) {
     for (;;) {
-        TasteHolen(b);
+        const Taste t = TasteHolen(b);
         if (EndeAngefordert()) return Esc;
-        const char z = Grossbuchstaben(std::string(1, static_cast<char>(b.LetztesZeichen)))[0];
+        const char z = Grossbuchstaben(std::string(1, static_cast<char>(t.zeichen)))[0];
         if (Enthalten(erlaubt, z)) return z;
     }
 }
@@ -202,10 +202,9 @@ void RandListe(Bildschirm& b, Konfiguration& k) {
         std::string text = std::to_string(k.LINKRD);
         TextSchreiben(b, 49, 15, Text, LinksBuendig(text, 3));
         CursorAuf(b, 49, 15);
-        std::int16_t status = 0;
-        Eingabefeld(b, text, 2, 'I', status);
+        const Feldende status = Eingabefeld(b, text, 2, Feldart::Ganzzahl);
         // Esc, or an empty field (a margin wider than the field shows empty), keeps the margin.
-        if (status == eingabecode::Abbruch || EndeAngefordert() || NurLeer(text)) break;
+        if (status == Feldende::Abbruch || EndeAngefordert() || NurLeer(text)) break;
         int wert = 0;
         if (RandLesen(text, wert) && wert >= 0 && wert <= 255) {
             k.LINKRD = static_cast<std::int16_t>(wert);

@@ -1,6 +1,7 @@
 #include "gemeinsam/eingabefeld.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "gemeinsam/statuszeile.hpp"
@@ -11,26 +12,81 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr std::uint8_t Strg(char buchstabe) { return static_cast<std::uint8_t>(buchstabe - 'A' + 1); }
 
 constexpr std::uint8_t ae = 132, oe = 148, ue = 129, AE = 142, OE = 153, UE = 154, sz = 225;
 
 bool IstZiffer(std::uint8_t z) { return z >= '0' && z <= '9'; }
 
+// What a key does in a field.
+enum class Aktion {
+    Keine,  // a character to type
+    Hoch, Runter, BildHoch, BildRunter, AltTaste,  // leave the field at once
+    Anfang, Textende, Links, Rechts, Einfuegen, Abbruch, Rueckschritt, Loeschen, Tabulator,
+};
+
+constexpr std::uint8_t AltScancode = 56;  // the Alt key itself
+constexpr int JedeZiffer = -1;            // the key counts whatever character it carries
+
+// One row of the key table: the PC key by its scan code (unless it carries
+// the keypad digit `ziffer`, as it does with NumLock), or one of two
+// characters (0: none).
+struct Tastenregel {
+    std::uint8_t scan;
+    int ziffer;
+    std::uint8_t zeichen1, zeichen2;
+    Aktion aktion;
+};
+
+// The editor's keys, in the order they are tried.
+constexpr Tastenregel Tastentabelle[] = {
+    {tasten::Hoch.scan, '8', Strg('W'), 0, Aktion::Hoch},
+    {tasten::Runter.scan, '2', Strg('Y'), 0, Aktion::Runter},
+    {tasten::BildHoch.scan, '9', Strg('R'), 0, Aktion::BildHoch},
+    {tasten::BildRunter.scan, '3', Strg('C'), 0, Aktion::BildRunter},
+    {AltScancode, JedeZiffer, 0, 0, Aktion::AltTaste},
+    {tasten::Pos1.scan, '7', Strg('A'), 0, Aktion::Anfang},
+    {tasten::Ende.scan, '1', 0, 0, Aktion::Textende},
+    {tasten::Links.scan, '4', Strg('S'), 28, Aktion::Links},
+    {tasten::Rechts.scan, '6', Strg('D'), 29, Aktion::Rechts},
+    {tasten::Einfg.scan, '0', 0, 0, Aktion::Einfuegen},
+    {0, 0, tasten::Esc.zeichen, 0, Aktion::Abbruch},
+    {0, 0, tasten::Ruecktaste.zeichen, 0, Aktion::Rueckschritt},
+    {tasten::Entf.scan, '.', Strg('G'), 127, Aktion::Loeschen},
+    {tasten::Tab.scan, JedeZiffer, tasten::Tab.zeichen, 0, Aktion::Tabulator},
+};
+
+Aktion AktionVon(std::uint8_t scan, std::uint8_t zeichen) {
+    for (const Tastenregel& r : Tastentabelle) {
+        const bool taste = r.scan != 0 && scan == r.scan && (r.ziffer == JedeZiffer || zeichen != r.ziffer);
+        const bool zeichenPasst = zeichen != 0 && (zeichen == r.zeichen1 || zeichen == r.zeichen2);
+        if (taste || zeichenPasst) return r.aktion;
+    }
+    return Aktion::Keine;
+}
+
+// F1..F10 in their four forms as exits; none for other keys.
+std::optional<Feldende> Funktionstaste(std::uint8_t scan) {
+    const auto in = [&](Taste erste) { return scan >= erste.scan && scan < erste.scan + 10; };
+    if (in(tasten::F(1))) return FeldendeF(scan - tasten::F(1).scan + 1);
+    if (in(tasten::ShiftF(1))) return FeldendeShiftF(scan - tasten::ShiftF(1).scan + 1);
+    if (in(tasten::StrgF(1))) return FeldendeStrgF(scan - tasten::StrgF(1).scan + 1);
+    if (in(tasten::AltF(1))) return FeldendeAltF(scan - tasten::AltF(1).scan + 1);
+    return std::nullopt;
+}
+
 // Part of a text that may be shorter than asked for.
 std::string Teil(const std::string& t, std::size_t von, std::size_t n) {
     return von < t.size() ? t.substr(von, n) : std::string();
 }
 
-bool Akzeptiert(char art, std::uint8_t z) {
+bool Akzeptiert(Feldart art, std::uint8_t z) {
     const bool druckbar = (z >= ' ' && z <= '~') || (z >= 128 && z <= 254);
     switch (art) {
-        case 'G': return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
-        case 'I': return z == ' ' || z == '+' || z == '-' || z == '.' || IstZiffer(z);
-        case 'R': return z == '+' || z == ',' || z == '-' || z == '.' || IstZiffer(z);
-        case 'D': return z == '.' || IstZiffer(z);
+        case Feldart::Gross: return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
+        case Feldart::Ganzzahl: return z == ' ' || z == '+' || z == '-' || z == '.' || IstZiffer(z);
+        case Feldart::Dezimal: return z == '+' || z == ',' || z == '-' || z == '.' || IstZiffer(z);
+        case Feldart::Datum: return z == '.' || IstZiffer(z);
         default: return druckbar;
     }
 }
@@ -79,10 +135,10 @@ std::string Datumsfehler(const std::string& t) {
 // spalte is the cursor column (window) that the editor keeps.
 class Feldeditor {
 public:
-    Feldeditor(Bildschirm& b, std::string& text, int breite, char art, std::int16_t& status)
-        : b_(b), text_(text), breite_(std::clamp(breite, 1, 80)), art_(art), status_(status), start_(status) {}
+    Feldeditor(Bildschirm& b, std::string& text, int breite, Feldart art, Feldstart start)
+        : b_(b), text_(text), breite_(std::clamp(breite, 1, 80)), art_(art), start_(start) {}
 
-    void Bearbeiten();
+    Feldende Bearbeiten();
 
 private:
     enum class Folge { Weiter, SofortZurueck };
@@ -90,7 +146,6 @@ private:
     void Vorbereiten();
     void Beginnen();
     Folge TasteVerarbeiten();
-    bool Cursortaste(std::uint16_t scancode, std::uint8_t ziffer) const { return scan_ == scancode && z_ != ziffer; }
     void ZumTextende();
     void Links();
     void Rechts();
@@ -104,14 +159,14 @@ private:
     bool DatumAbschliessen(const std::string& kopie);
     void Zahlaufbereiten();
 
-    bool Echo() const { return art_ != 'g' && art_ != 'F'; }
-    bool Zahlfeld() const { return art_ == 'I' || art_ == 'R'; }
+    bool Echo() const { return art_ != Feldart::GrossVerdeckt && art_ != Feldart::Tastenleser; }
+    bool Zahlfeld() const { return art_ == Feldart::Ganzzahl || art_ == Feldart::Dezimal; }
     void Ausgeben(int ab, std::string_view s);
     void EchoZeichen(std::uint8_t z);
     void Neuzeichnen();
     void CursorSetzen() { GeheZu(b_, spalte_, zeile_); }
-    void CodeSetzen(std::int16_t c) { status_ = c; }
-    void Verlassen(std::int16_t c) {
+    void CodeSetzen(Feldende c) { status_ = c; }
+    void Verlassen(Feldende c) {
         status_ = c;
         pos_ = breite_ + 1;
     }
@@ -123,15 +178,15 @@ private:
     Bildschirm& b_;
     std::string& text_;
     int breite_;
-    const char art_;
-    std::int16_t& status_;
-    const std::int16_t start_;
+    const Feldart art_;
+    Feldende status_ = Feldende::Fertig;
+    const Feldstart start_;
     int eintrittsLaenge_ = 0;
     bool vollesDatum_ = false;
     int x0_ = 1, zeile_ = 1, spalte_ = 1;
     int pos_ = 1, getippt_ = 0;
     std::uint8_t z_ = 0;
-    std::uint16_t scan_ = 0;
+    std::uint8_t scan_ = 0;
 };
 
 // Writes through the run-time text output. The last cell of the window's
@@ -166,7 +221,7 @@ void Feldeditor::Vorbereiten() {
     if (static_cast<int>(text_.size()) > breite_) text_.clear();
     eintrittsLaenge_ = static_cast<int>(text_.size());
     text_ = LinksBuendig(text_, breite_);
-    if (art_ == 'D') {
+    if (art_ == Feldart::Datum) {
         if (text_.size() >= 3 && text_[2] == '.') {
             vollesDatum_ = true;
         } else {
@@ -183,77 +238,70 @@ void Feldeditor::Vorbereiten() {
 void Feldeditor::Beginnen() {
     pos_ = 1;
     getippt_ = 0;
-    if (start_ == code::StartAmEnde && eintrittsLaenge_ >= 1) {
+    if (start_ == Feldstart::AmEnde && eintrittsLaenge_ >= 1) {
         pos_ = eintrittsLaenge_;
         getippt_ = eintrittsLaenge_ - 1;
-    } else if (start_ == code::StartAllesGetippt) {
+    } else if (start_ == Feldstart::AllesGetippt) {
         getippt_ = eintrittsLaenge_;
     }
-    status_ = code::Fertig;
+    status_ = Feldende::Fertig;
     spalte_ = x0_ + pos_ - 1;
     CursorSetzen();
 }
 
-void Feldeditor::Bearbeiten() {
+Feldende Feldeditor::Bearbeiten() {
     Vorbereiten();
     for (;;) {
         Beginnen();
         bool enter = false;
         while (pos_ <= breite_) {
-            TasteHolen(b_);
-            z_ = b_.LetztesZeichen;
-            scan_ = b_.LetzterScancode;
-            if (z_ == 13) {
+            const Taste t = TasteHolen(b_);
+            z_ = t.zeichen;
+            scan_ = t.scan;
+            if (z_ == tasten::Enter.zeichen) {
                 enter = true;
                 break;
             }
             if (TasteVerarbeiten() == Folge::SofortZurueck) {
                 TextBegrenzen();
-                return;
+                return status_;
             }
             CursorSetzen();
         }
-        if (Abschliessen(enter)) return;
+        if (Abschliessen(enter)) return status_;
     }
 }
 
 Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
-    const auto sofort = [&](int c) {
-        CodeSetzen(static_cast<std::int16_t>(c));
+    const auto sofort = [&](Feldende c) {
+        CodeSetzen(c);
         return Folge::SofortZurueck;
     };
-    if (scan_ >= 59 && scan_ <= 68) return sofort(scan_ + 42);
-    if (scan_ >= 84 && scan_ <= 93) return sofort(scan_ + 1017);
-    if (scan_ >= 94 && scan_ <= 103) return sofort(scan_ + 2007);
-    if (scan_ >= 104 && scan_ <= 113) return sofort(scan_ + 2997);
-    if (z_ == Strg('W') || Cursortaste(72, '8')) return sofort(code::Hoch);
-    if (z_ == Strg('Y') || Cursortaste(80, '2')) return sofort(code::Runter);
-    if (z_ == Strg('R') || Cursortaste(73, '9')) return sofort(code::BildHoch);
-    if (z_ == Strg('C') || Cursortaste(81, '3')) return sofort(code::BildRunter);
-    if (scan_ == 56) return sofort(code::Scancode56);
-
-    if (z_ == Strg('A') || Cursortaste(71, '7')) {
-        spalte_ = x0_;
-        pos_ = 1;
-        if (art_ == 'F') CodeSetzen(code::Pos1);
-    } else if (Cursortaste(79, '1')) {
-        if (art_ != 'F') ZumTextende();
-    } else if (z_ == Strg('S') || z_ == 28 || Cursortaste(75, '4')) {
-        Links();
-    } else if (z_ == Strg('D') || z_ == 29 || Cursortaste(77, '6')) {
-        Rechts();
-    } else if (Cursortaste(82, '0')) {
-        Einfuegen();
-    } else if (z_ == 27) {
-        Verlassen(code::Abbruch);
-    } else if (z_ == 8) {
-        Rueckschritt();
-    } else if (z_ == Strg('G') || z_ == 127 || Cursortaste(83, '.')) {
-        Loeschen();
-    } else if (z_ == 9 || scan_ == 15) {
-        Tabulator();
-    } else if (Akzeptiert(art_, z_)) {
-        Zeichen();
+    if (const std::optional<Feldende> f = Funktionstaste(scan_)) return sofort(*f);
+    switch (AktionVon(scan_, z_)) {
+        case Aktion::Hoch: return sofort(Feldende::Hoch);
+        case Aktion::Runter: return sofort(Feldende::Runter);
+        case Aktion::BildHoch: return sofort(Feldende::BildHoch);
+        case Aktion::BildRunter: return sofort(Feldende::BildRunter);
+        case Aktion::AltTaste: return sofort(Feldende::Scancode56);
+        case Aktion::Anfang:
+            spalte_ = x0_;
+            pos_ = 1;
+            if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Pos1);
+            break;
+        case Aktion::Textende:
+            if (art_ != Feldart::Tastenleser) ZumTextende();
+            break;
+        case Aktion::Links: Links(); break;
+        case Aktion::Rechts: Rechts(); break;
+        case Aktion::Einfuegen: Einfuegen(); break;
+        case Aktion::Abbruch: Verlassen(Feldende::Abbruch); break;
+        case Aktion::Rueckschritt: Rueckschritt(); break;
+        case Aktion::Loeschen: Loeschen(); break;
+        case Aktion::Tabulator: Tabulator(); break;
+        case Aktion::Keine:
+            if (Akzeptiert(art_, z_)) Zeichen();
+            break;
     }
     return Folge::Weiter;
 }
@@ -264,7 +312,7 @@ Feldeditor::Folge Feldeditor::TasteVerarbeiten() {
 // the position runs past its end, which finishes it as typing past it does.
 void Feldeditor::ZumTextende() {
     const std::string_view feld = std::string_view(text_).substr(0, static_cast<std::size_t>(breite_));
-    const std::size_t letztes = feld.find_last_not_of(art_ == 'D' ? " ." : " ");
+    const std::size_t letztes = feld.find_last_not_of(art_ == Feldart::Datum ? " ." : " ");
     pos_ = letztes == std::string_view::npos ? 1 : static_cast<int>(letztes) + 2;
     getippt_ = std::max(getippt_, pos_ - 1);
     spalte_ = x0_ + pos_ - 1;
@@ -272,18 +320,18 @@ void Feldeditor::ZumTextende() {
 
 void Feldeditor::Links() {
     if (pos_ == 1) {
-        Verlassen(code::Links);
+        Verlassen(Feldende::Links);
     } else {
         --pos_;
         spalte_ = std::max(x0_, spalte_ - 1);
     }
-    if (art_ == 'F') CodeSetzen(code::Links);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Links);
 }
 
 void Feldeditor::Rechts() {
-    if (art_ == 'R' && An(pos_) == '.' && pos_ >= getippt_)
+    if (art_ == Feldart::Dezimal && An(pos_) == '.' && pos_ >= getippt_)
         An(pos_) = text_.find(',') == std::string::npos ? ',' : '.';
-    if (art_ == 'F') CodeSetzen(code::Rechts);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Rechts);
     if (Echo()) EchoZeichen(static_cast<std::uint8_t>(An(pos_)));
     // Past the typed part the position counts as typed; what is appended
     // lies beyond the field and goes with the cut at the cursor.
@@ -295,16 +343,16 @@ void Feldeditor::Rechts() {
 }
 
 void Feldeditor::Einfuegen() {
-    if (art_ == 'T' && static_cast<int>(text_.size()) == breite_) text_.pop_back();
+    if (art_ == Feldart::TextVoll && static_cast<int>(text_.size()) == breite_) text_.pop_back();
     text_.insert(static_cast<std::size_t>(pos_ - 1), 1, ' ');
     ++getippt_;
     Neuzeichnen();
-    if (art_ == 'F') CodeSetzen(code::Einfuegen);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Einfuegen);
 }
 
 void Feldeditor::Rueckschritt() {
     if (pos_ == 1) {
-        Verlassen(code::ZurueckAmAnfang);
+        Verlassen(Feldende::ZurueckAmAnfang);
         return;
     }
     text_.erase(static_cast<std::size_t>(pos_ - 2), 1);
@@ -323,13 +371,13 @@ void Feldeditor::Loeschen() {
 }
 
 void Feldeditor::Tabulator() {
-    if (art_ == 'R' && text_.find(',') == std::string::npos) {
+    if (art_ == Feldart::Dezimal && text_.find(',') == std::string::npos) {
         if (const auto punkt = text_.rfind('.'); punkt != std::string::npos) text_[punkt] = ',';
     }
-    if (art_ == 'F') CodeSetzen(code::Tabulator);
+    if (art_ == Feldart::Tastenleser) CodeSetzen(Feldende::Tabulator);
     pos_ = breite_ + 1;
     getippt_ = breite_;
-    if (z_ == 0) CodeSetzen(code::Abbruch);
+    if (z_ == 0) CodeSetzen(Feldende::Abbruch);
 }
 
 void Feldeditor::Zeichen() {
@@ -341,15 +389,15 @@ void Feldeditor::Zeichen() {
         ++spalte_;
         return;
     }
-    if (art_ == 'R' && (z == ',' || z == '.')) {
+    if (art_ == Feldart::Dezimal && (z == ',' || z == '.')) {
         if (text_.find(',') != std::string::npos) {
             std::replace(text_.begin(), text_.end(), ',', '.');
             Neuzeichnen();
         }
         z = ',';
     }
-    if (art_ == 'G' || art_ == 'g') z = Gross(z);
-    if (art_ == 'D' && !Datumsregeln()) return;
+    if (art_ == Feldart::Gross || art_ == Feldart::GrossVerdeckt) z = Gross(z);
+    if (art_ == Feldart::Datum && !Datumsregeln()) return;
     if (Echo()) EchoZeichen(z);
     An(pos_) = static_cast<char>(z);
     ++pos_;
@@ -392,19 +440,19 @@ bool Feldeditor::Datumsregeln() {
 
 // The end of one pass. False when editing starts again after a date error.
 bool Feldeditor::Abschliessen(bool enter) {
-    if (enter && pos_ == 1 && start_ != code::StartLeerMoeglich) {
-        CodeSetzen(code::Fertig);
+    if (enter && pos_ == 1 && start_ != Feldstart::LeerMoeglich) {
+        CodeSetzen(Feldende::Fertig);
         TextBegrenzen();
         return true;
     }
-    if (art_ == 'F' && enter) {
-        CodeSetzen(code::Eingabe);
+    if (art_ == Feldart::Tastenleser && enter) {
+        CodeSetzen(Feldende::Eingabe);
         TextBegrenzen();
         return true;
     }
     const std::string kopie = text_;
     text_.erase(static_cast<std::size_t>(pos_ - 1));
-    if (art_ == 'D' && status_ == code::Fertig) return DatumAbschliessen(kopie);
+    if (art_ == Feldart::Datum && status_ == Feldende::Fertig) return DatumAbschliessen(kopie);
     if (Zahlfeld()) Zahlaufbereiten();
     spalte_ = x0_;
     CursorSetzen();
@@ -436,7 +484,7 @@ bool Feldeditor::DatumAbschliessen(const std::string& kopie) {
 void Feldeditor::Zahlaufbereiten() {
     text_.erase(std::remove(text_.begin(), text_.end(), ' '), text_.end());
     text_.erase(std::remove(text_.begin(), text_.end(), '.'), text_.end());
-    if (art_ != 'R') return;
+    if (art_ != Feldart::Dezimal) return;
     if (const auto komma = text_.find(','); komma != std::string::npos)
         text_[komma] = '.';
     else
@@ -445,8 +493,8 @@ void Feldeditor::Zahlaufbereiten() {
 
 }  // namespace
 
-void Eingabefeld(Bildschirm& b, std::string& text, int breite, char art, std::int16_t& status) {
-    Feldeditor(b, text, breite, art, status).Bearbeiten();
+Feldende Eingabefeld(Bildschirm& b, std::string& text, int breite, Feldart art, Feldstart start) {
+    return Feldeditor(b, text, breite, art, start).Bearbeiten();
 }
 
 }  // namespace vq

@@ -32,14 +32,7 @@ std::uint8_t Abfrage(Bildschirm& b, std::string_view text) {
     TextEinsetzen(b, 1, 25, text);
     const int sx = static_cast<int>(text.size()) + 1;
     v.HardwareCursor(sx, 25);
-    std::uint8_t zeichen = 0;
-    if (b.KopfzeileAktiv) {
-        TasteMitUhr(b);
-        zeichen = b.LetztesZeichen;
-    } else {
-        std::uint16_t scan = 0;
-        TasteLesen(b, scan, zeichen);
-    }
+    const std::uint8_t zeichen = TasteHolen(b).zeichen;
     if (sx <= 80) TextEinsetzen(b, sx, 25, std::string(1, static_cast<char>(zeichen)));
     v.GeheZu(mx, my);
     v.HardwareCursor(v.AbsolutX(), v.AbsolutY());
@@ -49,13 +42,7 @@ std::uint8_t Abfrage(Bildschirm& b, std::string_view text) {
 void BitteTaste(Bildschirm& b) {
     TastaturLeeren(b);
     TextEinsetzen(b, 58, 25, "Bitte Taste drücken!"_cp);
-    if (b.KopfzeileAktiv) {
-        TasteMitUhr(b);
-    } else {
-        std::uint16_t scan = 0;
-        std::uint8_t zeichen = 0;
-        TasteLesen(b, scan, zeichen);
-    }
+    TasteHolen(b);
     StatuszeileLoeschen(b);
 }
 

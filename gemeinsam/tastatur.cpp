@@ -15,20 +15,15 @@ bool AlsTaste(Bildschirm& b, const Ereignis& e, Taste& t) {
             b.KlickSpalte = e.spalte;
             b.KlickZeile = e.zeile;
             return false;
-        case Ereignis::Art::Zeitablauf: return false;
+        case Ereignis::Art::Zeitablauf:
+        case Ereignis::Art::Menuebefehl:
+        case Ereignis::Art::Keins: return false;
     }
     return false;
 }
 
-void Merken(Bildschirm& b, Taste t) {
-    if (t.zeichen != 0) {
-        b.LetztesZeichen = t.zeichen;
-        b.LetzterScancode = 0;
-    } else {
-        b.LetztesZeichen = 0;
-        b.LetzterScancode = t.scan;
-    }
-}
+// A key as the buffered reads give it: an ordinary key without its scan code.
+Taste OhneScancode(Taste t) { return t.zeichen != 0 ? Taste{0, t.zeichen} : t; }
 
 }  // namespace
 
@@ -44,38 +39,29 @@ void TastaturLeeren(Bildschirm& b) { PufferLeeren(b.p); }
 
 // Keys typed ahead stay in the buffer: a terminal delivers quick typing and
 // pasted text in one burst, and dropping the rest would lose input.
-bool TasteVorhanden(Bildschirm& b) {
+std::optional<Taste> TasteVorhanden(Bildschirm& b) {
     while (EreignisWartet(b.p)) {
         Taste t;
-        if (AlsTaste(b, EreignisHolen(b.p, 0), t)) {
-            Merken(b, t);
-            return true;
-        }
+        if (AlsTaste(b, EreignisHolen(b.p, 0), t)) return OhneScancode(t);
     }
-    return false;
+    return std::nullopt;
 }
 
-void TasteMitUhr(Bildschirm& b) {
+std::optional<Taste> TasteMitUhr(Bildschirm& b) {
     while (b.KopfzeileAktiv) {
         UhrAnzeigen(b);
         Taste t;
-        if (AlsTaste(b, EreignisHolen(b.p, b.p.uhr.MillisekundenBisSekunde()), t)) {
-            Merken(b, t);
-            return;
-        }
+        if (AlsTaste(b, EreignisHolen(b.p, b.p.uhr.MillisekundenBisSekunde()), t)) return OhneScancode(t);
     }
+    return std::nullopt;
 }
 
-void TasteHolen(Bildschirm& b) {
-    if (b.KopfzeileAktiv) {
-        TasteMitUhr(b);
-        return;
-    }
+Taste TasteHolen(Bildschirm& b) {
+    if (const std::optional<Taste> t = TasteMitUhr(b)) return *t;
     std::uint16_t scan = 0;
     std::uint8_t zeichen = 0;
     TasteLesen(b, scan, zeichen);
-    b.LetzterScancode = scan;
-    b.LetztesZeichen = zeichen;
+    return {static_cast<std::uint8_t>(scan), zeichen};
 }
 
 Ereignis EreignisMitUhr(Bildschirm& b) {

@@ -42,9 +42,8 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool 
         std::string text;
         An(kp, spalte, "  ");
         GeheZu(kp.bild, spalte, Zeile(kp));
-        std::int16_t status = 0;
-        KalenderFeld(kp, text, 2, 'I', status);
-        if (status != eingabecode::Fertig) return Feld::Verlassen;
+        const Feldende status = KalenderFeld(kp, text, 2, Feldart::Ganzzahl);
+        if (status != Feldende::Fertig) return Feld::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         if (text.empty() && leerErlaubt) return Feld::Leer;
         if (text.size() <= 2 && NurZiffern(text)) {
@@ -168,9 +167,8 @@ bool EineAenderung(Kalenderprogramm& kp) {
     std::string buchstabe;
     An(kp, 53, " ");
     GeheZu(kp.bild, 53, Zeile(kp));
-    std::int16_t status = 0;
-    KalenderFeld(kp, buchstabe, 1, 'G', status);
-    if (status != eingabecode::Fertig) return false;
+    const Feldende status = KalenderFeld(kp, buchstabe, 1, Feldart::Gross);
+    if (status != Feldende::Fertig) return false;
     StatuszeileLoeschen(kp.bild);
     switch (AenderungsartVon(buchstabe.empty() ? ' ' : buchstabe[0])) {
         case Aenderungsart::Arbeitstag: Arbeitstag(kp, t); return true;

@@ -43,9 +43,8 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
     }
     JahrZeigen(kp, text);
     GeheZu(kp.bild, JahrSpalte, 2);
-    std::int16_t status = 0;
-    KalenderFeld(kp, text, 4, 'I', status);
-    return status == eingabecode::Fertig;
+    const Feldende status = KalenderFeld(kp, text, 4, Feldart::Ganzzahl);
+    return status == Feldende::Fertig;
 }
 
 // The calendar directory before a save: the country's folder in an existing
@@ -96,6 +95,44 @@ bool JahrEingeben(Kalenderprogramm& kp, std::string& jahrText, std::int16_t& jah
     return true;
 }
 
+namespace {
+
+std::string Sperrdatei(const std::string& kalenderdatei) {
+    const auto punkt = kalenderdatei.rfind('.');
+    return kalenderdatei.substr(0, punkt + 1) + "L" + kalenderdatei.substr(punkt + 1);
+}
+
+// True when the file is as it was loaded, built or saved, or the user
+// agrees to replace what someone else wrote there.
+bool UeberschreibenErlaubt(Kalenderprogramm& kp, const std::string& name) {
+    if (!kp.geladenerStand) return true;
+    const Dateistand jetzt = DateistandVon(name);
+    if (jetzt == *kp.geladenerStand || !jetzt.vorhanden || !jetzt.normal) return true;
+    return KalenderMeldung(kp, 2, "Kalender " + kp.kal.JahrText + " (" + NativerPfad(name) +
+                                      Cp437Text(")\rwurde seit dem Laden von anderer Seite geändert.\rTrotzdem überschreiben?"_cp)) ==
+           'J';
+}
+
+}  // namespace
+
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang) {
+    const std::string sperrdatei = Sperrdatei(KalenderdateiName(kp.verzeichnis, jahrText));
+    zugang.schonGehalten = kp.sperre.Gehalten() && kp.sperre.Pfad() == NativerPfad(sperrdatei);
+    if (zugang.schonGehalten) return true;
+    const Sperrfrage frage = [&kp](int art, std::string_view text) { return KalenderMeldung(kp, art, text); };
+    const Zugang z = SperreErwerben(zugang.sperre, sperrdatei, "Kalender " + jahrText, frage);
+    zugang.nurLesen = z == Zugang::NurAnsehen;
+    return z != Zugang::Nicht;
+}
+
+void JahrUebernehmen(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang) {
+    if (!zugang.schonGehalten) {
+        kp.sperre = std::move(zugang.sperre);
+        kp.nurLesen = zugang.nurLesen;
+    }
+    kp.geladenerStand = DateistandVon(KalenderdateiName(kp.verzeichnis, jahrText));
+}
+
 bool KalenderSichern(Kalenderprogramm& kp) {
     kp.bild.Kopfzeile = " Kalender-Datei sichern";
     ArbeitsflaecheLoeschen(kp.bild);
@@ -114,12 +151,24 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         k.Jahr = jahr;
     }
     const std::string name = KalenderdateiName(kp.verzeichnis, k.JahrText);
+    if (!kp.geladenerStand) {  // a year set here, not loaded or built
+        Jahrzugang zugang;
+        if (!JahrSperren(kp, k.JahrText, zugang)) return false;
+        JahrUebernehmen(kp, k.JahrText, zugang);
+    }
+    if (kp.nurLesen) {
+        KalenderMeldung(kp, 1, "Kalender " + k.JahrText +
+                                   Cp437Text(" ist nur zum Ansehen geladen:\res wird nichts gespeichert."_cp));
+        return false;
+    }
     if (!KalenderordnerBereit(kp, name)) return false;
+    if (!UeberschreibenErlaubt(kp, name)) return false;
     int fehler = 0;
     if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehler)) {
         KalenderMeldung(kp, 1, NichtErzeugtText(name, fehler));
         return false;
     }
+    kp.geladenerStand = DateistandVon(name);
     k.Gesichert = true;
     return true;
 }
@@ -136,6 +185,8 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     std::string text = kp.kal.JahrText;
     std::int16_t jahr = 0;
     if (!JahrEingeben(kp, text, jahr)) return false;
+    Jahrzugang zugang;
+    if (!JahrSperren(kp, text, zugang)) return false;
     const std::string name = KalenderdateiName(kp.verzeichnis, text);
     std::string inhalt;
     int fehler = 0;
@@ -157,6 +208,7 @@ bool KalenderLesen(Kalenderprogramm& kp) {
     kp.kal.Anzahl = static_cast<int>(tage.size());
     kp.kal.JahrText = text;
     kp.kal.Jahr = jahr;
+    JahrUebernehmen(kp, text, zugang);
     return true;
 }
 

@@ -35,6 +35,16 @@ bool LandesordnerAnlegen(Kalenderprogramm& kp);
 // reason and not used. True when found.
 bool KalenderLesen(Kalenderprogramm& kp);
 
+// Takes the lock of the year's calendar file ("KALENDER.L" + two year
+// digits beside it) before it is loaded or built; another tool working on
+// the year is named and the year may be looked at only. False when the
+// user chose not to. The lock of the year in memory stays until
+// JahrUebernehmen.
+bool JahrSperren(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang);
+// The year is the one in memory now: its lock replaces the one held before,
+// and its file is remembered as it is now.
+void JahrUebernehmen(Kalenderprogramm& kp, const std::string& jahrText, Jahrzugang& zugang);
+
 // The message of a file that could not be written: its name, "konnte nicht
 // erzeugt werden.", the system's error code and the reason; for a fault
 // the system gives no code for (a device where the file belongs, a foreign

@@ -63,18 +63,18 @@ void MonatskoepfeZeigen(Kalenderprogramm& kp, int quartal) {
 
 // Reads keys with a one-place field until PgUp/PgDn (`erwartet`) or Esc;
 // the status line shows `hinweis` meanwhile. Gives the exit code.
-std::int16_t TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, std::int16_t erwartet) {
+Feldende TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, Feldende erwartet) {
     Videospeicher& v = kp.bild.p.video;
     const int x1 = v.FensterX1(), y1 = v.FensterY1(), x2 = v.FensterX2(), y2 = v.FensterY2();
     Fenster(kp.bild, 1, 1, 80, 25);
-    std::int16_t status = 0;
+    Feldende status = Feldende::Fertig;
     do {
         StatuszeileLoeschen(kp.bild);
         TextEinsetzen(kp.bild, 1, 25, hinweis);
         std::string text;
         GeheZu(kp.bild, 51, 25);
-        Eingabefeld(kp.bild, text, 1, 'S', status);
-    } while (status != erwartet && status != eingabecode::Abbruch);
+        status = Eingabefeld(kp.bild, text, 1, Feldart::Text);
+    } while (status != erwartet && status != Feldende::Abbruch);
     StatuszeileLoeschen(kp.bild);
     Fenster(kp.bild, x1, y1, x2, y2);
     return status;
@@ -91,7 +91,7 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
     RahmenFenster(kp.bild, 1, 3, 80, 24);
     for (const Tagesplatz& p : UebersichtPlaetze(kp.kal)) {
         if (p.tag == 1 && p.monat == 7) {
-            if (TasteAbwarten(kp, ZweitesHalbjahr, eingabecode::BildRunter) == eingabecode::Abbruch) return false;
+            if (TasteAbwarten(kp, ZweitesHalbjahr, Feldende::BildRunter) == Feldende::Abbruch) return false;
             FensterLoeschen(kp.bild);
             KalenderText(kp, 70, 2, "Land: " + kp.kal.Land);
         }
@@ -101,7 +101,7 @@ bool SeitenZeigen(Kalenderprogramm& kp) {
         FensterText(kp, UebersichtSpalte(p), UebersichtZeile(p), TagAttribut(kp, p.tageArt),
                     RechtsBuendig(std::to_string(p.tag), 2));
     }
-    return TasteAbwarten(kp, ErstesHalbjahr, eingabecode::BildHoch) == eingabecode::BildHoch;
+    return TasteAbwarten(kp, ErstesHalbjahr, Feldende::BildHoch) == Feldende::BildHoch;
 }
 
 void Ausdrucken(Kalenderprogramm& kp, Kalenderdruckausgabe& a) {

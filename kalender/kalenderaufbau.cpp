@@ -43,9 +43,8 @@ void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
         std::string text(1, a.schalter[f]);
         KalenderText(kp, x, p.zeile, text);
         GeheZu(kp.bild, x, p.zeile);
-        std::int16_t status = 0;
-        KalenderFeld(kp, text, 1, 'G', status);
-        if (status != eingabecode::Fertig) break;
+        const Feldende status = KalenderFeld(kp, text, 1, Feldart::Gross);
+        if (status != Feldende::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];
             break;
@@ -73,7 +72,8 @@ void KalenderAufbauen(Kalenderprogramm& kp) {
     ArbeitsflaecheLoeschen(kp.bild);
     std::string jahrText = kp.kal.JahrText;
     std::int16_t jahr = 0;
-    if (!JahrEingeben(kp, jahrText, jahr)) return;
+    Jahrzugang zugang;
+    if (!JahrEingeben(kp, jahrText, jahr) || !JahrSperren(kp, jahrText, zugang)) return;
     RahmenFenster(kp.bild, 1, 3, 80, 24);
     Fenster(kp.bild, 1, 1, 80, 25);
 
@@ -89,6 +89,7 @@ void KalenderAufbauen(Kalenderprogramm& kp) {
     neu.Jahr = jahr;
     neu.Gesichert = false;
     kp.kal = neu;
+    JahrUebernehmen(kp, jahrText, zugang);
     StatuszeileLoeschen(kp.bild);
 }
 

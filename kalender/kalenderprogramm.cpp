@@ -188,13 +188,11 @@ void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
 }
 
-void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status) {
-    const std::int16_t start = status;
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start) {
     const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
     for (;;) {
-        status = start;
-        Eingabefeld(kp.bild, text, breite, art, status);
-        if (status != eingabecode::F(1)) return;
+        const Feldende ende = Eingabefeld(kp.bild, text, breite, art, start);
+        if (ende != Feldende::F1) return ende;
         GeheZu(kp.bild, x, y);
     }
 }
@@ -270,11 +268,11 @@ void KalenderprogrammAusfuehren(Kalenderprogramm& kp) {
     for (;;) {
         if (EndeAngefordert()) break;
         if (!kp.hinweisSteht) TextEinsetzen(kp.bild, 1, 25, "[F10] oder [Alt] = Menü"_cp);
-        const KitEreignis e = NaechstesKitEreignis(kp.kit);
+        const Ereignis e = NaechstesKitEreignis(kp.kit);
         // The notice stays until the next input.
         if (kp.hinweisSteht) StatuszeileFuellen(kp.kit);
         kp.hinweisSteht = false;
-        if (e.art != ereignisart::Menuebefehl) continue;
+        if (e.art != Ereignis::Art::Menuebefehl) continue;
         const Kalenderbefehlszeile* zeile = KalenderBefehl(e.kommando);
         if (zeile == nullptr) continue;
         if (zeile->arbeitsmodus) KalenderbefehlAusfuehren(kp, e.kommando);

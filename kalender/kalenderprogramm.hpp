@@ -3,6 +3,7 @@
 // the program's course: start-up from the command line, the menu loop, end.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,14 +12,24 @@
 #include "basis/konfiguration.hpp"
 #include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
 #include "oberflaeche/menue.hpp"
 #include "plattform/druckerport.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/sicheresschreiben.hpp"
+#include "plattform/sperre.hpp"
 
 namespace vq {
+
+// The lock of a year asked for, until the year is the one in memory.
+struct Jahrzugang {
+    Sperre sperre;
+    bool nurLesen = false;       // another tool works on the year
+    bool schonGehalten = false;  // the year in memory: its lock is held already
+};
 
 struct Kalenderprogramm {
     explicit Kalenderprogramm(Plattform& p) : kit(p), bild(p) { bild.kit = &kit; }
@@ -37,6 +48,9 @@ struct Kalenderprogramm {
     bool startjahrOffen = false;
     int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
     bool hinweisSteht = false;      // the status line holds the notice of the last command
+    Sperre sperre;                  // the lock of the year in memory, while it is worked on
+    bool nurLesen = false;          // another works on the year: it is only looked at
+    std::optional<Dateistand> geladenerStand;  // the year's file as it was loaded, built or saved
 };
 
 // The command-line parameters, as far as given: country, calendar
@@ -107,6 +121,7 @@ Melder KalenderMelder(Kalenderprogramm& kp);
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
 // One field of the tool at the cursor (Eingabefeld): the tool has no help
 // texts, so F1 keeps the field open instead of leaving it.
-void KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, char art, std::int16_t& status);
+// Gives how the field was left.
+Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

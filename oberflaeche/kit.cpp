@@ -24,22 +24,23 @@ Ereignis EreignisMitTakt(Kit& kit) {
     }
 }
 
-KitEreignis NaechstesKitEreignis(Kit& kit) {
+Ereignis NaechstesKitEreignis(Kit& kit) {
     if (kit.sekundenTakt) kit.sekundenTakt();
     for (;;) {
         const Ereignis e = EreignisMitTakt(kit);
-        KitEreignis r;
+        Ereignis r;
+        r.art = Ereignis::Art::Keins;
         const bool leiste = kit.leiste.aktiv && !kit.leiste.menues.empty();
         int menue = -1;
         switch (e.art) {
             case Ereignis::Art::Ende:
-                r.art = ereignisart::Ende;
+                r.art = Ereignis::Art::Ende;
                 return r;
             case Ereignis::Art::Taste:
                 if (leiste && e.taste == tasten::F(10)) menue = 0;
                 else if (leiste) menue = MenueZuAltTaste(kit.leiste, e.taste);
                 if (menue < 0) {
-                    r.art = ereignisart::Taste;
+                    r.art = Ereignis::Art::Taste;
                     r.taste = e.taste;
                     return r;
                 }
@@ -47,7 +48,7 @@ KitEreignis NaechstesKitEreignis(Kit& kit) {
             case Ereignis::Art::Maus:
                 if (leiste && e.zeile == 1) menue = TitelBeiSpalte(kit.leiste, e.spalte);
                 if (menue < 0) {
-                    r.art = ereignisart::Mausklick;
+                    r.art = Ereignis::Art::Maus;
                     r.spalte = e.spalte;
                     r.zeile = e.zeile;
                     r.knopf = e.knopf;
@@ -55,10 +56,12 @@ KitEreignis NaechstesKitEreignis(Kit& kit) {
                 }
                 break;
             case Ereignis::Art::Zeitablauf:
+            case Ereignis::Art::Menuebefehl:
+            case Ereignis::Art::Keins:
                 continue;
         }
         r = MenueBedienen(kit, menue);
-        if (r.art != ereignisart::Keins) return r;
+        if (r.art != Ereignis::Art::Keins) return r;
         // Closed without a choice: the bar waits again.
     }
 }

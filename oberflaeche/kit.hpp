@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "oberflaeche/kitereignis.hpp"
+#include "plattform/taste.hpp"
 #include "oberflaeche/menue.hpp"
 #include "oberflaeche/palette.hpp"
 #include "plattform/plattform.hpp"
@@ -67,7 +67,7 @@ Ereignis EreignisMitTakt(Kit& kit);
 // menus; a chosen entry comes back as art Menuebefehl with its id. Other
 // keys and clicks come back as they are; an end request as art Ende.
 // sekundenTakt is also called once on entry, so a redrawn bar gets its clock.
-KitEreignis NaechstesKitEreignis(Kit& kit);
+Ereignis NaechstesKitEreignis(Kit& kit);
 
 void MauszeigerEin(Kit& kit);
 void MauszeigerAus(Kit& kit);

@@ -127,14 +127,14 @@ void Wechseln(const Menueleiste& l, Offen& o, int menue) {
     o.eintrag = ErsterWaehlbarer(l.menues[static_cast<std::size_t>(o.menue)]);
 }
 
-KitEreignis Befehl(int nummer) {
-    KitEreignis r;
-    r.art = ereignisart::Menuebefehl;
+Ereignis Befehl(int nummer) {
+    Ereignis r;
+    r.art = Ereignis::Art::Menuebefehl;
     r.kommando = nummer;
     return r;
 }
 
-KitEreignis Gewaehlt(const Pulldown& m, int eintrag) {
+Ereignis Gewaehlt(const Pulldown& m, int eintrag) {
     return Befehl(eintrag >= 0 ? m.eintraege[static_cast<std::size_t>(eintrag)].Nummer : m.titel.Nummer);
 }
 
@@ -151,7 +151,7 @@ std::vector<int> MitKennbuchstabe(const Pulldown& m, std::uint8_t zeichen) {
 }
 
 // A key in an open menu. Gives true with the result when the menu ends.
-bool TasteImMenue(const Menueleiste& l, Offen& o, Taste t, KitEreignis& r) {
+bool TasteImMenue(const Menueleiste& l, Offen& o, Taste t, Ereignis& r) {
     const Pulldown& m = l.menues[static_cast<std::size_t>(o.menue)];
     if (t == tasten::Esc || t == tasten::F(10)) return true;
     if (t == tasten::Enter) {
@@ -181,7 +181,7 @@ bool TasteImMenue(const Menueleiste& l, Offen& o, Taste t, KitEreignis& r) {
 }
 
 // A click in an open menu. Gives true with the result when the menu ends.
-bool KlickImMenue(const Menueleiste& l, Offen& o, int x, int y, KitEreignis& r) {
+bool KlickImMenue(const Menueleiste& l, Offen& o, int x, int y, Ereignis& r) {
     if (y == 1) {
         const int t = TitelBeiSpalte(l, x);
         if (t < 0) return true;
@@ -294,20 +294,21 @@ int MenueZuAltTaste(const Menueleiste& leiste, Taste taste) {
     return -1;
 }
 
-KitEreignis MenueBedienen(Kit& kit, int menue) {
-    if (kit.leiste.menues.empty()) return {};
+Ereignis MenueBedienen(Kit& kit, int menue) {
+    Ereignis r;
+    r.art = Ereignis::Art::Keins;
+    if (kit.leiste.menues.empty()) return r;
     Videospeicher& v = kit.p.video;
     const Bildausschnitt vorher = BereichSichern(v, 1, 1, BildschirmSpalten, BildschirmZeilen);
     const Cursorform form = v.cursorform;
     v.cursorform = Cursorform::Versteckt;
     Offen o;
     Wechseln(kit.leiste, o, menue);
-    KitEreignis r;
     for (bool fertig = false; !fertig;) {
         Zeichnen(kit, vorher, o);
         const Ereignis e = EreignisMitTakt(kit);
         if (e.art == Ereignis::Art::Ende) {
-            r.art = ereignisart::Ende;
+            r.art = Ereignis::Art::Ende;
             fertig = true;
         } else if (e.art == Ereignis::Art::Taste) {
             fertig = TasteImMenue(kit.leiste, o, e.taste, r);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "oberflaeche/bereich.hpp"
-#include "oberflaeche/kitereignis.hpp"
+#include "plattform/taste.hpp"
 
 namespace vq {
 
@@ -78,6 +78,6 @@ int MenueZuAltTaste(const Menueleiste& leiste, Taste taste);
 // several entries carry moves to the next of them instead), Esc or F10
 // closes, Alt+letter changes to that pull-down. Clicks on a title open it,
 // on an entry choose it, elsewhere close. Pre: 0 <= menue < menues.size().
-KitEreignis MenueBedienen(Kit& kit, int menue);
+Ereignis MenueBedienen(Kit& kit, int menue);
 
 }  // namespace vq

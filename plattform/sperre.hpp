@@ -55,6 +55,8 @@ public:
     // Removes the lock file, as long as it is still the one this object made.
     void Freigeben();
     bool Gehalten() const { return fd_ >= 0; }
+    // The native path of the lock file held (empty when none is).
+    const std::string& Pfad() const { return pfad_; }
 
 private:
     bool Festhalten(const std::string& pfad, const Sperrinhaber& ich);

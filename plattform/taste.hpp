@@ -45,16 +45,20 @@ Taste Zeichen(std::uint8_t zeichen);
 // Scan code of the PC key that carries a letter or digit (0 when none).
 std::uint8_t ScancodeVon(char zeichen);
 
+// One event of the terminal or of the UI kit's event loop.
 struct Ereignis {
     enum class Art {
-        Taste,     // a key: taste
-        Maus,      // a mouse click: spalte, zeile (1-based screen cells), knopf (1 left, 2 middle, 3 right)
-        Ende,      // the process was asked to stop (SIGHUP, SIGTERM, SIGINT)
-        Zeitablauf // the wait ran out without input
+        Taste,        // a key: taste
+        Maus,         // a mouse click: spalte, zeile (1-based screen cells), knopf (1 left, 2 middle, 3 right)
+        Ende,         // the process was asked to stop (SIGHUP, SIGTERM, SIGINT)
+        Zeitablauf,   // the wait ran out without input
+        Menuebefehl,  // the kit: a menu entry was chosen, kommando is its id
+        Keins,        // the kit: a menu closed without a choice
     };
     Art art = Art::Zeitablauf;
     Taste taste{};
     int spalte = 0, zeile = 0, knopf = 0;
+    int kommando = 0;
 };
 
 }  // namespace vq

@@ -42,7 +42,10 @@ public:
         vq::DruckerPruefen(q_.b, q_.status, q_.LaserDrucker, q_.DruckerAbbruch);
         return !q_.DruckerAbbruch;
     }
-    bool EscGedrueckt() override { return TasteVorhanden(q_.b) && q_.b.LetztesZeichen == 27; }
+    bool EscGedrueckt() override {
+        const std::optional<Taste> t = TasteVorhanden(q_.b);
+        return t && t->zeichen == tasten::Esc.zeichen;
+    }
 
 private:
     Querdruck& q_;

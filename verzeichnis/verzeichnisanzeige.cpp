@@ -63,24 +63,23 @@ void ListenBildZeigen(Verzeichnisprogramm& v) {
 
 // One key for the list, read through a one-character field beside the
 // bottom line; a character typed there is wiped again.
-std::int16_t ListenTaste(Verzeichnisprogramm& v) {
+Feldende ListenTaste(Verzeichnisprogramm& v) {
     std::string text;
-    std::int16_t status = 0;
     GeheZu(v.b, 67, 24);
-    Eingabefeld(v.b, text, 1, 'S', status);
+    const Feldende ende = Eingabefeld(v.b, text, 1, Feldart::Text);
     ZeichenSchreiben(v.b, 73, 24, ' ');
-    return status;
+    return ende;
 }
 
 // Keys until Esc, or until the parameters were changed.
 void Bedienen(Verzeichnisprogramm& v) {
     for (;;) {
-        const std::int16_t code = ListenTaste(v);
+        const Feldende code = ListenTaste(v);
         switch (code) {
-            case eingabecode::Abbruch: v.liste.ende = true; return;
-            case eingabecode::F(2): ParameterEingabe(v); return;
-            case eingabecode::F(1): AttributHilfe(v); break;
-            case eingabecode::F(3): PlattenBelegung(v); break;
+            case Feldende::Abbruch: v.liste.ende = true; return;
+            case Feldende::F2: ParameterEingabe(v); return;
+            case Feldende::F1: AttributHilfe(v); break;
+            case Feldende::F3: PlattenBelegung(v); break;
             default: break;
         }
         if (Blaettern(v.liste, code)) ListenSeiteZeigen(v);
@@ -119,9 +118,8 @@ void PfadEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
     const std::string bisher = AnzeigeText(e.pfad);
     std::string text = bisher;
-    std::int16_t status = 0;
     GeheZu(v.b, 14, 1);
-    Eingabefeld(v.b, text, 50, 'S', status);
+    Eingabefeld(v.b, text, 50, Feldart::Text);
     text = OhneEndLeerzeichen(text);
     if (text.empty()) {
         text = bisher;
@@ -137,9 +135,8 @@ void MaskenEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
     const std::string bisher = AnzeigeText(e.maske);
     std::string text = bisher;
-    std::int16_t status = 0;
     GeheZu(v.b, 14, 2);
-    Eingabefeld(v.b, text, 12, 'S', status);
+    Eingabefeld(v.b, text, 12, Feldart::Text);
     e.maske = MaskeBereinigen(NativerText(OhneEndLeerzeichen(text), e.maske));
     e.suchmuster = e.pfad + e.maske;
     // The whole mask in use, over all of a longer one shown before.
@@ -155,9 +152,8 @@ void SortierEingabe(Verzeichnisprogramm& v) {
             "             G = Größe"_cp, ""},
            51);
     std::string text = e.sortierfolge != 0 ? std::string(1, e.sortierfolge) : std::string();
-    std::int16_t status = 0;
     GeheZu(v.b, 14, 3);
-    Eingabefeld(v.b, text, 1, 'G', status);
+    Eingabefeld(v.b, text, 1, Feldart::Gross);
     e.sortierfolge = text.empty() ? 0 : text.front();
     SchreibeBei(v.b, 14, 3, Sortierbezeichnung(e.sortierfolge));
 }
@@ -169,9 +165,8 @@ char Antwort(Bildschirm& b) {
             "S = Sortierung ändern"_cp},
            51);
     std::string text;
-    std::int16_t status = 0;
     GeheZu(b, 15, 5);
-    Eingabefeld(b, text, 1, 'G', status);
+    Eingabefeld(b, text, 1, Feldart::Gross);
     return text.empty() ? ' ' : text.front();
 }
 

@@ -191,13 +191,13 @@ int ObersteZeileBegrenzen(int gewuenscht, int anzahl) {
     return std::max(std::min(gewuenscht, anzahl - (SeitenZeilen - 1)), 1);
 }
 
-bool Blaettern(Verzeichnisliste& liste, int code) {
+bool Blaettern(Verzeichnisliste& liste, Feldende code) {
     switch (code) {
-        case eingabecode::Hoch:
-        case eingabecode::Links: liste.gewuenschteZeile -= 1; break;
-        case eingabecode::Runter: liste.gewuenschteZeile += 1; break;
-        case eingabecode::BildHoch: liste.gewuenschteZeile -= Seitenschritt; break;
-        case eingabecode::BildRunter: liste.gewuenschteZeile += Seitenschritt; break;
+        case Feldende::Hoch:
+        case Feldende::Links: liste.gewuenschteZeile -= 1; break;
+        case Feldende::Runter: liste.gewuenschteZeile += 1; break;
+        case Feldende::BildHoch: liste.gewuenschteZeile -= Seitenschritt; break;
+        case Feldende::BildRunter: liste.gewuenschteZeile += Seitenschritt; break;
         default: break;
     }
     liste.gewuenschteZeile = ObersteZeileBegrenzen(liste.gewuenschteZeile, liste.Anzahl());

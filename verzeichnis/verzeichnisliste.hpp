@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gemeinsam/eingabefeld.hpp"
 #include "plattform/dateisuche.hpp"
 
 namespace vq {
@@ -116,6 +117,6 @@ int ObersteZeileBegrenzen(int gewuenscht, int anzahl);
 // Applies a key's exit code (208/204 up, 202 down, 209 PgUp, 203 PgDn) to the
 // wanted top line and limits it. True when the top line changed (the page
 // must be drawn again).
-bool Blaettern(Verzeichnisliste& liste, int code);
+bool Blaettern(Verzeichnisliste& liste, Feldende code);
 
 }  // namespace vq

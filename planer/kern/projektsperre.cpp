@@ -37,8 +37,9 @@ bool UeberschreibenErlaubt(Plandaten& pl) {
     if (pl.geladeneStaende.size() != namen.size()) return true;
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const Dateistand jetzt = DateistandVon(namen[i]);
-        // What is no file any more cannot be overwritten: the save says so.
-        if (jetzt == pl.geladeneStaende[i] || (jetzt.vorhanden && !jetzt.normal)) continue;
+        // Only a file someone else wrote is overwritten: one that is gone
+        // loses nothing, and what is no file the save refuses by itself.
+        if (jetzt == pl.geladeneStaende[i] || !jetzt.vorhanden || !jetzt.normal) continue;
             return pl.meldungen->Meldung(2, "Projekt " + pl.Projektnummer +
                                                 Cp437Text(" wurde seit dem Laden von anderer Seite geändert\r("_cp) +
                                                 NativerPfad(namen[i]) + Cp437Text(").\rTrotzdem überschreiben?"_cp)) == 'J';

@@ -9,6 +9,7 @@
 #include "planer/kern/arbeitsmittel.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "planer/masken/vorgaengerraster.hpp"
@@ -18,12 +19,17 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int X1 = 18, Y1 = 5, X2 = 79, Y2 = 24;
 constexpr std::uint8_t Normal = 15;
 constexpr int NameSpalte = 13, DauerSpalte = 41, WerteZeile = 3;
 constexpr int DatumSpalte = 21, FruehZeile = 5, SpaetZeile = 6;
+
+// The dialog's fields at their screen places (the window's column and row
+// above, from its corner X1, Y1).
+constexpr Feld NameFeld{X1 + NameSpalte - 1, Y1 + WerteZeile - 1, 20, Feldart::Text, hilfethema::DialogBezeichnung};
+constexpr Feld DauerFeld{X1 + DauerSpalte - 1, Y1 + WerteZeile - 1, 4, Feldart::Ganzzahl, hilfethema::DialogDauer};
+constexpr Feld FruehFeld{X1 + DatumSpalte - 1, Y1 + FruehZeile - 1, 10, Feldart::Datum, hilfethema::Datum};
+constexpr Feld SpaetFeld{X1 + DatumSpalte - 1, Y1 + SpaetZeile - 1, 10, Feldart::Datum, hilfethema::Datum};
 constexpr int Frueh = 1, Spaet = 2;  // kinds of date constraint
 
 struct Dialog {
@@ -111,24 +117,20 @@ void Oeffnen(Dialog& d) {
     VorgaengerZeigen(pl, d.vorgaenger);
 }
 
-// An entry field of the dialog with its text shown first; gives the exit code.
-std::int16_t Feld(Dialog& d, int thema, int x, int y, int breite, char art, std::string& text,
-                  std::int16_t start = 0) {
-    Schreiben(d.pl, x, y, LinksBuendig(text, breite));
-    GeheZu(d.pl.bildschirm, x, y);
-    std::int16_t status = start;
-    EingabeMitHilfe(d.pl, thema, text, breite, art, status);
-    return status;
+// An entry field of the dialog with its text shown first; gives how it was left.
+Feldende Eingeben(Dialog& d, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal) {
+    TextSchreiben(d.pl.bildschirm, f.x, f.y, Normal, LinksBuendig(text, f.breite));
+    return FeldBearbeiten(d.pl, f, text, start);
 }
 
-std::int16_t NameAendern(Dialog& d) {
+Feldende NameAendern(Dialog& d) {
     Planer& pl = d.pl;
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = neue Aktivität"_cp);
     std::string eingabe = a.Bezeichnung;
-    const std::int16_t status = Feld(d, hilfethema::DialogBezeichnung, NameSpalte, WerteZeile, 20, 'S', eingabe);
+    const Feldende status = Eingeben(d, NameFeld, eingabe);
     std::string name = OhneEndLeerzeichen(eingabe);
-    if (status != code::Fertig) name = a.Bezeichnung;
+    if (status != Feldende::Fertig) name = a.Bezeichnung;
     if (name.empty() && !a.Bezeichnung.empty() && Meldung(pl.bildschirm, 2, "Bezeichnung löschen?"_cp) != 'J')
         name = a.Bezeichnung;
     Schreiben(pl, NameSpalte, WerteZeile, LinksBuendig(name, 20));
@@ -140,16 +142,16 @@ std::int16_t NameAendern(Dialog& d) {
 }
 
 // The duration: asked until it is empty (unchanged) or 0 to 9999.
-std::int16_t DauerAendern(Dialog& d) {
+Feldende DauerAendern(Dialog& d) {
     Planer& pl = d.pl;
     Aktivitaet& a = d.akt();
     FeldStatus(pl, "Esc = Bezeichn.eingeben");
     std::string eingabe = std::to_string(a.Dauer);
-    std::int16_t status = 0;
+    Feldende status = Feldende::Fertig;
     for (;;) {
-        status = Feld(d, hilfethema::DialogDauer, DauerSpalte, WerteZeile, 4, 'I', eingabe);
+        status = Eingeben(d, DauerFeld, eingabe);
         int wert = a.Dauer;
-        if (status == code::Abbruch) break;
+        if (status == Feldende::Abbruch) break;
         if (OhneEndLeerzeichen(eingabe).empty() ||
             (GanzzahlLesen(eingabe, wert) && wert >= 0 && wert <= GroessteNummer)) {
             if (wert != a.Dauer) {
@@ -175,16 +177,16 @@ std::string Feldtext(const std::string& text) { return text.empty() ? "  .  .   
 // a free day is moved to the next (earliest start) or previous (latest
 // end) working day with the notice. Gives the exit code; any code but 0
 // keeps the old date.
-std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
+Feldende DatumErfragen(Dialog& d, int art, const std::string& alt) {
     Planer& pl = d.pl;
     std::string& text = d.datum(art);
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     for (;;) {
         std::string feld = Feldtext(text);
-        const std::int16_t status =
-            Feld(d, hilfethema::Datum, DatumSpalte, zeile, 10, 'D', feld, code::StartLeerMoeglich);
+        const Feldende status =
+            Eingeben(d, art == Frueh ? FruehFeld : SpaetFeld, feld, Feldstart::LeerMoeglich);
         text = feld;
-        if (status != code::Fertig) {
+        if (status != Feldende::Fertig) {
             text = alt;
             return status;
         }
@@ -217,7 +219,7 @@ std::int16_t DatumErfragen(Dialog& d, int art, const std::string& alt) {
 }
 
 // FruehAnfangAendern and SpaetEndeAendern: the date, then its flag.
-std::int16_t DatumAendern(Dialog& d, int art) {
+Feldende DatumAendern(Dialog& d, int art) {
     Planer& pl = d.pl;
     Netzplan& n = pl.netz;
     Aktivitaet& a = d.akt();
@@ -225,8 +227,8 @@ std::int16_t DatumAendern(Dialog& d, int art) {
     std::string& text = d.datum(art);
     if (text == "..") text.clear();
     const std::string alt = text;
-    const std::int16_t status = DatumErfragen(d, art, alt);
-    if (status == code::Fertig && text.empty() && !alt.empty() && Meldung(pl.bildschirm, 2, "Datum löschen?"_cp) != 'J')
+    const Feldende status = DatumErfragen(d, art, alt);
+    if (status == Feldende::Fertig && text.empty() && !alt.empty() && Meldung(pl.bildschirm, 2, "Datum löschen?"_cp) != 'J')
         text = alt;
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     Schreiben(pl, DatumSpalte, zeile, Zeichenkette(10, ' '));
@@ -264,23 +266,23 @@ bool FelderBearbeiten(Dialog& d, Feldwahl feld) {
     for (;;) {
         switch (feld) {
             case Feldwahl::Name:
-                if (NameAendern(d) == code::Abbruch) return false;
+                if (NameAendern(d) == Feldende::Abbruch) return false;
                 feld = Feldwahl::Dauer;
                 break;
             case Feldwahl::Dauer:
-                if (DauerAendern(d) != code::Abbruch) return true;
+                if (DauerAendern(d) != Feldende::Abbruch) return true;
                 feld = Feldwahl::Name;
                 break;
             case Feldwahl::Frueh: {
-                const std::int16_t status = DatumAendern(d, Frueh);
+                const Feldende status = DatumAendern(d, Frueh);
                 Speichern(d);
-                feld = status != code::Fertig ? Feldwahl::Dauer : Feldwahl::Spaet;
+                feld = status != Feldende::Fertig ? Feldwahl::Dauer : Feldwahl::Spaet;
                 break;
             }
             case Feldwahl::Spaet: {
-                const std::int16_t status = DatumAendern(d, Spaet);
+                const Feldende status = DatumAendern(d, Spaet);
                 Speichern(d);
-                if (status == code::Fertig) return true;
+                if (status == Feldende::Fertig) return true;
                 feld = Feldwahl::Frueh;
                 break;
             }
@@ -301,7 +303,6 @@ void AktivitaetLoeschen(Planer& pl) {
         }
     }
     AktivitaetenVerketten(n);
-    pl.bildschirm.LetztesZeichen = ' ';
     n.DatenGeaendert = true;
     n.ErfassungGeaendert = true;
     StatuszeileLoeschen(pl.bildschirm);
@@ -314,7 +315,7 @@ Funktion FunktionstasteLesen(Planer& pl) {
         const Ereignis e = EreignisMitUhr(pl.bildschirm);
         if (e.art == Ereignis::Art::Ende) return Funktion::Ende;
         if (e.art == Ereignis::Art::Taste) {
-            if (e.taste.zeichen == 27) return Funktion::Ende;
+            if (e.taste.zeichen == tasten::Esc.zeichen) return Funktion::Ende;
             if (e.taste.zeichen != 0) continue;
             if (e.taste == tasten::F(2)) return Funktion::Name;
             if (e.taste == tasten::F(3)) return Funktion::Datum;

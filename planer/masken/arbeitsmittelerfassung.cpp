@@ -18,8 +18,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int NummerX = 20, NummerY = 3, NameX = 26;
 constexpr int ZeilenJeSeite = 12;
 constexpr int RahmenX = 9, RahmenY = 6;  // the frame around the twelve lines
@@ -117,9 +115,9 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
         SeiteZeigen(pl, eintraege, zeile);
         std::string text = vorgabe ? *vorgabe : zeile < anzahl ? eintraege[static_cast<std::size_t>(zeile)].name : "";
         vorgabe.reset();
-        const std::int16_t status =
-            FeldEingeben(pl, hilfethema::ArbeitsmittelNamen, TextX, TextY + zeile % ZeilenJeSeite, Breite, 'S', text);
-        const bool gewaehlt = status == code::F(2);
+        const Feldende status =
+            FeldEingeben(pl, {TextX, TextY + zeile % ZeilenJeSeite, Breite, Feldart::Text, hilfethema::ArbeitsmittelNamen}, text);
+        const bool gewaehlt = status == Feldende::F2;
         if (gewaehlt) {
             const std::optional<std::string> name = NameAuswaehlen(pp);
             if (!name) {
@@ -128,11 +126,11 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
             }
             text = *name;
         }
-        if (status == code::F(9)) {
+        if (status == Feldende::F9) {
             if (zeile < anzahl) ArbeitsmittelLoeschen(pl, eintraege[static_cast<std::size_t>(zeile)].ref);
             continue;
         }
-        if (status != code::Abbruch && text.find_first_not_of(' ') != std::string::npos &&
+        if (status != Feldende::Abbruch && text.find_first_not_of(' ') != std::string::npos &&
             SchonErfasst(nr, eintraege, zeile, text)) {
             Fehler(pl.bildschirm, Cp437Text("Das Arbeitsmittel ist bei dieser Aktivität schon erfaßt."_cp));
             vorgabe = text;  // stays in the field to be changed
@@ -145,20 +143,20 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
             continue;
         }
         switch (status) {
-            case code::Abbruch: return;
-            case code::Fertig:
-            case code::Tabulator:
+            case Feldende::Abbruch: return;
+            case Feldende::Fertig:
+            case Feldende::Tabulator:
                 if (neueZeile && text.empty()) return;
                 if (!geloescht) ++zeile;
                 break;
-            case code::Runter:
+            case Feldende::Runter:
                 if (!geloescht) ++zeile;
                 break;
-            case code::Hoch:
-            case code::Links:
-            case code::ZurueckAmAnfang: --zeile; break;
-            case code::BildRunter: zeile += ZeilenJeSeite; break;
-            case code::BildHoch: zeile -= ZeilenJeSeite; break;
+            case Feldende::Hoch:
+            case Feldende::Links:
+            case Feldende::ZurueckAmAnfang: --zeile; break;
+            case Feldende::BildRunter: zeile += ZeilenJeSeite; break;
+            case Feldende::BildHoch: zeile -= ZeilenJeSeite; break;
             default: break;
         }
     }

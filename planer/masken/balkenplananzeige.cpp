@@ -176,28 +176,27 @@ void BalkenplanAnzeigen(Planer& pl, int darstellungsart) {
     Neuzeichnen(a);
     for (;;) {
         std::string text;
-        std::int16_t status = 0;
-        FeldLesen(b, 79, 24, 1, 'F', text, status);
+        const Feldende status = FeldLesen(b, 79, 24, 1, Feldart::Tastenleser, text);
         switch (status) {
-            case eingabecode::BildHoch:
+            case Feldende::BildHoch:
                 a.erste -= std::min<std::size_t>(a.erste, Seitenschritt);
                 Neuzeichnen(a);
                 break;
-            case eingabecode::BildRunter:
+            case Feldende::BildRunter:
                 if (a.erste + Seitenschritt < pl.netz.Terminfolge.size()) {
                     a.erste += Seitenschritt;
                     Neuzeichnen(a);
                 }
                 break;
-            case eingabecode::Links:
+            case Feldende::Links:
                 a.start = std::max(a.start - a.skala.schritt, a.linkeGrenze);
                 Neuzeichnen(a);
                 break;
-            case eingabecode::Rechts:
+            case Feldende::Rechts:
                 a.start = std::max(std::min(a.start + a.skala.schritt, RechteGrenze(a)), a.start);
                 Neuzeichnen(a);
                 break;
-            case eingabecode::Abbruch: return;
+            case Feldende::Abbruch: return;
             default: break;
         }
     }

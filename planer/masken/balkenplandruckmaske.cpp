@@ -48,9 +48,8 @@ char JaNeinLesen(Planer& pl) {
     Text(pl, 10, DialogZeile, "Druck Anfang bis Ende? J/N               ");
     for (;;) {
         std::string antwort;
-        std::int16_t status = 0;
-        FeldLesen(pl.bildschirm, 37, DialogZeile, 1, 'G', antwort, status);
-        if (status != eingabecode::Fertig) return 0;
+        const Feldende status = FeldLesen(pl.bildschirm, 37, DialogZeile, 1, Feldart::Gross, antwort);
+        if (status != Feldende::Fertig) return 0;
         if (antwort == "J" || antwort == "N") return antwort[0];
     }
 }
@@ -59,9 +58,8 @@ char JaNeinLesen(Planer& pl) {
 bool DatumLesen(Planer& pl, int spalte, std::string& datum) {
     for (;;) {
         Text(pl, spalte, DialogZeile, datum);
-        std::int16_t status = 0;
-        FeldLesen(pl.bildschirm, spalte, DialogZeile, 10, 'D', datum, status);
-        if (status != eingabecode::Fertig) return false;
+        const Feldende status = FeldLesen(pl.bildschirm, spalte, DialogZeile, 10, Feldart::Datum, datum);
+        if (status != Feldende::Fertig) return false;
         if (AnzeigedatumPruefen(pl, datum)) return true;
     }
 }
@@ -113,9 +111,8 @@ bool DatumsbereichLesen(Planer& pl, Balkendruck& d) {
 // A number field of four places; 0 when it holds no number. False when it was left.
 bool NummerLesen(Planer& pl, int spalte, std::int16_t& nummer) {
     std::string text;
-    std::int16_t status = 0;
-    FeldLesen(pl.bildschirm, spalte, AktivitaetenZeile, 4, 'I', text, status);
-    if (status != eingabecode::Fertig) return false;
+    const Feldende status = FeldLesen(pl.bildschirm, spalte, AktivitaetenZeile, 4, Feldart::Ganzzahl, text);
+    if (status != Feldende::Fertig) return false;
     std::string t;
     for (char c : text)
         if (c != ' ') t += c;

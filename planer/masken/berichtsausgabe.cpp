@@ -18,7 +18,6 @@ namespace vq {
 
 namespace {
 
-constexpr std::uint8_t Esc = 27;
 
 bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || variante == VarianteLaserjetIII; }
 
@@ -101,7 +100,8 @@ bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<s
 
 void DruckzeilePruefen(Bildschirm& b, Berichtsdruck& d, std::string_view zeile) {
     if (d.Druckabbruch) return;
-    if (TasteVorhanden(b) && b.LetztesZeichen == Esc &&
+    const std::optional<Taste> t = TasteVorhanden(b);
+    if (t && t->zeichen == tasten::Esc.zeichen &&
         (EndeAngefordert() || Meldung(b, 2, "Druck abbrechen?") == 'J')) {
         d.Druckabbruch = true;
         return;

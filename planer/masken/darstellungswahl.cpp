@@ -33,7 +33,7 @@ void DarstellungWaehlen(Planerprogramm& pp) {
             art = static_cast<std::int16_t>(zeichen - '0');
             break;
         }
-        if (zeichen == 27 || zeichen == 13) break;
+        if (zeichen == tasten::Esc.zeichen || zeichen == tasten::Enter.zeichen) break;
     }
     KastenSchliessen(v, k);
 }

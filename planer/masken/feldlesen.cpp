@@ -13,25 +13,26 @@ namespace vq {
 namespace {
 
 template <typename Editor>
-void Lesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, Editor&& editor) {
-    if (art == 'F') text = " ";
+Feldende Lesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Editor&& editor) {
+    if (art == Feldart::Tastenleser) text = " ";
     GeheZu(b, x, y);
-    editor();
+    const Feldende ende = editor();
     GeheZu(b, x, y);
     // Written cell by cell: at the window's last column text output would wrap.
     const std::string rechts = RechtsBuendig(text, breite);
     TextSchreiben(b, b.p.video.AbsolutX(), b.p.video.AbsolutY(), b.p.video.textAttribut,
                   std::string_view(rechts).substr(rechts.size() - static_cast<std::size_t>(breite)));
+    return ende;
 }
 
 }  // namespace
 
-void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status) {
-    Lesen(pl.bildschirm, x, y, breite, art, text, [&] { EingabeMitHilfe(pl, text, breite, art, status); });
+Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
+    return Lesen(pl.bildschirm, x, y, breite, art, text, [&] { return EingabeMitHilfe(pl, text, breite, art, start); });
 }
 
-void FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, std::int16_t& status) {
-    Lesen(b, x, y, breite, art, text, [&] { Eingabefeld(b, text, breite, art, status); });
+Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
+    return Lesen(b, x, y, breite, art, text, [&] { return Eingabefeld(b, text, breite, art, start); });
 }
 
 }  // namespace vq

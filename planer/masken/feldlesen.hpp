@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gemeinsam/bildschirm.hpp"
+#include "gemeinsam/eingabefeld.hpp"
 
 namespace vq {
 
@@ -16,10 +17,12 @@ struct Planer;
 // For kind "F" the text becomes one blank first. The cursor goes to
 // column x, row y of the output window; the field is edited
 // (EingabeMitHilfe, Hilfethema as set); then the cursor goes back there and
-// the text is written right-aligned in breite places. status: start code
-// in, exit code out.
-void FeldLesen(Planer& pl, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
+// the text is written right-aligned in breite places. Gives how the field
+// was left.
+Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text,
+                   Feldstart start = Feldstart::Normal);
 // The same without help (the screens that offer none).
-void FeldLesen(Bildschirm& b, int x, int y, int breite, char art, std::string& text, std::int16_t& status);
+Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text,
+                   Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

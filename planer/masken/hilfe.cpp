@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t ZeileHoechstens = 80;
 constexpr std::size_t SchluesselLaenge = 5;
-constexpr std::uint8_t Esc = 27;
+constexpr std::uint8_t Esc = tasten::Esc.zeichen;
 constexpr std::uint8_t Doppelstrich = 205;  // ═
 constexpr std::uint8_t Braun = 6;
 constexpr std::string_view Weiterfrage = "Tastendruck = weiter; Esc = Ende";
@@ -131,8 +131,7 @@ std::uint8_t Weiterfragen(Planer& pl) {
     const Hilfezustand& h = pl.hilfe;
     if (h.x2 - h.x1 < Weiterbreite) return Abfrage(b, Weiterfrage);
     TextSchreiben(b, h.x2 - Weiterbreite, h.y2, b.p.video.textAttribut, Weiterfrage);
-    TasteHolen(b);
-    return b.LetztesZeichen;
+    return TasteHolen(b).zeichen;
 }
 
 // Step 8: the topic's lines page by page; after Esc the rest is read
@@ -225,18 +224,18 @@ void HilfefensterSchliessen(Planer& pl) {
     pl.hilfe.HilfefensterOffen = false;
 }
 
-void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::int16_t& status) {
+Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start) {
     Videospeicher& v = pl.bildschirm.p.video;
     const int cx = v.CursorX(), cy = v.CursorY();
     if (pl.hilfe.HilfefensterOffen) HilfefensterSchliessen(pl);
-    for (;;) {
+    for (;; start = Feldstart::Normal) {
         v.GeheZu(cx, cy);
-        Eingabefeld(pl.bildschirm, text, breite, art, status);
-        if (status == eingabecode::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
+        const Feldende ende = Eingabefeld(pl.bildschirm, text, breite, art, start);
+        if (ende == Feldende::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
             HilfefensterSchliessen(pl);  // this Esc was meant for the help window
             continue;
         }
-        if (status != eingabecode::F(1)) break;
+        if (ende != Feldende::F1) return ende;
         // The field's status line comes back for the typing that goes on.
         const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
         HilfeZeigen(pl);
@@ -244,9 +243,5 @@ void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::i
     }
 }
 
-void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status) {
-    HilfethemaSetzen(pl, thema);
-    EingabeMitHilfe(pl, text, breite, art, status);
-}
 
 }  // namespace vq

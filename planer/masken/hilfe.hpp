@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/eingabefeld.hpp"
+
 namespace vq {
 
 struct Planer;
@@ -79,12 +81,10 @@ void HilfefensterSchliessen(Planer& pl);
 // Eingabefeld (same parameters) with help on F1: the help window of an
 // earlier field is closed first; F1 shows Hilfethema and the field is
 // edited again from the same cursor position, until it is left by another
-// key. As after every F1, the code 101 is the start code of the repetition.
+// key. The repetition starts normally.
 // The status line is the field's again after the help. While the help
 // window is open, Esc closes it and the field is edited again; only an Esc
 // without a help window leaves the field.
-void EingabeMitHilfe(Planer& pl, std::string& text, int breite, char art, std::int16_t& status);
-// The same with the topic set first.
-void EingabeMitHilfe(Planer& pl, int thema, std::string& text, int breite, char art, std::int16_t& status);
+Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

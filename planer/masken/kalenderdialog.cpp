@@ -13,6 +13,7 @@
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -46,12 +47,8 @@ void Schreiben(Planer& pl, int x, int y, std::string_view text) {
 
 // The year field at an absolute column of the year row, with help on F1;
 // gives the exit code.
-std::int16_t JahrFeld(Planer& pl, int spalte, std::string& jahr) {
-    auto& v = pl.bildschirm.p.video;
-    v.GeheZu(spalte - v.FensterX1() + 1, JahrZeile - v.FensterY1() + 1);
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, hilfethema::Kalenderjahre, jahr, 4, 'I', status);
-    return status;
+Feldende JahrFeld(Planer& pl, int spalte, std::string& jahr) {
+    return FeldBearbeiten(pl, {spalte, JahrZeile, 4, Feldart::Ganzzahl, hilfethema::Kalenderjahre}, jahr);
 }
 
 // Waits WARTEN seconds for the count to be read. A key ends the wait and
@@ -81,7 +78,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
     for (;;) {
         switch (schritt) {
             case Schritt::VonJahr: {
-                if (JahrFeld(pl, VonSpalte, von) != eingabecode::Fertig) {
+                if (JahrFeld(pl, VonSpalte, von) != Feldende::Fertig) {
                     const std::uint8_t antwort = Meldung(
                         b, 2, "Arbeitskalender nicht eingelesen,\rkeine Verarbeitung möglich!\rTrotzdem weiter?"_cp);
                     TastaturLeeren(b);
@@ -96,7 +93,7 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
             }
             case Schritt::BisJahr: {
                 StatuszeileLoeschen(b);
-                if (JahrFeld(pl, BisSpalte, bis) != eingabecode::Fertig) {
+                if (JahrFeld(pl, BisSpalte, bis) != Feldende::Fertig) {
                     schritt = Schritt::VonJahr;
                     break;
                 }

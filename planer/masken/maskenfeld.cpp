@@ -5,6 +5,7 @@
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -24,23 +25,20 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
     TextSchreiben(pl.bildschirm, 1, 25, MaskeInvers, LinksBuendig(text, 80));
 }
 
-std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
-                          std::int16_t start) {
+Feldende FeldEingeben(Planer& pl, const Feld& f, std::string& text, Feldstart start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
-    TextSchreiben(b, x, y, MaskeInvers, LinksBuendig(text, breite));
-    GeheZu(b, x - v.FensterX1() + 1, y - v.FensterY1() + 1);
+    TextSchreiben(b, f.x, f.y, MaskeInvers, LinksBuendig(text, f.breite));
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = MaskeInvers;
-    std::int16_t status = start;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    const Feldende ende = FeldBearbeiten(pl, f, text, start);
     // The help window goes before the screen below it changes: closing it
     // puts back what it covered.
     HilfefensterSchliessen(pl);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
-    TextSchreiben(b, x, y, MaskeNormal, LinksBuendig(text, breite));
-    return status;
+    TextSchreiben(b, f.x, f.y, MaskeNormal, LinksBuendig(text, f.breite));
+    return ende;
 }
 
 int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
@@ -48,9 +46,9 @@ int AktivitaetErfragen(Planer& pl, int thema, int x, int y) {
     std::string text;
     MaskenStatuszeile(pl, " Nummer der Aktivität eingeben  │ F1 Hilfe  │ Esc Ende"_cp);
     for (;;) {
-        const std::int16_t status = FeldEingeben(pl, thema, x, y, 4, 'I', text);
-        if (status == eingabecode::Abbruch) return KeineAktivitaet;
-        if (status != eingabecode::Fertig || text.empty()) continue;
+        const Feldende ende = FeldEingeben(pl, {x, y, 4, Feldart::Ganzzahl, thema}, text);
+        if (ende == Feldende::Abbruch) return KeineAktivitaet;
+        if (ende != Feldende::Fertig || text.empty()) continue;
         int nr = 0;
         if (!GanzzahlLesen(text, nr) || nr < -GroessteNummer || nr > GroessteNummer) {
             Fehler(b, "Falsche Eingabe: " + text);

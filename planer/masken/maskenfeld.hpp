@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/eingabefeld.hpp"
+#include "planer/masken/feld.hpp"
+
 namespace vq {
 
 struct Planer;
@@ -20,13 +23,11 @@ void MaskeBeginnen(Planer& pl, std::string_view titel);
 // Row 25 in attribute 70 hex: the text, padded to 80 columns.
 void MaskenStatuszeile(Planer& pl, std::string_view text);
 
-// Edits a field at screen column x, row y (shown inverse while it is
-// edited, normal afterwards) with the field editor and the help topic
-// `thema` on F1 (the help window stays while the field is edited and goes
-// when it is left); gives the exit code. The text comes back without
-// trailing blanks.
-std::int16_t FeldEingeben(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text,
-                          std::int16_t start = 0);
+// Edits a field of the mask (shown inverse while it is edited, normal
+// afterwards) with FeldBearbeiten (the help window stays while the field is
+// edited and goes when it is left); gives how it was left. The text comes
+// back without trailing blanks.
+Feldende FeldEingeben(Planer& pl, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal);
 
 // Asks the number of an activity of the plan in a 4-wide field at screen
 // column x, row y (help topic `thema`), with its status line; a number no

@@ -8,6 +8,7 @@
 #include "gemeinsam/textfenster.hpp"
 #include "planer/kern/erfassung.hpp"
 #include "planer/masken/aktivitaetenliste.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/planer.hpp"
 #include "planer/masken/zeilenbearbeitung.hpp"
@@ -17,8 +18,6 @@
 namespace vq {
 
 namespace {
-
-namespace code = eingabecode;
 
 constexpr std::uint32_t SpeicherFuerAktivitaeten = 200;
 constexpr int NummerSpalte = 1, NameSpalte = 6, DauerSpalte = 28;
@@ -53,13 +52,16 @@ bool NummerFrei(Planer& pl) {
     return false;
 }
 
+// The entry row's fields at their screen columns; their row is the cursor's line.
+constexpr Feld Nummernfeld{ListeX1 + NummerSpalte - 1, 0, 4, Feldart::Ganzzahl, hilfethema::Nummer};
+constexpr Feld Namensfeld{ListeX1 + NameSpalte - 1, 0, 20, Feldart::Text, hilfethema::Bezeichnung};
+constexpr Feld Dauerfeld{ListeX1 + DauerSpalte - 1, 0, 4, Feldart::Ganzzahl, hilfethema::Dauer};
+
 // An entry field of the row at the cursor's line, its text shown first.
-std::int16_t Feld(Planer& pl, int thema, int spalte, int breite, char art, std::string& text) {
-    Schreiben(pl, spalte, LinksBuendig(text, breite));
-    GeheZu(pl.bildschirm, spalte, Cursorzeile(pl));
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
-    return status;
+Feldende Eingeben(Planer& pl, Feld f, std::string& text) {
+    Schreiben(pl, f.x - ListeX1 + 1, LinksBuendig(text, f.breite));
+    f.y = ListeY1 + Cursorzeile(pl) - 1;
+    return FeldBearbeiten(pl, f, text);
 }
 
 // Changes the row's number (left arrow on the name's first character):
@@ -69,11 +71,11 @@ void NummerAendern(Neueingabe& s, Zeile& z) {
     Schreiben(pl, NameSpalte, Zeichenkette(20, ' '));
     for (;;) {
         std::string text = std::to_string(z.nummer);
-        const std::int16_t status = Feld(pl, hilfethema::Nummer, NummerSpalte, 4, 'I', text);
+        const Feldende status = Eingeben(pl, Nummernfeld, text);
         int wert = 0;
-        if (status == code::Abbruch ||
+        if (status == Feldende::Abbruch ||
             (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer)) {
-            if (status != code::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
+            if (status != Feldende::Abbruch) z.nummer = static_cast<std::int16_t>(wert);
             break;
         }
         Fehler(pl.bildschirm, "Aktivitäten-Nr. nur von 1 bis 9999"_cp);
@@ -88,15 +90,15 @@ enum class Feldfolge { Weiter, Zurueck, Abbruch };
 Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Dauer, DauerSpalte, 4, 'I', s.dauer);
-        if (status == code::Abbruch) return Feldfolge::Abbruch;
+        const Feldende status = Eingeben(pl, Dauerfeld, s.dauer);
+        if (status == Feldende::Abbruch) return Feldfolge::Abbruch;
         int wert = 0;
         if (!GanzzahlLesen(s.dauer, wert) || wert < 0 || wert > GroessteNummer) {
             Fehler(pl.bildschirm, "Dauer: eine ganze Zahl von 0 bis 9999 Arbeitstagen");
             continue;
         }
         StatuszeileSchreiben(pl, KorrekturStatus());
-        if (status != code::Fertig) return Feldfolge::Zurueck;
+        if (status != Feldende::Fertig) return Feldfolge::Zurueck;
         z.dauer = static_cast<std::int16_t>(wert);
         Schreiben(pl, DauerSpalte, RechtsBuendig(std::to_string(z.dauer), 4));
         Listenvorschub(pl, s.nummern);
@@ -109,26 +111,26 @@ Feldfolge DauerErfassen(Neueingabe& s, Zeile& z) {
 bool ZeileErfassen(Neueingabe& s, Zeile& z) {
     Planer& pl = s.pl;
     for (;;) {
-        const std::int16_t status = Feld(pl, hilfethema::Bezeichnung, NameSpalte, 20, 'S', s.name);
+        const Feldende status = Eingeben(pl, Namensfeld, s.name);
         // What follows redraws the list: a help window over it goes first.
-        if (status != code::Fertig) HilfefensterSchliessen(pl);
+        if (status != Feldende::Fertig) HilfefensterSchliessen(pl);
         switch (status) {
-            case code::Runter:
-            case code::Hoch:
+            case Feldende::Runter:
+            case Feldende::Hoch:
                 ZeileBearbeiten(pl, s.nummern, status);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::BildHoch:
+            case Feldende::BildHoch:
                 AktivitaetenZeigen(pl, s.nummern, listenmodus::Zurueck);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::BildRunter:
+            case Feldende::BildRunter:
                 AktivitaetenZeigen(pl, s.nummern, listenmodus::Weiter);
                 NummerSchreiben(s, z.nummer);
                 break;
-            case code::Links: NummerAendern(s, z); break;
-            case code::Abbruch: return false;
-            case code::Fertig:
+            case Feldende::Links: NummerAendern(s, z); break;
+            case Feldende::Abbruch: return false;
+            case Feldende::Fertig:
                 if (!NummerFrei(pl)) break;  // the plan is full: the list can still be corrected
                 if (z.nummer == 0) {         // a number became free in the row editing
                     z.nummer = NummerVorschlagen(pl.netz);

@@ -15,8 +15,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int TextX = 10, FeldX = 36;
 constexpr int BestandY = 4, AbY = 6, SchrittY = 8, BereichY = 11;
 
@@ -37,13 +35,13 @@ void MaskeZeigen(Planer& pl) {
 
 // One of the two number fields; Enter and Down give Fertig once it holds a
 // number from 1 to 9999 (the value is then valid). Other exit codes as they come.
-std::int16_t ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::string_view falsch) {
+Feldende ZahlFeld(Planer& pl, int y, std::string& text, int& wert, std::string_view falsch) {
     for (;;) {
-        const std::int16_t status = FeldEingeben(pl, hilfethema::NeuNumerieren, FeldX, y, 4, 'I', text);
-        if (status != code::Fertig && status != code::Runter) return status;
+        const Feldende status = FeldEingeben(pl, {FeldX, y, 4, Feldart::Ganzzahl, hilfethema::NeuNumerieren}, text);
+        if (status != Feldende::Fertig && status != Feldende::Runter) return status;
         if (GanzzahlLesen(text, wert) && wert >= KleinsteNummer && wert <= GroessteNummer) {
             Hinweiszeile(pl);  // instead of an error shown before
-            return code::Fertig;
+            return Feldende::Fertig;
         }
         Fehler(pl.bildschirm, falsch);
     }
@@ -89,12 +87,12 @@ void AktivitaetenNeuNumerieren(Planer& pl) {
     int ab = 10, schritt = 10;
     Hinweiszeile(pl);
     for (;;) {
-        const std::int16_t erstes = ZahlFeld(pl, AbY, abText, ab, "Die erste Nummer muss zwischen 1 und 9999 liegen.");
-        if (erstes == code::Abbruch) break;
-        if (erstes != code::Fertig) continue;
+        const Feldende erstes = ZahlFeld(pl, AbY, abText, ab, "Die erste Nummer muss zwischen 1 und 9999 liegen.");
+        if (erstes == Feldende::Abbruch) break;
+        if (erstes != Feldende::Fertig) continue;
         // Esc or Up in the step go back to the first number.
         if (ZahlFeld(pl, SchrittY, schrittText, schritt, "Die Schrittweite muss zwischen 1 und 9999 liegen.") !=
-            code::Fertig)
+            Feldende::Fertig)
             continue;
         if (!BereichBestaetigen(pl, ab, schritt)) continue;
         int entfernt = 0;

@@ -81,12 +81,11 @@ bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
         TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
         GeheZu(b, x, y);
         b.p.video.textAttribut = Feldfarbe;
-        std::int16_t status = 0;
-        Eingabefeld(b, nummer, ProjektnummerLaenge, 'G', status);
+        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, Feldart::Gross);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
-        if (status == eingabecode::Abbruch) return false;
-        if (status != eingabecode::Fertig) continue;
+        if (status == Feldende::Abbruch) return false;
+        if (status != Feldende::Fertig) continue;
         if (ProjektnummerGueltig(nummer)) return true;
         Fehler(b, "Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"_cp);
     }

@@ -53,12 +53,11 @@ void ListenbildZeigen(Planer& pl) {
 }
 
 // Page down, Page up or Esc.
-std::int16_t BlaetterTaste(Bildschirm& b) {
+Feldende BlaetterTaste(Bildschirm& b) {
     for (;;) {
         std::string text;
-        std::int16_t status = 0;
-        FeldLesen(b, TastenSpalte, TastenZeile, 1, 'F', text, status);
-        if (status == eingabecode::BildRunter || status == eingabecode::BildHoch || status == eingabecode::Abbruch)
+        const Feldende status = FeldLesen(b, TastenSpalte, TastenZeile, 1, Feldart::Tastenleser, text);
+        if (status == Feldende::BildRunter || status == Feldende::BildHoch || status == Feldende::Abbruch)
             return status;
     }
 }
@@ -95,9 +94,9 @@ void TerminlisteAnzeigen(Planer& pl) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t weiter = TerminlisteSeiteZeigen(pl, start);
-        const std::int16_t taste = BlaetterTaste(pl.bildschirm);
-        if (taste == eingabecode::Abbruch) break;
-        if (taste == eingabecode::BildRunter) start = weiter >= anzahl ? 0 : weiter;
+        const Feldende taste = BlaetterTaste(pl.bildschirm);
+        if (taste == Feldende::Abbruch) break;
+        if (taste == Feldende::BildRunter) start = weiter >= anzahl ? 0 : weiter;
         // Back 34 activities from the one after a full page: the page before.
         else start = start >= ListenZeilen ? start - ListenZeilen : 0;
     }

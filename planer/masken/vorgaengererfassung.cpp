@@ -18,8 +18,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int ListeY = 4, Seite = 19;  // list rows 4-22
 constexpr int NameX = 6, NameBreite = 20;  // the whole name
 constexpr int ZellenX = 27, ZellenAbstand = 5, ZellenBreite = 4;
@@ -62,11 +60,11 @@ private:
     void Gehe(int zeile, int spalte);
     void ZuIndex(int akt, int index);
     void NaechsteAktivitaet();
-    bool Bewegen(std::int16_t status);
+    bool Bewegen(Feldende status);
 
     // --- numbers
-    std::int16_t TasteLesen(std::uint8_t& zeichen);
-    void NummerEingeben();
+    Feldende TasteLesen(std::uint8_t& zeichen);
+    void NummerEingeben(std::uint8_t zeichen);
     bool Uebernehmen(int index, int p);
     void Aendern(std::vector<std::int16_t> neu);
     void Melden(std::string_view text);
@@ -196,25 +194,25 @@ void Vorgaengermaske::NaechsteAktivitaet() {
 }
 
 // Carries out a cursor key; false for any other code.
-bool Vorgaengermaske::Bewegen(std::int16_t status) {
+bool Vorgaengermaske::Bewegen(Feldende status) {
     const int index = Index();
     switch (status) {
-        case code::Runter: Gehe(zeile_ + 1, spalte_); return true;
-        case code::Hoch: Gehe(zeile_ - 1, spalte_); return true;
-        case code::BildRunter:
+        case Feldende::Runter: Gehe(zeile_ + 1, spalte_); return true;
+        case Feldende::Hoch: Gehe(zeile_ - 1, spalte_); return true;
+        case Feldende::BildRunter:
             oben_ = std::clamp(oben_ + Seite, 0, std::max(0, Gesamt() - Seite));
             SeiteZeigen();
             Gehe(zeile_ + Seite, spalte_);
             return true;
-        case code::BildHoch:
+        case Feldende::BildHoch:
             oben_ = std::max(0, oben_ - Seite);
             SeiteZeigen();
             Gehe(zeile_ - Seite, spalte_);
             return true;
-        case code::Links:
+        case Feldende::Links:
             if (index > 0) ZuIndex(Akt(), index - 1);
             return true;
-        case code::Rechts:
+        case Feldende::Rechts:
             if (index < static_cast<int>(Liste().size())) ZuIndex(Akt(), index + 1);
             return true;
         default: return false;
@@ -225,14 +223,13 @@ bool Vorgaengermaske::Bewegen(std::int16_t status) {
 
 // One key at the cursor's place (F1 shows the help); gives its exit code
 // and, for a character, the character.
-std::int16_t Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
-    Bildschirm& b = pl_.bildschirm;
+Feldende Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
     Zelle(zeile_, spalte_, MaskeInvers);
     InfoZeigen();
-    GeheZu(b, ZelleX(spalte_), ZelleY(zeile_));
     std::string text;
-    std::int16_t status = code::StartLeerMoeglich;  // so that Enter gives its own code
-    EingabeMitHilfe(pl_, hilfethema::VorgaengerMaske, text, 1, 'F', status);
+    const Feld taste{ZelleX(spalte_), ZelleY(zeile_), 1, Feldart::Tastenleser, hilfethema::VorgaengerMaske};
+    // LeerMoeglich: so that Enter gives its own code
+    const Feldende status = FeldBearbeiten(pl_, taste, text, Feldstart::LeerMoeglich);
     HilfefensterSchliessen(pl_);  // before anything below it is redrawn
     zeichen = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
     Zelle(zeile_, spalte_, MaskeNormal);
@@ -244,21 +241,21 @@ std::int16_t Vorgaengermaske::TasteLesen(std::uint8_t& zeichen) {
 // is put back in front of what is typed ahead). What it holds when it is
 // left, other than with Esc, is taken; Enter then goes on to the next place,
 // a cursor key moves on from there.
-void Vorgaengermaske::NummerEingeben() {
+void Vorgaengermaske::NummerEingeben(std::uint8_t zeichen) {
     Bildschirm& b = pl_.bildschirm;
     const int akt = Akt(), index = Index();
-    b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(b.LetztesZeichen), 0, 0, 0});
+    b.p.puffer.push_front(Ereignis{Ereignis::Art::Taste, tasten::Zeichen(zeichen), 0, 0, 0});
     std::string text;
-    const std::int16_t status = FeldEingeben(pl_, hilfethema::VorgaengerMaske, ZelleX(spalte_), ZelleY(zeile_),
-                                             ZellenBreite, 'I', text, code::StartLeerMoeglich);
+    const Feld zelle{ZelleX(spalte_), ZelleY(zeile_), ZellenBreite, Feldart::Ganzzahl, hilfethema::VorgaengerMaske};
+    const Feldende status = FeldEingeben(pl_, zelle, text, Feldstart::LeerMoeglich);
     bool weiter = false;
-    if (status != code::Abbruch && !text.empty()) {
+    if (status != Feldende::Abbruch && !text.empty()) {
         int p = 0;
         if (GanzzahlLesen(text, p) && p >= -GroessteNummer && p <= GroessteNummer) weiter = Uebernehmen(index, p) && p != 0;
         else Melden("Falsche Eingabe: " + text);
     }
-    ZuIndex(akt, weiter && status == code::Fertig ? index + 1 : index);
-    if (status != code::Fertig) Bewegen(status);
+    ZuIndex(akt, weiter && status == Feldende::Fertig ? index + 1 : index);
+    if (status != Feldende::Fertig) Bewegen(status);
 }
 
 // Puts p at the place (0 deletes the number there) after the grid's check;
@@ -318,18 +315,18 @@ void Vorgaengermaske::Bearbeiten() {
     Gehe(0, 0);
     for (;;) {
         std::uint8_t zeichen = 0;
-        const std::int16_t status = TasteLesen(zeichen);
-        if (status == code::Fertig) {
-            if ((zeichen >= '0' && zeichen <= '9') || zeichen == '-' || zeichen == '+') NummerEingeben();
+        const Feldende status = TasteLesen(zeichen);
+        if (status == Feldende::Fertig) {
+            if ((zeichen >= '0' && zeichen <= '9') || zeichen == '-' || zeichen == '+') NummerEingeben(zeichen);
             continue;
         }
-        if (status == code::Abbruch) return;
+        if (status == Feldende::Abbruch) return;
         if (Bewegen(status)) continue;
         const int akt = Akt(), index = Index();
-        if (status == code::Eingabe) {
+        if (status == Feldende::Eingabe) {
             if (index < static_cast<int>(Liste().size())) ZuIndex(akt, index + 1);
             else NaechsteAktivitaet();
-        } else if (status == code::ZurueckAmAnfang && index > 0) {
+        } else if (status == Feldende::ZurueckAmAnfang && index > 0) {
             Uebernehmen(index - 1, 0);
             ZuIndex(akt, index - 1);
         }

@@ -19,8 +19,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int BereichX1 = 19, BereichY1 = 14, BereichX2 = 78, BereichY2 = 23;
 constexpr int InfoSpalte = 31, InfoBreite = 45;
 constexpr std::uint8_t Normal = 15, Markiert = 0x70;
@@ -103,17 +101,16 @@ int ZelleBearbeiten(Raster& r, int k) {
     std::string eingabe = zelle == 0 ? std::string() : std::to_string(zelle);
     const int x = ZellenSpalte(k) - v.FensterX1() + 1, y = ZellenZeile(k) - v.FensterY1() + 1;
     TextSchreiben(pl.bildschirm, ZellenSpalte(k), ZellenZeile(k), Markiert, LinksBuendig(eingabe, 4));
-    std::int16_t status = code::StartLeerMoeglich;
     HilfethemaSetzen(pl, hilfethema::VorgaengerRaster);
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = Markiert;
-    FeldLesen(pl, x, y, 4, 'I', eingabe, status);
+    Feldende status = FeldLesen(pl, x, y, 4, Feldart::Ganzzahl, eingabe, Feldstart::LeerMoeglich);
     v.textAttribut = attribut;
     const std::string text = OhneEndLeerzeichen(eingabe);
-    if (status == code::Fertig && text.find_first_not_of(" .") == std::string::npos)
-        status = zelle != 0 ? code::Rechts : code::Abbruch;
+    if (status == Feldende::Fertig && text.find_first_not_of(" .") == std::string::npos)
+        status = zelle != 0 ? Feldende::Rechts : Feldende::Abbruch;
     int naechste = k;
-    if (status == code::Fertig) {
+    if (status == Feldende::Fertig) {
         int wert = 0;
         if (GanzzahlLesen(text, wert)) {
             const auto nr = static_cast<std::int16_t>(wert);  // four places of kind "I"
@@ -126,11 +123,11 @@ int ZelleBearbeiten(Raster& r, int k) {
     } else {
         InfoZeigen(r, 12, zelle);
         switch (status) {
-            case code::Hoch: if (k >= RasterSpalten) naechste = k - RasterSpalten; break;
-            case code::Runter: naechste = k + RasterSpalten; break;
-            case code::Links: if (k > 0) naechste = k - 1; break;
-            case code::Rechts: naechste = k + 1; break;
-            case code::Abbruch: naechste = RasterZellen; break;
+            case Feldende::Hoch: if (k >= RasterSpalten) naechste = k - RasterSpalten; break;
+            case Feldende::Runter: naechste = k + RasterSpalten; break;
+            case Feldende::Links: if (k > 0) naechste = k - 1; break;
+            case Feldende::Rechts: naechste = k + 1; break;
+            case Feldende::Abbruch: naechste = RasterZellen; break;
             default: break;
         }
     }

@@ -18,6 +18,16 @@ constexpr std::uint8_t Normal = 15, Balken = 0x70;
 
 enum class Schritt { Hoch, Runter, BildHoch, BildRunter, Anfang, Ende, Eingabe, Abbruch };
 
+// The bar's keys.
+struct Balkentaste {
+    Taste taste;
+    Schritt schritt;
+};
+constexpr Balkentaste Balkentasten[] = {
+    {tasten::Pos1, Schritt::Anfang}, {tasten::Hoch, Schritt::Hoch},     {tasten::BildHoch, Schritt::BildHoch},
+    {tasten::Ende, Schritt::Ende},   {tasten::Runter, Schritt::Runter}, {tasten::BildRunter, Schritt::BildRunter},
+};
+
 // The next key of the bar, or a click on the status line.
 Schritt SchrittLesen(Planer& pl) {
     for (;;) {
@@ -29,18 +39,11 @@ Schritt SchrittLesen(Planer& pl) {
             continue;
         }
         if (e.art != Ereignis::Art::Taste) continue;
-        if (e.taste.zeichen == 13) return Schritt::Eingabe;
-        if (e.taste.zeichen == 27) return Schritt::Abbruch;
-        if (e.taste.zeichen != 0) continue;  // also the keypad's digits
-        switch (e.taste.scan) {
-            case 71: return Schritt::Anfang;
-            case 72: return Schritt::Hoch;
-            case 73: return Schritt::BildHoch;
-            case 79: return Schritt::Ende;
-            case 80: return Schritt::Runter;
-            case 81: return Schritt::BildRunter;
-            default: break;
-        }
+        if (e.taste.zeichen == tasten::Enter.zeichen) return Schritt::Eingabe;
+        if (e.taste.zeichen == tasten::Esc.zeichen) return Schritt::Abbruch;
+        // Extended keys only: the keypad's digits carry the same scan codes.
+        for (const Balkentaste& b : Balkentasten)
+            if (e.taste == b.taste) return b.schritt;
     }
 }
 
@@ -82,7 +85,7 @@ void Bewegen(Planer& pl, Listennummern& nummern, Schritt s, int& zeile, int eing
 
 }  // namespace
 
-void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangscode) {
+void ZeileBearbeiten(Planer& pl, Listennummern& nummern, Feldende eingangscode) {
     Bildschirm& b = pl.bildschirm;
     Videospeicher& v = b.p.video;
     const int fx1 = v.FensterX1(), fy1 = v.FensterY1(), fx2 = v.FensterX2(), fy2 = v.FensterY2();
@@ -91,7 +94,7 @@ void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangsco
     StatuszeileSchreiben(pl, Statustext("\x1b\xd9 Zeile bearbeiten", {21, 34, 50, 68}, "Esc Abbruch"));
 
     int zeile = cy;
-    Schritt s = eingangscode == eingabecode::Hoch ? Schritt::Hoch : Schritt::Runter;
+    Schritt s = eingangscode == Feldende::Hoch ? Schritt::Hoch : Schritt::Runter;
     for (;;) {
         BalkenSetzen(pl, zeile, Normal);
         Bewegen(pl, nummern, s, zeile, cx, cy);

@@ -3,7 +3,7 @@
 // listed activities; Enter opens the highlighted one in the activity
 // dialog, Esc goes back to the new row.
 
-#include <cstdint>
+#include "gemeinsam/eingabefeld.hpp"
 
 namespace vq {
 
@@ -17,6 +17,6 @@ class Listennummern;
 // line; SeiteWiederZeigen), the "Korrektur" status line stands in
 // row 25 and output window and cursor are those of the list; DatenGeaendert
 // and ErfassungGeaendert are set.
-void ZeileBearbeiten(Planer& pl, Listennummern& nummern, std::int16_t eingangscode);
+void ZeileBearbeiten(Planer& pl, Listennummern& nummern, Feldende eingangscode);
 
 }  // namespace vq

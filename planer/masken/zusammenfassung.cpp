@@ -19,11 +19,9 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
-constexpr std::int16_t Nochmal = 99;  // the field is edited again
 constexpr int NummerX = 27, QuelleY = 5, ZielY = 6;
 constexpr int VersatzX = 25, VersatzY = 8, VersatzBreite = 4;
+constexpr Feld Versatzfeld{VersatzX, VersatzY, VersatzBreite, Feldart::Ganzzahl, hilfethema::Zusammenfassung};
 constexpr int HinweisY = 15;
 
 void MaskeZeigen(Planer& pl) {
@@ -44,28 +42,29 @@ void Tastenhinweis(Planer& pl, std::string_view text) {
 // Steps 1 and 3: a project number, edited again after a wrong character,
 // for the target also while it is the source's (whatever key left the
 // field), and after F10. Gives the exit code.
-std::int16_t ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::string* quelle) {
+Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::string* quelle) {
     for (;;) {
-        std::int16_t status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, NummerX, y, ProjektnummerLaenge, 'G', nummer);
-        if (status == code::Fertig && !ProjektnummerGueltig(nummer)) {
-            status = Nochmal;
+        const Feldende status =
+            FeldEingeben(pl, {NummerX, y, ProjektnummerLaenge, Feldart::Gross, hilfethema::Zusammenfassung}, nummer);
+        bool nochmal = status == Feldende::F10;
+        if (status == Feldende::Fertig && !ProjektnummerGueltig(nummer)) {
+            nochmal = true;
             Fehler(pl.bildschirm, "Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"_cp);
         }
         if (quelle && nummer == *quelle) {
-            status = Nochmal;
+            nochmal = true;
             Fehler(pl.bildschirm, "Die Projekt-Nummern dürfen nicht gleich sein!"_cp);
         }
-        if (status != Nochmal && status != code::F(10)) return status;
+        if (!nochmal) return status;
     }
 }
 
 // Step 5: the offset, 0 for an empty field.
-std::int16_t VersatzFeld(Planer& pl, std::string& text, int& versatz) {
+Feldende VersatzFeld(Planer& pl, std::string& text, int& versatz) {
     for (;;) {
-        const std::int16_t status =
-            FeldEingeben(pl, hilfethema::Zusammenfassung, VersatzX, VersatzY, VersatzBreite, 'I', text);
-        if (status != code::Fertig) return status;
+        const Feldende status =
+            FeldEingeben(pl, Versatzfeld, text);
+        if (status != Feldende::Fertig) return status;
         versatz = 0;
         if (text.empty() || GanzzahlLesen(text, versatz)) return status;
         Fehler(pl.bildschirm, "Der Versatz muss eine ganze Zahl sein.");
@@ -134,12 +133,12 @@ void NetzplaeneZusammenfassen(Planer& pl) {
     for (bool fertig = false; !fertig;) {
         if (schritt == Schritt::Quelle) {
             Tastenhinweis(pl, "Esc = Abbruch");
-            if (ProjektnummerFeld(pl, QuelleY, von, nullptr) != code::Fertig) break;
+            if (ProjektnummerFeld(pl, QuelleY, von, nullptr) != Feldende::Fertig) break;
             StatuszeileLoeschen(b);
             if (QuelleOeffnen(pl, von, quelle)) schritt = Schritt::Ziel;
         } else if (schritt == Schritt::Ziel) {
             Tastenhinweis(pl, "Esc = \"von Projekt\"");
-            if (ProjektnummerFeld(pl, ZielY, in, &von) != code::Fertig) {
+            if (ProjektnummerFeld(pl, ZielY, in, &von) != Feldende::Fertig) {
                 schritt = Schritt::Quelle;
                 continue;
             }
@@ -148,7 +147,7 @@ void NetzplaeneZusammenfassen(Planer& pl) {
         } else {
             Tastenhinweis(pl, "Esc = \"in Projekt\" ");
             int versatz = 0;
-            if (VersatzFeld(pl, versatzText, versatz) != code::Fertig) {
+            if (VersatzFeld(pl, versatzText, versatz) != Feldende::Fertig) {
                 schritt = Schritt::Ziel;
                 continue;
             }

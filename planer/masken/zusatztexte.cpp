@@ -14,8 +14,6 @@ namespace vq {
 
 namespace {
 
-namespace code = eingabecode;
-
 constexpr int NummerX = 20, NummerY = 3, NameX = 26;
 constexpr int RahmenX = 9, RahmenY = 6;  // the frame around the five lines
 constexpr int TextX = RahmenX + 1, TextY = RahmenY + 1;
@@ -47,20 +45,20 @@ void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
     int i = 0;
     for (;;) {
         std::string& zeile = zeilen[static_cast<std::size_t>(i)];
-        const std::int16_t status = FeldEingeben(pl, hilfethema::ZusatztextZeilen, TextX, TextY + i, ZusatztextLaenge, 'S', zeile);
+        const Feldende status = FeldEingeben(pl, {TextX, TextY + i, ZusatztextLaenge, Feldart::Text, hilfethema::ZusatztextZeilen}, zeile);
         const bool letzte = i == ZusatztextZeilen - 1;
         switch (status) {
-            case code::Abbruch: return;
-            case code::Fertig:
+            case Feldende::Abbruch: return;
+            case Feldende::Fertig:
                 if (letzte) return;
                 ++i;
                 break;
-            case code::Runter: i = std::min(i + 1, ZusatztextZeilen - 1); break;
-            case code::Hoch:
-            case code::Links:
-            case code::ZurueckAmAnfang: i = std::max(i - 1, 0); break;
-            case code::BildRunter: i = ZusatztextZeilen - 1; break;
-            case code::BildHoch: i = 0; break;
+            case Feldende::Runter: i = std::min(i + 1, ZusatztextZeilen - 1); break;
+            case Feldende::Hoch:
+            case Feldende::Links:
+            case Feldende::ZurueckAmAnfang: i = std::max(i - 1, 0); break;
+            case Feldende::BildRunter: i = ZusatztextZeilen - 1; break;
+            case Feldende::BildHoch: i = 0; break;
             default: break;
         }
     }

@@ -113,12 +113,12 @@ void Hauptschleife(Planerprogramm& pp) {
     while (!pp.beendet) {
         StatuszeileMenue(pp);
         PufferLeeren(pp.p);
-        const KitEreignis e = NaechstesKitEreignis(pp.kit);
+        const Ereignis e = NaechstesKitEreignis(pp.kit);
         const Befehlsausgang ausgang =
-            e.art == ereignisart::Menuebefehl ? BefehlAusfuehren(pp, e.kommando) : Befehlsausgang::Weiter;
+            e.art == Ereignis::Art::Menuebefehl ? BefehlAusfuehren(pp, e.kommando) : Befehlsausgang::Weiter;
         // An end request (SIGHUP, SIGTERM, SIGINT) or the user's choice in a
         // command to stop: the same orderly end as the menu's "Ende".
-        if (!pp.beendet && (e.art == ereignisart::Ende || EndeAngefordert() || ausgang == Befehlsausgang::ProgrammEnde))
+        if (!pp.beendet && (e.art == Ereignis::Art::Ende || EndeAngefordert() || ausgang == Befehlsausgang::ProgrammEnde))
             PlanerprogrammBeenden(pp);
     }
 }

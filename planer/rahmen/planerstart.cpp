@@ -59,7 +59,6 @@ bool PlanerprogrammStarten(Planerprogramm& pp) {
     if (!PlanerStarten(pl)) return false;
     KitMitKonfigurationStarten(b, pp.kit, pl.konfiguration);
     AusgangsbehandlerSetzen(pp.kit, [&pp] { PlanerAusgang(pp); });
-    b.LetztesZeichen = ' ';
     b.Kopfzeile = Cp437Text("VQ-PLAN  Netzplantechnik"_cp);
     AttributWeiss(b);
     MenueleisteAufbauen(pp.kit.leiste, PlanerMenuetabelle());

@@ -16,6 +16,7 @@
 #include "planer/kern/kalenderdateien.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
@@ -30,24 +31,22 @@ constexpr std::uint8_t Feldfarbe = 0x70;
 
 // --- small screen helpers ------------------------------------------------------
 
-void FeldZeigen(Bildschirm& b, int x, int y, int breite, std::string_view text) {
-    TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(text, breite));
+void FeldZeigen(Bildschirm& b, const Feld& f, std::string_view text) {
+    TextSchreiben(b, f.x, f.y, Feldfarbe, LinksBuendig(text, f.breite));
 }
 
-// Edits one field at (x, y) of the full screen, with help on F1; gives the
-// exit code. The text comes back without trailing blanks.
-std::int16_t FeldBearbeiten(Planer& pl, int thema, int x, int y, int breite, char art, std::string& text) {
+// Edits one field of the full screen with its help; gives how it was left.
+// The text comes back without trailing blanks.
+Feldende Eingeben(Planer& pl, const Feld& f, std::string& text) {
     Bildschirm& b = pl.bildschirm;
-    FeldZeigen(b, x, y, breite, text);
+    FeldZeigen(b, f, text);
     Fenster(b, 1, 1, 80, 25);
-    GeheZu(b, x, y);
-    b.p.video.HardwareCursor(x, y);
+    b.p.video.HardwareCursor(f.x, f.y);
     b.p.video.textAttribut = Feldfarbe;
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, thema, text, breite, art, status);
+    const Feldende status = FeldBearbeiten(pl, f, text);
     b.p.video.textAttribut = Normal;
     text = OhneEndLeerzeichen(text);
-    FeldZeigen(b, x, y, breite, text);
+    FeldZeigen(b, f, text);
     return status;
 }
 
@@ -56,6 +55,7 @@ std::uint8_t Frage(Bildschirm& b, std::string_view text) { return Meldung(b, 2, 
 // --- the project number ---------------------------------------------------------
 
 constexpr int NummerX = 44, NummerY = 11;
+constexpr Feld Nummernfeld{NummerX, NummerY, ProjektnummerLaenge, Feldart::Gross, hilfethema::Projektnummer};
 
 void NummerMaskeZeigen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
@@ -74,10 +74,9 @@ bool NummerErfragen(Planer& pl, std::string& nummer) {
     Bildschirm& b = pl.bildschirm;
     NummerMaskeZeigen(pl);
     for (;;) {
-        const std::int16_t status =
-            FeldBearbeiten(pl, hilfethema::Projektnummer, NummerX, NummerY, ProjektnummerLaenge, 'G', nummer);
-        if (status == eingabecode::Abbruch) return false;
-        if (status != eingabecode::Fertig) continue;
+        const Feldende status = Eingeben(pl, Nummernfeld, nummer);
+        if (status == Feldende::Abbruch) return false;
+        if (status != Feldende::Fertig) continue;
         if (ProjektnummerGueltig(nummer)) {
             StatuszeileLoeschen(b);
             return true;
@@ -129,21 +128,20 @@ Projektstamm NeuerStamm(const Planerprogramm& pp) {
 
 // --- the master data dialog -----------------------------------------------------------
 
+// A field of the master data and the value it edits.
 struct Stammfeld {
-    int x, y, breite;
-    char art;
+    Feld feld;
     std::string Projektstamm::*wert;
-    int thema;  // help on F1
 };
 
 constexpr int FeldX = 32;
 constexpr int VonFeld = 2, BisFeld = 3;
 const Stammfeld Stammfelder[] = {
-    {FeldX, 8, 30, 'S', &Projektstamm::Projektbezeichnung, hilfethema::StammBezeichnung},
-    {FeldX, 9, 3, 'G', &Projektstamm::Land, hilfethema::StammLand},
-    {FeldX, 10, 4, 'I', &Projektstamm::VonJahr, hilfethema::StammJahre},
-    {FeldX + 20, 10, 4, 'I', &Projektstamm::BisJahr, hilfethema::StammJahre},
-    {FeldX, 11, 20, 'S', &Projektstamm::Projektleiter, hilfethema::StammLeiter},
+    {{FeldX, 8, 30, Feldart::Text, hilfethema::StammBezeichnung}, &Projektstamm::Projektbezeichnung},
+    {{FeldX, 9, 3, Feldart::Gross, hilfethema::StammLand}, &Projektstamm::Land},
+    {{FeldX, 10, 4, Feldart::Ganzzahl, hilfethema::StammJahre}, &Projektstamm::VonJahr},
+    {{FeldX + 20, 10, 4, Feldart::Ganzzahl, hilfethema::StammJahre}, &Projektstamm::BisJahr},
+    {{FeldX, 11, 20, Feldart::Text, hilfethema::StammLeiter}, &Projektstamm::Projektleiter},
 };
 constexpr int FeldAnzahl = static_cast<int>(std::size(Stammfelder));
 
@@ -165,26 +163,26 @@ void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
     TextSchreiben(b, 11, 12, Normal, "Angelegt am:"_cp);
     TextSchreiben(b, FeldX, 12, Normal, s.Erstellungsdatum.empty() ? "" : DatumAnzeige(s.Erstellungsdatum));
     TextSchreiben(b, 11, 15, Normal, "Enter, ↑ ↓ = Feld wechseln   Esc = Abbruch"_cp);
-    for (const Stammfeld& f : Stammfelder) FeldZeigen(b, f.x, f.y, f.breite, s.*f.wert);
+    for (const Stammfeld& f : Stammfelder) FeldZeigen(b, f.feld, s.*f.wert);
 }
 
 // Checks a year field after it was left; false (with the error line) when
 // it must be edited again.
 bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
     jahr = JahrtextErgaenzen(jahr);
-    FeldZeigen(b, f.x, f.y, f.breite, jahr);
+    FeldZeigen(b, f.feld, jahr);
     if (JahrGueltig(jahr)) return true;
     Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));
     return false;
 }
 
 // The next field after an exit code, FeldAnzahl when the dialog is done.
-int NaechstesFeld(int feld, std::int16_t status) {
+int NaechstesFeld(int feld, Feldende status) {
     switch (status) {
-        case eingabecode::Fertig:
-        case eingabecode::Runter: return feld + 1;
-        case eingabecode::Hoch: return feld > 0 ? feld - 1 : 0;
-        case eingabecode::BildRunter: return FeldAnzahl;
+        case Feldende::Fertig:
+        case Feldende::Runter: return feld + 1;
+        case Feldende::Hoch: return feld > 0 ? feld - 1 : 0;
+        case Feldende::BildRunter: return FeldAnzahl;
         default: return feld;
     }
 }
@@ -196,8 +194,8 @@ bool StammfelderBearbeiten(Planer& pl, Projektstamm& s) {
     for (;;) {
         const Stammfeld& f = Stammfelder[feld];
         std::string& wert = s.*f.wert;
-        const std::int16_t status = FeldBearbeiten(pl, f.thema, f.x, f.y, f.breite, f.art, wert);
-        if (status == eingabecode::Abbruch) return false;
+        const Feldende status = Eingeben(pl, f.feld, wert);
+        if (status == Feldende::Abbruch) return false;
         if ((feld == VonFeld || feld == BisFeld) && !JahrfeldPruefen(b, f, wert)) continue;
         StatuszeileLoeschen(b);
         const int naechstes = NaechstesFeld(feld, status);

@@ -15,27 +15,36 @@ using namespace vq;
 
 namespace {
 
-namespace code = eingabecode;
-
 // The field of every case: window column 10, row 5.
 constexpr int FeldX = 10, FeldY = 5;
 
 // One headless program with a field written at (FeldX, FeldY) as a caller
 // would write it before the call.
+// The start codes by their numbers (10, 11, 19; any other a normal start).
+Feldstart StartAusCode(std::int16_t code) {
+    switch (code) {
+        case 10: return Feldstart::AmEnde;
+        case 11: return Feldstart::AllesGetippt;
+        case 19: return Feldstart::LeerMoeglich;
+        default: return Feldstart::Normal;
+    }
+}
+
 struct Feldlauf {
     KopflosePlattform k;
     Bildschirm b{k.p};
     std::string text;
-    std::int16_t status = 0;
+    Feldstart start = Feldstart::Normal;
+    std::int16_t status = 0;  // the exit code's number
 
-    void Vorbereiten(std::string_view utf8, std::int16_t start) {
+    void Vorbereiten(std::string_view utf8, std::int16_t startcode) {
         text = Utf8ZuCp437(utf8);
-        status = start;
+        start = StartAusCode(startcode);
         GeheZu(b, FeldX, FeldY);
         Schreibe(b, text);
         GeheZu(b, FeldX, FeldY);
     }
-    void Laufen(int breite, char art) { Eingabefeld(b, text, breite, art, status); }
+    void Laufen(int breite, Feldart art) { status = Feldcode(Eingabefeld(b, text, breite, art, start)); }
     std::string Text() const { return Cp437ZuUtf8(text); }
     std::string Feld(int breite) const { return ZeileText(k.p.video, FeldY, FeldX, breite); }
     std::string Statuszeile() const { return OhneEndLeerzeichen(ZeileText(k.p.video, 25)); }
@@ -64,7 +73,7 @@ TEST_P(EingabefeldFall, TextCodeUndBildschirm) {
     Feldlauf l;
     f.tasten(l.k.kopflos);
     l.Vorbereiten(f.text, f.start);
-    l.Laufen(f.breite, f.art);
+    l.Laufen(f.breite, static_cast<Feldart>(f.art));  // the kind by its letter
     EXPECT_EQ(l.Text(), f.ergebnis);
     EXPECT_EQ(l.status, f.code);
     EXPECT_EQ(l.Feld(f.breite), f.feld);
@@ -254,7 +263,7 @@ TEST_F(EingabefeldTest, DatumsfehlerMeldenUndNeuBeginnen) {
         // editor waits on the first position again, where Esc leaves it.
         lauf.k.kopflos.Tippen(f.datum).Drueck(tasten::Esc);
         lauf.Vorbereiten("", 19);
-        lauf.Laufen(10, 'D');
+        lauf.Laufen(10, Feldart::Datum);
         EXPECT_EQ(lauf.Statuszeile(), f.meldung);
         EXPECT_GE(lauf.k.kopflos.piepser, 1);
         EXPECT_EQ(lauf.status, 9);
@@ -266,7 +275,7 @@ TEST_F(EingabefeldTest, DatumsfehlerMeldenUndNeuBeginnen) {
 TEST_F(EingabefeldTest, NachDatumsfehlerKorrigieren) {
     k.Tippen("31.04.1996").Tippen("30").Drueck(tasten::Tab);
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Tag ist falsch =  31");
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.Text(), "30.04.1996");
@@ -277,7 +286,7 @@ TEST_F(EingabefeldTest, UnvollstaendigesDatumMeldetMonat) {
     // Enter after the day only: the text is cut at the cursor, the month is missing.
     k.Tippen("12\r").Tippen("\r");
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Monat ist falsch =");
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.Text(), "");  // after the error, Enter on the first position with start code 19
@@ -287,7 +296,7 @@ TEST_F(EingabefeldTest, KeinTagDurchEntfMeldetDenTag) {
     // Del pulls the point into the day: "1." is no number.
     k.Drueck(tasten::Entf).Drueck(tasten::Tab).Drueck(tasten::Esc);
     l.Vorbereiten("01.02.1995", 0);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Statuszeile(), "Fehler:   Tag ist falsch =  1.");
     EXPECT_EQ(l.status, 9);
 }
@@ -295,7 +304,7 @@ TEST_F(EingabefeldTest, KeinTagDurchEntfMeldetDenTag) {
 TEST_F(EingabefeldTest, DatumAusAchtZiffernWirdAnzeigeform) {
     k.Drueck(tasten::F(1));
     l.Vorbereiten("01021995", 0);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Text(), "01.02.1995");
     EXPECT_EQ(l.status, 101);
 }
@@ -303,7 +312,7 @@ TEST_F(EingabefeldTest, DatumAusAchtZiffernWirdAnzeigeform) {
 TEST_F(EingabefeldTest, Start10SetztCursorAufsLetzteZeichen) {
     k.Drueck(tasten::F(1));
     l.Vorbereiten("Hallo", 10);
-    l.Laufen(10, 'S');
+    l.Laufen(10, Feldart::Text);
     EXPECT_EQ(v.CursorX(), FeldX + 4);
     EXPECT_EQ(v.CursorY(), FeldY);
 }
@@ -311,7 +320,7 @@ TEST_F(EingabefeldTest, Start10SetztCursorAufsLetzteZeichen) {
 TEST_F(EingabefeldTest, CursorFolgtDerPosition) {
     k.Tippen("abc").Drueck(tasten::Links).Drueck(tasten::F(1));
     l.Vorbereiten("", 0);
-    l.Laufen(6, 'S');
+    l.Laufen(6, Feldart::Text);
     EXPECT_EQ(v.CursorX(), FeldX + 2);
 }
 
@@ -320,7 +329,7 @@ TEST_F(EingabefeldTest, EchoImAktuellenTextattribut) {
     k.Tippen("xy").Drueck(tasten::F(1));
     l.Vorbereiten("abc", 0);
     v.textAttribut = 0x4F;
-    l.Laufen(4, 'S');
+    l.Laufen(4, Feldart::Text);
     EXPECT_EQ(v.Attribut(FeldX, FeldY), 0x4F);
     EXPECT_EQ(v.Attribut(FeldX + 1, FeldY), 0x4F);
     EXPECT_EQ(v.Attribut(FeldX + 2, FeldY), 0x1E);  // written by the caller, not touched
@@ -331,7 +340,7 @@ TEST_F(EingabefeldTest, FensterkoordinatenDerTextausgabe) {
     k.Tippen("xy\r");
     l.text = "ab";
     GeheZu(l.b, 3, 2);
-    Eingabefeld(l.b, l.text, 4, 'S', l.status);
+    Eingabefeld(l.b, l.text, 4, Feldart::Text);
     EXPECT_EQ(l.Text(), "xy");
     EXPECT_EQ(ZeileText(v, 12, 23, 4), "xy  ");
 }
@@ -340,7 +349,7 @@ TEST_F(EingabefeldTest, FeldInDerLetztenEckeRolltNicht) {
     TextSchreiben(l.b, 1, 24, 7, "Zeile 24");
     k.Tippen("abc");
     GeheZu(l.b, 78, 25);
-    Eingabefeld(l.b, l.text, 3, 'S', l.status);
+    Eingabefeld(l.b, l.text, 3, Feldart::Text);
     EXPECT_EQ(l.Text(), "abc");
     EXPECT_EQ(ZeileText(v, 25, 78, 3), "abc");
     EXPECT_EQ(ZeileText(v, 24, 1, 8), "Zeile 24");
@@ -357,19 +366,18 @@ TEST_F(EingabefeldTest, BildschirmstatusUnterdruecktSchlussanzeige) {
         lauf.b.Bildschirmstatus = f.bildschirmstatus;
         lauf.k.kopflos.Tippen("1.5\r");
         lauf.Vorbereiten("", 0);
-        lauf.Laufen(4, 'I');
+        lauf.Laufen(4, Feldart::Ganzzahl);
         EXPECT_EQ(lauf.Text(), "15");
         EXPECT_EQ(lauf.Feld(4), f.feld) << f.bildschirmstatus;
     }
 }
 
-TEST_F(EingabefeldTest, BildschirmstatusAlsStatusvariable) {
-    // Ended with Esc (code 9 in Bildschirmstatus itself): no redisplay.
+// A caller that sets Bildschirmstatus after an Esc (code 9) gets no redisplay.
+TEST_F(EingabefeldTest, BildschirmstatusNachEscOhneSchlussanzeige) {
     k.Tippen("1.5").Drueck(tasten::Esc);
     l.Vorbereiten("", 0);
-    l.b.Bildschirmstatus = 0;
-    Eingabefeld(l.b, l.text, 4, 'I', l.b.Bildschirmstatus);
-    EXPECT_EQ(l.b.Bildschirmstatus, 9);
+    l.b.Bildschirmstatus = 9;
+    EXPECT_EQ(Eingabefeld(l.b, l.text, 4, Feldart::Ganzzahl), Feldende::Abbruch);
     EXPECT_EQ(l.Text(), "15");
     EXPECT_EQ(l.Feld(4), "1.5 ");
 
@@ -378,8 +386,7 @@ TEST_F(EingabefeldTest, BildschirmstatusAlsStatusvariable) {
     normal.k.kopflos.Tippen("1.5\r");
     normal.Vorbereiten("", 0);
     normal.b.Bildschirmstatus = 0;
-    Eingabefeld(normal.b, normal.text, 4, 'I', normal.b.Bildschirmstatus);
-    EXPECT_EQ(normal.b.Bildschirmstatus, 0);
+    EXPECT_EQ(Eingabefeld(normal.b, normal.text, 4, Feldart::Ganzzahl), Feldende::Fertig);
     EXPECT_EQ(normal.Feld(4), "15  ");
 }
 
@@ -391,7 +398,7 @@ TEST_F(EingabefeldTest, UhrLaeuftWaehrendDesWartens) {
     const std::string vorher = ZeileText(v, 1, 73, 8);
     k.Pause(1).Pause(1).Tippen("1").Pause(3).Drueck(T(72, '2')).Drueck(tasten::Tab);
     l.Vorbereiten("", 0);
-    l.Laufen(5, 'I');
+    l.Laufen(5, Feldart::Ganzzahl);
     EXPECT_EQ(vorher, " 9:30: 0");
     EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9:30: 5");
     EXPECT_EQ(ZeileText(v, 1, 73, 8), Uhrzeit(l.b));
@@ -412,7 +419,7 @@ TEST_F(EingabefeldTest, MitKopfzeileGeltenDieTastenGleich) {
         KopfzeileZeigen(lauf.b);
         lauf.k.kopflos.Drueck(f.taste);
         lauf.Vorbereiten("ab", 0);
-        lauf.Laufen(3, 'S');
+        lauf.Laufen(3, Feldart::Text);
         EXPECT_EQ(lauf.status, f.code) << int(f.taste.scan) << "/" << int(f.taste.zeichen);
         EXPECT_EQ(lauf.k.kopflos.Uebrig(), 0u);
     }
@@ -425,22 +432,20 @@ TEST_F(EingabefeldTest, SchnellGetipptesBleibtFuersNaechsteFeld) {
     KopfzeileZeigen(l.b);
     k.Tippen("1.2.95abc\r");
     l.Vorbereiten("", 19);
-    l.Laufen(10, 'D');
+    l.Laufen(10, Feldart::Datum);
     EXPECT_EQ(l.Text(), "01.02.1995");
     EXPECT_EQ(l.status, 0);
     std::string zweites;
-    std::int16_t status = 0;
     GeheZu(l.b, 30, FeldY);
-    Eingabefeld(l.b, zweites, 5, 'S', status);
+    EXPECT_EQ(Eingabefeld(l.b, zweites, 5, Feldart::Text), Feldende::Fertig);
     EXPECT_EQ(zweites, "abc");
-    EXPECT_EQ(status, 0);
     EXPECT_EQ(k.Uebrig(), 0u);
 }
 
 TEST_F(EingabefeldTest, EndeAnforderungBeendetWieEsc) {
     k.Tippen("ab").Ende();
     l.Vorbereiten("", 0);
-    l.Laufen(4, 'S');
+    l.Laufen(4, Feldart::Text);
     EXPECT_EQ(l.status, 9);
     EXPECT_EQ(l.Text(), "ab  ");
 }

@@ -21,8 +21,9 @@ TEST_F(BildschirmTest, KopfzeileMitDatumUndLaufenderUhr) {
     EXPECT_EQ(v.Attribut(1, 1), 0x70);
     EXPECT_EQ(v.Attribut(80, 1), 0x70);
     k.kopflos.Pause(3).Tippen("x");
-    TasteMitUhr(b);
-    EXPECT_EQ(b.LetztesZeichen, 'x');
+    const std::optional<Taste> t = TasteMitUhr(b);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->zeichen, 'x');
     EXPECT_EQ(ZeileText(v, 1, 73, 8), " 9: 6: 1");
 }
 

@@ -13,12 +13,14 @@ using vq::test::BildschirmTest;
 TEST_F(BildschirmTest, TasteVorhandenTrenntZeichenUndScancode) {
     EXPECT_FALSE(TasteVorhanden(b));
     k.kopflos.Drueck(tasten::F(3)).Tippen("a");
-    ASSERT_TRUE(TasteVorhanden(b));
-    EXPECT_EQ(b.LetztesZeichen, 0);
-    EXPECT_EQ(b.LetzterScancode, 61);
-    ASSERT_TRUE(TasteVorhanden(b));  // a key typed ahead is not lost
-    EXPECT_EQ(b.LetztesZeichen, 'a');
-    EXPECT_EQ(b.LetzterScancode, 0);
+    std::optional<Taste> t = TasteVorhanden(b);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->zeichen, 0);
+    EXPECT_EQ(t->scan, 61);
+    t = TasteVorhanden(b);
+    ASSERT_TRUE(t);  // a key typed ahead is not lost
+    EXPECT_EQ(t->zeichen, 'a');
+    EXPECT_EQ(t->scan, 0);
 }
 
 TEST_F(BildschirmTest, KlicksWerdenBeimTastenlesenUebergangen) {

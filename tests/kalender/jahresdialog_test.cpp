@@ -326,3 +326,66 @@ TEST_F(LesenTest, SicherungPruefenFragtUndSichert) {
     SicherungPruefen(kp());
     EXPECT_EQ(tasten().Uebrig(), 0u);
 }
+
+// Two calendar tools on one year: the second may look only, and a save
+// never overwrites unasked what someone else wrote meanwhile.
+class KalendersperreTest : public KalenderTest {
+protected:
+    std::unique_ptr<Kalenderprogramm> Zweites() {
+        auto b = std::make_unique<Kalenderprogramm>(pf.p);
+        BildschirmInit(b->bild);
+        KonfigurationLesen(b->bild, b->konf);
+        b->verzeichnis = b->konf.KALDIR;
+        return b;
+    }
+};
+
+TEST_F(KalendersperreTest, ZweitesWerkzeugDarfNurAnsehen) {
+    Gebaut(1995);
+    ASSERT_TRUE(KalenderSichern(kp()));
+    EXPECT_TRUE(std::filesystem::exists("kal/KALENDER.L95"));
+    const std::string vorher = Inhalt("kal/KALENDER.95");
+
+    auto b = Zweites();
+    tasten().Tippen("95\rj");
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderLesen(*b); }));
+    EXPECT_TRUE(Zeigt("Kalender 1995 wird bearbeitet von ")) << Bild();
+    EXPECT_TRUE(Zeigt("Nur ansehen?"));
+    tasten().Tippen("95\rj").Tippen("n");
+    EXPECT_FALSE(KalenderLesen(*b));
+    EXPECT_EQ(b->kal.JahrText, "");
+
+    tasten().Tippen("95\rj").Tippen("j");
+    ASSERT_TRUE(KalenderLesen(*b));
+    EXPECT_TRUE(b->nurLesen);
+    b->kal.Tage[46].TageArt = 4;  // 15 February free
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(*b); }));
+    EXPECT_TRUE(Zeigt("Kalender 1995 ist nur zum Ansehen geladen:")) << Bild();
+    tasten().Drueck(tasten::Enter);
+    EXPECT_FALSE(KalenderSichern(*b));
+    EXPECT_EQ(Inhalt("kal/KALENDER.95"), vorher);
+    b.reset();
+    EXPECT_TRUE(std::filesystem::exists("kal/KALENDER.L95"));  // the first tool's lock stays
+}
+
+TEST_F(KalendersperreTest, KeinVerlorenesUpdate) {
+    Gebaut(1995);
+    ASSERT_TRUE(KalenderSichern(kp()));
+    Jahreskalender fremd;
+    KalenderMitVorschlag(fremd, 1995, "D");
+    fremd.Tage[48].TageArt = 4;  // 17 February, set free by another program
+    const std::string fremdeBytes = KalenderdateiBytes(&fremd.Tage[1], fremd.Anzahl);
+    ASSERT_TRUE(DateiSchreibenSicher("kal/KALENDER.95", fremdeBytes));
+
+    kp().kal.Tage[46].TageArt = 4;
+    EXPECT_TRUE(LaeuftTrocken([&] { KalenderSichern(kp()); }));
+    EXPECT_TRUE(Zeigt("wurde seit dem Laden von anderer Seite geändert.")) << Bild();
+    tasten().Tippen("n");
+    EXPECT_FALSE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("kal/KALENDER.95"), fremdeBytes);
+
+    tasten().Tippen("j");
+    EXPECT_TRUE(KalenderSichern(kp()));
+    EXPECT_EQ(Inhalt("kal/KALENDER.95"), KalenderdateiBytes(&kp().kal.Tage[1], kp().kal.Anzahl));
+    EXPECT_TRUE(KalenderSichern(kp()));  // its own file now: no question (the script is empty)
+}

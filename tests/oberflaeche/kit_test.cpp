@@ -23,8 +23,8 @@ TEST_F(KitTest, SekundenTaktBeiJedemZeitablaufUndBeimEintritt) {
     int takte = 0;
     kit.sekundenTakt = [&] { ++takte; };
     tasten.Pause(1).Pause(1).Tippen("a");
-    const KitEreignis e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Taste);
+    const Ereignis e = NaechstesKitEreignis(kit);
+    EXPECT_EQ(e.art, Ereignis::Art::Taste);
     EXPECT_EQ(e.taste.zeichen, 'a');
     EXPECT_EQ(takte, 3);  // once on entry, once per time-out
 }
@@ -32,15 +32,15 @@ TEST_F(KitTest, SekundenTaktBeiJedemZeitablaufUndBeimEintritt) {
 TEST_F(KitTest, OhneMauszeigerWerdenKlicksUebergangen) {
     MauszeigerAus(kit);
     tasten.Klick(10, 10).Tippen("z");
-    EXPECT_EQ(NaechstesKitEreignis(kit).art, ereignisart::Taste);
+    EXPECT_EQ(NaechstesKitEreignis(kit).art, Ereignis::Art::Taste);
     MauszeigerEin(kit);
     tasten.Klick(10, 10);
-    EXPECT_EQ(NaechstesKitEreignis(kit).art, ereignisart::Mausklick);
+    EXPECT_EQ(NaechstesKitEreignis(kit).art, Ereignis::Art::Maus);
 }
 
 TEST_F(KitTest, EndeanforderungWirdEndeEreignis) {
     tasten.Ende();
-    EXPECT_EQ(NaechstesKitEreignis(kit).art, ereignisart::Ende);
+    EXPECT_EQ(NaechstesKitEreignis(kit).art, Ereignis::Art::Ende);
     EXPECT_TRUE(EndeAngefordert());
 }
 

@@ -128,8 +128,8 @@ TEST_F(MenueTest, TastenWaehlenEintraegeUndUeberspringenTrennlinien) {
         MenueleisteAufbauen(k.leiste, Planertabelle());
         MenueleisteAktivieren(k);
         for (const Taste t : f.tasten) kp2.kopflos.Drueck(t);
-        const KitEreignis e = NaechstesKitEreignis(k);
-        EXPECT_EQ(e.art, ereignisart::Menuebefehl) << f.name;
+        const Ereignis e = NaechstesKitEreignis(k);
+        EXPECT_EQ(e.art, Ereignis::Art::Menuebefehl) << f.name;
         EXPECT_EQ(e.kommando, f.kommando) << f.name;
         EXPECT_TRUE(kp2.kopflos.SkriptLeerGelaufen()) << f.name;
     }
@@ -167,8 +167,8 @@ TEST(Menuekennbuchstaben, MehrfachVergebenerBuchstabeWandertStattZuWaehlen) {
         MenueleisteAufbauen(kit.leiste, tabelle);
         MenueleisteAktivieren(kit);
         for (const Taste t : f.tasten) kp.kopflos.Drueck(t);
-        const KitEreignis e = NaechstesKitEreignis(kit);
-        EXPECT_EQ(e.art, ereignisart::Menuebefehl) << f.name;
+        const Ereignis e = NaechstesKitEreignis(kit);
+        EXPECT_EQ(e.art, Ereignis::Art::Menuebefehl) << f.name;
         EXPECT_EQ(e.kommando, f.kommando) << f.name;
         EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen()) << f.name;
     }
@@ -213,8 +213,8 @@ TEST_F(MenueTest, EscSchliesstUndStelltDenBildschirmWiederHer) {
     Aufbauen(Kalendertabelle());
     const std::vector<std::uint8_t> vorher(video.Bytes(), video.Bytes() + VideospeicherGroesse);
     tasten.Drueck(tasten::F(10)).Drueck(tasten::Runter).Drueck(tasten::Esc).Tippen("q");
-    const KitEreignis e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Taste);  // the menu gave no command; the next key comes through
+    const Ereignis e = NaechstesKitEreignis(kit);
+    EXPECT_EQ(e.art, Ereignis::Art::Taste);  // the menu gave no command; the next key comes through
     EXPECT_EQ(e.taste.zeichen, 'q');
     EXPECT_EQ(std::vector<std::uint8_t>(video.Bytes(), video.Bytes() + VideospeicherGroesse), vorher);
 }
@@ -223,13 +223,13 @@ TEST_F(MenueTest, KlickAufTitelUndEintrag) {
     Aufbauen(Planertabelle());
     // "Bildschirm" covers columns 11-22; its box starts at column 11, entries from row 3.
     tasten.Klick(15, 1).Klick(14, 4);
-    KitEreignis e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Menuebefehl);
+    Ereignis e = NaechstesKitEreignis(kit);
+    EXPECT_EQ(e.art, Ereignis::Art::Menuebefehl);
     EXPECT_EQ(e.kommando, 202);
     // A click on the separator line does nothing; one outside closes.
     tasten.Klick(15, 1).Klick(14, 5).Klick(60, 15).Tippen("x");
     e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Taste);
+    EXPECT_EQ(e.art, Ereignis::Art::Taste);
     EXPECT_TRUE(tasten.SkriptLeerGelaufen());
     // A click on another title changes the pull-down.
     tasten.Drueck(tasten::F(10)).Klick(34, 1).Drueck(tasten::Enter);
@@ -239,8 +239,8 @@ TEST_F(MenueTest, KlickAufTitelUndEintrag) {
 TEST_F(MenueTest, KlickNebenDieTitelUndTastenOhneLeisteKommenDurch) {
     Aufbauen(Planertabelle());
     tasten.Klick(70, 1).Klick(5, 12, 3);
-    KitEreignis e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Mausklick);
+    Ereignis e = NaechstesKitEreignis(kit);
+    EXPECT_EQ(e.art, Ereignis::Art::Maus);
     EXPECT_EQ(e.spalte, 70);
     EXPECT_EQ(e.zeile, 1);
     e = NaechstesKitEreignis(kit);
@@ -251,7 +251,7 @@ TEST_F(MenueTest, KlickNebenDieTitelUndTastenOhneLeisteKommenDurch) {
     MenueleisteDeaktivieren(kit);
     tasten.Drueck(tasten::F(10)).Drueck(tasten::Alt('a'));
     e = NaechstesKitEreignis(kit);
-    EXPECT_EQ(e.art, ereignisart::Taste);
+    EXPECT_EQ(e.art, Ereignis::Art::Taste);
     EXPECT_EQ(e.taste, tasten::F(10));
     EXPECT_EQ(NaechstesKitEreignis(kit).taste, tasten::Alt('a'));
 }
@@ -260,7 +260,7 @@ TEST_F(MenueTest, EndeImMenueGibtEndeUndRaeumtAuf) {
     Aufbauen(Kalendertabelle());
     const std::string zeile2 = ZeileText(video, 2);
     tasten.Drueck(tasten::F(10)).Ende();
-    EXPECT_EQ(NaechstesKitEreignis(kit).art, ereignisart::Ende);
+    EXPECT_EQ(NaechstesKitEreignis(kit).art, Ereignis::Art::Ende);
     EXPECT_EQ(ZeileText(video, 2), zeile2);
 }
 

@@ -258,7 +258,6 @@ TEST_F(Befehle, ProjektWechselnMitMisslungenerSicherungLaesstDieNaechsteWahlGewo
     ASSERT_TRUE(projekt().Geladen());
     std::filesystem::remove("NETZ/NETP1.KNT");
     Waehle('A', 'K');  // saves and closes the project
-    tasten().Tippen("j");  // its activity file was removed meanwhile: written anyway
     Waehle('A', 'L');  // a project command selects it again
     tasten().Tippen("P1\r");
     const std::string bild = Laufen();

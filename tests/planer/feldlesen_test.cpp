@@ -18,9 +18,7 @@ TEST(FeldLesen, TastenleserGibtDenCodeUndSchreibtEinLeerzeichen) {
     TextSchreiben(b, 10, 5, 15, "X");
     t.kp.kopflos.Drueck(tasten::BildRunter);
     std::string text = "alt";
-    std::int16_t status = 0;
-    FeldLesen(b, 10, 5, 1, 'F', text, status);
-    EXPECT_EQ(status, eingabecode::BildRunter);
+    EXPECT_EQ(FeldLesen(b, 10, 5, 1, Feldart::Tastenleser, text), Feldende::BildRunter);
     EXPECT_EQ(text, " ");
     EXPECT_EQ(ZeileText(t.kp.p.video, 5, 10, 1), " ");
 }
@@ -31,9 +29,7 @@ TEST(FeldLesen, ZahlfeldImFensterRechtsbuendig) {
     Fenster(b, 11, 6, 60, 20);  // window column 3, row 2 is screen column 13, row 7
     t.kp.kopflos.Tippen("12\r");
     std::string text;
-    std::int16_t status = eingabecode::StartLeerMoeglich;
-    FeldLesen(b, 3, 2, 4, 'I', text, status);
-    EXPECT_EQ(status, eingabecode::Fertig);
+    EXPECT_EQ(FeldLesen(b, 3, 2, 4, Feldart::Ganzzahl, text, Feldstart::LeerMoeglich), Feldende::Fertig);
     EXPECT_EQ(text, "12");
     EXPECT_EQ(ZeileText(t.kp.p.video, 7, 13, 4), "  12");
 }

@@ -158,9 +158,8 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
     GeheZu(pl.bildschirm, 1, 1);
     tasten().Tippen("ab").Drueck(tasten::F(1)).Tippen("xy").Drueck(Enter);
     std::string text;
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
-    EXPECT_EQ(status, eingabecode::Fertig);
+    HilfethemaSetzen(pl, 1);
+    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Fertig);
     EXPECT_EQ(text, "xy");
     EXPECT_EQ(Zeile(1, 1, 2), "xy");
     EXPECT_EQ(Zeile(6, 11, 12), "Erstes Thema");
@@ -169,7 +168,7 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
 
     tasten().Drueck(Enter);
     GeheZu(pl.bildschirm, 1, 2);
-    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
+    EingabeMitHilfe(pl, text, 10, Feldart::Text);
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
     EXPECT_EQ(Zeile(6, 11, 8), "darunter");
     EXPECT_EQ(video().Attribut(11, 6), 0x07);
@@ -182,16 +181,14 @@ TEST_F(Hilfe, EscSchliesstZuerstNurDasHilfefenster) {
     GeheZu(pl.bildschirm, 1, 1);
     tasten().Tippen("ab").Drueck(tasten::F(1)).Drueck(Esc).Tippen("xy").Drueck(Enter);
     std::string text;
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
-    EXPECT_EQ(status, eingabecode::Fertig);
+    HilfethemaSetzen(pl, 1);
+    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Fertig);
     EXPECT_EQ(text, "xy");
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
     EXPECT_EQ(Zeile(6, 11, 8), "darunter");
 
     tasten().Drueck(tasten::F(1)).Drueck(Esc).Drueck(Esc);
-    EingabeMitHilfe(pl, 1, text, 10, 'S', status);
-    EXPECT_EQ(status, eingabecode::Abbruch);
+    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Abbruch);
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
 }
 
@@ -199,10 +196,9 @@ TEST_F(Hilfe, FehlendeDateiUndDasFeldGehtWeiter) {
     pl.hilfe.Hilfedatei = "GIBTESNICHT.HLP";
     tasten().Drueck(tasten::F(1)).Drueck(Enter).Tippen("7").Drueck(Enter);
     std::string text;
-    std::int16_t status = 0;
-    EingabeMitHilfe(pl, 1, text, 4, 'I', status);
+    HilfethemaSetzen(pl, 1);
+    EXPECT_EQ(EingabeMitHilfe(pl, text, 4, Feldart::Ganzzahl), Feldende::Fertig);
     EXPECT_EQ(text, "7");
-    EXPECT_EQ(status, eingabecode::Fertig);
 }
 
 // F1 in the fields of the project selection, the master data and the

@@ -190,8 +190,8 @@ TEST(Menuetabelle, HotkeyWaehltDenEintrag) {
     for (const Fall& f : {Fall{'A', 'S', 108}, Fall{'B', 'B', 202}, Fall{'D', 'P', 303}, Fall{'V', 'Z', 403},
                           Fall{'S', 'W', 506}, Fall{'E', 'E', 32001}}) {
         kp.kopflos.Drueck(tasten::Alt(f.titel)).Drueck(tasten::Zeichen(static_cast<std::uint8_t>(f.eintrag)));
-        const KitEreignis e = NaechstesKitEreignis(kit);
-        EXPECT_EQ(e.art, ereignisart::Menuebefehl);
+        const Ereignis e = NaechstesKitEreignis(kit);
+        EXPECT_EQ(e.art, Ereignis::Art::Menuebefehl);
         EXPECT_EQ(e.kommando, f.id) << f.titel << f.eintrag;
     }
 }

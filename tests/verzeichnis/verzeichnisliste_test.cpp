@@ -302,14 +302,16 @@ Verzeichnisliste ListeMit(int anzahl) {
     l.eintraege.resize(static_cast<std::size_t>(anzahl));
     return l;
 }
-constexpr int Hoch = 208, Links = 204, Runter = 202, BildHoch = 209, BildRunter = 203;
+// The exit codes by their numbers.
+constexpr Feldende Code(int n) { return static_cast<Feldende>(n); }
+constexpr Feldende Hoch = Code(208), Links = Code(204), Runter = Code(202), BildHoch = Code(209), BildRunter = Code(203);
 }  // namespace
 
 TEST(Blaettern, ZwanzigEintraegeRollenNicht) {
     for (int anzahl : {0, 1, 20}) {
         Verzeichnisliste l = ListeMit(anzahl);
-        for (int code : {Runter, BildRunter, Hoch, BildHoch, Links}) {
-            EXPECT_FALSE(Blaettern(l, code)) << anzahl << " " << code;
+        for (Feldende code : {Runter, BildRunter, Hoch, BildHoch, Links}) {
+            EXPECT_FALSE(Blaettern(l, code)) << anzahl << " " << Feldcode(code);
             EXPECT_EQ(l.obersteZeile, 1);
         }
     }
@@ -342,7 +344,7 @@ TEST(Blaettern, SeitenweiseBisZurLetztenSeite) {
 
 TEST(Blaettern, AndereCodesBewegenNichts) {
     Verzeichnisliste l = ListeMit(100);
-    for (int code : {0, 9, 10, 101, 206, 207}) EXPECT_FALSE(Blaettern(l, code)) << code;
+    for (int code : {0, 9, 10, 101, 206, 207}) EXPECT_FALSE(Blaettern(l, Code(code))) << code;
     EXPECT_EQ(l.obersteZeile, 1);
 }
 
