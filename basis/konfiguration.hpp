@@ -70,6 +70,7 @@ struct Konfiguration {
     char FTKALK = '0';
     std::string FTPROG;
     char DEBUG = '0';     // '1': trace display of the graphic print
+    bool IsoWochen = false;  // WOCHE=ISO: the chart print labels ISO 8601 weeks, else the calendar's week rows
     std::string DRPORT;   // target of the LPT1 channel (Druckerport::ZielSetzen)
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "basis/kalenderdatei.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "plattform/cp437.hpp"
 
@@ -12,12 +11,6 @@ namespace vq {
 namespace {
 
 namespace chr = std::chrono;
-
-chr::sys_days TagVon(const Tageseintrag& t) {
-    return chr::year_month_day{chr::year{KalenderjahrAusZiffern(t.Kurzjahr)},
-                               chr::month{static_cast<unsigned>(t.Tag.Datum / 100 % 100)},
-                               chr::day{static_cast<unsigned>(t.Tag.Datum % 100)}};
-}
 
 int JahrVon(chr::sys_days tag) { return static_cast<int>(chr::year_month_day{tag}.year()); }
 
@@ -47,7 +40,7 @@ Kalenderueberschreitung UeberschreitungPruefen(const Plandaten& pl) {
     }
     if (!u.Vorhanden()) return u;
     std::sort(u.Aktivitaeten.begin(), u.Aktivitaeten.end());
-    const chr::sys_days erster = TagVon(t.Kalendertag(1)), letzter = TagVon(t.Kalendertag(t.AnzahlKalendertage()));
+    const chr::sys_days erster = KalenderdatumVon(t.Kalendertag(1)), letzter = KalenderdatumVon(t.Kalendertag(t.AnzahlKalendertage()));
     u.KalenderVon = JahrVon(erster);
     u.KalenderBis = JahrVon(letzter);
     if (kleinster < 1) u.LadenAb = JahrVon(erster - chr::days{Kalendertage(t, 1 - kleinster)});

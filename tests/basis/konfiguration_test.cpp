@@ -75,6 +75,18 @@ TEST(KonfigurationAuswerten, DarstellungsartNimmtNurFuenfOderSieben) {
     EXPECT_EQ(Gelesen("FTPLAN=7\r\nFTPLAN=x").Darstellungsart, 7);
 }
 
+// WOCHE=ISO (five letters, the value after the separator) switches the
+// week labels of the chart print to ISO 8601 weeks; anything else keeps the rows.
+TEST(KonfigurationAuswerten, WocheIsoOderZeilen) {
+    EXPECT_FALSE(Gelesen("").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE=ISO").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE= iso ").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE =ISO").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHE=ISO\r\nWOCHE=ZEILE").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHEN=ISO").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHE=ISO8601").IsoWochen);
+}
+
 TEST(KonfigurationAuswerten, ZeichenAusSpalteAcht) {
     EXPECT_EQ(Gelesen("DEBUG==1").DEBUG, '1');
     EXPECT_EQ(Gelesen("DEBUG=1").DEBUG, ' ');  // column 8 is empty
