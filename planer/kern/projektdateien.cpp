@@ -275,7 +275,12 @@ bool ProjektSchreiben(Plandaten& pl) {
     for (const auto& [name, inhalt] : arbeitsmittel) dateien.push_back({name, inhalt});
     for (const auto& [name, inhalt] : pl.umnumerierteSicherungen) dateien.push_back({name, inhalt});
     if (!dateien.empty()) {
-        if (NurLesenGemeldet(pl)) return true;  // looked at only: its changes are not kept
+        if (NurLesenGemeldet(pl)) {  // looked at only: its changes are not kept
+            pl.arbeitsmittel.Verwerfen();
+            pl.umnumerierteSicherungen.clear();
+            n.DatenGeaendert = false;
+            return true;
+        }
         if (plan && !UeberschreibenErlaubt(pl)) {
             pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer + " wurde nicht gespeichert.");
             return false;

@@ -241,6 +241,7 @@ Projektwahl ProjektWaehlen(Planerprogramm& pp) {
     Bildschirm& b = pl.bildschirm;
     const bool stammAnbieten = pp.Projektwahlmarke == 0;
     pp.Projektwahlmarke = 1;
+    b.KopfzeileZusatz = pp.kit.leiste.info = "";  // no project open now
     std::string nummer;
     while (NummerErfragen(pl, nummer)) {
         HilfefensterSchliessen(pl);
@@ -252,7 +253,8 @@ Projektwahl ProjektWaehlen(Planerprogramm& pp) {
             StammdatenDialog(pp, false);
         }
         if (!ProjektLaden(pl, nummer)) continue;
-        b.KopfzeileZusatz = pl.NurLesen ? "Projekt " + nummer + " nur lesen" : "";
+        // Header line and menu bar say when nothing of it will be saved.
+        b.KopfzeileZusatz = pp.kit.leiste.info = pl.NurLesen ? "Projekt " + nummer + " nur lesen" : "";
         return KalenderLaden(pp);
     }
     return Projektwahl::Abgebrochen;
