@@ -136,6 +136,7 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
     if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    else if (kp.drucker.Meldung().empty()) Hinweis(kp.bild, "Druck an " + kp.drucker.ZielAnzeige() + " gesendet");
     if (!kp.drucker.Meldung().empty()) KalenderMeldung(kp, 1, kp.drucker.Meldung());
 }
 

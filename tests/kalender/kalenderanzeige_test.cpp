@@ -259,6 +259,7 @@ TEST_F(DruckenTest, LaserjetAufDemDruckerport) {
     EXPECT_EQ(text.find("\x1b" "E"), std::string::npos) << "no reset";
     EXPECT_EQ(kp().druckrand, 3);
     EXPECT_FALSE(std::filesystem::exists("dru/KALENDER.DRU"));
+    EXPECT_TRUE(Zeile(25).starts_with("Hinweis:  Druck an lpt1.out gesendet")) << Zeile(25);  // where it went
 }
 
 TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
