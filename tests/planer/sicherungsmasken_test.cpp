@@ -352,6 +352,8 @@ TEST_F(Sicherungsmasken, GleicherStandGedrucktNurKopf) {
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(seiten[0].size(), 6u);
     EXPECT_TRUE(seiten[1].empty());
+    // The print says where it went: the printer channel on the status line.
+    EXPECT_EQ(Vorn(25, "Hinweis:  Druck an LPT1.PRN gesendet"), "Hinweis:  Druck an LPT1.PRN gesendet");
 }
 
 TEST_F(Sicherungsmasken, DruckerNichtBereitDruecktNichts) {
@@ -362,17 +364,6 @@ TEST_F(Sicherungsmasken, DruckerNichtBereitDruecktNichts) {
     tasten().Tippen("n");
     ZeitverschiebungenZeigen(pl(), AusgabeDrucker);
     EXPECT_EQ(Datei("LPT1.PRN"), "");
-}
-
-// Every print says where it went: the printer channel on the status line.
-TEST_F(Sicherungsmasken, DruckNenntDenKanal) {
-    Oeffnen();
-    Matrixdrucker();
-    Sicherung(1, Stand, ZeitAlt);
-    Sicherung(2, Stand, ZeitNeu);
-    tasten().Tippen("j");
-    ZeitverschiebungenZeigen(pl(), AusgabeDrucker);
-    EXPECT_EQ(Vorn(25, "Hinweis:  Druck an LPT1.PRN gesendet"), "Hinweis:  Druck an LPT1.PRN gesendet");
 }
 
 // Printer kind "0": the report goes into a text file, and the printer gets nothing.
