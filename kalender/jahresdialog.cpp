@@ -42,8 +42,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
         return true;
     }
     JahrZeigen(kp, text);
-    GeheZu(kp.bild, JahrSpalte, 2);
-    const Feldende status = KalenderFeld(kp, text, 4, Feldart::Ganzzahl);
+    const Feldende status = FeldBearbeiten(kp, FeldImFenster(kp.bild, JahrSpalte, 2, 4, Feldart::Ganzzahl), text);
     return status == Feldende::Fertig;
 }
 

@@ -42,8 +42,7 @@ void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
     for (;;) {
         std::string text(1, a.schalter[f]);
         KalenderText(kp, x, p.zeile, text);
-        GeheZu(kp.bild, x, p.zeile);
-        const Feldende status = KalenderFeld(kp, text, 1, Feldart::Gross);
+        const Feldende status = FeldBearbeiten(kp, FeldImFenster(kp.bild, x, p.zeile, 1, Feldart::Gross), text);
         if (status != Feldende::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];

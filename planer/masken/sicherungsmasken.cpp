@@ -7,6 +7,7 @@
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
@@ -79,9 +80,8 @@ bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
     TextSchreiben(b, 1, 7, Normal, "Esc = Abbruch");
     for (;;) {
         TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
-        GeheZu(b, x, y);
         b.p.video.textAttribut = Feldfarbe;
-        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, Feldart::Gross);
+        const Feldende status = FeldBearbeiten(b, FeldImFenster(b, x, y, ProjektnummerLaenge, Feldart::Gross), nummer);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
         if (status == Feldende::Abbruch) return false;
