@@ -21,5 +21,8 @@ bool NurZiffern(std::string_view text);  // not empty, and "0" to "9" only
 // A whole number as a field of kind "I" holds it: blanks and points do not
 // count, a sign may lead. False when nothing is left or it is no number.
 bool GanzzahlLesen(std::string_view text, int& wert);
+// A message of lines separated by "\n" for standard error: UTF-8, `vorsatz`
+// before its first line, a line end after each.
+std::string FehlerzeilenUtf8(std::string_view vorsatz, std::string_view text);
 
 }  // namespace vq

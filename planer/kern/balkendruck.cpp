@@ -115,10 +115,12 @@ void Einsetzen(std::string& puffer, std::int64_t spalte, std::string_view text) 
     }
 }
 
-// "WW/YY" of the week that begins at calendar day i.
-std::string Wochenlabel(const Tagestabellen& t, std::int32_t i) {
+// "WW/YY" of the week that begins at calendar day i: the calendar's week
+// row, or with iso the ISO 8601 week and the last two digits of its year.
+std::string Wochenlabel(const Tagestabellen& t, std::int32_t i, bool iso) {
     const Tageseintrag& e = t.Kalendertag(i);
-    return RechtsBuendig(std::to_string(e.Tag.Woche), 2) + "/" + RechtsBuendig(std::to_string(e.Kurzjahr), 2);
+    const Wochennummer w = iso ? IsoWoche(e) : Wochennummer{e.Tag.Woche, e.Kurzjahr};
+    return RechtsBuendig(std::to_string(w.woche), 2) + "/" + RechtsBuendig(std::to_string(w.jahr % 100), 2);
 }
 
 }  // namespace
@@ -247,7 +249,7 @@ void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
         d.Leeren(5);
         Einsetzen(d.Puffer(5), 19, "Woche:");
         montag = Wochenanfang(t, erster);
-        if (montag <= t.AnzahlKalendertage()) Einsetzen(d.Puffer(5), 27, Wochenlabel(t, montag));
+        if (montag <= t.AnzahlKalendertage()) Einsetzen(d.Puffer(5), 27, Wochenlabel(t, montag, k.IsoWochen));
         // The first label is the day before the week, in the separator column.
         p = KalenderSpeicherdatumVon(pl, montag - 1);
     } else {
@@ -275,7 +277,7 @@ void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
         if (dd == Kalendertagmodus) {
             const std::int32_t naechsteWoche = montag + 7 * static_cast<std::int32_t>(w);
             if (naechsteWoche >= 1 && naechsteWoche <= t.AnzahlKalendertage())
-                Einsetzen(d.Puffer(5), w * 7 + 27, Wochenlabel(t, naechsteWoche));
+                Einsetzen(d.Puffer(5), w * 7 + 27, Wochenlabel(t, naechsteWoche, k.IsoWochen));
         }
         Einsetzen(d.Puffer(3), schreibposition + 1, Tageszahl(p));
         schreibposition += dd;

@@ -23,13 +23,14 @@ bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || var
 
 }  // namespace
 
-void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel) {
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel, int attribut) {
     Bildschirm& b = pl.bildschirm;
     // The planner's name alone, so that the title at column 18 or 19 stands clear of it.
     b.Kopfzeile = "VQ-PLAN";
     ArbeitsflaecheLoeschen(b);
     AttributWeiss(b);
-    TextEinsetzen(b, spalte, 1, titel);
+    if (attribut < 0) TextEinsetzen(b, spalte, 1, titel);
+    else TextSchreiben(b, spalte, 1, static_cast<std::uint8_t>(attribut), titel);
 }
 
 Berichtsziel BerichtszielWaehlen(Planer& pl) {

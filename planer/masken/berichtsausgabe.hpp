@@ -25,8 +25,9 @@ private:
 };
 
 // The screen of a report command: the header line with the command's title
-// (characters only) at a column of row 1.
-void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel);
+// at a column of row 1, in the given attribute or, without one, as
+// characters only (the header's attribute stays).
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel, int attribut = -1);
 
 enum class Berichtsziel { Drucker, Datei, Keines };
 // The printer presets dialog; then DruckerArt "0" gives Datei; Esc in the

@@ -134,6 +134,12 @@ TEST_F(TerminlisteE2e, StapellaufFehlerUndAufruf) {
     EXPECT_EQ(aus, "vq-plan: Projekt FEHLT nicht gefunden (NETZ/ASTFEHLT.DAT, NETZ/NETFEHLT.KNT)\n");
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste"}, &aus, true, dir.string()), 2);
     EXPECT_EQ(aus, "Aufruf: vq-plan --terminliste PROJEKT [--csv]\n");
+    // Outside a workspace: where SYSTEM.VQ was looked for, and how to make one.
+    const fs::path leer = dir / "leer";
+    fs::create_directory(leer);
+    EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO"}, &aus, true, leer.string()), 1);
+    EXPECT_EQ(aus, "vq-plan: Datei SYSTEM.VQ nicht gefunden (gesucht in " + fs::canonical(leer).string() +
+                       ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.\n");
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO"}, &aus, false, dir.string()), 0);
     // the first company line of SYSTEM.VQ (plain ASCII in the sample) heads the list
     EXPECT_EQ(aus.substr(0, aus.find('\n')), Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n")[0].substr(7));

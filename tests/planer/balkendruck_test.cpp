@@ -206,6 +206,17 @@ TEST_F(BalkendruckTest, WochenzeileBeginntMitDemMontag) {
     EXPECT_EQ(Puffer(4), "─────────────────────────┼Jan.──┼──────┼──────┼──────Feb.───");
 }
 
+// With WOCHE=ISO the same weeks carry their ISO 8601 numbers: 2 January
+// 1995 began week 1.
+TEST_F(BalkendruckTest, WochenzeileNachIso) {
+    pl.konfiguration.IsoWochen = true;
+    d.Darstellungsart = 7;
+    d.Druckbeginn = 5;
+    d.Druckzeilenlaenge = 60;
+    KalenderskalaSetzen(pl, d);
+    EXPECT_EQ(Puffer(5), "                  Woche:   2/95   3/95   4/95   5/95   6/95 ");
+}
+
 TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     Aktivitaet a = NeueAktivitaet(12, "Rohbau", 6);
     a.FAZ = 1, a.FEZ = 7, a.SAZ = 3, a.SEZ = 9, a.Puffer = 2;  // Thursday 5 to Thursday 12 January

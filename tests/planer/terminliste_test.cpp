@@ -88,7 +88,10 @@ TEST_F(Terminliste, DatumszellenImUndHinterDerTabelle) {
     }
     EXPECT_EQ(IsoZellentext(pl, Anfangszelle(pl, 1)), "1995-01-02");
     EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 260)), "1995-12-28");
-    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "260");
+    // The CSV writes the day whenever it is in the table, else nothing.
+    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "1995-12-29");
+    for (const Tageszelle& z : {Endzelle(pl, 262), Endzelle(pl, 1), Anfangszelle(pl, 261), Anfangszelle(pl, 0)})
+        EXPECT_EQ(IsoZellentext(pl, z), "") << z.wert;
 }
 
 TEST_F(Terminliste, KritischeAktivitaetenNachKritag) {
@@ -144,7 +147,8 @@ TEST_F(Terminliste, CsvZeileUndQuoting) {
     Bauplan();
     Berechnen();
     EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(3))), "3;Elektrik;2;1995-01-06;1995-01-09;1995-01-10;1995-01-11;2;0");
-    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-11;1995-01-12;1995-01-11;0;1");
+    // A milestone ends on its start day (the list shows the day before it).
+    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-12;1995-01-12;1995-01-12;0;1");
     EXPECT_EQ(CsvFeld("a;b"), "\"a;b\"");
     EXPECT_EQ(CsvFeld("Tür \"7\""), "\"Tür \"\"7\"\"\"");
     EXPECT_EQ(CsvFeld(" vorn"), "\" vorn\"");
@@ -223,6 +227,30 @@ TEST_F(Terminliste, OhneBerechnungDieMeldung) {
     EXPECT_NE(bild.find("Prüfen Sie Vorgängerzuordnung"), std::string::npos) << bild;
     EXPECT_NE(bild.find("oder Anzahl der Aktivitäten."), std::string::npos) << bild;
     EXPECT_EQ(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
+}
+
+// After the calculation row 25 says when the schedule runs past the
+// calendar, and which years are missing; a schedule inside says nothing.
+TEST_F(Terminliste, TermineHinterDemKalenderImStatus) {
+    struct Fall {
+        std::string beginn, status;
+    };
+    const Fall faelle[] = {
+        {"19951227", "Achtung!  Termine nach dem Kalenderende 1995: Kalender bis 1996 laden"},
+        {"19951201", ""},
+    };
+    for (const Fall& f : faelle) {
+        test::Testplaner t;
+        test::JahreLaden(t.pl, 1995, 1995);
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(1, "Eins", 3));
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(2, "Zwei", 4));
+        VorgaengerAnhaengen(t.pl.netz, 1, 2);
+        ASSERT_TRUE(VorgabeSetzen(t.pl.netz, 1, f.beginn, ""));
+        t.pl.netz.Aktivitaeten[0].VorgabeArt = 1;
+        const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(t.pl); });
+        EXPECT_EQ(OhneEndLeerzeichen(ZeileText(t.kp.p.video, 25)), f.status) << bild;
+        EXPECT_EQ(ZeileText(t.kp.p.video, 4, 2, 4), "   1") << bild;
+    }
 }
 
 // --- the text file -------------------------------------------------------------------
