@@ -2,7 +2,9 @@
 // A field of an entry screen described once, {place, width, kind, help
 // topic}, and the field editor run at its place.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
@@ -21,6 +23,9 @@ struct Feld {
 
 // The field at column x, row y of b's current output window.
 Feld FeldImFenster(const Bildschirm& b, int x, int y, int breite, Feldart art, int hilfethema = 0);
+
+// Writes text at the field's place in the attribute, padded or cut to its width.
+void FeldZeigen(Bildschirm& b, const Feld& f, std::uint8_t attribut, std::string_view text);
 
 // Edits the field at its place with the field editor, without help (F1
 // leaves the field); the caller has written the text there. Gives how it

@@ -75,13 +75,13 @@ void SicherungAnlegen(Planer& pl) {
 
 // Asks a project number at row 5 until it is well formed; false on Esc.
 bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
-    constexpr int x = 14, y = 5;
-    TextSchreiben(b, 1, y, Normal, "Projekt-Nr.:");
+    constexpr Feld f{14, 5, ProjektnummerLaenge, Feldart::Gross};
+    TextSchreiben(b, 1, f.y, Normal, "Projekt-Nr.:");
     TextSchreiben(b, 1, 7, Normal, "Esc = Abbruch");
     for (;;) {
-        TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
+        FeldZeigen(b, f, Feldfarbe, nummer);
         b.p.video.textAttribut = Feldfarbe;
-        const Feldende status = FeldBearbeiten(b, FeldImFenster(b, x, y, ProjektnummerLaenge, Feldart::Gross), nummer);
+        const Feldende status = FeldBearbeiten(b, f, nummer);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
         if (status == Feldende::Abbruch) return false;
