@@ -21,6 +21,7 @@ namespace vq {
 namespace {
 
 constexpr int JahrSpalte = 48;
+constexpr Feld Jahrfeld{JahrSpalte, 2, 4, Feldart::Ganzzahl};  // the year, on the full screen
 
 std::string OhneLeerzeichen(std::string_view text) {
     std::string s(text);
@@ -42,7 +43,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
         return true;
     }
     JahrZeigen(kp, text);
-    const Feldende status = FeldBearbeiten(kp, FeldImFenster(kp.bild, JahrSpalte, 2, 4, Feldart::Ganzzahl), text);
+    const Feldende status = FeldBearbeiten(kp, Jahrfeld, text);
     return status == Feldende::Fertig;
 }
 
