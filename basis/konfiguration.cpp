@@ -152,7 +152,14 @@ bool IsoWochenRegel(std::string_view zeile) {
     return Grossbuchstaben(OhneEndLeerzeichen(wert)) == "ISO";
 }
 
+// The one key longer than six letters, with "=" right after it.
+constexpr std::string_view TextdateienSchluessel = "TEXTDATEIEN=";
+
 void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
+    if (zeile.starts_with(TextdateienSchluessel)) {
+        k.TextdateienUtf8 = Grossbuchstaben(OhneEndLeerzeichen(zeile.substr(TextdateienSchluessel.size()))) == "UTF-8";
+        return;
+    }
     const std::string_view schluessel = Schluessel(zeile);
     const std::string_view wert = Wert(zeile);
     if (const auto* e = Suchen(Zahlen, schluessel)) {

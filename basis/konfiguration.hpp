@@ -72,6 +72,9 @@ struct Konfiguration {
     char DEBUG = '0';     // '1': trace display of the graphic print
     bool IsoWochen = false;  // WOCHE=ISO: the chart print labels ISO 8601 weeks, else the calendar's week rows
     std::string DRPORT;   // target of the LPT1 channel (Druckerport::ZielSetzen)
+    // TEXTDATEIEN=UTF-8: the text files for people (printer kind "0") are
+    // written in UTF-8 with LF; without it in code page 437 with CR LF.
+    bool TextdateienUtf8 = false;
 };
 
 // Variant for a printer kind and mode; kind "0" (ASCII file) and unknown

@@ -69,6 +69,13 @@ std::string Anzahl(long long n, std::string_view einzahl, std::string_view mehrz
     return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
 }
 
+std::string Druckbar(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return s;
+}
+
 std::string FehlerzeilenUtf8(std::string_view vorsatz, std::string_view text) {
     // Line by line: the conversion would show a line end as its PC glyph.
     std::string aus(vorsatz);

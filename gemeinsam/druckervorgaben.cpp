@@ -252,16 +252,24 @@ Vorgabenende DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf) {
     bool geaendert = false;
     for (;;) {
         Frage(b, "Drucker-Einstellungen OK? J/N  ");
-        if (TasteAus(b, "JN") != 'N') break;  // J (or an end request)
+        const char ok = TasteAus(b, std::string("JN") + Esc);
+        if (ok == 'J') break;
+        if (ok == Esc) {  // also an end request
+            ende = Vorgabenende::Abgebrochen;
+            break;
+        }
         Frage(b, "Änderung in (A/M/P/L):         "_cp);
         const char welche = TasteAus(b, std::string("AMPL") + Esc);
-        if (welche == Esc) continue;
+        if (welche == Esc) {
+            ende = Vorgabenende::Abgebrochen;
+            break;
+        }
         if (!ListeAusfuehren(b, welche, konf)) ende = Vorgabenende::ArtVerlassen;
         VorgabenZeigen(b, konf);
         geaendert = true;
     }
     Ableiten(konf);
-    if (geaendert && Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
+    if (geaendert && ende != Vorgabenende::Abgebrochen && Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
         DruckvorgabenSpeichern(b, konf);
 
     Fenster(b, x1, y1, x2, y2);

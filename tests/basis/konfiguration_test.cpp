@@ -69,6 +69,23 @@ TEST(KonfigurationAuswerten, Zahlen) {
     EXPECT_EQ(k.ZLZOLL, 8);
 }
 
+// The long key TEXTDATEIEN: only UTF-8 (any case, blanks after it) switches it on.
+TEST(KonfigurationAuswerten, TextdateienInUtf8) {
+    struct Fall {
+        const char* inhalt;
+        bool utf8;
+    };
+    const Fall faelle[] = {
+        {"", false},
+        {"TEXTDATEIEN=UTF-8\r\n", true},
+        {"TEXTDATEIEN=utf-8  \n", true},
+        {"TEXTDATEIEN=CP437\r\n", false},
+        {"TEXTDATEIEN=UTF-8\r\nTEXTDATEIEN=\r\n", false},  // the last line wins
+        {"TEXTDA=UTF-8\r\n", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Gelesen(f.inhalt).TextdateienUtf8, f.utf8) << f.inhalt;
+}
+
 TEST(KonfigurationAuswerten, DarstellungsartNimmtNurFuenfOderSieben) {
     EXPECT_EQ(Gelesen("FTPLAN=6").Darstellungsart, 5);
     EXPECT_EQ(Gelesen("FTPLAN=7").Darstellungsart, 7);

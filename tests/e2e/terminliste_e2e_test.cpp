@@ -89,9 +89,11 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     const std::string bytes = DateiInhalt(dir / "DRUCK" / "drucker.prn");
     ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.back(), '\f');
+    // 93 columns on paper 1: 12 characters per inch, set back before the form feed that ends the print.
+    const std::string ein = "\x1b!\x01", aus = std::string("\x1b!\0\f", 4);
+    ASSERT_TRUE(bytes.starts_with(ein) && bytes.ends_with(aus)) << bytes;
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), 1);  // 25 lines: one page
-    const std::vector<std::string> z = Zeilen(bytes.substr(0, bytes.size() - 1), "\r\n");
+    const std::vector<std::string> z = Zeilen(bytes.substr(ein.size(), bytes.size() - ein.size() - aus.size()), "\r\n");
     ASSERT_EQ(z.size(), 25u);
     // The company lines of the workspace's SYSTEM.VQ (code page 437), after six blanks.
     const std::vector<std::string> system = Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n");

@@ -295,7 +295,7 @@ public:
         Terminliste::SetUp();
         pl.drucker.ZielSetzen("druck.prn");
         pl.konfiguration.DruckerArt = '1';
-        pl.konfiguration.Papierformat = '1';
+        pl.konfiguration.Papierformat = '3';  // 13.2 inches: the list fits at 10 per inch
         pl.konfiguration.DruckerModus = '1';
     }
     // The presets as they are, the printer ready.
@@ -351,17 +351,22 @@ TEST_F(TerminlisteDruck, OhneZeilenSechsundsechzigZeilenJeSeite) {
 }
 
 TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
+    using namespace std::string_literals;
     struct Fall {
-        char art, modus;
+        char art, modus, papier;
         std::int16_t rand;
         std::string anfang, ende;
     };
+    // The list is 93 columns wide: with the margin it gets the pitch for
+    // that width, set back before the form feed that ends the print.
     const Fall faelle[] = {
-        {'1', '1', 0, "      Firma A", "\f"},
-        {'2', '2', 3, "      Firma A", "\f\x1b@\r\n"},
-        {'3', '3', 0, "\x1b&l0O      Firma A", "\f"},
-        {'3', '4', 5, "\x1b&l0O      Firma A", "\f\x1b" "E\r\n"},
-        {'4', '0', 2, "      Firma A", "\f\x1b\rP\r\n"},
+        {'1', '1', '1', 0, "\x1b!\x01      Firma A", "\x1b!\0\f"s},   // 12 per inch
+        {'1', '1', '3', 0, "      Firma A", "\f"},                   // wide paper: 10 per inch, nothing sent
+        {'1', '1', '1', 4, "\x1b!\x04      Firma A", "\x1b!\0\f"s},   // 97 columns: condensed
+        {'2', '2', '1', 3, "\x1b:      Firma A", "\x12\f"},             // IBM at 12, DC2 ends it
+        {'3', '3', '0', 0, "\x1b&l0O\x1b(s12H      Firma A", "\x1b&k0S\f"},
+        {'3', '4', '0', 5, "\x1b&l0O\x1b&k2S      Firma A", "\x1b&k0S\f"},  // 98 columns: condensed
+        {'4', '0', '1', 2, "\x1b\x1f\x09      Firma A", "\x1b\x1f\x0d\f"},  // the Diablo's 15 per inch
     };
     for (const Fall& f : faelle) {
         DateiLoeschen("druck.prn");
@@ -370,13 +375,13 @@ TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
         Bauplan();
         pl.konfiguration.DruckerArt = f.art;
         pl.konfiguration.DruckerModus = f.modus;
-        pl.konfiguration.Papierformat = f.art == '3' ? '0' : '1';
+        pl.konfiguration.Papierformat = f.papier;
         pl.konfiguration.LINKRD = f.rand;
         tasten().Tippen("j").Tippen("j");
         TerminlisteDrucken(pl);
         const std::string b = Gedruckt();
-        EXPECT_TRUE(b.starts_with(f.anfang)) << f.art << f.modus;
-        EXPECT_TRUE(b.ends_with("!!!\r\n" + f.ende)) << f.art << f.modus;
+        EXPECT_TRUE(b.starts_with(f.anfang)) << f.art << f.modus << f.rand;
+        EXPECT_TRUE(b.ends_with("!!!\r\n" + f.ende)) << f.art << f.modus << f.rand;
         EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), 1) << f.art << f.modus;
     }
 }
@@ -401,6 +406,31 @@ TEST_F(TerminlisteDruck, AbbruchInDenVorgabenOderDruckerNichtBereit) {
     TerminlisteDrucken(pl);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
     EXPECT_FALSE(DateiExistiert("druck.prn"));
+}
+
+// Esc at any question before the first byte: no print, no file, whatever the kind.
+TEST_F(TerminlisteDruck, EscVorDemErstenByteSchreibtNichts) {
+    struct Fall {
+        char art;
+        std::vector<Taste> tasten;
+    };
+    using namespace tasten;
+    const Fall faelle[] = {
+        {'1', {Esc}},                                      // Drucker-Einstellungen OK?
+        {'1', {Zeichen('n'), Esc}},                        // Änderung in (A/M/P/L)
+        {'0', {Zeichen('n'), Zeichen('a'), Esc, Zeichen('j'), Zeichen('n')}},  // the kind list, OK, not stored
+        {'0', {Zeichen('j'), Esc}},                        // Mit Überschrift-Zeile?
+        {'1', {Zeichen('j'), Esc}},                        // Ist Drucker eingeschaltet?
+    };
+    Bauplan();
+    for (const Fall& f : faelle) {
+        pl.konfiguration.DruckerArt = f.art;
+        for (const Taste& t : f.tasten) tasten().Drueck(t);
+        TerminlisteDrucken(pl);
+        EXPECT_TRUE(tasten().SkriptLeerGelaufen()) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("druck.prn")) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("NETP1.TER")) << f.art << f.tasten.size();
+    }
 }
 
 TEST_F(TerminlisteDruck, OhneDatumsvorgabeDerHinweisInZeile25) {
