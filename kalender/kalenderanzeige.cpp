@@ -7,6 +7,7 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/statuszeile.hpp"
 #include "gemeinsam/textfenster.hpp"
@@ -73,8 +74,7 @@ Feldende TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, Feldende 
         StatuszeileLoeschen(kp.bild);
         TextEinsetzen(kp.bild, 1, 25, hinweis);
         std::string text;
-        GeheZu(kp.bild, 51, 25);
-        status = Eingabefeld(kp.bild, text, 1, Feldart::Text);
+        status = FeldBearbeiten(kp.bild, Feld{51, 25, 1, Feldart::Text}, text);
     } while (status != erwartet && status != Feldende::Abbruch);
     StatuszeileLoeschen(kp.bild);
     Fenster(kp.bild, x1, y1, x2, y2);

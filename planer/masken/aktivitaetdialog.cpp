@@ -119,7 +119,7 @@ void Oeffnen(Dialog& d) {
 
 // An entry field of the dialog with its text shown first; gives how it was left.
 Feldende Eingeben(Dialog& d, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal) {
-    TextSchreiben(d.pl.bildschirm, f.x, f.y, Normal, LinksBuendig(text, f.breite));
+    FeldZeigen(d.pl.bildschirm, f, Normal, text);
     return FeldBearbeiten(d.pl, f, text, start);
 }
 

@@ -8,6 +8,7 @@
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
@@ -76,14 +77,13 @@ void SicherungAnlegen(Planer& pl) {
 
 // Asks a project number at row 5 until it is well formed; false on Esc.
 bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
-    constexpr int x = 14, y = 5;
-    TextSchreiben(b, 1, y, Normal, "Projekt-Nr.:");
+    constexpr Feld f{14, 5, ProjektnummerLaenge, Feldart::Gross};
+    TextSchreiben(b, 1, f.y, Normal, "Projekt-Nr.:");
     TextSchreiben(b, 1, 7, Normal, "Esc = Abbruch");
     for (;;) {
-        TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
-        GeheZu(b, x, y);
+        FeldZeigen(b, f, Feldfarbe, nummer);
         b.p.video.textAttribut = Feldfarbe;
-        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, Feldart::Gross);
+        const Feldende status = FeldBearbeiten(b, f, nummer);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
         if (status == Feldende::Abbruch) return false;
