@@ -769,6 +769,28 @@ TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
     std::filesystem::remove_all(heim);
 }
 
+// At an end, a save that fails and whose copy cannot be written either
+// (a file size limit stops both) says exactly that on standard error and
+// leaves the files it had.
+TEST_F(Sichern, OhneKopieSagtDasEndeDassDieAenderungenVerlorenSind) {
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    const test::Umgebungswert home("HOME", std::filesystem::current_path().string());
+    PlanAnlegen(10, 2);  // 260 bytes of activities
+    EndeAnfordern();
+    EXPECT_FALSE(MitDateigrenze(100, [&] { return ProjektSichern(pl); }));
+    EXPECT_TRUE(EndfehlerGemeldet());
+    testing::internal::CaptureStderr();
+    EndfehlerAusgeben();
+    const std::string text = testing::internal::GetCapturedStderr();
+    EndeZuruecksetzen();
+    EXPECT_NE(text.find("Beim Beenden konnte das Projekt nicht gesichert werden."), std::string::npos) << text;
+    EXPECT_NE(text.find("Auch eine Kopie ließ sich nicht anlegen; die Änderungen sind verloren."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Eine Kopie"), std::string::npos) << text;
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
+}
+
 TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
     // The resource records name activities by number: the plan and its
     // resource files are replaced together. Under a file size limit the
