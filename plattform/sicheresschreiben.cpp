@@ -183,8 +183,15 @@ bool SatzPruefen(int verzeichnis, const std::vector<Begleiter>& satz, bool& zuru
     return true;
 }
 
-// Finishes one interrupted set as its companions tell.
-void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
+bool NeuDa(const std::vector<Begleiter>& satz, const std::string& ziel) {
+    return std::any_of(satz.begin(), satz.end(),
+                       [&](const Begleiter& b) { return b.art == Begleitart::Neu && b.ziel == ziel; });
+}
+
+// Finishes one interrupted set as its companions tell; the names of the
+// files whose old state could not be put back go into `neuGeblieben` (their
+// companions then stay for the next try).
+void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz, std::vector<std::string>& neuGeblieben) {
     std::vector<int> sperren;
     bool frei = true;
     for (const Begleiter& b : satz) {
@@ -194,22 +201,36 @@ void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
     }
     bool zurueck = false;
     if (frei && SatzPruefen(verzeichnis, satz, zurueck)) {
+        std::vector<std::string> geblieben;
+        std::set<std::string> geloescht;  // renamed targets that did not exist before, removed again
         for (const Begleiter& b : satz) {
-            if (zurueck && b.art == Begleitart::Alt) ::renameat(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str());
-            if (zurueck && b.art == Begleitart::Leer) ::unlinkat(verzeichnis, b.ziel.c_str(), 0);
-            ::unlinkat(verzeichnis, b.name.c_str(), 0);  // a renamed ".alt-" is gone already
+            if (!zurueck || NeuDa(satz, b.ziel)) continue;  // not yet renamed: the old file is in place
+            if (b.art == Begleitart::Alt &&
+                zuruecklegenDurch(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str()) != 0)
+                geblieben.push_back(b.ziel);
+            if (b.art == Begleitart::Leer) {
+                if (::unlinkat(verzeichnis, b.ziel.c_str(), 0) == 0 || errno == ENOENT) geloescht.insert(b.name);
+                else geblieben.push_back(b.ziel);
+            }
         }
+        // Should a file stay new, the rest stays as it fits together for the
+        // next try: only the mark of a file removed again goes.
+        for (const Begleiter& b : satz)
+            if (geblieben.empty() || geloescht.count(b.name))
+                ::unlinkat(verzeichnis, b.name.c_str(), 0);  // a renamed ".alt-" is gone already
+        neuGeblieben.insert(neuGeblieben.end(), geblieben.begin(), geblieben.end());
         ::fsync(verzeichnis);
     }
     for (int fd : sperren) ::close(fd);
 }
 
-void UnterbrocheneSaetzeBeenden(int verzeichnis) {
+std::vector<std::string> UnterbrocheneSaetzeBeenden(int verzeichnis) {
+    std::vector<std::string> neuGeblieben;
     const int kopie = ::dup(verzeichnis);
     DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
     if (!d) {
         if (kopie >= 0) ::close(kopie);
-        return;
+        return neuGeblieben;
     }
     std::map<std::string, std::vector<Begleiter>> saetze;
     while (dirent* e = ::readdir(d)) {
@@ -218,7 +239,8 @@ void UnterbrocheneSaetzeBeenden(int verzeichnis) {
         if (BegleiterErkennen(e->d_name, b, kennung)) saetze[kennung].push_back(std::move(b));
     }
     ::closedir(d);
-    for (const auto& [kennung, satz] : saetze) SatzBeenden(verzeichnis, satz);
+    for (const auto& [kennung, satz] : saetze) SatzBeenden(verzeichnis, satz, neuGeblieben);
+    return neuGeblieben;
 }
 
 // One file of a set on its way to disk.
@@ -466,14 +488,15 @@ void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenen
 
 void ZuruecklegenDurch(Umbenenner umbenenner) { zuruecklegenDurch = umbenenner ? umbenenner : ::renameat; }
 
-void UnterbrocheneSicherungenBeenden(std::string_view dosName) {
+std::vector<std::string> UnterbrocheneSicherungenBeenden(std::string_view dosName) {
     const std::string pfad = VorhandenerPfad(dosName);
     const auto strich = pfad.rfind('/');
     const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : pfad.substr(0, strich);
     const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    UnterbrocheneSaetzeBeenden(fd);
+    if (fd < 0) return {};
+    std::vector<std::string> neuGeblieben = UnterbrocheneSaetzeBeenden(fd);
     ::close(fd);
+    return neuGeblieben;
 }
 
 bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei,

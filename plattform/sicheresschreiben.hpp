@@ -54,8 +54,11 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
 
 // Finishes the sets of files that a killed program left half replaced in
 // the directory of the file (only the user's own, none a running program
-// still works on). Readers of a set call it before they read.
-void UnterbrocheneSicherungenBeenden(std::string_view dosName);
+// still works on). Readers of a set call it before they read. Gives the
+// names (in that directory) of files that stay of the interrupted save
+// because their old state could not be put back; its companions then stay
+// for the next try.
+std::vector<std::string> UnterbrocheneSicherungenBeenden(std::string_view dosName);
 
 // What identifies the contents of a file without reading it: a rename, a
 // rewrite or a restored copy changes it.

@@ -223,6 +223,16 @@ bool ProjektdateienLesen(Plandaten& pl) {
 
 namespace {
 
+// Files an interrupted save left new, whose old state cannot be put back
+// yet: the user learns which file is of which save.
+void MischungMelden(Plandaten& pl, const std::vector<std::string>& neu) {
+    if (neu.empty()) return;
+    std::string namen;
+    for (const std::string& n : neu) namen += (namen.empty() ? "" : ", ") + n;
+    pl.meldungen->Meldung(1, "Eine Sicherung von Projekt " + pl.Projektnummer + " wurde nicht abgeschlossen.\rNoch von ihr: " +
+                                 namen + Cp437Text(";\rdie übrigen von der vorigen."_cp));
+}
+
 bool PlandateienEinmalLesen(Plandaten& pl) {
     Netzplan& n = pl.netz;
     auto leeren = [&n] {
@@ -231,7 +241,7 @@ bool PlandateienEinmalLesen(Plandaten& pl) {
     };
     leeren();
     // A save killed between its renames is finished first: never half a plan.
-    UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
+    MischungMelden(pl, UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei));
     std::vector<std::string_view> saetze;
     std::string inhalt;
 

@@ -161,7 +161,11 @@ TEST(SicheresSchreiben, MisslingtAuchDasZuruecklegenKommtDasAlteBeimNaechstenMal
     EXPECT_EQ(ersetzt, (std::vector<std::string>{"NET1.KNT"}));
     EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
     EXPECT_FALSE(fs::exists("NET1.FIX"));
-    UnterbrocheneSicherungenBeenden("NET1.KNT");
+    ZuruecklegenDurch(AbDannScheiterndesUmbenennen);  // still read-only: a read says which file is new
+    EXPECT_EQ(UnterbrocheneSicherungenBeenden("NET1.KNT"), (std::vector<std::string>{"NET1.KNT"}));
+    ZuruecklegenDurch(nullptr);
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    EXPECT_TRUE(UnterbrocheneSicherungenBeenden("NET1.KNT").empty());
     EXPECT_EQ(DateiInhalt("NET1.KNT"), "alte Aktivitaeten");
     EXPECT_EQ(DateiInhalt("NET1.ZGR"), "alte Vorgaenger");
     EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT", "NET1.ZGR"}));
