@@ -130,6 +130,12 @@ void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, con
 // in the home or temporary directory, and standard error says so.
 void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::string& name, int fehler,
                     const std::string& stand) {
+    // A save asked for while the end came, and the end's own: one copy.
+    static std::string letzteKopie;
+    std::string diese;
+    for (const DateiMitInhalt& d : dateien) diese += d.name + '\0' + std::to_string(d.inhalt.size()) + '\0' + std::string(d.inhalt);
+    if (EndfehlerGemeldet() && diese == letzteKopie) return;
+    letzteKopie = diese;
     std::vector<DateiMitInhalt> kopien;
     for (const DateiMitInhalt& d : dateien) kopien.push_back({NurName(d.name), d.inhalt});
     const std::string ort = NotkopieSchreiben(kopien);

@@ -146,7 +146,52 @@ void EndeSignalBeimSichern(SicherungE2e& t, int signal) {
     EXPECT_TRUE(ganz);
 }
 
+enum class Frage { Keine, Offen, Abgelehnt };
+
+// NETDIR deleted while a changed plan is open, then SIGTERM or SIGHUP: at
+// once, with the offer to create the directory open, or after N to it. The
+// changes go to a copy in the home directory, standard error says so, and
+// the program ends with 1.
+void NetdirWegBeimEndeSignal(SicherungE2e& t, int signal, Frage frage) {
+    TmuxSitzung& s = t.s;
+    const fs::path heim = t.dir / "heim";
+    fs::create_directory(heim);
+    s.Umgebung("HOME", heim.string());
+    ASSERT_NO_FATAL_FAILURE(t.Starten());
+    ASSERT_NO_FATAL_FAILURE(t.DemoOeffnen());
+    ASSERT_NO_FATAL_FAILURE(t.PlanLoeschen());
+    fs::remove_all(t.netz);
+    if (frage != Frage::Keine) {
+        s.Taste("F10");
+        ASSERT_TRUE(s.WartenAuf("Projekt wechseln"));
+        s.Tippen("S");
+        ASSERT_TRUE(s.WartenAuf("Verzeichnis anlegen? J/N"));
+    }
+    if (frage == Frage::Abgelehnt) {
+        s.Tippen("n");
+        ASSERT_TRUE(s.WartenAuf("Projekt DEMO nicht gespeichert"));
+    }
+    const pid_t pid = s.Prozess("vq-plan");
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, signal), 0);
+    ASSERT_TRUE(s.WartenAufEnde());
+    EXPECT_EQ(s.Exitcode(), 1);
+    ASSERT_TRUE(s.WartenAuf("vq-plan: Beim Beenden konnte das Projekt nicht gesichert werden."));
+    EXPECT_TRUE(s.Enthaelt("Verzeichnis NETZ/ fehlt"));
+    EXPECT_TRUE(s.Enthaelt("Eine Kopie der Änderungen liegt in " + heim.string() + "/vq-notkopie-"));
+    EXPECT_FALSE(fs::exists(t.netz));
+    const std::set<std::string> kopien = Namen(heim);
+    ASSERT_EQ(kopien.size(), 1u);
+    for (const char* d : Plandateien) EXPECT_EQ(DateiInhalt(heim / *kopien.begin() / d), "") << d;  // the deleted plan
+}
+
 }  // namespace
+
+TEST_F(SicherungE2e, NetdirWegDannSigterm) { NetdirWegBeimEndeSignal(*this, SIGTERM, Frage::Keine); }
+
+TEST_F(SicherungE2e, NetdirWegSighupBeiOffenerFrage) { NetdirWegBeimEndeSignal(*this, SIGHUP, Frage::Offen); }
+
+TEST_F(SicherungE2e, NetdirWegSigtermNachN) { NetdirWegBeimEndeSignal(*this, SIGTERM, Frage::Abgelehnt); }
 
 TEST_F(SicherungE2e, SigtermWaehrendDesSicherns) { EndeSignalBeimSichern(*this, SIGTERM); }
 
