@@ -3,7 +3,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,59 +27,178 @@ constexpr int AnfangNichtFrueher = 4;    // start no earlier than
 constexpr int EndeNichtSpaeter = 7;      // finish no later than
 constexpr int DauerformatTage = 7;
 
-std::string Dauertext(int tage) { return "PT" + std::to_string(tage * 8) + "H0M0S"; }
+// XML written straight into one string, laid out as pugixml lays out a
+// document saved with one space of indent: every element on its own line,
+// a text element on one line, an element without children as "<Name />".
+// Texts are escaped as pugixml escapes character data (&, <, >, and control
+// characters other than tab, line feed and carriage return as &#NN;), up to
+// a NUL.
+class Xmlschreiber {
+public:
+    explicit Xmlschreiber(std::size_t erwartet) { aus_.reserve(erwartet); }
 
-std::string Tagdatum(int64_t tag) { return IsoVonTagesnummer(tag); }
+    // Opens an element whose children follow; Schliessen() closes it.
+    void Oeffnen(std::string_view name) {
+        Beginnen(name);
+        offen_.push_back(name);
+        leer_ = true;
+    }
+    void Schliessen() {
+        const std::string_view name = offen_.back();
+        offen_.pop_back();
+        if (leer_) {
+            aus_ += " />";
+        } else {
+            Zeile(offen_.size());
+            aus_ += "</";
+            aus_ += name;
+            aus_ += '>';
+        }
+        leer_ = false;
+    }
+    void Text(std::string_view name, std::string_view wert) {
+        Beginnen(name);
+        aus_ += '>';
+        Maskiert(wert);
+        Ende(name);
+    }
+    // A text made of two parts, the second one plain (a date and its time).
+    void Text(std::string_view name, std::string_view wert, std::string_view zusatz) {
+        Beginnen(name);
+        aus_ += '>';
+        if (Maskiert(wert)) aus_ += zusatz;
+        Ende(name);
+    }
+    void Zahl(std::string_view name, long long wert) {
+        Beginnen(name);
+        aus_ += '>';
+        char ziffern[24];
+        const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, wert);
+        aus_.append(ziffern, ende);
+        Ende(name);
+    }
+    // The declaration and the root element with its namespace.
+    void Kopf(std::string_view wurzel, std::string_view ns) {
+        aus_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+        Beginnen(wurzel);
+        aus_ += " xmlns=\"";
+        aus_ += ns;
+        aus_ += '"';
+        offen_.push_back(wurzel);
+        leer_ = true;
+    }
+    std::string Fertig() {
+        aus_ += '\n';
+        return std::move(aus_);
+    }
 
-void Text(pugi::xml_node n, const char* name, const std::string& wert) {
-    n.append_child(name).text().set(wert.c_str());
+private:
+    void Zeile(std::size_t tiefe) {
+        aus_ += '\n';
+        aus_.append(tiefe, ' ');
+    }
+    void Beginnen(std::string_view name) {
+        if (leer_) aus_ += '>';
+        leer_ = false;
+        Zeile(offen_.size());
+        aus_ += '<';
+        aus_ += name;
+    }
+    void Ende(std::string_view name) {
+        aus_ += "</";
+        aus_ += name;
+        aus_ += '>';
+    }
+    // False when a NUL ended the text.
+    bool Maskiert(std::string_view wert) {
+        for (const char c : wert) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u == 0) return false;
+            if (u >= 32 && c != '&' && c != '<' && c != '>') {
+                aus_ += c;
+            } else if (c == '&') {
+                aus_ += "&amp;";
+            } else if (c == '<') {
+                aus_ += "&lt;";
+            } else if (c == '>') {
+                aus_ += "&gt;";
+            } else if (c == '\t' || c == '\n' || c == '\r') {
+                aus_ += c;
+            } else {
+                const char ersatz[] = {'&', '#', static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10), ';'};
+                aus_.append(ersatz, sizeof ersatz);
+            }
+        }
+        return true;
+    }
+
+    std::string aus_;
+    std::vector<std::string_view> offen_;
+    bool leer_ = false;  // the innermost open element has no child yet
+};
+
+void Dauertext(Xmlschreiber& x, int tage) {
+    char text[32] = "PT";
+    char* ende = std::to_chars(text + 2, text + 24, tage * 8).ptr;
+    std::memcpy(ende, "H0M0S", 5);
+    x.Text("Duration", std::string_view(text, static_cast<std::size_t>(ende + 5 - text)));
 }
-void Zahl(pugi::xml_node n, const char* name, long long wert) { n.append_child(name).text().set(wert); }
 
-void Arbeitszeiten(pugi::xml_node tag) {
-    pugi::xml_node zeiten = tag.append_child("WorkingTimes");
+void Arbeitszeiten(Xmlschreiber& x) {
+    x.Oeffnen("WorkingTimes");
     for (const auto& [von, bis] : {std::pair{"08:00:00", "12:00:00"}, std::pair{"13:00:00", "17:00:00"}}) {
-        pugi::xml_node z = zeiten.append_child("WorkingTime");
-        Text(z, "FromTime", von);
-        Text(z, "ToTime", bis);
+        x.Oeffnen("WorkingTime");
+        x.Text("FromTime", von);
+        x.Text("ToTime", bis);
+        x.Schliessen();
     }
+    x.Schliessen();
 }
 
-void KalenderSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
-    pugi::xml_node k = projekt.append_child("Calendars").append_child("Calendar");
-    Zahl(k, "UID", 1);
-    Text(k, "Name", "Standard");
-    Zahl(k, "IsBaseCalendar", 1);
-    Zahl(k, "BaseCalendarUID", -1);
-    pugi::xml_node tage = k.append_child("WeekDays");
+void KalenderSchreiben(Xmlschreiber& x, const Austauschplan& plan) {
+    x.Oeffnen("Calendars");
+    x.Oeffnen("Calendar");
+    x.Zahl("UID", 1);
+    x.Text("Name", "Standard");
+    x.Zahl("IsBaseCalendar", 1);
+    x.Zahl("BaseCalendarUID", -1);
+    x.Oeffnen("WeekDays");
     for (int typ = 1; typ <= 7; ++typ) {  // 1 Sunday .. 7 Saturday
-        pugi::xml_node t = tage.append_child("WeekDay");
-        Zahl(t, "DayType", typ);
+        x.Oeffnen("WeekDay");
+        x.Zahl("DayType", typ);
         const bool arbeit = typ != 1 && typ != 7;
-        Zahl(t, "DayWorking", arbeit ? 1 : 0);
-        if (arbeit) Arbeitszeiten(t);
+        x.Zahl("DayWorking", arbeit ? 1 : 0);
+        if (arbeit) Arbeitszeiten(x);
+        x.Schliessen();
     }
+    x.Schliessen();
     // Exceptions: days off on Monday to Friday, and weekend days that are working days.
-    std::set<std::string> frei;
-    for (const FreierTag& f : plan.freieTage) frei.insert(f.datum);
-    pugi::xml_node ausnahmen = k.append_child("Exceptions");
+    std::set<std::int64_t> frei;
+    for (const FreierTag& f : plan.freieTage)
+        if (const auto tag = TagesnummerVonIso(f.datum)) frei.insert(*tag);
+    x.Oeffnen("Exceptions");
     const auto von = TagesnummerVonIso(plan.periodeVon), bis = TagesnummerVonIso(plan.periodeBis);
-    if (!von || !bis) return;
-    for (std::int64_t tag = *von; tag <= *bis; ++tag) {
+    for (std::int64_t tag = von ? *von : 1, letzter = von && bis ? *bis : 0; tag <= letzter; ++tag) {
         const bool wochenende = WochentagVonTagesnummer(tag) >= 6;
-        const bool istFrei = frei.count(Tagdatum(tag)) > 0;
+        const bool istFrei = frei.count(tag) > 0;
         if (istFrei == wochenende) continue;
-        pugi::xml_node a = ausnahmen.append_child("Exception");
-        Zahl(a, "EnteredByOccurrences", 0);
-        pugi::xml_node zeit = a.append_child("TimePeriod");
-        Text(zeit, "FromDate", Tagdatum(tag) + "T00:00:00");
-        Text(zeit, "ToDate", Tagdatum(tag) + "T23:59:00");
-        Zahl(a, "Occurrences", 1);
-        Text(a, "Name", istFrei ? "frei" : "Arbeitstag");
-        Zahl(a, "Type", 1);
-        Zahl(a, "DayWorking", istFrei ? 0 : 1);
-        if (!istFrei) Arbeitszeiten(a);
+        const std::string datum = IsoVonTagesnummer(tag);
+        x.Oeffnen("Exception");
+        x.Zahl("EnteredByOccurrences", 0);
+        x.Oeffnen("TimePeriod");
+        x.Text("FromDate", datum, "T00:00:00");
+        x.Text("ToDate", datum, "T23:59:00");
+        x.Schliessen();
+        x.Zahl("Occurrences", 1);
+        x.Text("Name", istFrei ? "frei" : "Arbeitstag");
+        x.Zahl("Type", 1);
+        x.Zahl("DayWorking", istFrei ? 0 : 1);
+        if (!istFrei) Arbeitszeiten(x);
+        x.Schliessen();
     }
+    x.Schliessen();
+    x.Schliessen();
+    x.Schliessen();
 }
 
 std::string Verbunden(const std::vector<std::string>& zeilen) {
@@ -86,72 +207,70 @@ std::string Verbunden(const std::vector<std::string>& zeilen) {
     return s;
 }
 
-void VorgangSchreiben(pugi::xml_node vorgaenge, const Austauschaktivitaet& a) {
-    pugi::xml_node t = vorgaenge.append_child("Task");
-    Zahl(t, "UID", a.nr);
-    Zahl(t, "ID", a.nr);
-    Text(t, "Name", a.name);
-    Zahl(t, "OutlineLevel", 1);
-    Text(t, "Start", a.faz + "T08:00:00");
-    Text(t, "Finish", a.fez + (a.dauer > 0 ? "T17:00:00" : "T08:00:00"));
-    Text(t, "Duration", Dauertext(a.dauer));
-    Zahl(t, "DurationFormat", DauerformatTage);
-    Zahl(t, "Milestone", a.dauer == 0 ? 1 : 0);
-    Zahl(t, "Summary", 0);
-    Zahl(t, "Critical", a.kritisch ? 1 : 0);
-    Zahl(t, "TotalSlack", a.puffer * SchlupfJeTag);
+void VorgangSchreiben(Xmlschreiber& x, const Austauschaktivitaet& a) {
+    x.Oeffnen("Task");
+    x.Zahl("UID", a.nr);
+    x.Zahl("ID", a.nr);
+    x.Text("Name", a.name);
+    x.Zahl("OutlineLevel", 1);
+    x.Text("Start", a.faz, "T08:00:00");
+    x.Text("Finish", a.fez, a.dauer > 0 ? "T17:00:00" : "T08:00:00");
+    Dauertext(x, a.dauer);
+    x.Zahl("DurationFormat", DauerformatTage);
+    x.Zahl("Milestone", a.dauer == 0 ? 1 : 0);
+    x.Zahl("Summary", 0);
+    x.Zahl("Critical", a.kritisch ? 1 : 0);
+    x.Zahl("TotalSlack", a.puffer * SchlupfJeTag);
     if (!a.frueh.empty()) {
-        Zahl(t, "ConstraintType", AnfangNichtFrueher);
-        Text(t, "ConstraintDate", a.frueh + "T08:00:00");
+        x.Zahl("ConstraintType", AnfangNichtFrueher);
+        x.Text("ConstraintDate", a.frueh, "T08:00:00");
     } else if (!a.spaet.empty()) {
-        Zahl(t, "ConstraintType", EndeNichtSpaeter);
-        Text(t, "ConstraintDate", a.spaet + "T17:00:00");
+        x.Zahl("ConstraintType", EndeNichtSpaeter);
+        x.Text("ConstraintDate", a.spaet, "T17:00:00");
     } else {
-        Zahl(t, "ConstraintType", EinschraenkungSobald);
+        x.Zahl("ConstraintType", EinschraenkungSobald);
     }
-    if (!a.frueh.empty() && !a.spaet.empty()) Text(t, "Deadline", a.spaet + "T17:00:00");
-    if (!a.texte.empty()) Text(t, "Notes", Verbunden(a.texte));
+    if (!a.frueh.empty() && !a.spaet.empty()) x.Text("Deadline", a.spaet, "T17:00:00");
+    if (!a.texte.empty()) x.Text("Notes", Verbunden(a.texte));
     for (int v : a.vorgaenger) {
-        pugi::xml_node l = t.append_child("PredecessorLink");
-        Zahl(l, "PredecessorUID", v);
-        Zahl(l, "Type", VerknuepfungEA);  // no LinkLag: 0
+        x.Oeffnen("PredecessorLink");
+        x.Zahl("PredecessorUID", v);
+        x.Zahl("Type", VerknuepfungEA);  // no LinkLag: 0
+        x.Schliessen();
     }
+    x.Schliessen();
 }
 
-void ArbeitsmittelSchreiben(pugi::xml_node projekt, const Austauschplan& plan) {
+void ArbeitsmittelSchreiben(Xmlschreiber& x, const Austauschplan& plan) {
     std::map<std::string, int> nummer;
     for (const Austauschaktivitaet& a : plan.aktivitaeten)
         for (const std::string& m : a.arbeitsmittel) nummer.emplace(m, 0);
     int uid = 0;
-    pugi::xml_node mittel = projekt.append_child("Resources");
+    x.Oeffnen("Resources");
     for (auto& [name, n] : nummer) {
         n = ++uid;
-        pugi::xml_node r = mittel.append_child("Resource");
-        Zahl(r, "UID", n);
-        Zahl(r, "ID", n);
-        Text(r, "Name", name);
-        Zahl(r, "Type", 1);
+        x.Oeffnen("Resource");
+        x.Zahl("UID", n);
+        x.Zahl("ID", n);
+        x.Text("Name", name);
+        x.Zahl("Type", 1);
+        x.Schliessen();
     }
-    pugi::xml_node zuordnungen = projekt.append_child("Assignments");
+    x.Schliessen();
+    x.Oeffnen("Assignments");
     int z = 0;
     for (const Austauschaktivitaet& a : plan.aktivitaeten) {
         for (const std::string& m : a.arbeitsmittel) {
-            pugi::xml_node e = zuordnungen.append_child("Assignment");
-            Zahl(e, "UID", ++z);
-            Zahl(e, "TaskUID", a.nr);
-            Zahl(e, "ResourceUID", nummer[m]);
-            Zahl(e, "Units", 1);
+            x.Oeffnen("Assignment");
+            x.Zahl("UID", ++z);
+            x.Zahl("TaskUID", a.nr);
+            x.Zahl("ResourceUID", nummer[m]);
+            x.Zahl("Units", 1);
+            x.Schliessen();
         }
     }
+    x.Schliessen();
 }
-
-// pugixml's output straight into a string.
-struct Textschreiber : pugi::xml_writer {
-    std::string text;
-    void write(const void* daten, std::size_t groesse) override {
-        text.append(static_cast<const char*>(daten), groesse);
-    }
-};
 
 // --- reading ---------------------------------------------------------------------
 
@@ -364,33 +483,27 @@ std::string Zeilenort(std::string_view text, std::ptrdiff_t offset) {
 }  // namespace
 
 std::string MspdiSchreiben(const Austauschplan& plan) {
-    pugi::xml_document doc;
-    pugi::xml_node erklaerung = doc.append_child(pugi::node_declaration);
-    erklaerung.append_attribute("version") = "1.0";
-    erklaerung.append_attribute("encoding") = "UTF-8";
-    erklaerung.append_attribute("standalone") = "yes";
-    pugi::xml_node p = doc.append_child("Project");
-    p.append_attribute("xmlns") = "http://schemas.microsoft.com/project";
-    Zahl(p, "SaveVersion", 14);
-    Text(p, "Name", plan.nummer);
-    Text(p, "Title", plan.bezeichnung);
-    Zahl(p, "ScheduleFromStart", 1);
-    Text(p, "StartDate", plan.beginn + "T08:00:00");
-    Text(p, "FinishDate", plan.ende + "T17:00:00");
-    Text(p, "DefaultStartTime", "08:00:00");
-    Text(p, "DefaultFinishTime", "17:00:00");
-    Zahl(p, "CalendarUID", 1);
-    Zahl(p, "MinutesPerDay", MinutenJeTag);
-    Zahl(p, "MinutesPerWeek", MinutenJeTag * 5);
-    Zahl(p, "DurationFormat", DauerformatTage);
-    KalenderSchreiben(p, plan);
-    pugi::xml_node vorgaenge = p.append_child("Tasks");
-    for (const Austauschaktivitaet& a : plan.aktivitaeten) VorgangSchreiben(vorgaenge, a);
-    ArbeitsmittelSchreiben(p, plan);
-    Textschreiber aus;
-    aus.text.reserve(4096 + plan.aktivitaeten.size() * 800);  // about what a task takes
-    doc.save(aus, " ", pugi::format_default, pugi::encoding_utf8);
-    return std::move(aus.text);
+    Xmlschreiber x(4096 + plan.aktivitaeten.size() * 800);  // about what a task takes
+    x.Kopf("Project", "http://schemas.microsoft.com/project");
+    x.Zahl("SaveVersion", 14);
+    x.Text("Name", plan.nummer);
+    x.Text("Title", plan.bezeichnung);
+    x.Zahl("ScheduleFromStart", 1);
+    x.Text("StartDate", plan.beginn, "T08:00:00");
+    x.Text("FinishDate", plan.ende, "T17:00:00");
+    x.Text("DefaultStartTime", "08:00:00");
+    x.Text("DefaultFinishTime", "17:00:00");
+    x.Zahl("CalendarUID", 1);
+    x.Zahl("MinutesPerDay", MinutenJeTag);
+    x.Zahl("MinutesPerWeek", MinutenJeTag * 5);
+    x.Zahl("DurationFormat", DauerformatTage);
+    KalenderSchreiben(x, plan);
+    x.Oeffnen("Tasks");
+    for (const Austauschaktivitaet& a : plan.aktivitaeten) VorgangSchreiben(x, a);
+    x.Schliessen();
+    ArbeitsmittelSchreiben(x, plan);
+    x.Schliessen();
+    return x.Fertig();
 }
 
 bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::string>& hinweise, std::string& fehler) {
