@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -274,21 +275,23 @@ void ArbeitsmittelSchreiben(Xmlschreiber& x, const Austauschplan& plan) {
 
 // --- reading ---------------------------------------------------------------------
 
-std::string Kind(pugi::xml_node n, const char* name) { return n.child(name).text().get(); }
+// The text of the child element, "" without one (valid while the document lives).
+std::string_view Kind(pugi::xml_node n, const char* name) { return n.child(name).text().get(); }
+
+int Atoi(std::string_view text) { return std::atoi(std::string(text).c_str()); }
 
 // A time stamp "YYYY-MM-DDTHH:MM:SS": its day and its minute of the day.
-bool Zeitpunkt(const std::string& text, std::int64_t& tag, int& minute) {
-    const auto t = TagesnummerVonIso(std::string_view(text).substr(0, 10));
+bool Zeitpunkt(std::string_view text, std::int64_t& tag, int& minute) {
+    const auto t = TagesnummerVonIso(text.substr(0, 10));
     if (!t) return false;
     tag = *t;
     minute = 0;
-    if (text.size() >= 16 && text[10] == 'T')
-        minute = std::atoi(text.substr(11, 2).c_str()) * 60 + std::atoi(text.substr(14, 2).c_str());
+    if (text.size() >= 16 && text[10] == 'T') minute = Atoi(text.substr(11, 2)) * 60 + Atoi(text.substr(14, 2));
     return true;
 }
 
 // "PT24H0M0S" (also with days "P1DT2H"): minutes; -1 when it is none.
-long long Minuten(const std::string& text) {
+long long Minuten(std::string_view text) {
     if (text.size() < 2 || text[0] != 'P') return -1;
     long long minuten = 0, zahl = 0;
     bool ziffer = false, zeit = false;
@@ -332,8 +335,8 @@ struct Dateikalender {
     }
 };
 
-int Uhrzeit(const std::string& text) {
-    return text.size() >= 5 ? std::atoi(text.substr(0, 2).c_str()) * 60 + std::atoi(text.substr(3, 2).c_str()) : 0;
+int Uhrzeit(std::string_view text) {
+    return text.size() >= 5 ? Atoi(text.substr(0, 2)) * 60 + Atoi(text.substr(3, 2)) : 0;
 }
 
 // The days of an exception's TimePeriod (at most 4000) as working days or not.
@@ -349,13 +352,13 @@ void AusnahmeLesen(pugi::xml_node ausnahme, Dateikalender& k) {
 
 Dateikalender KalenderLesen(pugi::xml_node projekt) {
     Dateikalender k;
-    const std::string uid = Kind(projekt, "CalendarUID");
+    const std::string_view uid = Kind(projekt, "CalendarUID");
     pugi::xml_node kalender;
     for (pugi::xml_node c : projekt.child("Calendars").children("Calendar"))
         if (!kalender || Kind(c, "UID") == uid) kalender = c;
     if (!kalender) return k;
     for (pugi::xml_node t : kalender.child("WeekDays").children("WeekDay")) {
-        const int typ = std::atoi(Kind(t, "DayType").c_str());
+        const int typ = Atoi(Kind(t, "DayType"));
         if (typ >= 1 && typ <= 7) {
             k.arbeit[typ] = Kind(t, "DayWorking") == "1";
             int ende = 0;
@@ -374,7 +377,7 @@ Dateikalender KalenderLesen(pugi::xml_node projekt) {
 // The working days from Start to Finish by the file's calendar: a start at
 // or after the day's end counts from the next day, a finish at midnight
 // ends the day before.
-int ArbeitstageZwischen(const Dateikalender& k, const std::string& start, const std::string& ende, bool& gueltig) {
+int ArbeitstageZwischen(const Dateikalender& k, std::string_view start, std::string_view ende, bool& gueltig) {
     std::int64_t von = 0, bis = 0;
     int mvon = 0, mbis = 0;
     gueltig = Zeitpunkt(start, von, mvon) && Zeitpunkt(ende, bis, mbis);
@@ -386,15 +389,46 @@ int ArbeitstageZwischen(const Dateikalender& k, const std::string& start, const 
     return tage;
 }
 
-std::string Ort(pugi::xml_node task) { return "Task UID " + Kind(task, "UID"); }
+// The children of a task the import reads, found in one walk over its
+// children: of each name the first, as child() finds it, and every link.
+struct Vorgangsfelder {
+    enum Feld { Uid, Name, Dauer, Meilenstein, Start, Ende, Art, Datum, Termin, Notiz, Sammel, Leer, Anzahl };
+    std::array<std::string_view, Anzahl> text{};
+    std::vector<pugi::xml_node> verknuepfungen;
+    std::string_view operator[](Feld f) const { return text[f]; }
+};
 
-bool Ganzzahl(const std::string& s, int& wert) {
-    if (s.empty() || s.size() > 9 || s.find_first_not_of("-0123456789") != std::string::npos) return false;
-    wert = std::atoi(s.c_str());
+void FelderLesen(pugi::xml_node t, Vorgangsfelder& f) {
+    static constexpr std::string_view namen[Vorgangsfelder::Anzahl] = {
+        "UID",      "Name",  "Duration", "Milestone", "Start", "Finish", "ConstraintType", "ConstraintDate",
+        "Deadline", "Notes", "Summary",  "IsNull"};
+    std::array<bool, Vorgangsfelder::Anzahl> gefunden{};
+    f.text = {};
+    f.verknuepfungen.clear();
+    for (pugi::xml_node c = t.first_child(); c; c = c.next_sibling()) {
+        const std::string_view name = c.name();
+        if (name == "PredecessorLink") {
+            f.verknuepfungen.push_back(c);
+            continue;
+        }
+        for (std::size_t i = 0; i < Vorgangsfelder::Anzahl; ++i)
+            if (name == namen[i]) {
+                if (!gefunden[i]) f.text[i] = c.text().get();
+                gefunden[i] = true;
+                break;
+            }
+    }
+}
+
+std::string Ort(const Vorgangsfelder& f) { return "Task UID " + std::string(f[Vorgangsfelder::Uid]); }
+
+bool Ganzzahl(std::string_view s, int& wert) {
+    if (s.empty() || s.size() > 9 || s.find_first_not_of("-0123456789") != std::string_view::npos) return false;
+    wert = Atoi(s);
     return true;
 }
 
-bool DatumVon(const std::string& zeit, std::string& iso) {
+bool DatumVon(std::string_view zeit, std::string& iso) {
     std::int64_t tag = 0;
     int m = 0;
     if (!Zeitpunkt(zeit, tag, m)) return false;
@@ -408,64 +442,66 @@ struct Gelesen {
     std::string start;
 };
 
-bool VorgangLesen(pugi::xml_node t, const Dateikalender& k, int minutenJeTag, Gelesen& g,
+bool VorgangLesen(const Vorgangsfelder& t, const Dateikalender& k, int minutenJeTag, Gelesen& g,
                   std::vector<std::string>& hinweise, std::string& fehler) {
+    using F = Vorgangsfelder;
     Austauschaktivitaet& a = g.a;
     a.ort = Ort(t);
-    if (!Ganzzahl(Kind(t, "UID"), a.nr)) return fehler = a.ort + ": UID ist keine Nummer", false;
-    a.name = Kind(t, "Name");
-    const std::string dauer = Kind(t, "Duration");
-    if (Kind(t, "Milestone") == "1" && dauer.empty()) {
+    if (!Ganzzahl(t[F::Uid], a.nr)) return fehler = a.ort + ": UID ist keine Nummer", false;
+    a.name = t[F::Name];
+    const std::string_view dauer = t[F::Dauer];
+    if (t[F::Meilenstein] == "1" && dauer.empty()) {
         a.dauer = 0;
     } else if (!dauer.empty()) {
         const long long m = Minuten(dauer);
-        if (m < 0) return fehler = a.ort + ": Duration \"" + dauer + "\" ist keine Dauer", false;
+        if (m < 0) return fehler = a.ort + ": Duration \"" + std::string(dauer) + "\" ist keine Dauer", false;
         const long long tage = (m + minutenJeTag - 1) / minutenJeTag;
         a.dauer = static_cast<int>(std::min<long long>(tage, 100000));
         if (tage * minutenJeTag != m)
-            hinweise.push_back(a.ort + ": Dauer " + dauer + " auf " + std::to_string(a.dauer) +
+            hinweise.push_back(a.ort + ": Dauer " + std::string(dauer) + " auf " + std::to_string(a.dauer) +
                                " Arbeitstage aufgerundet");
     } else {
         bool gueltig = false;
-        a.dauer = ArbeitstageZwischen(k, Kind(t, "Start"), Kind(t, "Finish"), gueltig);
+        a.dauer = ArbeitstageZwischen(k, t[F::Start], t[F::Ende], gueltig);
         if (!gueltig) return fehler = a.ort + ": weder Duration noch Start und Finish", false;
     }
-    g.start = Kind(t, "Start");
-    const std::string art = Kind(t, "ConstraintType");
+    g.start = t[F::Start];
+    const std::string_view art = t[F::Art];
     std::string datum;
     if (art == "4" || art == "7") {
-        if (!DatumVon(Kind(t, "ConstraintDate"), datum))
-            return fehler = a.ort + ": ConstraintDate \"" + Kind(t, "ConstraintDate") + "\" ist kein Datum", false;
+        if (!DatumVon(t[F::Datum], datum))
+            return fehler = a.ort + ": ConstraintDate \"" + std::string(t[F::Datum]) + "\" ist kein Datum", false;
         (art == "4" ? a.frueh : a.spaet) = datum;
         g.hatVorgabe = true;
     } else if (!art.empty() && art != "0") {
-        hinweise.push_back(a.ort + ": ConstraintType " + art + " ausgelassen (nur 4 und 7 werden gelesen)");
+        hinweise.push_back(a.ort + ": ConstraintType " + std::string(art) +
+                           " ausgelassen (nur 4 und 7 werden gelesen)");
     }
-    if (!Kind(t, "Deadline").empty()) {
-        if (!DatumVon(Kind(t, "Deadline"), a.spaet))
-            return fehler = a.ort + ": Deadline \"" + Kind(t, "Deadline") + "\" ist kein Datum", false;
+    if (!t[F::Termin].empty()) {
+        if (!DatumVon(t[F::Termin], a.spaet))
+            return fehler = a.ort + ": Deadline \"" + std::string(t[F::Termin]) + "\" ist kein Datum", false;
         g.hatVorgabe = true;
     }
-    const std::string notiz = Kind(t, "Notes");
+    const std::string_view notiz = t[F::Notiz];
     if (!notiz.empty()) {
-        std::istringstream zeilen(notiz);
+        std::istringstream zeilen{std::string(notiz)};
         for (std::string z; std::getline(zeilen, z);) {
             if (!z.empty() && z.back() == '\r') z.pop_back();
             a.texte.push_back(z);
         }
         while (!a.texte.empty() && a.texte.back().empty()) a.texte.pop_back();
     }
-    for (pugi::xml_node l : t.children("PredecessorLink")) {
-        const std::string typ = Kind(l, "Type"), lag = Kind(l, "LinkLag");
+    for (pugi::xml_node l : t.verknuepfungen) {
+        const std::string_view typ = Kind(l, "Type"), lag = Kind(l, "LinkLag");
         int v = 0;
         if (!Ganzzahl(Kind(l, "PredecessorUID"), v)) return fehler = a.ort + ": PredecessorUID ist keine Nummer", false;
         if (!typ.empty() && typ != "1") {
-            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " vom Typ " + typ +
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " vom Typ " + std::string(typ) +
                                " ausgelassen (nur Ende-Anfang)");
             continue;
         }
         if (!lag.empty() && lag != "0") {
-            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " mit Abstand " + lag +
+            hinweise.push_back(a.ort + ": Verknüpfung mit " + std::to_string(v) + " mit Abstand " + std::string(lag) +
                                " ausgelassen");
             continue;
         }
@@ -529,25 +565,28 @@ bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::str
         return false;
     }
     plan.bezeichnung = Kind(p, "Title").empty() ? Kind(p, "Name") : Kind(p, "Title");
-    int minutenJeTag = std::atoi(Kind(p, "MinutesPerDay").c_str());
+    int minutenJeTag = Atoi(Kind(p, "MinutesPerDay"));
     if (minutenJeTag <= 0 || minutenJeTag > 1440) minutenJeTag = MinutenJeTag;
     const Dateikalender kalender = KalenderLesen(p);
     std::vector<Gelesen> vorgaenge;
     std::set<int> ausgelassen;
+    Vorgangsfelder f;
     for (pugi::xml_node t : p.child("Tasks").children("Task")) {
-        if (Kind(t, "Summary") == "1" || Kind(t, "IsNull") == "1") {
-            hinweise.push_back(Ort(t) + ": " + (Kind(t, "Summary") == "1" ? "Sammelvorgang" : "leerer Vorgang") +
-                               " ausgelassen");
+        FelderLesen(t, f);
+        const bool sammel = f[Vorgangsfelder::Sammel] == "1";
+        if (sammel || f[Vorgangsfelder::Leer] == "1") {
+            hinweise.push_back(Ort(f) + ": " + (sammel ? "Sammelvorgang" : "leerer Vorgang") + " ausgelassen");
             int uid = 0;
-            if (Ganzzahl(Kind(t, "UID"), uid)) ausgelassen.insert(uid);
+            if (Ganzzahl(f[Vorgangsfelder::Uid], uid)) ausgelassen.insert(uid);
             continue;
         }
         if (vorgaenge.size() == HoechstensAktivitaeten) {
-            fehler = Ort(t) + ": Mehr als 9999 Aktivitäten";
+            fehler = Ort(f) + ": Mehr als 9999 Aktivitäten";
             return false;
         }
+        if (vorgaenge.empty()) vorgaenge.reserve(std::min<std::size_t>(text.size() / 500 + 1, HoechstensAktivitaeten));
         Gelesen g;
-        if (!VorgangLesen(t, kalender, minutenJeTag, g, hinweise, fehler)) return false;
+        if (!VorgangLesen(f, kalender, minutenJeTag, g, hinweise, fehler)) return false;
         vorgaenge.push_back(std::move(g));
     }
     // Links to left-out summary tasks go too, named.
@@ -569,12 +608,13 @@ bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::str
     }
     // Resource assignments.
     std::map<std::string, std::string> namen;
-    for (pugi::xml_node r : p.child("Resources").children("Resource")) namen[Kind(r, "UID")] = Kind(r, "Name");
+    for (pugi::xml_node r : p.child("Resources").children("Resource"))
+        namen[std::string(Kind(r, "UID"))] = Kind(r, "Name");
     std::map<int, std::size_t> stelle;
     for (std::size_t i = 0; i < plan.aktivitaeten.size(); ++i) stelle[plan.aktivitaeten[i].nr] = i;
     for (pugi::xml_node z : p.child("Assignments").children("Assignment")) {
         int task = 0;
-        const auto name = namen.find(Kind(z, "ResourceUID"));
+        const auto name = namen.find(std::string(Kind(z, "ResourceUID")));
         if (!Ganzzahl(Kind(z, "TaskUID"), task) || name == namen.end() || name->second.empty() || !stelle.count(task))
             continue;
         plan.aktivitaeten[stelle[task]].arbeitsmittel.push_back(name->second);
