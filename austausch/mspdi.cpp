@@ -542,10 +542,14 @@ std::string MspdiSchreiben(const Austauschplan& plan) {
     return x.Fertig();
 }
 
+// An element's text goes into the element itself, not into a node of its
+// own (half the nodes; text() reads it the same); the document type
+// declaration is read only to be refused.
+constexpr unsigned Leseoptionen = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
+
 bool MspdiLesen(std::string_view text, Austauschplan& plan, std::vector<std::string>& hinweise, std::string& fehler) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result r =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    const pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), Leseoptionen, pugi::encoding_utf8);
     if (!r) {
         fehler = Zeilenort(text, r.offset) + ": kein gültiges XML (" + r.description() + ")";
         return false;
