@@ -4,6 +4,7 @@
 #include <iostream>
 #include <ostream>
 
+#include "basis/texte.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/terminal.hpp"
 #include "plattform/uhr.hpp"
@@ -64,15 +65,7 @@ void Startfehler(Plattform& p, std::string_view text) { p.startfehler = text; }
 
 std::string StartfehlerText(std::string_view name, const Plattform& p) {
     if (p.startfehler.empty()) return {};
-    // Line by line: the conversion would show a line end as its PC glyph.
-    std::string text = std::string(name) + ": ";
-    std::string_view rest = p.startfehler;
-    for (;;) {
-        const std::size_t ende = rest.find('\n');
-        text += Cp437ZuUtf8(rest.substr(0, ende)) + "\n";
-        if (ende == std::string_view::npos) return text;
-        rest.remove_prefix(ende + 1);
-    }
+    return FehlerzeilenUtf8(std::string(name) + ": ", p.startfehler);
 }
 
 int ImTerminalAusfuehren(std::string_view name, const std::function<int(Plattform&)>& programm, Bildende ende) {

@@ -134,13 +134,32 @@ auto Suchen(const Tabelle& tabelle, std::string_view schluessel) -> decltype(&ta
     return nullptr;
 }
 
-// The key in columns 1 to 6; the five-letter DEBUG has its separator in column 6.
+// The five-letter WOCHE, followed by a separator rather than a letter.
+bool WochenZeile(std::string_view zeile) {
+    return zeile.substr(0, 5) == "WOCHE" && (zeile.size() == 5 || zeile[5] == '=' || zeile[5] == ' ');
+}
+
+// The key in columns 1 to 6; the five-letter DEBUG and WOCHE have their separator in column 6.
 std::string_view Schluessel(std::string_view zeile) {
-    if (zeile.substr(0, 5) == "DEBUG") return zeile.substr(0, 5);
+    if (zeile.substr(0, 5) == "DEBUG" || WochenZeile(zeile)) return zeile.substr(0, 5);
     return zeile.substr(0, 6);
 }
 
+// WOCHE: its value follows the separators "=" and blanks ("WOCHE=ISO").
+bool IsoWochenRegel(std::string_view zeile) {
+    std::string_view wert = zeile.substr(5);
+    while (!wert.empty() && (wert.front() == '=' || wert.front() == ' ')) wert.remove_prefix(1);
+    return Grossbuchstaben(OhneEndLeerzeichen(wert)) == "ISO";
+}
+
+// The one key longer than six letters, with "=" right after it.
+constexpr std::string_view TextdateienSchluessel = "TEXTDATEIEN=";
+
 void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
+    if (zeile.starts_with(TextdateienSchluessel)) {
+        k.TextdateienUtf8 = Grossbuchstaben(OhneEndLeerzeichen(zeile.substr(TextdateienSchluessel.size()))) == "UTF-8";
+        return;
+    }
     const std::string_view schluessel = Schluessel(zeile);
     const std::string_view wert = Wert(zeile);
     if (const auto* e = Suchen(Zahlen, schluessel)) {
@@ -166,6 +185,8 @@ void ZeileAuswerten(Konfiguration& k, std::string_view zeile, bool monochrom) {
         k.Druckervariante = DruckervarianteAbleiten(k.DruckerArt, k.DruckerModus, k.Druckervariante);
     } else if (schluessel == "FIRMST") {
         FirmstRegel(wert, k.FIRMST);
+    } else if (schluessel == "WOCHE") {
+        k.IsoWochen = IsoWochenRegel(zeile);
     } else if (schluessel == "OPTION") {
         OptionRegel(zeile, monochrom, k);
     }
@@ -176,10 +197,12 @@ std::string Lesegrund(int fehler) {
     return std::string("Datei SYSTEM.VQ nicht lesbar: ") + FehlerText(fehler);
 }
 
-// Why SYSTEM.VQ cannot be read, for standard error after the screen.
+// Why SYSTEM.VQ cannot be read, for standard error: a missing one with the
+// directory it was looked for in and how to make a workspace.
 std::string Lesefehler(int fehler) {
     if (fehler == ENOENT)
-        return Lesegrund(fehler) + "\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
+        return Lesegrund(fehler) + " (gesucht in " + TextInCp437(AktuellesVerzeichnis()) +
+               ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.";
     return Lesegrund(fehler);
 }
 
@@ -188,7 +211,7 @@ std::string Lesefehler(int fehler) {
 bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund) {
     int fehler = 0;
     if (DateiLesen(Dateiname, inhalt, &fehler, Hoechstgroesse)) return true;
-    grund = Lesegrund(fehler);
+    grund = Lesefehler(fehler);
     return false;
 }
 

@@ -70,7 +70,11 @@ struct Konfiguration {
     char FTKALK = '0';
     std::string FTPROG;
     char DEBUG = '0';     // '1': trace display of the graphic print
+    bool IsoWochen = false;  // WOCHE=ISO: the chart print labels ISO 8601 weeks, else the calendar's week rows
     std::string DRPORT;   // target of the LPT1 channel (Druckerport::ZielSetzen)
+    // TEXTDATEIEN=UTF-8: the text files for people (printer kind "0") are
+    // written in UTF-8 with LF; without it in code page 437 with CR LF.
+    bool TextdateienUtf8 = false;
 };
 
 // Variant for a printer kind and mode; kind "0" (ASCII file) and unknown
@@ -83,13 +87,14 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher);
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom);
 
 // Reads SYSTEM.VQ of the current directory as a whole, for the runs without
-// a screen. False with the reason ("Datei SYSTEM.VQ nicht gefunden", or
-// "... nicht lesbar: " and why) when it is missing or cannot be read.
+// a screen. False with the reason for standard error when it is missing
+// (as KonfigurationEinlesen gives it) or cannot be read ("... nicht lesbar: " and why).
 bool KonfigurationsdateiLesen(std::string& inhalt, std::string& grund);
 
 // Fills konf from SYSTEM.VQ in the current directory (DRUDIR defaults to
 // TEMP and "\"). False when the file cannot be read, with the reason for
-// standard error in grund (for a missing file with how to make a workspace).
+// standard error in grund (for a missing file "Datei SYSTEM.VQ nicht gefunden
+// (gesucht in " + the current directory + ")", a line end and how to make a workspace).
 bool KonfigurationEinlesen(Konfiguration& konf, bool monochrom, std::string& grund);
 
 // The new SYSTEM.VQ text: the old one without its DRUCK1 and LINKRD lines,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "plattform/cp437.hpp"
+
 namespace vq {
 
 namespace {
@@ -65,6 +67,24 @@ bool GanzzahlLesen(std::string_view text, int& wert) {
 
 std::string Anzahl(long long n, std::string_view einzahl, std::string_view mehrzahl) {
     return std::to_string(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
+}
+
+std::string Druckbar(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return s;
+}
+
+std::string FehlerzeilenUtf8(std::string_view vorsatz, std::string_view text) {
+    // Line by line: the conversion would show a line end as its PC glyph.
+    std::string aus(vorsatz);
+    for (;;) {
+        const std::size_t ende = text.find('\n');
+        aus += Cp437ZuUtf8(text.substr(0, ende)) + "\n";
+        if (ende == std::string_view::npos) return aus;
+        text.remove_prefix(ende + 1);
+    }
 }
 
 }  // namespace vq

@@ -6,6 +6,7 @@
 
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/meldungsfenster.hpp"
@@ -195,14 +196,16 @@ bool RandLesen(std::string_view text, int& wert) {
 
 bool NurLeer(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
+// The margin's field (screen coordinates).
+constexpr Feld Randfeld{49, 15, 2, Feldart::Ganzzahl};
+
 void RandListe(Bildschirm& b, Konfiguration& k) {
     FensterLoeschen(b);
     TextSchreiben(b, 10, 15, Text, "Linker Papierrand bei Druckerposition:");
     for (;;) {
         std::string text = std::to_string(k.LINKRD);
         TextSchreiben(b, 49, 15, Text, LinksBuendig(text, 3));
-        CursorAuf(b, 49, 15);
-        const Feldende status = Eingabefeld(b, text, 2, Feldart::Ganzzahl);
+        const Feldende status = FeldBearbeiten(b, Randfeld, text);
         // Esc, or an empty field (a margin wider than the field shows empty), keeps the margin.
         if (status == Feldende::Abbruch || EndeAngefordert() || NurLeer(text)) break;
         int wert = 0;
@@ -249,16 +252,24 @@ Vorgabenende DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf) {
     bool geaendert = false;
     for (;;) {
         Frage(b, "Drucker-Einstellungen OK? J/N  ");
-        if (TasteAus(b, "JN") != 'N') break;  // J (or an end request)
+        const char ok = TasteAus(b, std::string("JN") + Esc);
+        if (ok == 'J') break;
+        if (ok == Esc) {  // also an end request
+            ende = Vorgabenende::Abgebrochen;
+            break;
+        }
         Frage(b, "Änderung in (A/M/P/L):         "_cp);
         const char welche = TasteAus(b, std::string("AMPL") + Esc);
-        if (welche == Esc) continue;
+        if (welche == Esc) {
+            ende = Vorgabenende::Abgebrochen;
+            break;
+        }
         if (!ListeAusfuehren(b, welche, konf)) ende = Vorgabenende::ArtVerlassen;
         VorgabenZeigen(b, konf);
         geaendert = true;
     }
     Ableiten(konf);
-    if (geaendert && Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
+    if (geaendert && ende != Vorgabenende::Abgebrochen && Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
         DruckvorgabenSpeichern(b, konf);
 
     Fenster(b, x1, y1, x2, y2);

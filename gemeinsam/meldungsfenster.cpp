@@ -20,4 +20,6 @@ std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text) {
     return b.kit ? MeldungsDialog(*b.kit, zeilen, art) : MeldungsDialog(b.p, zeilen, art);
 }
 
+std::uint8_t JaNeinFrage(Bildschirm& b, std::string_view text) { return Meldung(b, MeldungFrageMitEsc, text); }
+
 }  // namespace vq

@@ -12,5 +12,8 @@ namespace vq {
 // 255 characters): art 1 a notice, art 2 a question. Gives the answer
 // letter as a capital ('J' yes; 'N' no or Esc).
 std::uint8_t Meldung(Bildschirm& b, int art, std::string_view text);
+// The question box of Meldung that tells Esc from N: 'J', 'N' or 27 (Esc,
+// also an end request).
+std::uint8_t JaNeinFrage(Bildschirm& b, std::string_view text);
 
 }  // namespace vq

@@ -18,7 +18,7 @@ namespace {
 // The log lines scroll in rows 5 to 24; positions are columns of the current line.
 constexpr int ProtokollOben = 5, ProtokollUnten = 24;
 
-enum class Feld { Fertig, Leer, Verlassen };
+enum class Zahleingabe { Fertig, Leer, Verlassen };
 
 int Zeile(const Kalenderprogramm& kp) { return kp.bild.p.video.CursorY(); }
 
@@ -37,18 +37,18 @@ std::string Zweistellig(int wert) { return (wert < 10 ? "0" : "") + std::to_stri
 // A number field of two places at a column of the current line; the value
 // must be 0..hoechstens, otherwise the field is asked again. An empty field
 // gives Leer when leerErlaubt, else it is asked again too.
-Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool leerErlaubt = false) {
+Zahleingabe Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool leerErlaubt = false) {
     for (;;) {
         std::string text;
         An(kp, spalte, "  ");
-        GeheZu(kp.bild, spalte, Zeile(kp));
-        const Feldende status = KalenderFeld(kp, text, 2, Feldart::Ganzzahl);
-        if (status != Feldende::Fertig) return Feld::Verlassen;
+        const Feldende status =
+            FeldBearbeiten(kp, FeldImFenster(kp.bild, spalte, Zeile(kp), 2, Feldart::Ganzzahl), text);
+        if (status != Feldende::Fertig) return Zahleingabe::Verlassen;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        if (text.empty() && leerErlaubt) return Feld::Leer;
+        if (text.empty() && leerErlaubt) return Zahleingabe::Leer;
         if (text.size() <= 2 && NurZiffern(text)) {
             wert = std::stoi(text);
-            if (wert <= hoechstens) return Feld::Fertig;
+            if (wert <= hoechstens) return Zahleingabe::Fertig;
         }
     }
 }
@@ -57,20 +57,22 @@ Feld Zahlfeld(Kalenderprogramm& kp, int spalte, int hoechstens, int& wert, bool 
 // year. Fertig with datum; Verlassen when the day field was left. With a
 // vorgabe (month * 100 + day), an empty day takes it whole and an empty
 // month takes its month; the date taken is shown in the fields.
-Feld DatumErfassen(Kalenderprogramm& kp, int tagSpalte, int monatSpalte, std::int16_t& datum, std::int16_t vorgabe = 0) {
+Zahleingabe DatumErfassen(Kalenderprogramm& kp, int tagSpalte, int monatSpalte, std::int16_t& datum,
+                          std::int16_t vorgabe = 0) {
     const bool leerErlaubt = vorgabe != 0;
     for (;;) {
         int tag = vorgabe % 100, monat = vorgabe / 100;
-        const Feld t = Zahlfeld(kp, tagSpalte, 31, tag, leerErlaubt);
-        if (t == Feld::Verlassen) return Feld::Verlassen;
-        if (t == Feld::Fertig && Zahlfeld(kp, monatSpalte, 12, monat, leerErlaubt) == Feld::Verlassen) continue;
+        const Zahleingabe t = Zahlfeld(kp, tagSpalte, 31, tag, leerErlaubt);
+        if (t == Zahleingabe::Verlassen) return Zahleingabe::Verlassen;
+        if (t == Zahleingabe::Fertig && Zahlfeld(kp, monatSpalte, 12, monat, leerErlaubt) == Zahleingabe::Verlassen)
+            continue;
         if (!AenderungsdatumGueltig(tag, monat, kp.kal.Jahr)) continue;
         if (leerErlaubt) {
             An(kp, tagSpalte, Zweistellig(tag));
             An(kp, monatSpalte, Zweistellig(monat));
         }
         datum = static_cast<std::int16_t>(monat * 100 + tag);
-        return Feld::Fertig;
+        return Zahleingabe::Fertig;
     }
 }
 
@@ -128,7 +130,7 @@ bool Urlaub(Kalenderprogramm& kp, int anfang) {
     for (;;) {
         std::int16_t endeDatum = 0;
         const std::int16_t anfangsdatum = kp.kal.Tage[static_cast<std::size_t>(anfang)].Datum;
-        if (DatumErfassen(kp, 64, 67, endeDatum, anfangsdatum) != Feld::Fertig) return false;
+        if (DatumErfassen(kp, 64, 67, endeDatum, anfangsdatum) != Zahleingabe::Fertig) return false;
         const Urlaubsende e = UrlaubsendeSuchen(kp.kal, anfang, endeDatum, ende);
         if (e == Urlaubsende::Gefunden) break;
         Fehler(kp.bild, e == Urlaubsende::VorAnfang ? "Ende-Datum kleiner als Anfang" : "Tag nicht gefunden");
@@ -151,7 +153,7 @@ bool Urlaub(Kalenderprogramm& kp, int anfang) {
 bool EineAenderung(Kalenderprogramm& kp) {
     TextEinsetzen(kp.bild, 68, 25, "Esc = Ende");
     std::int16_t datum = 0;
-    if (DatumErfassen(kp, 2, 6, datum) != Feld::Fertig) return false;
+    if (DatumErfassen(kp, 2, 6, datum) != Zahleingabe::Fertig) return false;
     const int nummer = TagSuchen(kp.kal, datum);
     if (nummer == 0) {
         KalenderMeldung(kp, 1, "Tag nicht gefunden");
@@ -166,8 +168,7 @@ bool EineAenderung(Kalenderprogramm& kp) {
     TextEinsetzen(kp.bild, 1, 25, "A = Arbeitstag / F = Feiertag / U = Urlaub / W = Wochenende");
     std::string buchstabe;
     An(kp, 53, " ");
-    GeheZu(kp.bild, 53, Zeile(kp));
-    const Feldende status = KalenderFeld(kp, buchstabe, 1, Feldart::Gross);
+    const Feldende status = FeldBearbeiten(kp, FeldImFenster(kp.bild, 53, Zeile(kp), 1, Feldart::Gross), buchstabe);
     if (status != Feldende::Fertig) return false;
     StatuszeileLoeschen(kp.bild);
     switch (AenderungsartVon(buchstabe.empty() ? ' ' : buchstabe[0])) {

@@ -21,6 +21,7 @@ namespace vq {
 namespace {
 
 constexpr int JahrSpalte = 48;
+constexpr Feld Jahrfeld{JahrSpalte, 2, 4, Feldart::Ganzzahl};  // the year, on the full screen
 
 std::string OhneLeerzeichen(std::string_view text) {
     std::string s(text);
@@ -42,8 +43,7 @@ bool JahrErfassen(Kalenderprogramm& kp, std::string& text, bool& ausKommandozeil
         return true;
     }
     JahrZeigen(kp, text);
-    GeheZu(kp.bild, JahrSpalte, 2);
-    const Feldende status = KalenderFeld(kp, text, 4, Feldart::Ganzzahl);
+    const Feldende status = FeldBearbeiten(kp, Jahrfeld, text);
     return status == Feldende::Fertig;
 }
 

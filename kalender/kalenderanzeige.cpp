@@ -7,11 +7,13 @@
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/statuszeile.hpp"
 #include "gemeinsam/textfenster.hpp"
 #include "kalender/jahresdialog.hpp"
 #include "kalender/kalenderuebersicht.hpp"
+#include "oberflaeche/meldungsdialog.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/sicheresschreiben.hpp"
@@ -72,8 +74,7 @@ Feldende TasteAbwarten(Kalenderprogramm& kp, std::string_view hinweis, Feldende 
         StatuszeileLoeschen(kp.bild);
         TextEinsetzen(kp.bild, 1, 25, hinweis);
         std::string text;
-        GeheZu(kp.bild, 51, 25);
-        status = Eingabefeld(kp.bild, text, 1, Feldart::Text);
+        status = FeldBearbeiten(kp.bild, Feld{51, 25, 1, Feldart::Text}, text);
     } while (status != erwartet && status != Feldende::Abbruch);
     StatuszeileLoeschen(kp.bild);
     Fenster(kp.bild, x1, y1, x2, y2);
@@ -120,7 +121,8 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
     if (a.inDatei) {
         if (!ZielverzeichnisBereit(KalenderMelder(kp), a.dateiname)) return;
         int fehler = 0;
-        if (!DateiSchreibenSicher(a.dateiname, a.bytes, &fehler)) {
+        // A text file for people: in UTF-8 with LF when SYSTEM.VQ asks for it.
+        if (!DateiSchreibenSicher(a.dateiname, TextdateiForm(a.bytes, kp.konf.TextdateienUtf8), &fehler)) {
             KalenderMeldung(kp, 1, NichtErzeugtText(a.dateiname, fehler));
             return;
         }
@@ -134,6 +136,7 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
     const bool gesendet = kp.drucker.Schreiben(a.bytes);
     kp.drucker.Schliessen();
     if (!gesendet) KalenderMeldung(kp, 1, "Drucker " + kp.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    else if (kp.drucker.Meldung().empty()) Hinweis(kp.bild, "Druck an " + kp.drucker.ZielAnzeige() + " gesendet");
     if (!kp.drucker.Meldung().empty()) KalenderMeldung(kp, 1, kp.drucker.Meldung());
 }
 
@@ -164,8 +167,9 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     AttributWeiss(kp.bild);
     kp.bild.Kopfzeile = " Kalender drucken";
     ArbeitsflaecheLoeschen(kp.bild);
-    DruckerVoreinstellung(kp.bild, kp.konf);
+    const Vorgabenende vorgaben = DruckerVoreinstellung(kp.bild, kp.konf);
     Fenster(kp.bild, 1, 1, 80, 25);
+    if (!DruckFortsetzen(vorgaben)) return;
     Kalenderdruckausgabe a;
     a.inDatei = kp.konf.DruckerArt == '0';
     const std::uint8_t variante = kp.konf.Druckervariante;
@@ -177,8 +181,11 @@ void KalenderDrucken(Kalenderprogramm& kp) {
     }
     if (a.inDatei) {
         a.dateiname = (kp.konf.DRUDIR + "KALENDER.DRU").substr(0, 60);
-        a.fettdruck = KalenderMeldung(kp, 2, "Sollen auch Steuerzeichen für Fettdruck\r"
-                                             "an die ASCII-Datei übergeben werden?"_cp) == 'J';
+        const std::uint8_t antwort = KalenderMeldung(kp, MeldungFrageMitEsc,
+                                                     "Sollen auch Steuerzeichen für Fettdruck\r"
+                                                     "an die ASCII-Datei übergeben werden?"_cp);
+        if (antwort == 27) return;  // Esc: nothing is written
+        a.fettdruck = antwort == 'J';
     }
     KalenderAnzeigen(kp, true, &a);
     Senden(kp, a);

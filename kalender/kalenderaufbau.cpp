@@ -38,19 +38,18 @@ void AuswahlZeigen(Kalenderprogramm& kp, const Feiertagsauswahl& a) {
 // One switch: repeated until it holds J or N; another exit keeps it.
 void SchalterBearbeiten(Kalenderprogramm& kp, Feiertagsauswahl& a, Feiertag f) {
     const Auswahlplatz p = FeiertagPlatz(f, kp.kal.Land);
-    const int x = SpaltenVon(p).schalter;
+    const Feld schalter{SpaltenVon(p).schalter, p.zeile, 1, Feldart::Gross};
     for (;;) {
         std::string text(1, a.schalter[f]);
-        KalenderText(kp, x, p.zeile, text);
-        GeheZu(kp.bild, x, p.zeile);
-        const Feldende status = KalenderFeld(kp, text, 1, Feldart::Gross);
+        KalenderText(kp, schalter.x, schalter.y, text);
+        const Feldende status = FeldBearbeiten(kp, schalter, text);
         if (status != Feldende::Fertig) break;
         if (text == "J" || text == "N") {
             a.schalter[f] = text[0];
             break;
         }
     }
-    KalenderText(kp, x, p.zeile, std::string(1, a.schalter[f]));
+    KalenderText(kp, schalter.x, schalter.y, std::string(1, a.schalter[f]));
 }
 
 // Until the user answers J; false on an end request.

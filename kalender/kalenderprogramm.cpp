@@ -188,12 +188,10 @@ void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text) {
     TextSchreiben(kp.bild, x, y, kp.bild.p.video.textAttribut, text);
 }
 
-Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start) {
-    const int x = kp.bild.p.video.CursorX(), y = kp.bild.p.video.CursorY();
+Feldende FeldBearbeiten(Kalenderprogramm& kp, const Feld& f, std::string& text, Feldstart start) {
     for (;;) {
-        const Feldende ende = Eingabefeld(kp.bild, text, breite, art, start);
+        const Feldende ende = FeldBearbeiten(kp.bild, f, text, start);
         if (ende != Feldende::F1) return ende;
-        GeheZu(kp.bild, x, y);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "basis/zielverzeichnis.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "kalender/kern/jahreskalender.hpp"
 #include "oberflaeche/bereich.hpp"
 #include "oberflaeche/kit.hpp"
@@ -119,9 +120,9 @@ std::uint8_t KalenderMeldung(Kalenderprogramm& kp, int art, std::string_view tex
 Melder KalenderMelder(Kalenderprogramm& kp);
 // Text in the current text attribute at a screen position.
 void KalenderText(Kalenderprogramm& kp, int x, int y, std::string_view text);
-// One field of the tool at the cursor (Eingabefeld): the tool has no help
-// texts, so F1 keeps the field open instead of leaving it.
-// Gives how the field was left.
-Feldende KalenderFeld(Kalenderprogramm& kp, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
+// The tool's one field call: the field edited at its place with the field
+// editor; the tool has no help texts, so F1 keeps the field open instead of
+// leaving it. Gives how the field was left.
+Feldende FeldBearbeiten(Kalenderprogramm& kp, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

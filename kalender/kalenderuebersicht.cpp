@@ -97,7 +97,6 @@ std::string KalenderDruckzeilen(const Druckraster& raster, std::string_view jahr
     aus += rand + einzug + std::string(18, '=') + std::string(Zeilenende);
     for (int q = 0; q < 4; ++q) Quartal(aus, raster, q, e, s);
     aus += '\f';
-    if (e.linkerRand > 0) aus += s.ruecksetzen + std::string(Zeilenende);
     return aus;
 }
 

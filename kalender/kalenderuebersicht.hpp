@@ -45,10 +45,10 @@ struct Druckeinstellung {
     int rand = 6;          // blanks at the start of each line
     bool fettdruck = true; // write the bold sequences
     int variante = 0;      // Druckervariante
-    int linkerRand = 0;    // LINKRD; above 0 the printer is reset at the end
+    int linkerRand = 0;    // LINKRD (the print ends with its form feed all the same)
 };
-// All print lines of the overview: year heading, four quarters, form feed
-// and the reset when a margin is set. Lines end with CR LF.
+// All print lines of the overview: year heading, four quarters and the
+// form feed that ends the print. Lines end with CR LF.
 std::string KalenderDruckzeilen(const Druckraster& raster, std::string_view jahrText, const Druckeinstellung& e);
 
 }  // namespace vq

@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t ZeilenHoechstens = 21;
 constexpr std::size_t BreiteHoechstens = 74;
 
-std::string Knopfzeile(int art) { return std::string(art == 2 ? " J / N "_cp : " Enter "_cp); }
+bool JaNein(int art) { return art == 2 || art == MeldungFrageMitEsc; }
+
+std::string Knopfzeile(int art) { return std::string(JaNein(art) ? " J / N "_cp : " Enter "_cp); }
 
 // Column of the button line on the box's bottom frame.
 int KnopfSpalte(const Dialogkasten& k, int art) {
@@ -32,16 +34,17 @@ void Zeichnen(Videospeicher& v, const Dialogkasten& k, const std::vector<std::st
 std::uint8_t KlickAntwort(const Dialogkasten& k, int art, const Ereignis& e) {
     if (e.zeile != k.y2) return 0;
     const int x = KnopfSpalte(k, art);
-    if (art != 2) return e.spalte > x && e.spalte < x + 6 ? 'J' : 0;
+    if (!JaNein(art)) return e.spalte > x && e.spalte < x + 6 ? 'J' : 0;
     if (e.spalte == x + 1) return 'J';
     if (e.spalte == x + 5) return 'N';
     return 0;
 }
 
 std::uint8_t TastenAntwort(int art, std::uint8_t z) {
-    if (art != 2) return z == 13 || z == 27 ? 'J' : 0;
+    if (!JaNein(art)) return z == 13 || z == 27 ? 'J' : 0;
     if (z == 'j' || z == 'J') return 'J';
-    if (z == 'n' || z == 'N' || z == 27) return 'N';
+    if (z == 'n' || z == 'N') return 'N';
+    if (z == 27) return art == MeldungFrageMitEsc ? 27 : 'N';
     return 0;
 }
 
@@ -59,7 +62,7 @@ std::uint8_t Dialog(Videospeicher& v, const Palette& pal, const std::function<Er
     std::uint8_t antwort = 0;
     while (antwort == 0) {
         const Ereignis e = warten();
-        if (e.art == Ereignis::Art::Ende) antwort = 'N';
+        if (e.art == Ereignis::Art::Ende) antwort = art == MeldungFrageMitEsc ? 27 : 'N';
         else if (e.art == Ereignis::Art::Taste) antwort = TastenAntwort(art, e.taste.zeichen);
         else if (e.art == Ereignis::Art::Maus) antwort = KlickAntwort(k, art, e);
     }

@@ -12,8 +12,12 @@ namespace vq {
 
 struct Kit;
 
+inline constexpr int MeldungFrageMitEsc = 3;
+
 // art 1: a notice, closed with Enter or Esc (gives 'J').
 // art 2: a question answered J or N (small letters accepted); Esc gives 'N'.
+// art MeldungFrageMitEsc: the question of art 2 whose Esc (and an end
+// request) gives 27, so that a caller can tell it from N.
 // A click on the button line answers too (on "J" or "N" of a question).
 // An end request gives 'N'. The screen under the box is restored
 // afterwards. Lines are CP437 text (at most 21 lines of 74 characters).

@@ -83,4 +83,17 @@ void Cp437ZuUtf8Anhaengen(std::string& aus, std::string_view cp437) {
     }
 }
 
+std::string TextdateiForm(std::string_view cp437, bool utf8) {
+    if (!utf8) return std::string(cp437);
+    std::string aus;
+    aus.reserve(cp437.size() + cp437.size() / 4);
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cp437[i]);
+        if (c == '\r' && i + 1 < cp437.size() && cp437[i + 1] == '\n') continue;
+        if (c < 0x20 || c == 0x7F) aus += static_cast<char>(c);
+        else Cp437ZuUtf8Anhaengen(aus, cp437.substr(i, 1));
+    }
+    return aus;
+}
+
 }  // namespace vq

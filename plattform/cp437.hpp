@@ -65,6 +65,10 @@ std::string Cp437ZuUtf8(std::string_view cp437);
 // The same, appended to aus (no text of its own).
 void Cp437ZuUtf8Anhaengen(std::string& aus, std::string_view cp437);
 std::string ZeichenZuUtf8(char32_t c);
+// The bytes of a text file for people, built as code page 437 with CR LF:
+// unchanged, or with utf8 in UTF-8 with LF (each CR LF becomes LF; other
+// control characters, such as a form feed, stay as they are).
+std::string TextdateiForm(std::string_view cp437, bool utf8);
 
 namespace detail {
 template <std::size_t N>

@@ -340,6 +340,9 @@ bool Terminal::Lesen() {
 Ereignis Terminal::Warten(int ms) {
     const long long ende = ms < 0 ? -1 : JetztMs() + ms;
     const sigset_t signale = Wartesignale();
+    // The terminal is looked at at least once, also by a wait of 0 ms (the
+    // key check of a running print).
+    bool nachgesehen = false;
     for (;;) {
         if (EndeAngefordert()) return EndeEreignis();
         if (!ereignisse_.empty()) {
@@ -362,8 +365,8 @@ Ereignis Terminal::Warten(int ms) {
             ereignisse_.insert(ereignisse_.end(), neu.begin(), neu.end());
             continue;
         }
-        if (ende >= 0 && jetzt >= ende) return {};
-        long long frist = ende < 0 ? -1 : ende - jetzt;
+        if (ende >= 0 && jetzt >= ende && nachgesehen) return {};
+        long long frist = ende < 0 ? -1 : std::max(0LL, ende - jetzt);
         if (dekoder_.Wartet()) frist = frist < 0 ? escFrist_ - jetzt : std::min(frist, escFrist_ - jetzt);
 
         // The signals are blocked until ppoll waits, so none slips in between
@@ -378,6 +381,7 @@ Ereignis Terminal::Warten(int ms) {
         timespec ts{static_cast<time_t>(frist / 1000), static_cast<long>(frist % 1000) * 1000000L};
         const int r = ::ppoll(&pfd, 1, frist < 0 ? nullptr : &ts, &vorher);
         const int fehler = errno;
+        nachgesehen = true;
         sigprocmask(SIG_SETMASK, &vorher, nullptr);
         if (r < 0) {
             if (fehler == EINTR) continue;

@@ -67,7 +67,7 @@ bool DateiHolen(Querdruck& q, std::string& inhalt) {
     if (DateiLesen(Druckdateiname(q.par), inhalt, &fehler)) return true;
     const std::string meldung = fehler == ENOENT ? "Datei " + name + " nicht gefunden"
                                                  : "Datei " + name + " nicht lesbar: " + FehlerText(fehler);
-    Fehler(q.b, meldung);
+    Fehler(q.b, meldung + Cp437Text(" - Taste drücken"_cp));  // the tool waits for it
     q.fehler = Cp437ZuUtf8(meldung);
     std::uint16_t scan = 0;
     std::uint8_t zeichen = 0;

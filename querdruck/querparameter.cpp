@@ -108,7 +108,7 @@ std::optional<int> AufrufPruefen(const std::vector<std::string>& argumente, Quer
             return 0;
         }
         if (argumente[0] == "--version") {
-            aus << "vq-quer " << QuerVersion << '\n';
+            aus << "vq-quer (VQ) " << QuerVersion << '\n';
             return 0;
         }
         fehler << "vq-quer: unbekannte Option \"" << argumente[0] << "\"\n" << Aufruf << '\n' << MehrHilfe << '\n';

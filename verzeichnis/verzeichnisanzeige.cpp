@@ -7,6 +7,7 @@
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/cursor.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/statuszeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
@@ -61,13 +62,20 @@ void ListenBildZeigen(Verzeichnisprogramm& v) {
     ListenSeiteZeigen(v);
 }
 
+// The fields (screen coordinates): the list's key field beside the bottom
+// line, and the parameter dialog's fields inside its frame.
+constexpr Feld Tastenfeld{73, 24, 1, Feldart::Text};
+constexpr Feld Pfadfeld{19, 4, 50, Feldart::Text};
+constexpr Feld Maskenfeld{19, 5, 12, Feldart::Text};
+constexpr Feld Sortierfeld{19, 6, 1, Feldart::Gross};
+constexpr Feld Antwortfeld{20, 8, 1, Feldart::Gross};
+
 // One key for the list, read through a one-character field beside the
 // bottom line; a character typed there is wiped again.
 Feldende ListenTaste(Verzeichnisprogramm& v) {
     std::string text;
-    GeheZu(v.b, 67, 24);
-    const Feldende ende = Eingabefeld(v.b, text, 1, Feldart::Text);
-    ZeichenSchreiben(v.b, 73, 24, ' ');
+    const Feldende ende = FeldBearbeiten(v.b, Tastenfeld, text);
+    ZeichenSchreiben(v.b, Tastenfeld.x, Tastenfeld.y, ' ');
     return ende;
 }
 
@@ -118,8 +126,7 @@ void PfadEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
     const std::string bisher = AnzeigeText(e.pfad);
     std::string text = bisher;
-    GeheZu(v.b, 14, 1);
-    Eingabefeld(v.b, text, 50, Feldart::Text);
+    FeldBearbeiten(v.b, Pfadfeld, text);
     text = OhneEndLeerzeichen(text);
     if (text.empty()) {
         text = bisher;
@@ -135,8 +142,7 @@ void MaskenEingabe(Verzeichnisprogramm& v) {
     auto& e = v.einstellungen;
     const std::string bisher = AnzeigeText(e.maske);
     std::string text = bisher;
-    GeheZu(v.b, 14, 2);
-    Eingabefeld(v.b, text, 12, Feldart::Text);
+    FeldBearbeiten(v.b, Maskenfeld, text);
     e.maske = MaskeBereinigen(NativerText(OhneEndLeerzeichen(text), e.maske));
     e.suchmuster = e.pfad + e.maske;
     // The whole mask in use, over all of a longer one shown before.
@@ -152,8 +158,7 @@ void SortierEingabe(Verzeichnisprogramm& v) {
             "             G = Größe"_cp, ""},
            51);
     std::string text = e.sortierfolge != 0 ? std::string(1, e.sortierfolge) : std::string();
-    GeheZu(v.b, 14, 3);
-    Eingabefeld(v.b, text, 1, Feldart::Gross);
+    FeldBearbeiten(v.b, Sortierfeld, text);
     e.sortierfolge = text.empty() ? 0 : text.front();
     SchreibeBei(v.b, 14, 3, Sortierbezeichnung(e.sortierfolge));
 }
@@ -165,8 +170,7 @@ char Antwort(Bildschirm& b) {
             "S = Sortierung ändern"_cp},
            51);
     std::string text;
-    GeheZu(b, 15, 5);
-    Eingabefeld(b, text, 1, Feldart::Gross);
+    FeldBearbeiten(b, Antwortfeld, text);
     return text.empty() ? ' ' : text.front();
 }
 

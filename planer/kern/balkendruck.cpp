@@ -115,10 +115,12 @@ void Einsetzen(std::string& puffer, std::int64_t spalte, std::string_view text) 
     }
 }
 
-// "WW/YY" of the week that begins at calendar day i.
-std::string Wochenlabel(const Tagestabellen& t, std::int32_t i) {
+// "WW/YY" of the week that begins at calendar day i: the calendar's week
+// row, or with iso the ISO 8601 week and the last two digits of its year.
+std::string Wochenlabel(const Tagestabellen& t, std::int32_t i, bool iso) {
     const Tageseintrag& e = t.Kalendertag(i);
-    return RechtsBuendig(std::to_string(e.Tag.Woche), 2) + "/" + RechtsBuendig(std::to_string(e.Kurzjahr), 2);
+    const Wochennummer w = iso ? IsoWoche(e) : Wochennummer{e.Tag.Woche, e.Kurzjahr};
+    return RechtsBuendig(std::to_string(w.woche), 2) + "/" + RechtsBuendig(std::to_string(w.jahr % 100), 2);
 }
 
 }  // namespace
@@ -151,6 +153,24 @@ Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laen
     return a;
 }
 
+int Berichtsdichte(const Konfiguration& k, std::int32_t breite) {
+    if (breite <= 80) return 10;
+    switch (k.DruckerArt) {
+        case '1':
+        case '2': {
+            const Seitenbreiten s = MatrixBreiten(k.Papierformat);
+            return breite > s.bei12 ? 17 : breite > s.bei10 ? 12 : 10;
+        }
+        case '3': return Dichte(breite, 77, 93, 17);
+        case '4': return DiabloPapier(k.Papierformat) == '1' ? Dichte(breite, 77, 93, 15) : breite <= 136 ? 12 : 15;
+        default: return 10;
+    }
+}
+
+std::string DichteZuruecksetzen(std::uint8_t variante) {
+    return variante == VarianteProprinter ? std::string(1, '\x12') : Zeichendichte(variante, 10);
+}
+
 std::string Zeichendichte(std::uint8_t variante, int zeichenProZoll) {
     switch (zeichenProZoll) {
         case 10: {
@@ -176,8 +196,8 @@ std::string DruckerGrundstellung(std::uint8_t variante) {
     switch (variante) {
         case VarianteEpsonFx: return Sequenz({Esc, 64}) + LinkerRandSetzen(0);
         case VarianteLaserjetII:
-        case VarianteLaserjetIII: return "\x1b" "E" + LinkerRandSetzen(0);
-        case VarianteDiablo: return Sequenz({Esc, 13, 'P'}) + LinkerRandSetzen(0);
+        case VarianteLaserjetIII: return "\x1b" "E";  // no margin is ever sent to it
+        case VarianteDiablo: return Sequenz({Esc, 13, 'P'});
         default: return LinkerRandSetzen(0);
     }
 }
@@ -194,7 +214,7 @@ void Balkendruck::Setzen(int n, std::string_view text) { Einsetzen(Puffer(n), 1,
 
 std::string Balkendruck::Zeile(int n) const {
     const auto laenge = static_cast<std::size_t>(std::clamp<std::int32_t>(Druckzeilenlaenge, 0, MaxDruckzeilenlaenge));
-    return puffer[static_cast<std::size_t>(n - 1)].substr(0, laenge);
+    return Druckbar(std::string_view(puffer[static_cast<std::size_t>(n - 1)]).substr(0, laenge));
 }
 
 Zeitachse Druckachse(const Plandaten& pl, const Balkendruck& d) {
@@ -219,6 +239,10 @@ std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge) 
     else if (k.DRSPAE != ' ') mitte = std::string(3, k.DRSPAE) + std::string(" = spät"_cp) + e + "Zeit   ";
     return std::string("Zeichenerklärung:  "_cp) + std::string(3, k.DRFRUE) + std::string(" = früh"_cp) + e + "Zeit   " +
            mitte + std::string(3, k.DRPUFF) + " = Puffer";
+}
+
+std::int32_t MitLegendenbreite(const Konfiguration& k, int balkenart, std::int32_t laenge) {
+    return std::max(laenge, static_cast<std::int32_t>(Legende(k, balkenart, laenge).size()));
 }
 
 void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
@@ -247,7 +271,7 @@ void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
         d.Leeren(5);
         Einsetzen(d.Puffer(5), 19, "Woche:");
         montag = Wochenanfang(t, erster);
-        if (montag <= t.AnzahlKalendertage()) Einsetzen(d.Puffer(5), 27, Wochenlabel(t, montag));
+        if (montag <= t.AnzahlKalendertage()) Einsetzen(d.Puffer(5), 27, Wochenlabel(t, montag, k.IsoWochen));
         // The first label is the day before the week, in the separator column.
         p = KalenderSpeicherdatumVon(pl, montag - 1);
     } else {
@@ -274,8 +298,11 @@ void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d) {
         }
         if (dd == Kalendertagmodus) {
             const std::int32_t naechsteWoche = montag + 7 * static_cast<std::int32_t>(w);
-            if (naechsteWoche >= 1 && naechsteWoche <= t.AnzahlKalendertage())
-                Einsetzen(d.Puffer(5), w * 7 + 27, Wochenlabel(t, naechsteWoche));
+            const long spalte = w * 7 + 27;
+            const std::string label = naechsteWoche >= 1 && naechsteWoche <= t.AnzahlKalendertage()
+                                          ? Wochenlabel(t, naechsteWoche, k.IsoWochen)
+                                          : "";
+            if (spalte + static_cast<long>(label.size()) - 1 <= laenge) Einsetzen(d.Puffer(5), spalte, label);
         }
         Einsetzen(d.Puffer(3), schreibposition + 1, Tageszahl(p));
         schreibposition += dd;
@@ -293,17 +320,43 @@ bool ImDruck(const Balkendruck& d, const Aktivitaet& a) {
            (d.BisAktivitaet == 0 || a.Nr <= d.BisAktivitaet);
 }
 
+namespace {
+
+// The chart columns [erste, letzte] of the asked range.
+struct Balkenbereich {
+    std::int64_t erste = 0, letzte = 0;
+};
+
+Balkenbereich BereichVon(const Plandaten& pl, const Balkendruck& d, const Zeitachse& achse) {
+    Balkenbereich b{0, achse.Spalten - 1};
+    if (achse.Darstellungsart == Kalendertagmodus)
+        b.erste = ArbeitstagZuKalendertag(pl.tage, d.Druckbeginn + pl.netz.ArbeitstagVersatz) - achse.ErsterTag;
+    if (d.LetzteBalkenspalte >= 0) b.letzte = std::min<std::int64_t>(b.letzte, d.LetzteBalkenspalte);
+    return b;
+}
+
+// Blanks the columns of a row outside the range.
+void Ausblenden(std::string& tage, const Balkenbereich& b) {
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(tage.size()); ++i)
+        if (i < b.erste || i > b.letzte) tage[static_cast<std::size_t>(i)] = ' ';
+}
+
+}  // namespace
+
 std::vector<std::string> Aktivitaetszeilen(const Plandaten& pl, const Balkendruck& d, const Aktivitaet& a) {
     const Konfiguration& k = pl.konfiguration;
     const Zeitachse achse = Druckachse(pl, d);
+    const Balkenbereich bereich = BereichVon(pl, d, achse);
     const Balkenzeiten z = BalkenzeitenVon(a, pl.netz.ArbeitstagVersatz);
     const Balkenzeichen c{k.DRFRUE, k.DRSPAE, k.DRPUFF};
     std::string tage(static_cast<std::size_t>(achse.Spalten), ' ');
     FruehzeileSetzen(tage, achse, pl.tage, z, c);
+    Ausblenden(tage, bereich);
     std::vector<std::string> zeilen{Zeilentitel(a) + "|" + tage};
     if (c.MitSpaetBalken()) {
         tage.assign(static_cast<std::size_t>(achse.Spalten), ' ');
         SpaetzeileSetzen(tage, achse, pl.tage, z, c);
+        Ausblenden(tage, bereich);
         zeilen.push_back(std::string(Zeilentitelbreite, ' ') + "|" + tage);
     }
     return zeilen;

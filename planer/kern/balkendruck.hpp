@@ -52,6 +52,15 @@ struct Balkendruckausgabe {
 // The decision for a chart line of `laenge` characters.
 Balkendruckausgabe Ausgabeentscheidung(const Konfiguration& k, std::int32_t laenge);
 
+// The pitch of a report `breite` characters wide (the widest line and the
+// margin) on the printer of the presets, chosen as for a chart of that
+// width: 10 up to 80 characters; beyond, 12 or 17 on matrix and laser
+// printers (a laser report stays portrait) and the Diablo's 12 or 15.
+int Berichtsdichte(const Konfiguration& k, std::int32_t breite);
+// The sequence that sets a variant back to 10 characters per inch at the
+// end of a print (the Proprinter's DC2, which ends 12 per inch and condensed).
+std::string DichteZuruecksetzen(std::uint8_t variante);
+
 // The line length the dialog starts from: one more when the day columns
 // leave three over a whole number of five.
 std::int32_t Grundlaenge(std::int32_t laenge);
@@ -65,6 +74,8 @@ Seitenbreiten MatrixBreiten(char papierformat);
 
 // --- printer command sequences (by Druckervariante 0-4) -----------------------
 std::string Zeichendichte(std::uint8_t variante, int zeichenProZoll);
+// The reset of a variant; for the matrix printers with the margin set to 0
+// (lasers and the Diablo get no margin, so none is reset).
 std::string DruckerGrundstellung(std::uint8_t variante);
 std::string LinkerRandSetzen(int spalte);
 
@@ -75,6 +86,9 @@ struct Balkendruck {
     std::int32_t Druckbeginn = 0;   // first printed day, working days after ArbeitstagVersatz
     std::int32_t Druckende = 0;     // last printed day (mode 5), the same counting
     std::int32_t Druckspanne = 0;   // printed days minus one
+    // The last chart column (0 the first) that the asked range covers: bars
+    // end there also when the line is wider (widened to its minimum). -1: no bound.
+    std::int32_t LetzteBalkenspalte = -1;
     std::int16_t AbAktivitaet = 0, BisAktivitaet = 0;  // 0: no bound
     int Balkenart = 1;              // 1 earliest and latest times; else multiple occupation
     Balkendruckausgabe ausgabe;
@@ -87,7 +101,7 @@ struct Balkendruck {
     void Leeren(int n);                          // buffer n all blanks
     void Setzen(int n, std::string_view text);   // text from column 1, the rest stays
     std::string& Puffer(int n) { return puffer[static_cast<std::size_t>(n - 1)]; }
-    // The first Druckzeilenlaenge characters of buffer n.
+    // The first Druckzeilenlaenge characters of buffer n, control characters as "?".
     std::string Zeile(int n) const;
 };
 
@@ -106,15 +120,22 @@ std::int32_t Kalenderlaenge(const Plandaten& pl, std::int32_t arbeitstagLaenge);
 // occupation (any other).
 std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge);
 
+// The line length widened, when needed, to the legend's width: a print
+// line is never shorter than its legend.
+std::int32_t MitLegendenbreite(const Konfiguration& k, int balkenart, std::int32_t laenge);
+
 // The calendar scale of the header: the date line (buffer 3), the rule
 // line with the month names (buffer 4) and, in mode 7, the week line
-// (buffer 5). Dates outside the loaded period give "**" (with the notice
-// of the date operations).
+// (buffer 5; a week label that does not fit whole is left out). Dates
+// outside the loaded period give "**" (with the notice of the date operations).
 void KalenderskalaSetzen(Plandaten& pl, Balkendruck& d);
 
 // --- chart rows -----------------------------------------------------------------
 // The printed rows of an activity (one, or two with the latest times):
-// number, name, "|" in column 26, then the days of the print range.
+// number, name, "|" in column 26, then the days of the print range. Bars
+// stand only in the asked range: not before Druckbeginn (the week mode's
+// first columns are the days of its week before it) and not after
+// LetzteBalkenspalte.
 std::vector<std::string> Aktivitaetszeilen(const Plandaten& pl, const Balkendruck& d, const Aktivitaet& a);
 // Whether the activity is printed: in the number bounds and not a "(" note.
 bool ImDruck(const Balkendruck& d, const Aktivitaet& a);

@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view Zeilenende = "\r\n";
 constexpr char Seitenende = '\f';
 
+// A line of data: its control characters go out as "?".
 void ZeileSenden(Berichtsdruck& d, std::string_view zeile) {
-    std::string z(zeile);
+    std::string z = Druckbar(zeile);
     z += Zeilenende;
     BerichtSenden(d, z);
 }
@@ -88,8 +89,8 @@ void FirmenzeilenEnde(Berichtsdruck& d) {
 }
 
 void BerichtEnde(Berichtsdruck& d) {
+    BerichtSenden(d, d.Dichteende);
     BerichtSenden(d, std::string(1, Seitenende));
-    if (d.LinkerRand > 0) BerichtSenden(d, SteuerzeichenFuer(d.Druckervariante).ruecksetzen + std::string(Zeilenende));
 }
 
 void DruckzeileZaehlen(Berichtsdruck& d, std::string_view zeile) {

@@ -60,7 +60,9 @@ struct Berichtsdruck {
     std::string Datum;          // DatumHeute, at the left of the title line
     int Einzug = 0;             // blanks before the title line (6 on the printer)
     std::uint8_t Druckervariante = 0;
-    std::int16_t LinkerRand = 0;  // LINKRD: above 0 the printer is reset at the end
+    std::int16_t LinkerRand = 0;  // LINKRD
+    // Sent by BerichtEnde before its form feed: sets back a pitch the report set.
+    std::string Dichteende;
 
     Drucksenke* senke;
     bool Schreibfehler = false;  // a write failed; nothing more is sent
@@ -93,8 +95,8 @@ void BerichtZeile(Berichtsdruck& d, std::string_view zeile);
 // Firmenzeilenanzahl and the page count starts again at 0 (the caller adds
 // them to Zeilenzaehler after BerichtKopf).
 void FirmenzeilenEnde(Berichtsdruck& d);
-// Ends the report: a form feed and, when a left margin was set, the printer
-// reset of the variant and a line end.
+// Ends the report: the pitch set back (Dichteende), then its form feed
+// (nothing after it, so that the next sheet starts at its first line).
 void BerichtEnde(Berichtsdruck& d);
 
 // The page count of the graphic print: counts one line on the page that it

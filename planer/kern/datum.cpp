@@ -337,4 +337,20 @@ std::string SpeicherdatumAus(const Zeitpunkt& z) {
     return puffer;
 }
 
+std::chrono::sys_days KalenderdatumVon(const Tageseintrag& t) {
+    namespace chr = std::chrono;
+    return chr::year_month_day{chr::year{KalenderjahrAusZiffern(t.Kurzjahr)},
+                               chr::month{static_cast<unsigned>(t.Tag.Datum / 100 % 100)},
+                               chr::day{static_cast<unsigned>(t.Tag.Datum % 100)}};
+}
+
+Wochennummer IsoWoche(const Tageseintrag& t) {
+    namespace chr = std::chrono;
+    const chr::sys_days tag = KalenderdatumVon(t);
+    const auto donnerstag = tag + chr::days{4 - static_cast<int>(chr::weekday{tag}.iso_encoding())};
+    const chr::year jahr = chr::year_month_day{donnerstag}.year();
+    const chr::sys_days neujahr{jahr / chr::January / 1};
+    return {static_cast<int>((donnerstag - neujahr).count() / 7 + 1), static_cast<int>(jahr)};
+}
+
 }  // namespace vq

@@ -9,6 +9,7 @@
 //   0 nothing to report, 1 empty or wrong length, 2 not numeric,
 //   8 well-formed and looked up in the Arbeitstagtabelle, 9 outside the period.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -113,6 +114,16 @@ std::string VorgabeDatum(Plandaten& pl, std::int16_t nr, int art);
 // Working-day position of a Speicherdatum without any message or status
 // (0 when malformed or not a loaded working day). Used by the calculation.
 int ArbeitstagStill(const Tagestabellen& t, std::string_view speicherdatum);
+
+// A loaded day as a date of the calendar (the year read with the pivot 50).
+std::chrono::sys_days KalenderdatumVon(const Tageseintrag& t);
+
+// The ISO 8601 week of a loaded day (week 1 holds the year's first
+// Thursday) and the year the week belongs to.
+struct Wochennummer {
+    int woche = 0, jahr = 0;
+};
+Wochennummer IsoWoche(const Tageseintrag& t);
 
 // The Speicherdatum (YYYYMMDD) of a point in time.
 std::string SpeicherdatumAus(const Zeitpunkt& z);

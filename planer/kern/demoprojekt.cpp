@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/konfiguration.hpp"
+#include "basis/texte.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/projektsaetze.hpp"
 #include "plattform/cp437.hpp"
@@ -101,7 +102,7 @@ int DemoprojektAnlegen(const Zeitpunkt& heute, std::ostream& aus, std::ostream& 
     const int jahr = heute.jahr;
     std::string inhalt, grund;
     if (!KonfigurationsdateiLesen(inhalt, grund)) {
-        fehler << Cp437ZuUtf8(grund) << '\n';
+        fehler << FehlerzeilenUtf8("", grund);
         return 1;
     }
     Konfiguration konf;

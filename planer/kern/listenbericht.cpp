@@ -1,5 +1,7 @@
 #include "planer/kern/listenbericht.hpp"
 
+#include <algorithm>
+
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 
@@ -25,6 +27,14 @@ std::string Projektzeile(const Plandaten& pl, bool papier) {
 
 std::string Druckform(std::string_view zeile) { return OhneEndLeerzeichen(Zeichenkette(Druckrand, ' ') + std::string(zeile)); }
 
+std::int32_t Druckbreite(const Listenbericht& b) {
+    std::size_t breite = Firmenrand + TitelBreite;
+    for (const auto* zeilen : {&b.druckkopf, &b.folgekopf})
+        for (const std::string& z : *zeilen) breite = std::max(breite, z.size());
+    for (const std::string& z : b.zeilen) breite = std::max(breite, Druckform(z).size());
+    return static_cast<std::int32_t>(breite);
+}
+
 std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<std::string>& firmen,
                                      std::string_view datum, bool mitUeberschrift) {
     std::vector<std::string> zeilen;
@@ -39,7 +49,7 @@ std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<s
 
 std::string Dateitext(const std::vector<std::string>& zeilen) {
     std::string text;
-    for (const std::string& z : zeilen) text += z + "\r\n";
+    for (const std::string& z : zeilen) text += Druckbar(z) + "\r\n";
     return text;
 }
 

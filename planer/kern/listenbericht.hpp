@@ -36,11 +36,15 @@ std::string Projektzeile(const Plandaten& pl, bool papier);
 // no blanks at the end.
 std::string Druckform(std::string_view zeile);
 
+// The widest line of the printed listing (headings and lines in print
+// form, the title line; not the company lines).
+std::int32_t Druckbreite(const Listenbericht& b);
+
 // The text file's lines: the company lines, the title line (page 1) and
 // the file headings, then the lines; without heading only the lines.
 std::vector<std::string> Dateizeilen(const Listenbericht& b, const std::vector<std::string>& firmen,
                                      std::string_view datum, bool mitUeberschrift = true);
-// The text file's bytes: CP437 lines ending in CR LF.
+// The text file's bytes: CP437 lines ending in CR LF, control characters as "?".
 std::string Dateitext(const std::vector<std::string>& zeilen);
 
 // Prints the listing through the report writer: the company lines (with the

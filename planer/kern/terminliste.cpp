@@ -67,16 +67,17 @@ Kurztext Zellenkurztext(const Plandaten& pl, const Tageszelle& z) {
     return t;
 }
 
-// YYYY-MM-DD of a date cell, else its number, appended to t.
+// YYYY-MM-DD of the day a cell writes when it is in the table, appended
+// to t; nothing otherwise (the CSV has no numbers in its date columns).
 template <typename Puffer>
 void IsoSchreiben(Puffer& t, const Plandaten& pl, const Tageszelle& z) {
-    ZelleSchreiben(t, pl, z, [](Puffer& k, const Tageseintrag& e) {
-        k.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
-        k.Zeichen('-');
-        k.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
-        k.Zeichen('-');
-        k.Zahl(e.Tag.Datum % 100, 2, '0');
-    });
+    if (!ImKalender(pl, z.wert)) return;
+    const Tageseintrag& e = pl.tage.Arbeitstag(z.wert);
+    t.Zahl(KalenderjahrAusZiffern(e.Kurzjahr) % 10000, 4, '0');
+    t.Zeichen('-');
+    t.Zahl((e.Tag.Datum / 100) % 100, 2, '0');
+    t.Zeichen('-');
+    t.Zahl(e.Tag.Datum % 100, 2, '0');
 }
 
 // What a row shows, the name as stored (not yet cut or padded).
@@ -174,7 +175,9 @@ void CsvAnhaengen(std::string& aus, const Plandaten& pl, const Zeilenwerte& w, b
     else zeile.Anhaengen(utf8 ? Cp437ZuUtf8(CsvFeld(name)) : CsvFeld(name));
     zeile.Zeichen(';');
     zeile.Zahl(w.Dauer);
-    for (const Tageszelle* z : {&w.FAZ, &w.FEZ, &w.SAZ, &w.SEZ}) {
+    // A milestone (no working day of its own) ends on the day it stands on.
+    const bool meilenstein = w.Dauer <= 0;
+    for (const Tageszelle* z : {&w.FAZ, meilenstein ? &w.FAZ : &w.FEZ, &w.SAZ, meilenstein ? &w.SAZ : &w.SEZ}) {
         zeile.Zeichen(';');
         IsoSchreiben(zeile, pl, *z);
     }

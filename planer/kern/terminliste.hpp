@@ -31,7 +31,9 @@ Tageszelle Anfangszelle(const Plandaten& pl, std::int32_t v);
 Tageszelle Endzelle(const Plandaten& pl, std::int32_t v);
 // The Kurzdatum of a date cell, else its number.
 std::string Zellentext(const Plandaten& pl, const Tageszelle& z);
-// YYYY-MM-DD of a date cell, else its number.
+// YYYY-MM-DD of the day a cell writes whenever it lies in the loaded table
+// (an end cell too when only the value after it lies beyond), else empty:
+// the CSV carries no numbers in its date columns.
 std::string IsoZellentext(const Plandaten& pl, const Tageszelle& z);
 
 struct Terminzeile {
@@ -58,7 +60,8 @@ std::string Listenzeile(const Plandaten& pl, const Terminzeile& z);
 std::string Bildschirmzeile(const Plandaten& pl, const Terminzeile& z);
 inline constexpr int BildschirmNamenspalte = 7;
 
-// The CSV form of the batch run: Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch.
+// The CSV form of the batch run: Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch,
+// the dates as IsoZellentext writes them; a milestone (Dauer 0) ends on its start day.
 inline constexpr std::string_view CsvKopf = "Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch";
 std::string CsvZeile(const Plandaten& pl, const Terminzeile& z);
 // A CSV field: quoted (inner quotes doubled) when it holds ";", a quote, a

@@ -26,12 +26,15 @@ bool Vergleichen(const Sicherungssatz& neu, const Sicherungssatz& alt, Verschieb
     return false;
 }
 
-// n right-aligned in breite places (a longer number as it is).
-void ZahlRechts(std::string& zeile, int n, int breite) {
+// n right-aligned in breite places (a longer number as it is; with
+// getrennt one that fills them or more keeps a blank before it, so that
+// neighbouring values stay apart).
+void ZahlRechts(std::string& zeile, int n, int breite, bool getrennt = false) {
     char ziffern[16];
     const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
     const auto laenge = static_cast<int>(ende - ziffern);
     if (laenge < breite) zeile.append(static_cast<std::size_t>(breite - laenge), ' ');
+    else if (getrennt) zeile += ' ';
     zeile.append(ziffern, ende);
 }
 
@@ -56,7 +59,7 @@ std::string Zeile(const Verschiebung& v, int einzug, int textspalte) {
         case Verschiebung::Art::FehltImAlten: return zeile + "fehlt im alten Sicherungsstand";
         case Verschiebung::Art::Verschoben: break;
     }
-    for (std::size_t i = 0; i < v.werte.size(); ++i) ZahlRechts(zeile, v.werte[i], Wertbreiten[i]);
+    for (std::size_t i = 0; i < v.werte.size(); ++i) ZahlRechts(zeile, v.werte[i], Wertbreiten[i], true);
     return zeile;
 }
 
@@ -82,6 +85,8 @@ std::vector<Verschiebung> ZeitverschiebungenErmitteln(std::span<const Sicherungs
 std::string Bildschirmzeile(const Verschiebung& v) { return Zeile(v, 0, BildschirmTextspalte); }
 
 std::string Druckzeile(const Verschiebung& v) { return Zeile(v, DruckNrEinzug, DruckTextspalte); }
+
+std::string Verschiebungsdateiname(const Plandaten& pl) { return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".VER"; }
 
 std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNeu, std::string_view zeitpunktAlt) {
     return {"Vergleich Sicherungsstand vom " + std::string(zeitpunktNeu),

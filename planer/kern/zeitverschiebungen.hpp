@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ std::string Bildschirmzeile(const Verschiebung& v);
 std::string Druckzeile(const Verschiebung& v);
 
 inline constexpr int VerschiebungSeitenZeilen = 68;  // page length of the printed report
+inline constexpr std::string_view VerschiebungTitel = "Protokoll Zeitverschiebungen";
+
+// The text file of the report for printer kind "0": DRUDIR + "NET" + number + ".VER".
+std::string Verschiebungsdateiname(const Plandaten& pl);
 
 // The screen's three heading lines (rows 2 to 4).
 std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNeu, std::string_view zeitpunktAlt);

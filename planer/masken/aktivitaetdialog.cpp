@@ -105,11 +105,12 @@ void Oeffnen(Dialog& d) {
     if (a.VorgabeArt > 3) a.VorgabeArt = 0;
     d.stand.nr = a.Nr;
     d.stand.gespeicherteArt = a.VorgabeArt;
-    DatumLaden(d, Frueh);
-    DatumLaden(d, Spaet);
+    // The values stand before a notice about a missing date can cover the dialog.
     Schreiben(pl, 5, WerteZeile, Vierstellig(a.Nr));
     Schreiben(pl, NameSpalte, WerteZeile, a.Bezeichnung);
     Schreiben(pl, DauerSpalte, WerteZeile, Vierstellig(a.Dauer));
+    DatumLaden(d, Frueh);
+    DatumLaden(d, Spaet);
     Schreiben(pl, DatumSpalte, FruehZeile, d.frueh);
     Schreiben(pl, DatumSpalte, SpaetZeile, d.spaet);
     d.vorgaenger = VorgaengerzellenLaden(pl.netz);
@@ -118,7 +119,7 @@ void Oeffnen(Dialog& d) {
 
 // An entry field of the dialog with its text shown first; gives how it was left.
 Feldende Eingeben(Dialog& d, const Feld& f, std::string& text, Feldstart start = Feldstart::Normal) {
-    TextSchreiben(d.pl.bildschirm, f.x, f.y, Normal, LinksBuendig(text, f.breite));
+    FeldZeigen(d.pl.bildschirm, f, Normal, text);
     return FeldBearbeiten(d.pl, f, text, start);
 }
 

@@ -122,6 +122,14 @@ void AktivitaetenZeigen(Planer& pl, Listennummern& nummern, int modus) {
     }
 }
 
+void SeiteWiederZeigen(Planer& pl, Listennummern& nummern) {
+    const std::int16_t oben = nummern.An(1);
+    const auto& akt = pl.netz.Aktivitaeten;
+    const auto erste = std::find_if(akt.begin(), akt.end(), [&](const Aktivitaet& a) { return a.Nr >= oben; });
+    Leeren(pl, nummern);
+    Zeigen(pl, nummern, static_cast<int>(erste - akt.begin()), Seitenzeilen);
+}
+
 std::string Aktivitaetszeile(Planer& pl, Aktivitaet& a) {
     if (a.VorgabeArt > 3) a.VorgabeArt = 0;
     std::string zeile = Nummer(a.Nr, 4) + " " + LinksBuendig(a.Bezeichnung, 20) + "  " + Nummer(a.Dauer, 4);

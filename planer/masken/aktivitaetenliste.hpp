@@ -67,6 +67,11 @@ void ListenrahmenZeichnen(Planer& pl, Listennummern& nummern);
 // all of them leaves, its last 19. The numbers follow what is shown.
 void AktivitaetenZeigen(Planer& pl, Listennummern& nummern, int modus);
 
+// Shows the page again that begins with the activity on the window's first
+// line (or, when that one is gone, the next one in number order): the list
+// cleared, 19 activities from there. The display continues after them.
+void SeiteWiederZeigen(Planer& pl, Listennummern& nummern);
+
 // One row (70 characters): number right-aligned in 4, a blank, the name in
 // 20 from column 6, the duration right-aligned in 4 from column 28, the
 // earliest start from column 42 and the latest end from column 61 (blank

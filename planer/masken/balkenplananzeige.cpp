@@ -45,7 +45,7 @@ struct Ansicht {
     std::size_t erste = 0;    // position in the Terminfolge of the first activity shown
     std::int32_t start = 0;   // mode 5: working day after the plan's start; mode 7: calendar position
     std::int32_t linkeGrenze = 0;
-    bool imBereich = true;    // the last scale lay inside the loaded calendar
+    bool imBereich = true;    // the last window began inside the loaded calendar
 };
 
 Zeitachse Achse(const Ansicht& a) {
@@ -73,8 +73,9 @@ std::string Gitter(const Ansicht& a) {
     return g;
 }
 
-// Day numbers in row 2 and month names in row 3. False at the first date
-// beyond the loaded calendar (drawing stops there).
+// Day numbers in row 2 and month names in row 3, up to the first date
+// beyond the loaded calendar (the labels stop there). False when already
+// the window's first day lies beyond it.
 bool Beschriften(Ansicht& a) {
     Bildschirm& b = a.pl.bildschirm;
     const Zeitachse achse = Achse(a);
@@ -86,7 +87,7 @@ bool Beschriften(Ansicht& a) {
     for (int i = 1; i <= a.skala.marken; ++i) {
         const int spalte = a.skala.Markenspalte(i);
         d = Datum(a, achse.ErsterTag + spalte - Diagrammspalte);
-        if (d == Unbekannt) return false;
+        if (d == Unbekannt) return true;
         TextSchreiben(b, spalte - 1, 2, Normal, d.substr(6, 2));
         if (Monat(d) != letzterMonat) {
             letzterMonat = Monat(d);
@@ -164,7 +165,7 @@ void Rahmen(Planer& pl) {
 
 void BalkenplanAnzeigen(Planer& pl, int darstellungsart) {
     Bildschirm& b = pl.bildschirm;
-    BerichtsseiteZeigen(pl, 19, "   Anzeigen Graphik");
+    BerichtsseiteZeigen(pl, 19, "   Anzeigen Graphik", Normal);
     if (!DatumVorgabeVorhanden(pl)) return;
     Rahmen(pl);
     if (!TermineBereit(pl)) return;

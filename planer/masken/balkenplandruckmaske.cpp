@@ -160,6 +160,7 @@ Weiter Dialogdurchlauf(Planer& pl, Balkenplanauftrag& a, std::int32_t grundlaeng
     }
     LaengeZeigen(pl, d.Druckzeilenlaenge);
     if (bereich && !AktivitaetenLesen(pl, d)) return Weiter::Neustart;
+    d.LetzteBalkenspalte = d.Druckspanne;
     return Weiter::Ja;
 }
 
@@ -204,6 +205,14 @@ void DruckerEinstellen(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     if (mitRand && k.LINKRD > 0) Senden(a, LinkerRandSetzen(k.LINKRD));
 }
 
+// The pitch of the chart; one other than 10 is set back at the end.
+void DichteSenden(Planer& pl, Balkenplanauftrag& a) {
+    const std::uint8_t variante = pl.konfiguration.Druckervariante;
+    const int dichte = a.d.ausgabe.Zeichendichte;
+    Senden(a, Zeichendichte(variante, dichte));
+    if (dichte != 10) a.bericht.Dichteende = DichteZuruecksetzen(variante);
+}
+
 bool LaserEinrichten(Planer& pl, Balkenplanauftrag& a) {
     if (!Bereit(pl)) return false;
     const Balkendruckausgabe& o = a.d.ausgabe;
@@ -211,14 +220,14 @@ bool LaserEinrichten(Planer& pl, Balkenplanauftrag& a) {
     if (o.Querformat) LaserQuerformat(a.bericht);
     else LaserHochformat(a.bericht);
     if (o.LaserZeilenProZollSetzen) LaserZeilenProZoll(a.bericht, pl.konfiguration.ZLZOLL);
-    Senden(a, Zeichendichte(pl.konfiguration.Druckervariante, o.Zeichendichte));
+    DichteSenden(pl, a);
     return true;
 }
 
 bool DirektEinrichten(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
     if (!Bereit(pl)) return false;
     DruckerEinstellen(pl, a, mitRand);
-    Senden(a, Zeichendichte(pl.konfiguration.Druckervariante, a.d.ausgabe.Zeichendichte));
+    DichteSenden(pl, a);
     return true;
 }
 
@@ -226,9 +235,9 @@ bool DirektEinrichten(Planer& pl, Balkenplanauftrag& a, bool mitRand) {
 bool AusgabeEinrichten(Planer& pl, Balkenplanauftrag& a, bool hinweis) {
     Konfiguration& k = pl.konfiguration;
     Balkendruck& d = a.d;
+    d.Druckzeilenlaenge = MitLegendenbreite(k, d.Balkenart, d.Druckzeilenlaenge);
     d.ausgabe = Ausgabeentscheidung(k, d.Druckzeilenlaenge);
     const Balkendruckausgabe& o = d.ausgabe;
-    if (k.DruckerArt == '0') k.Papierformat = o.Papierformat;  // stays for this run, not stored
     if (o.weg != Druckweg::Datei) {
         if (o.Kuerzung > 0) {
             Hinweis(pl.bildschirm, MehrAlsEinDruck);
@@ -360,8 +369,9 @@ bool BalkenplanVorbereiten(Planer& pl, Balkenplanauftrag& a, int darstellungsart
     std::int32_t laenge = pl.Druckzeilenlaenge;
     if (Wochen(d)) laenge = Kalenderlaenge(pl, laenge);
     const std::int32_t grundlaenge = Grundlaenge(laenge);
-    DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);  // Esc in the presets: the print goes on
+    const Vorgabenende vorgaben = DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
+    if (!DruckFortsetzen(vorgaben)) return false;
     a.bericht.Druckervariante = pl.konfiguration.Druckervariante;  // as the presets now have them
     a.bericht.LinkerRand = pl.konfiguration.LINKRD;
     Kontrollpunkt(pl, 2);
@@ -402,11 +412,8 @@ bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     Kontrollpunkt(pl, 6);
     if (a.d.ausgabe.Direktdruck) {
         BerichtEnde(a.bericht);
-        pl.drucker.Schliessen();
-        DruckkanalMelden(pl);
-        if (!a.bericht.Schreibfehler) return true;
-        Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
-        return false;
+        DruckAbschliessen(pl, a.bericht);
+        return !a.bericht.Schreibfehler;
     }
     int fehler = 0;
     if (DateiSchreibenSicher(a.dateiname, a.senke.datei, &fehler)) return true;

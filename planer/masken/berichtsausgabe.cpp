@@ -7,8 +7,11 @@
 #include "gemeinsam/druckervorgaben.hpp"
 #include "gemeinsam/konfigurationsmeldungen.hpp"
 #include "gemeinsam/kopfzeile.hpp"
+#include "gemeinsam/meldungsfenster.hpp"
+#include "gemeinsam/statuszeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
+#include "planer/kern/balkendruck.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/pfade.hpp"
@@ -23,20 +26,21 @@ bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || var
 
 }  // namespace
 
-void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel) {
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel, int attribut) {
     Bildschirm& b = pl.bildschirm;
     // The planner's name alone, so that the title at column 18 or 19 stands clear of it.
     b.Kopfzeile = "VQ-PLAN";
     ArbeitsflaecheLoeschen(b);
     AttributWeiss(b);
-    TextEinsetzen(b, spalte, 1, titel);
+    if (attribut < 0) TextEinsetzen(b, spalte, 1, titel);
+    else TextSchreiben(b, spalte, 1, static_cast<std::uint8_t>(attribut), titel);
 }
 
 Berichtsziel BerichtszielWaehlen(Planer& pl) {
     const Vorgabenende ende = DruckerVoreinstellung(pl.bildschirm, pl.konfiguration);
     Fenster(pl.bildschirm, 1, 1, 80, 25);
+    if (!DruckFortsetzen(ende)) return Berichtsziel::Keines;
     if (pl.konfiguration.DruckerArt == '0') return Berichtsziel::Datei;
-    if (ende == Vorgabenende::ArtVerlassen) return Berichtsziel::Keines;
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return Berichtsziel::Keines;
     return Berichtsziel::Drucker;
 }
@@ -64,6 +68,13 @@ void DruckkanalMelden(Planer& pl) {
     if (!pl.drucker.Meldung().empty()) Meldung(pl.bildschirm, 1, pl.drucker.Meldung());
 }
 
+void BerichtsdichteSetzen(const Planer& pl, Berichtsdruck& d, std::int32_t breite) {
+    const int dichte = Berichtsdichte(pl.konfiguration, breite + pl.konfiguration.LINKRD);
+    if (dichte == 10) return;
+    BerichtSenden(d, Zeichendichte(d.Druckervariante, dichte));
+    d.Dichteende = DichteZuruecksetzen(d.Druckervariante);
+}
+
 void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, Druckname(b.titel));
     Portsenke senke(pl.drucker);
@@ -71,9 +82,15 @@ void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
     BerichtsdruckEinrichten(pl, d);
     Seitenvorschub(d);
     if (Laser(d.Druckervariante)) LaserHochformat(d);
+    BerichtsdichteSetzen(pl, d, Druckbreite(b));
     ListenberichtDrucken(d, b, BerichtFirmenzeilen());
+    DruckAbschliessen(pl, d);
+}
+
+void DruckAbschliessen(Planer& pl, const Berichtsdruck& d) {
     pl.drucker.Schliessen();
-    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    else if (pl.drucker.Meldung().empty()) Hinweis(pl.bildschirm, "Druck an " + pl.drucker.ZielAnzeige() + " gesendet");
     DruckkanalMelden(pl);
 }
 
@@ -86,7 +103,7 @@ std::vector<std::string> BerichtFirmenzeilen() {
 bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen) {
     int fehler = 0;
     const std::string pfad = NativerPfad(name);
-    if (!DateiSchreibenSicher(name, Dateitext(zeilen), &fehler)) {
+    if (!DateiSchreibenSicher(name, TextdateiForm(Dateitext(zeilen), pl.konfiguration.TextdateienUtf8), &fehler)) {
         Meldung(pl.bildschirm, 1, "Datei " + pfad + "\rkann nicht erstellt werden:\r" + FehlerText(fehler));
         return false;
     }

@@ -25,19 +25,23 @@ private:
 };
 
 // The screen of a report command: the header line with the command's title
-// (characters only) at a column of row 1.
-void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel);
+// at a column of row 1, in the given attribute or, without one, as
+// characters only (the header's attribute stays).
+void BerichtsseiteZeigen(Planer& pl, int spalte, std::string_view titel, int attribut = -1);
 
 enum class Berichtsziel { Drucker, Datei, Keines };
-// The printer presets dialog; then DruckerArt "0" gives Datei; Esc in the
-// printer kind list gives Keines; a printer that
-// is not ready (DruckerBereit) gives Keines; else Drucker.
+// The printer presets dialog; any Esc in it gives Keines; then DruckerArt
+// "0" gives Datei; a printer that is not ready (DruckerBereit) gives
+// Keines; else Drucker.
 Berichtsziel BerichtszielWaehlen(Planer& pl);
 
 // A report's print state for the planner's printer: today's date, the
 // company margin before the title, the printer variant and margin, and the
 // page length of the listings.
 void BerichtsdruckEinrichten(const Planer& pl, Berichtsdruck& d);
+// The pitch for a report `breite` characters wide (the margin added):
+// sent when it is not 10, and set back at the report's end.
+void BerichtsdichteSetzen(const Planer& pl, Berichtsdruck& d, std::int32_t breite);
 // Prints a listing: a new sheet, the portrait orientation on a laser
 // printer, the company lines of SYSTEM.VQ and the listing's pages; the
 // channel is closed at the end. A failed write is reported.
@@ -51,9 +55,16 @@ std::string Druckname(std::string_view titel);
 // failed), when it has one.
 void DruckkanalMelden(Planer& pl);
 
+// Ends a print on the printer channel: closes it, then says where the
+// bytes went ("Druck an LPT1.PRN gesendet" on the status line, or the
+// channel's own notice, such as the PDF file) or, after a failed write,
+// that the output failed (a notice).
+void DruckAbschliessen(Planer& pl, const Berichtsdruck& d);
+
 // The company lines of SYSTEM.VQ (none when it cannot be read).
 std::vector<std::string> BerichtFirmenzeilen();
-// Writes the lines of a text file (CP437, CR LF) through a new file and a
+// Writes the lines of a text file (CP437 with CR LF, or UTF-8 with LF when
+// SYSTEM.VQ says TEXTDATEIEN=UTF-8) through a new file and a
 // rename and tells the user where it is ("Es wird eine Datei mit Namen ...
 // erstellt"). False after a notice when it cannot be written.
 bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<std::string>& zeilen);

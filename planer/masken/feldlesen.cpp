@@ -3,20 +3,21 @@
 #include <string_view>
 
 #include "gemeinsam/bildzellen.hpp"
-#include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/textfenster.hpp"
-#include "planer/masken/hilfe.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/planer.hpp"
 
 namespace vq {
 
 namespace {
 
-template <typename Editor>
-Feldende Lesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Editor&& editor) {
+// The field at its place of the window, edited by `bearbeiten`, the result
+// written back right-aligned.
+template <typename Bearbeiten>
+Feldende Lesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Bearbeiten&& bearbeiten) {
     if (art == Feldart::Tastenleser) text = " ";
-    GeheZu(b, x, y);
-    const Feldende ende = editor();
+    const Feldende ende = bearbeiten(FeldImFenster(b, x, y, breite, art));
     GeheZu(b, x, y);
     // Written cell by cell: at the window's last column text output would wrap.
     const std::string rechts = RechtsBuendig(text, breite);
@@ -28,11 +29,12 @@ Feldende Lesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string
 }  // namespace
 
 Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
-    return Lesen(pl.bildschirm, x, y, breite, art, text, [&] { return EingabeMitHilfe(pl, text, breite, art, start); });
+    return Lesen(pl.bildschirm, x, y, breite, art, text,
+                 [&](const Feld& f) { return FeldBearbeiten(pl, f, text, start); });
 }
 
 Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text, Feldstart start) {
-    return Lesen(b, x, y, breite, art, text, [&] { return Eingabefeld(b, text, breite, art, start); });
+    return Lesen(b, x, y, breite, art, text, [&](const Feld& f) { return FeldBearbeiten(b, f, text, start); });
 }
 
 }  // namespace vq

@@ -14,14 +14,13 @@ namespace vq {
 
 struct Planer;
 
-// For kind "F" the text becomes one blank first. The cursor goes to
-// column x, row y of the output window; the field is edited
-// (EingabeMitHilfe, Hilfethema as set); then the cursor goes back there and
-// the text is written right-aligned in breite places. Gives how the field
-// was left.
+// For kind "F" the text becomes one blank first. The field at column x,
+// row y of the output window is edited (FeldBearbeiten, help topic as set);
+// then the cursor goes back there and the text is written right-aligned in
+// breite places. Gives how the field was left.
 Feldende FeldLesen(Planer& pl, int x, int y, int breite, Feldart art, std::string& text,
                    Feldstart start = Feldstart::Normal);
-// The same without help (the screens that offer none).
+// The same without help (the screens that offer none; F1 leaves the field).
 Feldende FeldLesen(Bildschirm& b, int x, int y, int breite, Feldart art, std::string& text,
                    Feldstart start = Feldstart::Normal);
 

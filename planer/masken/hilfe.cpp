@@ -224,24 +224,4 @@ void HilfefensterSchliessen(Planer& pl) {
     pl.hilfe.HilfefensterOffen = false;
 }
 
-Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start) {
-    Videospeicher& v = pl.bildschirm.p.video;
-    const int cx = v.CursorX(), cy = v.CursorY();
-    if (pl.hilfe.HilfefensterOffen) HilfefensterSchliessen(pl);
-    for (;; start = Feldstart::Normal) {
-        v.GeheZu(cx, cy);
-        const Feldende ende = Eingabefeld(pl.bildschirm, text, breite, art, start);
-        if (ende == Feldende::Abbruch && pl.hilfe.HilfefensterOffen && !EndeAngefordert()) {
-            HilfefensterSchliessen(pl);  // this Esc was meant for the help window
-            continue;
-        }
-        if (ende != Feldende::F1) return ende;
-        // The field's status line comes back for the typing that goes on.
-        const Bildausschnitt statuszeile = BereichSichern(v, 1, BildschirmZeilen, BildschirmSpalten, BildschirmZeilen);
-        HilfeZeigen(pl);
-        BereichZurueckschreiben(v, statuszeile);
-    }
-}
-
-
 }  // namespace vq

@@ -1,7 +1,7 @@
 #pragma once
 // The planner's help text viewer: a topic of the help file in a framed
 // window whose place the topic itself gives. Entry fields offer it on F1
-// (EingabeMitHilfe); the window stays on the screen beside the field until
+// (FeldBearbeiten, planer/masken/feld.hpp); the window stays on the screen beside the field until
 // the next field or the next help request.
 //
 // The help file "VQ-PLAN.HLP" is a text file (CR LF, code page 437). A line
@@ -77,14 +77,5 @@ void HilfethemaSetzen(Planer& pl, int thema);
 void HilfeZeigen(Planer& pl);
 // Removes the help window: the screen below comes back.
 void HilfefensterSchliessen(Planer& pl);
-
-// Eingabefeld (same parameters) with help on F1: the help window of an
-// earlier field is closed first; F1 shows Hilfethema and the field is
-// edited again from the same cursor position, until it is left by another
-// key. The repetition starts normally.
-// The status line is the field's again after the help. While the help
-// window is open, Esc closes it and the field is edited again; only an Esc
-// without a help window leaves the field.
-Feldende EingabeMitHilfe(Planer& pl, std::string& text, int breite, Feldart art, Feldstart start = Feldstart::Normal);
 
 }  // namespace vq

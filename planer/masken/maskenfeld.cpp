@@ -28,7 +28,7 @@ void MaskenStatuszeile(Planer& pl, std::string_view text) {
 Feldende FeldEingeben(Planer& pl, const Feld& f, std::string& text, Feldstart start) {
     Bildschirm& b = pl.bildschirm;
     auto& v = b.p.video;
-    TextSchreiben(b, f.x, f.y, MaskeInvers, LinksBuendig(text, f.breite));
+    FeldZeigen(b, f, MaskeInvers, text);
     const std::uint8_t attribut = v.textAttribut;
     v.textAttribut = MaskeInvers;
     const Feldende ende = FeldBearbeiten(pl, f, text, start);
@@ -37,7 +37,7 @@ Feldende FeldEingeben(Planer& pl, const Feld& f, std::string& text, Feldstart st
     HilfefensterSchliessen(pl);
     v.textAttribut = attribut;
     text = OhneEndLeerzeichen(text);
-    TextSchreiben(b, f.x, f.y, MaskeNormal, LinksBuendig(text, f.breite));
+    FeldZeigen(b, f, MaskeNormal, text);
     return ende;
 }
 

@@ -173,7 +173,7 @@ void NeueAktivitaeten(Planer& pl) {
     b.Kopfzeile = "VQ-PLAN";  // the screen's own title follows from column 19
     ArbeitsflaecheLoeschen(b);
     b.p.video.textAttribut = 7;
-    TextSchreiben(b, 19, 1, 0x70, "   Neueingabe Aktivität"_cp);
+    TextSchreiben(b, 19, 1, 7, "   Neueingabe Aktivität"_cp);
     if (SpeicherFrei() < SpeicherFuerAktivitaeten) {
         Meldung(b, 1, "Kein Speicherplatz für weitere Aktivitäten"_cp);
     } else {

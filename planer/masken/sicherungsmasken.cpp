@@ -1,5 +1,6 @@
 #include "planer/masken/sicherungsmasken.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/druckerbereit.hpp"
 #include "gemeinsam/eingabefeld.hpp"
+#include "gemeinsam/feld.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
@@ -14,6 +16,7 @@
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/sicherungen.hpp"
+#include "planer/kern/listenbericht.hpp"
 #include "planer/kern/zeitverschiebungen.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/terminvorlauf.hpp"
@@ -74,14 +77,13 @@ void SicherungAnlegen(Planer& pl) {
 
 // Asks a project number at row 5 until it is well formed; false on Esc.
 bool ProjektnummerErfragen(Bildschirm& b, std::string& nummer) {
-    constexpr int x = 14, y = 5;
-    TextSchreiben(b, 1, y, Normal, "Projekt-Nr.:");
+    constexpr Feld f{14, 5, ProjektnummerLaenge, Feldart::Gross};
+    TextSchreiben(b, 1, f.y, Normal, "Projekt-Nr.:");
     TextSchreiben(b, 1, 7, Normal, "Esc = Abbruch");
     for (;;) {
-        TextSchreiben(b, x, y, Feldfarbe, LinksBuendig(nummer, ProjektnummerLaenge));
-        GeheZu(b, x, y);
+        FeldZeigen(b, f, Feldfarbe, nummer);
         b.p.video.textAttribut = Feldfarbe;
-        const Feldende status = Eingabefeld(b, nummer, ProjektnummerLaenge, Feldart::Gross);
+        const Feldende status = FeldBearbeiten(b, f, nummer);
         b.p.video.textAttribut = Normal;
         nummer = OhneEndLeerzeichen(nummer);
         if (status == Feldende::Abbruch) return false;
@@ -177,7 +179,22 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     Fenster(b, 1, 1, 80, 25);
 }
 
+// Printer kind "0": the report as a text file, in the screen's layout under
+// the title line, the rule and the project line.
+void InDatei(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
+    std::vector<Verschiebung> zeilen;
+    std::string grund;
+    if (!VergleichLesen(pl, neu, alt, zeilen, grund)) return FehlerZeigen(pl.bildschirm, grund);
+    std::vector<std::string> text{TitelZeile(VerschiebungTitel, DatumHeute(pl.bildschirm), 1), Trennlinie(false),
+                                  Projektzeile(pl, false)};
+    for (std::string& z : VerschiebungBildschirmkopf(Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
+        text.push_back(std::move(z));
+    for (const Verschiebung& v : zeilen) text.push_back(Bildschirmzeile(v));
+    TextdateiErstellen(pl, Verschiebungsdateiname(pl), text);
+}
+
 void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
+    if (pl.konfiguration.DruckerArt == '0') return InDatei(pl, neu, alt);
     if (!DruckerBereit(pl.bildschirm, pl.drucker, pl.konfiguration.LaserDrucker)) return;
     pl.drucker.AuftragSetzen(pl.konfiguration.Druckervariante, pl.Projektnummer, "Zeitverschiebungen");
     Portsenke senke(pl.drucker);
@@ -186,20 +203,24 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     Seitenvorschub(d);
     d.SeitenZeilen = VerschiebungSeitenZeilen;
     d.Kopfzeilen.resize(1);
-    BerichtTitel(d, d.Kopfzeilen[0], "Protokoll Zeitverschiebungen");
+    BerichtTitel(d, d.Kopfzeilen[0], VerschiebungTitel);
     for (std::string& z : VerschiebungDruckkopf(pl, Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
         d.Kopfzeilen.push_back(std::move(z));
     d.Kopfzeilenanzahl = static_cast<int>(d.Kopfzeilen.size());
-    BerichtKopf(d);
+    // The lines are read first, so that the pitch fits the widest of them.
     std::vector<Verschiebung> zeilen;
     std::string grund;
     const bool gelesen = VergleichLesen(pl, neu, alt, zeilen, grund);
-    for (const Verschiebung& v : zeilen) BerichtZeile(d, Druckzeile(v));
+    std::vector<std::string> druckzeilen;
+    std::size_t breite = 0;
+    for (const std::string& z : d.Kopfzeilen) breite = std::max(breite, z.size());
+    for (const Verschiebung& v : zeilen) breite = std::max(breite, druckzeilen.emplace_back(Druckzeile(v)).size());
+    BerichtsdichteSetzen(pl, d, static_cast<std::int32_t>(breite));
+    BerichtKopf(d);
+    for (const std::string& z : druckzeilen) BerichtZeile(d, z);
     // The page ends with a form feed also when a backup could not be read.
-    BerichtSenden(d, "\f");
-    pl.drucker.Schliessen();
-    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.Ziel() + "\rDie Ausgabe ist fehlgeschlagen.");
-    DruckkanalMelden(pl);
+    BerichtEnde(d);
+    DruckAbschliessen(pl, d);
     if (!gelesen) FehlerZeigen(pl.bildschirm, grund);
 }
 

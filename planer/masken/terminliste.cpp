@@ -15,6 +15,7 @@ namespace vq {
 namespace {
 
 constexpr std::uint8_t Normal = 15;
+constexpr std::uint8_t Esc = 27;
 constexpr std::uint8_t Invers = 0x70;
 constexpr int ErsteListenzeile = 4;
 // Where the key of the page loop is read: the blank row under the frame.
@@ -106,7 +107,9 @@ void TerminlisteDatei(Planer& pl) {
     if (!Druckbereit(pl)) return;
     Bildschirm& b = pl.bildschirm;
     BerichtsseiteZeigen(pl, 19, "    Termin-Liste in ASCII-Datei");
-    const bool ueberschrift = Meldung(b, 2, "Mit Überschrift-Zeile (\"Nr. Bezeichnung\" usw.)?"_cp) == 'J';
+    const std::uint8_t antwort = JaNeinFrage(b, "Mit Überschrift-Zeile (\"Nr. Bezeichnung\" usw.)?"_cp);
+    if (antwort == Esc) return;
+    const bool ueberschrift = antwort == 'J';
     const std::vector<std::string> zeilen =
         Dateizeilen(Terminlistenbericht(pl), BerichtFirmenzeilen(), DatumHeute(b), ueberschrift);
     TextdateiErstellen(pl, Terminlistendateiname(pl), zeilen);

@@ -13,9 +13,12 @@ namespace vq {
 inline constexpr std::string_view KeineBerechnungMeldung =
     "Die Berechnung ist nicht möglich.\rPrüfen Sie Vorgängerzuordnung\roder Anzahl der Aktivitäten."_cp;
 
-// TermineBerechnen when NeuBerechnen is set. False when no schedule can be
-// computed (after the notice `meldung`, by default "Die Berechnung ist nicht
-// möglich." / "Prüfen Sie Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
+// TermineBerechnen when NeuBerechnen is set; a schedule that has dates
+// outside the loaded calendar then gets the status-line warning "Termine
+// nach dem Kalenderende 2030: Kalender bis 2031 laden" (or its like before
+// the beginning). False when no schedule can be computed (after the notice
+// `meldung`, by default "Die Berechnung ist nicht möglich." / "Prüfen Sie
+// Vorgängerzuordnung" / "oder Anzahl der Aktivitäten.").
 bool TermineBereit(Planer& pl, std::string_view meldung = KeineBerechnungMeldung);
 
 // The prints need at least one date constraint: without one the text "Sie

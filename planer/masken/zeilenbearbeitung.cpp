@@ -107,7 +107,9 @@ void ZeileBearbeiten(Planer& pl, Listennummern& nummern, Feldende eingangscode) 
     Fenster(b, fx1, fy1, fx2, fy2);
     GeheZu(b, cx, cy);
     StatuszeileSchreiben(pl, KorrekturStatus());
-    AktivitaetenZeigen(pl, nummern, listenmodus::EineZurueck);
+    // The page the bar was on, with the activity just edited on its line
+    // (counting back one step from after it would push the last one off).
+    SeiteWiederZeigen(pl, nummern);
     pl.netz.DatenGeaendert = true;
     pl.netz.ErfassungGeaendert = true;
 }

@@ -31,22 +31,18 @@ constexpr std::uint8_t Feldfarbe = 0x70;
 
 // --- small screen helpers ------------------------------------------------------
 
-void FeldZeigen(Bildschirm& b, const Feld& f, std::string_view text) {
-    TextSchreiben(b, f.x, f.y, Feldfarbe, LinksBuendig(text, f.breite));
-}
-
 // Edits one field of the full screen with its help; gives how it was left.
 // The text comes back without trailing blanks.
 Feldende Eingeben(Planer& pl, const Feld& f, std::string& text) {
     Bildschirm& b = pl.bildschirm;
-    FeldZeigen(b, f, text);
+    FeldZeigen(b, f, Feldfarbe, text);
     Fenster(b, 1, 1, 80, 25);
     b.p.video.HardwareCursor(f.x, f.y);
     b.p.video.textAttribut = Feldfarbe;
     const Feldende status = FeldBearbeiten(pl, f, text);
     b.p.video.textAttribut = Normal;
     text = OhneEndLeerzeichen(text);
-    FeldZeigen(b, f, text);
+    FeldZeigen(b, f, Feldfarbe, text);
     return status;
 }
 
@@ -163,14 +159,14 @@ void StammMaskeZeigen(Planer& pl, const Projektstamm& s) {
     TextSchreiben(b, 11, 12, Normal, "Angelegt am:"_cp);
     TextSchreiben(b, FeldX, 12, Normal, s.Erstellungsdatum.empty() ? "" : DatumAnzeige(s.Erstellungsdatum));
     TextSchreiben(b, 11, 15, Normal, "Enter, ↑ ↓ = Feld wechseln   Esc = Abbruch"_cp);
-    for (const Stammfeld& f : Stammfelder) FeldZeigen(b, f.feld, s.*f.wert);
+    for (const Stammfeld& f : Stammfelder) FeldZeigen(b, f.feld, Feldfarbe, s.*f.wert);
 }
 
 // Checks a year field after it was left; false (with the error line) when
 // it must be edited again.
 bool JahrfeldPruefen(Bildschirm& b, const Stammfeld& f, std::string& jahr) {
     jahr = JahrtextErgaenzen(jahr);
-    FeldZeigen(b, f.feld, jahr);
+    FeldZeigen(b, f.feld, Feldfarbe, jahr);
     if (JahrGueltig(jahr)) return true;
     Fehler(b, jahr.size() == 4 && NurZiffern(jahr) ? KalenderjahrBereichFehler : std::string_view("Falsche Eingabe"));
     return false;

@@ -30,7 +30,7 @@ void Stapelkanal::Fehler(std::string_view text) { Zeile(text); }
 void Stapelkanal::Zeile(std::string_view text) {
     std::string zeile(text);
     std::replace(zeile.begin(), zeile.end(), '\r', ' ');
-    Utf8Zeile(Cp437ZuUtf8(zeile));
+    fehler_ << FehlerzeilenUtf8(Name, zeile);
 }
 
 void Stapelkanal::Utf8Zeile(std::string_view text) {

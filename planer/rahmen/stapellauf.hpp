@@ -21,7 +21,7 @@ public:
     explicit Stapelkanal(std::ostream& fehler) : fehler_(fehler) {}
     std::uint8_t Meldung(int art, std::string_view text) override;
     void Fehler(std::string_view text) override;
-    // A line of CP437 text.
+    // A line of CP437 text; a "\n" in it starts a further line (without the name).
     void Zeile(std::string_view text);
     // A line that is UTF-8 already.
     void Utf8Zeile(std::string_view text);

@@ -8,6 +8,7 @@
 #include "gemeinsam/meldungsfenster.hpp"
 #include "gemeinsam/statuszeile.hpp"
 #include "planer/kern/kalenderdateien.hpp"
+#include "planer/kern/kalenderueberschreitung.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
@@ -37,6 +38,16 @@ bool AufrufLesen(const std::vector<std::string>& parameter, Aufruf& a) {
         }
     }
     return schalter && ProjektnummerGueltig(a.projekt);
+}
+
+// Dates outside the loaded calendar: the years missing and the activities
+// concerned. True when there are any (the CSV then has empty date cells).
+bool KalenderMelden(const Plandaten& pl, Stapelkanal& kanal) {
+    const Kalenderueberschreitung u = UeberschreitungPruefen(pl);
+    if (!u.Vorhanden()) return false;
+    kanal.Zeile(UeberschreitungText(u));
+    kanal.Zeile("betrifft " + UeberschreitungAktivitaeten(u));
+    return true;
 }
 
 // The output in UTF-8, lines ending in LF, in one text.
@@ -79,7 +90,7 @@ int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt
         kanal.Zeile("Die Ausgabe konnte nicht geschrieben werden.");
         return 1;
     }
-    return 0;
+    return KalenderMelden(pl, kanal) && aufruf.csv ? 1 : 0;
 }
 
 }  // namespace vq

@@ -25,6 +25,9 @@ bool TerminlistenAufruf(const std::vector<std::string>& parameter);
 // Runs it; heute gives the date of the title line. Errors go to fehler with
 // the exit code 1 (no SYSTEM.VQ, no such project, a calendar file missing,
 // no schedule with its reason); a wrong call gives the usage line and 2.
+// Dates outside the loaded calendar are named on fehler after the list
+// (the years missing, the activities); the CSV leaves those cells empty
+// and ends with 1, the text form shows the numbers and ends with 0.
 int TerminlisteLaufen(const std::vector<std::string>& parameter, const Zeitpunkt& heute, std::ostream& aus,
                       std::ostream& fehler);
 

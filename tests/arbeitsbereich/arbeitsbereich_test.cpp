@@ -57,6 +57,8 @@ TEST(SystemVqVorlage, IstDasMusterUndGilt) {
     EXPECT_EQ(k.DRUDIR, "DRUCK\\");
     EXPECT_EQ(k.AktuellesLand, "NRW");
     EXPECT_EQ(k.DRPORT, "pdf:DRUCK/") << "a new user's prints become PDFs beside the print files";
+    EXPECT_TRUE(k.TextdateienUtf8) << "a new workspace writes its text files in UTF-8";
+    EXPECT_TRUE(k.IsoWochen) << "a new workspace labels the chart print's weeks by ISO 8601";
     EXPECT_TRUE(SystemVqVorlage.ends_with("\r\nENDEVQ"));
 }
 

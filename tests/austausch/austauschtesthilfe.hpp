@@ -134,7 +134,11 @@ public:
     // The schedule of P as the planner's own list gives it: Nr -> FAZ, FEZ, SAZ, SEZ (ISO).
     std::map<int, std::vector<std::string>> Termine(const std::string& p) {
         std::ostringstream aus, fehler;
-        EXPECT_EQ(TerminlisteLaufen({"--terminliste", p, "--csv"}, heute, aus, fehler), 0) << fehler.str();
+        // Conflicting latest ends can put latest starts before the calendar:
+        // their cells stay empty, the run names them and ends with 1.
+        const int code = TerminlisteLaufen({"--terminliste", p, "--csv"}, heute, aus, fehler);
+        const bool ausserhalb = fehler.str().find("vor dem Kalenderbeginn") != std::string::npos;
+        EXPECT_TRUE(code == 0 ? fehler.str().empty() : code == 1 && ausserhalb) << code << fehler.str();
         std::map<int, std::vector<std::string>> t;
         std::istringstream zeilen(aus.str());
         std::string zeile;

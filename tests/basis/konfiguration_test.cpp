@@ -8,6 +8,7 @@
 #include "basis/texte.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -68,10 +69,39 @@ TEST(KonfigurationAuswerten, Zahlen) {
     EXPECT_EQ(k.ZLZOLL, 8);
 }
 
+// The long key TEXTDATEIEN: only UTF-8 (any case, blanks after it) switches it on.
+TEST(KonfigurationAuswerten, TextdateienInUtf8) {
+    struct Fall {
+        const char* inhalt;
+        bool utf8;
+    };
+    const Fall faelle[] = {
+        {"", false},
+        {"TEXTDATEIEN=UTF-8\r\n", true},
+        {"TEXTDATEIEN=utf-8  \n", true},
+        {"TEXTDATEIEN=CP437\r\n", false},
+        {"TEXTDATEIEN=UTF-8\r\nTEXTDATEIEN=\r\n", false},  // the last line wins
+        {"TEXTDA=UTF-8\r\n", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Gelesen(f.inhalt).TextdateienUtf8, f.utf8) << f.inhalt;
+}
+
 TEST(KonfigurationAuswerten, DarstellungsartNimmtNurFuenfOderSieben) {
     EXPECT_EQ(Gelesen("FTPLAN=6").Darstellungsart, 5);
     EXPECT_EQ(Gelesen("FTPLAN=7").Darstellungsart, 7);
     EXPECT_EQ(Gelesen("FTPLAN=7\r\nFTPLAN=x").Darstellungsart, 7);
+}
+
+// WOCHE=ISO (five letters, the value after the separator) switches the
+// week labels of the chart print to ISO 8601 weeks; anything else keeps the rows.
+TEST(KonfigurationAuswerten, WocheIsoOderZeilen) {
+    EXPECT_FALSE(Gelesen("").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE=ISO").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE= iso ").IsoWochen);
+    EXPECT_TRUE(Gelesen("WOCHE =ISO").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHE=ISO\r\nWOCHE=ZEILE").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHEN=ISO").IsoWochen);
+    EXPECT_FALSE(Gelesen("WOCHE=ISO8601").IsoWochen);
 }
 
 TEST(KonfigurationAuswerten, ZeichenAusSpalteAcht) {
@@ -313,8 +343,8 @@ TEST(KonfigurationEinlesen, FehlendeDateiGibtDenGrundMitDemWegZumArbeitsbereich)
     Konfiguration konf;
     std::string grund;
     EXPECT_FALSE(KonfigurationEinlesen(konf, false, grund));
-    EXPECT_EQ(grund, "Datei SYSTEM.VQ nicht gefunden\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich "
-                     "VERZEICHNIS\" an.");
+    EXPECT_EQ(grund, "Datei SYSTEM.VQ nicht gefunden (gesucht in " + AktuellesVerzeichnis() +
+                         ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.");
     std::ofstream("SYSTEM.VQ", std::ios::binary) << "KALDIR=KAL\r\nOPTION=   60  2000   300 0     2\r\nENDEVQ";
     ASSERT_TRUE(KonfigurationEinlesen(konf, true, grund));
     EXPECT_EQ(konf.KALDIR, "KAL\\");

@@ -41,6 +41,13 @@ TEST(Texte, Umwandlungen) {
     EXPECT_EQ(Grossbuchstaben("aäöüz1"_cp), std::string("AÄÖÜZ1"_cp));
 }
 
+TEST(Texte, DruckbarMachtSteuerzeichenZuFragezeichen) {
+    EXPECT_EQ(Druckbar("A\x1b" "E\rB\nC\x7f\f\t"), "A?E?B?C???");
+    EXPECT_EQ(Druckbar(std::string("x\0y", 3)), "x?y");
+    const std::string cp437 = "Gr\x94\xe1" "e \xc4 \xb3\xc4";  // code page 437 stays
+    EXPECT_EQ(Druckbar(cp437), cp437);
+}
+
 TEST(Texte, NurZiffern) {
     const struct { const char* text; bool ziffern; } faelle[] = {
         {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},

@@ -68,6 +68,7 @@ std::string OhneSteuerfolgen(std::string bytes, int variante) {
     std::vector<std::string> folgen{DruckerGrundstellung(v), s.fettEin, s.fettAus, s.ruecksetzen, LaserHochformatFolge(),
                                     LaserQuerformatFolge(), LinkerRandSetzen(0)};
     for (int cpi : {10, 12, 15, 17}) folgen.push_back(Zeichendichte(v, cpi));
+    folgen.push_back(DichteZuruecksetzen(v));
     for (const std::string& f : folgen)
         for (std::size_t p; !f.empty() && (p = bytes.find(f)) != std::string::npos;) bytes.erase(p, f.size());
     return bytes;
@@ -81,13 +82,13 @@ struct Art {
     std::size_t spalten;        // characters of 10 per inch on the paper; 0: the lists fit
 };
 const Art Arten[] = {
-    // The schedule list goes out at the printer's 10 per inch: on A4
-    // portrait its lines lose what passes the 80th column.
+    // The lists wider than 80 columns go out at the pitch for their width:
+    // they fit on every paper, whole.
     {"epson", 0, '1', '1', '1', "680.315 x 864 pts", 0},
     {"ibm", 1, '2', '2', '1', "680.315 x 864 pts", 0},
-    {"laser", 2, '3', '3', '0', "595.276 x 841.89 pts", 80},
-    {"laser3", 3, '3', '4', '0', "595.276 x 841.89 pts", 80},
-    {"diablo", 4, '4', '0', '1', "595.276 x 841.89 pts", 80},
+    {"laser", 2, '3', '3', '0', "595.276 x 841.89 pts", 0},
+    {"laser3", 3, '3', '4', '0', "595.276 x 841.89 pts", 0},
+    {"diablo", 4, '4', '0', '1', "595.276 x 841.89 pts", 0},
 };
 
 // Renders the bytes as that kind and compares the PDF's text with the file's.

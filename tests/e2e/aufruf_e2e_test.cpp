@@ -48,6 +48,10 @@ TEST(AufrufE2e, HilfeUndVersionOhneTerminal) {
         EXPECT_EQ(version.exitcode, 0) << name;
         EXPECT_EQ(version.ausgabe, name + " (VQ) 3.2\n");
     }
+    // The landscape print tool in the same form.
+    const Lauf quer = Programm("vq-quer", {"--version"});
+    EXPECT_EQ(quer.exitcode, 0);
+    EXPECT_EQ(quer.ausgabe, "vq-quer (VQ) 3.2\n");
     EXPECT_TRUE(fs::is_empty(".")) << "no file and no directory written";
 }
 

@@ -263,16 +263,18 @@ TEST_F(PlanerE2e, ZeitverschiebungZwischenZweiSicherungen) {
     s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
 
+    // Printer kind "0" of the workspace: the report is a text file, the printer channel gets nothing.
     ASSERT_NO_FATAL_FAILURE(Plan2Eintrag(5, " Zeitverschiebungen von 2 Sicherungen drucken"));
-    ASSERT_TRUE(s.WartenAuf("Ist Drucker eingeschaltet und Papier eingelegt?"));
-    s.Tippen("j");
+    ASSERT_TRUE(s.WartenAuf("Es wird eine Datei mit Namen DRUCK/NETDEMO.VER erstellt"));
+    s.Taste("Enter");
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
-    const std::string druck = DateiInhalt(dir / "LPT1.PRN");
-    EXPECT_NE(druck.find("Protokoll Zeitverschiebungen"), std::string::npos) << druck;
-    EXPECT_NE(druck.find("\r\n      Projekt-Nr.: DEMO  "), std::string::npos) << druck;
-    EXPECT_NE(druck.find("\r\n         3 Erdaushub               0   3    0   3     0\r\n"), std::string::npos)
-        << druck;
-    EXPECT_EQ(druck.back(), '\f');
+    const std::string text = DateiInhalt(dir / "DRUCK" / "NETDEMO.VER");
+    // The workspace says TEXTDATEIEN=UTF-8: lines end in LF.
+    EXPECT_NE(text.find("Protokoll Zeitverschiebungen"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nProjekt-Nr.: DEMO    "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n   3 Erdaushub              0   3    0   3     0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir / "LPT1.PRN"));
     ASSERT_NO_FATAL_FAILURE(MenueEnde());
 }
 

@@ -89,9 +89,11 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
     ASSERT_TRUE(s.WartenAuf("[F10] oder [Alt] = Menü"));
     const std::string bytes = DateiInhalt(dir / "DRUCK" / "drucker.prn");
     ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.back(), '\f');
+    // 93 columns on paper 1: 12 characters per inch, set back before the form feed that ends the print.
+    const std::string ein = "\x1b!\x01", aus = std::string("\x1b!\0\f", 4);
+    ASSERT_TRUE(bytes.starts_with(ein) && bytes.ends_with(aus)) << bytes;
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), 1);  // 25 lines: one page
-    const std::vector<std::string> z = Zeilen(bytes.substr(0, bytes.size() - 1), "\r\n");
+    const std::vector<std::string> z = Zeilen(bytes.substr(ein.size(), bytes.size() - ein.size() - aus.size()), "\r\n");
     ASSERT_EQ(z.size(), 25u);
     // The company lines of the workspace's SYSTEM.VQ (code page 437), after six blanks.
     const std::vector<std::string> system = Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n");
@@ -134,6 +136,12 @@ TEST_F(TerminlisteE2e, StapellaufFehlerUndAufruf) {
     EXPECT_EQ(aus, "vq-plan: Projekt FEHLT nicht gefunden (NETZ/ASTFEHLT.DAT, NETZ/NETFEHLT.KNT)\n");
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste"}, &aus, true, dir.string()), 2);
     EXPECT_EQ(aus, "Aufruf: vq-plan --terminliste PROJEKT [--csv]\n");
+    // Outside a workspace: where SYSTEM.VQ was looked for, and how to make one.
+    const fs::path leer = dir / "leer";
+    fs::create_directory(leer);
+    EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO"}, &aus, true, leer.string()), 1);
+    EXPECT_EQ(aus, "vq-plan: Datei SYSTEM.VQ nicht gefunden (gesucht in " + fs::canonical(leer).string() +
+                       ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.\n");
     EXPECT_EQ(vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO"}, &aus, false, dir.string()), 0);
     // the first company line of SYSTEM.VQ (plain ASCII in the sample) heads the list
     EXPECT_EQ(aus.substr(0, aus.find('\n')), Zeilen(DateiInhalt(dir / "SYSTEM.VQ"), "\r\n")[0].substr(7));

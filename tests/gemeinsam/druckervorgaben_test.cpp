@@ -158,6 +158,26 @@ TEST_F(DruckervorgabenTest, EscInDerArtListe) {
     EXPECT_EQ(konf.Druckervariante, VarianteEpsonFx);
 }
 
+TEST_F(DruckervorgabenTest, EscAnDenFragenGibtDenDruckAuf) {
+    struct Fall {
+        const char* tasten;
+        const char* nachher;
+    };
+    // Esc at the OK question, at the change question, and after a change
+    // (no question about storing follows then).
+    const Fall faelle[] = {{"\x1b", "121"}, {"N\x1b", "121"}, {"NA2\x1b", "221"}};
+    for (const Fall& f : faelle) {
+        Vorgaben("121");
+        Ausfuehren(f.tasten);
+        EXPECT_EQ(ende, Vorgabenende::Abgebrochen) << f.tasten;
+        EXPECT_FALSE(DruckFortsetzen(ende)) << f.tasten;
+        EXPECT_EQ(Vorgaben(), f.nachher) << f.tasten;
+    }
+    EXPECT_FALSE(DateiExistiert("SYSTEM.VQ"));
+    EXPECT_TRUE(DruckFortsetzen(Vorgabenende::Bestaetigt));
+    EXPECT_FALSE(DruckFortsetzen(Vorgabenende::ArtVerlassen));
+}
+
 TEST_F(DruckervorgabenTest, ListenOhneAuswahl) {
     struct Fall {
         const char* vorgaben;
@@ -252,5 +272,5 @@ TEST_F(DruckervorgabenTest, EndeAnforderungBeendetDenDialog) {
     k.kopflos.Tippen("NA").Ende();
     ende = DruckerVoreinstellung(b, konf);
     EXPECT_EQ(Vorgaben(), "111");
-    EXPECT_EQ(ende, Vorgabenende::ArtVerlassen);
+    EXPECT_EQ(ende, Vorgabenende::Abgebrochen);
 }

@@ -9,6 +9,7 @@
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
 #include "plattform/kopflos.hpp"
+#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 
 using namespace vq;
@@ -71,9 +72,8 @@ TEST(KonfigurationLesen, FehlendeOderUnlesbareDateiWirdStartfehler) {
     Bildschirm b(k.p);
     Konfiguration konf;
     EXPECT_FALSE(KonfigurationLesen(b, konf));
-    EXPECT_EQ(k.p.startfehler,
-              "Datei SYSTEM.VQ nicht gefunden\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich "
-              "VERZEICHNIS\" an.");
+    EXPECT_EQ(k.p.startfehler, "Datei SYSTEM.VQ nicht gefunden (gesucht in " + AktuellesVerzeichnis() +
+                                   ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.");
     EXPECT_EQ(OhneEndLeerzeichen(ZeileText(k.p.video, 25)), "");
 
     std::filesystem::create_directory("SYSTEM.VQ");

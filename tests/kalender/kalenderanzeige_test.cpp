@@ -133,6 +133,19 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
 }
 
+// TEXTDATEIEN=UTF-8: the calendar's text file in UTF-8 with LF, its form feed kept.
+TEST_F(DruckenTest, AsciiDateiInUtf8) {
+    kp().konf.TextdateienUtf8 = true;
+    tasten().Tippen("j").Tippen("n").Drueck(tasten::Enter);  // presets, no bold, the notice
+    KalenderDrucken(kp());
+    const std::string text = Inhalt("dru/KALENDER.DRU");
+    EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\n")) << text.substr(0, 60);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("ä"), std::string::npos);
+    EXPECT_EQ(text.find("ä"_cp), std::string::npos);
+    EXPECT_EQ(text.back(), '\f');
+}
+
 TEST_F(DruckenTest, FehlendesDruckverzeichnisWirdAngeboten) {
     std::filesystem::remove("dru");
     tasten().Tippen("j").Tippen("n");  // presets OK, no bold
@@ -220,6 +233,19 @@ TEST_F(DruckenTest, FragtNachDenSteuerzeichen) {
     EXPECT_TRUE(Zeigt("an die ASCII-Datei übergeben werden?"));
 }
 
+// Esc at the presets or at the question about bold sequences: nothing is written.
+TEST_F(DruckenTest, EscVorDemErstenByteSchreibtNichts) {
+    const std::vector<std::vector<Taste>> faelle = {
+        {tasten::Esc}, {tasten::Zeichen('n'), tasten::Esc}, {tasten::Zeichen('j'), tasten::Esc}};
+    for (const auto& f : faelle) {
+        for (const Taste& t : f) tasten().Drueck(t);
+        KalenderDrucken(kp());  // ends without waiting for more keys
+        EXPECT_TRUE(tasten().SkriptLeerGelaufen()) << f.size();
+        EXPECT_FALSE(std::filesystem::exists("dru/KALENDER.DRU")) << f.size();
+        EXPECT_FALSE(std::filesystem::exists("lpt1.out")) << f.size();
+    }
+}
+
 TEST_F(DruckenTest, LaserjetAufDemDruckerport) {
     Drucker('3', '3', 5);
     tasten().Tippen("j");  // presets OK
@@ -229,9 +255,11 @@ TEST_F(DruckenTest, LaserjetAufDemDruckerport) {
     EXPECT_TRUE(text.starts_with("\x1b&l0O   " + std::string(29, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 60);
     EXPECT_GT(Anzahl(text, "\x1b(s3B"), 0u);
     EXPECT_EQ(Anzahl(text, "\x1b(s3B"), Anzahl(text, "\x1b(s0B"));
-    EXPECT_TRUE(text.ends_with("\f\x1b" "E\r\n")) << "reset with a margin set";
+    EXPECT_EQ(text.back(), '\f') << "the form feed ends the print, also with a margin";
+    EXPECT_EQ(text.find("\x1b" "E"), std::string::npos) << "no reset";
     EXPECT_EQ(kp().druckrand, 3);
     EXPECT_FALSE(std::filesystem::exists("dru/KALENDER.DRU"));
+    EXPECT_TRUE(Zeile(25).starts_with("Hinweis:  Druck an lpt1.out gesendet")) << Zeile(25);  // where it went
 }
 
 TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
@@ -257,8 +285,8 @@ TEST_F(DruckenTest, AsciiDateiNachLaserjetOhneSteuerzeichen) {
     KalenderDrucken(kp());
     const std::string text = Inhalt("dru/KALENDER.DRU");
     EXPECT_TRUE(text.starts_with(std::string(32, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 40);
-    EXPECT_TRUE(text.ends_with("\f\x1b" "E\r\n")) << "only the reset";
-    EXPECT_EQ(text.find('\x1b'), text.size() - 4);
+    EXPECT_EQ(text.back(), '\f') << "no reset after the form feed";
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
 }
 

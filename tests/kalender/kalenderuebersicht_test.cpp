@@ -163,7 +163,9 @@ TEST(Druck, SteuerzeichenJeVariante) {
         const std::string text = KalenderDruckzeilen(DruckrasterFuellen(k), "1995", e);
         EXPECT_NE(text.find(f.ein), std::string::npos) << f.variante;
         EXPECT_NE(text.find(f.aus), std::string::npos) << f.variante;
-        EXPECT_TRUE(text.ends_with(std::string("\f") + f.reset + "\r\n")) << f.variante;
+        // A margin changes nothing at the end: the form feed ends the print.
+        EXPECT_EQ(text.back(), '\f') << f.variante;
+        EXPECT_EQ(text.find(f.reset, text.size() - f.reset.size() - 3), std::string::npos) << f.variante;
         e.linkerRand = 0;
         EXPECT_EQ(KalenderDruckzeilen(DruckrasterFuellen(k), "1995", e).back(), '\f');
     }

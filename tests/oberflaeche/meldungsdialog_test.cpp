@@ -28,6 +28,7 @@ TEST_F(MeldungTest, AntwortenNachArt) {
     const std::vector<Fall> faelle = {
         {1, Enter, 'J'}, {1, Esc, 'J'}, {2, Zeichen('j'), 'J'}, {2, Zeichen('J'), 'J'},
         {2, Zeichen('n'), 'N'}, {2, Zeichen('N'), 'N'}, {2, Esc, 'N'},
+        {MeldungFrageMitEsc, Zeichen('j'), 'J'}, {MeldungFrageMitEsc, Zeichen('n'), 'N'}, {MeldungFrageMitEsc, Esc, 27},
     };
     for (const auto& f : faelle) {
         tasten.Drueck(f.taste);
@@ -39,6 +40,8 @@ TEST_F(MeldungTest, AntwortenNachArt) {
     EXPECT_TRUE(tasten.SkriptLeerGelaufen());
     tasten.Ende();
     EXPECT_EQ(MeldungsDialog(kit, {"Frage"}, 2), 'N');
+    tasten.Ende();
+    EXPECT_EQ(MeldungsDialog(kit, {"Frage"}, MeldungFrageMitEsc), 27);
 }
 
 TEST_F(MeldungTest, PaletteVersatzUndMauszeiger) {

@@ -90,6 +90,41 @@ TEST_F(Dialog, NachDemRollenOeffnetDerBalkenDieAktivitaetSeinerZeile) {
     EXPECT_EQ(Zeile(7, 30, 3), "A19") << bild;
 }
 
+// After the dialog the list shows the page it was opened from: the last
+// of 33 activities edited stays on its line, the new row below it.
+TEST_F(Dialog, NachDemDialogBleibtDieSeiteStehen) {
+    Testplaner t;
+    PlanerZustandSetzen(t.pl);
+    for (int nr = 1; nr <= 33; ++nr)
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(static_cast<std::int16_t>(nr), "A" + std::to_string(nr), 1));
+    t.kp.kopflos.Drueck(tasten::Hoch).Drueck(Enter).Drueck(Esc);  // activity 33 on line 19
+    const std::string bild = BildschirmBeimWarten([&] { NeueAktivitaeten(t.pl); });
+    EXPECT_EQ(ZeileText(t.kp.p.video, 4, 1, 10), "│  15 A15 ") << bild;
+    EXPECT_EQ(ZeileText(t.kp.p.video, 22, 1, 10), "│  33 A33 ") << bild;
+    EXPECT_EQ(ZeileText(t.kp.p.video, 23, 1, 6), "│  34 ") << bild;
+    // From the first page (Page up from the last), the same.
+    Testplaner m;
+    PlanerZustandSetzen(m.pl);
+    m.pl.netz = t.pl.netz;
+    m.kp.kopflos.Drueck(tasten::BildHoch).Drueck(tasten::Hoch).Drueck(Enter).Drueck(Esc);
+    const std::string mitte = BildschirmBeimWarten([&] { NeueAktivitaeten(m.pl); });
+    EXPECT_EQ(ZeileText(m.kp.p.video, 4, 1, 6), "│   1 ") << mitte;
+    EXPECT_EQ(ZeileText(m.kp.p.video, 22, 1, 6), "│  19 ") << mitte;
+}
+
+// The dialog shows number, name and duration before a notice about a
+// constraint whose date is missing.
+TEST_F(Dialog, WerteStehenVorDemDatumshinweis) {
+    A(3).VorgabeArt = 2;       // a latest end without its stored date
+    tasten().Drueck(Enter);    // the list's notice about it
+    DialogOeffnen(3);
+    const std::string bild = Lauf();
+    ASSERT_NE(bild.find("Datum außerhalb Bearbeitungszeitraum"), std::string::npos) << bild;
+    EXPECT_EQ(Zeile(7, 22, 4), "   3") << bild;
+    EXPECT_EQ(Zeile(7, 30, 3), "A3 ") << bild;
+    EXPECT_EQ(Zeile(7, 58, 4), "   2") << bild;
+}
+
 TEST_F(Dialog, EscImZeilenmodusUndUnbekannteNummer) {
     tasten().Drueck(tasten::Hoch).Drueck(Esc).Tippen("Vier\r1\r").Drueck(Esc);
     Ganz();

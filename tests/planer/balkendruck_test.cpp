@@ -137,8 +137,8 @@ TEST(Druckersequenzen, NachDruckervariante) {
     const std::string d12[] = {e + "!\x01", e + ":", e + "(s12H", e + "&k4S", e + "\x1f\x0b"};
     const std::string d15[] = {"", "", "", "", e + "\x1f\x09"};
     const std::string d17[] = {e + "!\x04", "\x0f", e + "&k2S", e + "&k2S", ""};
-    const std::string grund[] = {e + "@" + e + "l\0"s, e + "l\0"s, e + "E" + e + "l\0"s, e + "E" + e + "l\0"s,
-                                 e + "\x0dP" + e + "l\0"s};
+    // Lasers and the Diablo never get a margin, so their reset sets none.
+    const std::string grund[] = {e + "@" + e + "l\0"s, e + "l\0"s, e + "E", e + "E", e + "\x0dP"};
     for (std::uint8_t v = 0; v < 5; ++v) {
         EXPECT_EQ(Zeichendichte(v, 10), d10[v]) << int(v);
         EXPECT_EQ(Zeichendichte(v, 12), d12[v]) << int(v);
@@ -206,6 +206,29 @@ TEST_F(BalkendruckTest, WochenzeileBeginntMitDemMontag) {
     EXPECT_EQ(Puffer(4), "─────────────────────────┼Jan.──┼──────┼──────┼──────Feb.───");
 }
 
+// A week label that the line end would cut is left out; a line is at least as wide as its legend.
+TEST_F(BalkendruckTest, WochenlabelGanzOderGarNichtUndZeileSoBreitWieDieLegende) {
+    d.Darstellungsart = 7;
+    d.Druckbeginn = 5;
+    d.Druckzeilenlaenge = 58;
+    KalenderskalaSetzen(pl, d);
+    EXPECT_EQ(d.Zeile(5), "                  Woche:   3/95   4/95   5/95   6/95      ");
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 1, 35), 67);
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 2, 35), 71);
+    EXPECT_EQ(MitLegendenbreite(pl.konfiguration, 1, 90), 90);
+}
+
+// With WOCHE=ISO the same weeks carry their ISO 8601 numbers: 2 January
+// 1995 began week 1.
+TEST_F(BalkendruckTest, WochenzeileNachIso) {
+    pl.konfiguration.IsoWochen = true;
+    d.Darstellungsart = 7;
+    d.Druckbeginn = 5;
+    d.Druckzeilenlaenge = 60;
+    KalenderskalaSetzen(pl, d);
+    EXPECT_EQ(Puffer(5), "                  Woche:   2/95   3/95   4/95   5/95   6/95 ");
+}
+
 TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     Aktivitaet a = NeueAktivitaet(12, "Rohbau", 6);
     a.FAZ = 1, a.FEZ = 7, a.SAZ = 3, a.SEZ = 9, a.Puffer = 2;  // Thursday 5 to Thursday 12 January
@@ -228,6 +251,19 @@ TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0], "  12 Rohbau              |###..       ");
     EXPECT_EQ(z[0].size(), 38u);
+    // The asked range ends with column 4: the rest of a wider line stays blank.
+    d.LetzteBalkenspalte = 4;
+    z = Aktivitaetszeilen(pl, d, a);
+    EXPECT_EQ(z[0], "  12 Rohbau              |###..       ");
+    d.LetzteBalkenspalte = 2;
+    z = Aktivitaetszeilen(pl, d, a);
+    EXPECT_EQ(z[0], "  12 Rohbau              |###         ");
+}
+
+TEST_F(BalkendruckTest, SteuerzeichenImNamenAlsFragezeichen) {
+    d.Druckzeilenlaenge = 40;
+    d.Setzen(1, "  12 Roh\x1b" "E\rbau");
+    EXPECT_EQ(d.Zeile(1), "  12 Roh?E?bau" + std::string(26, ' '));
 }
 
 TEST_F(BalkendruckTest, AktivitaetsgrenzenUndNotizen) {

@@ -186,7 +186,9 @@ TEST_F(BalkenplanAnzeigeTest, ZeitBlaetternInKalenderwochen) {
     EXPECT_EQ(Text(26, 4, 6), "│  ***");
 }
 
-TEST_F(BalkenplanAnzeigeTest, FensterUeberDasKalenderendeZeigtDieSkalaBisDahinOhneBalken) {
+// A plan in the calendar's last weeks: the first window reaches past the
+// table, the scale stops at its end and the activity lines are drawn.
+TEST_F(BalkenplanAnzeigeTest, FensterUeberDasKalenderendeZeigtDieSkalaBisDahinUndDieBalken) {
     pl.tage.Leeren();
     for (const auto& s : test::Jahrestage(1995))
         if (s.Datum < 200) pl.tage.TagAnhaengen(95, s);  // January only: 22 working days
@@ -194,8 +196,18 @@ TEST_F(BalkenplanAnzeigeTest, FensterUeberDasKalenderendeZeigtDieSkalaBisDahinOh
     Tasten().Drueck(Enter);  // the notice "Datum außerhalb Bearbeitungszeitraum"
     ZeigenBisWarten(5);
     EXPECT_EQ(Text(26, 2, 25), "04   11   18   25        ");  // day 20 is working day 23, beyond the table
-    EXPECT_EQ(Text(1, 4, 30), "                         │    ");
+    EXPECT_EQ(Text(1, 4, 32), "   1 Eins                │***  |");
+    EXPECT_EQ(Text(1, 6, 41), "   2 Zwei                │   ****** |    ");
+    EXPECT_EQ(Text(1, 10, 30), "                         │    ");  // below the last activity the grid
     EXPECT_TRUE(Tasten().SkriptLeerGelaufen());
+}
+
+// The title at column 19 of row 1 is written in attribute 15.
+TEST_F(BalkenplanAnzeigeTest, TitelInAttributFuenfzehn) {
+    Beispiel();
+    ZeigenBisWarten(5);
+    EXPECT_EQ(Text(19, 1, 19), "   Anzeigen Graphik");
+    for (int x = 19; x <= 37; ++x) EXPECT_EQ(kp.p.video.Attribut(x, 1), 15) << x;
 }
 
 TEST_F(BalkenplanAnzeigeTest, OhneDatumsvorgabeNurDerHinweis) {

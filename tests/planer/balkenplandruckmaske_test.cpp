@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "gemeinsam/druckervorgaben.hpp"
 #include "planer/masken/terminvorlauf.hpp"
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
@@ -49,6 +50,10 @@ struct Balkendrucken : PlanerprogrammTest {
 // Characters of a UTF-8 text.
 std::size_t Zeichen(const std::string& utf8) { return Utf8ZuCp437(utf8).size(); }
 
+// A chart line of a narrow plan: as wide as the legend (67 characters), the text at its start.
+constexpr std::size_t Legendenbreite = 67;
+std::string Breit(const std::string& utf8) { return utf8 + std::string(Legendenbreite - Zeichen(utf8), ' '); }
+
 TEST_F(Balkendrucken, AsciiDateiGanzerPlanMitKopf) {
     tasten().Tippen("j");      // presets as they are
     tasten().Tippen("j");      // from start to end
@@ -56,22 +61,26 @@ TEST_F(Balkendrucken, AsciiDateiGanzerPlanMitKopf) {
     const std::string bild = Bis([&] { Drucken(); });
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 13u) << bild;
-    for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), 35u) << zeile;
-    EXPECT_EQ(z[0], "Testfirma                          ");
-    EXPECT_EQ(z[1], "14. 3.1995           G A N T T - B ");  // the title line, cut to the chart
-    EXPECT_EQ(z[2], "      Projekt-Nr.: P1   Testprojekt");
-    EXPECT_EQ(z[3], "Zeichenerklärung:  *** = früh.Zeit ");
-    EXPECT_EQ(z[4], std::string(35, ' '));
-    EXPECT_EQ(z[5], " Nr. Bezeichnung         06   13   ");
-    EXPECT_EQ(z[6], "─────────────────────────┼März─┼───");
-    EXPECT_EQ(z[7], "   1 Eins                |***      ");
-    EXPECT_EQ(z[8], "                         |---      ");
-    EXPECT_EQ(z[9], "   2 Zwei                |   ****  ");
-    EXPECT_EQ(z[10], "                         |   ----  ");
-    EXPECT_EQ(z[11], "   3 Drei                |       **");
-    EXPECT_EQ(z[12], "                         |       --");
+    // A plan of 35 columns: the lines are widened to the legend, the bars stay where they are.
+    for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), Legendenbreite) << zeile;
+    EXPECT_EQ(z[0], Breit("Testfirma"));
+    EXPECT_EQ(z[1], Breit("14. 3.1995           G A N T T - B A L K E N P L A N"));
+    EXPECT_EQ(z[2], Breit("      Projekt-Nr.: P1   Testprojekt P1"));
+    EXPECT_EQ(z[3], "Zeichenerklärung:  *** = früh.Zeit   --- = spät.Zeit   ... = Puffer");
+    EXPECT_EQ(z[4], std::string(Legendenbreite, ' '));
+    EXPECT_EQ(z[5], " Nr. Bezeichnung         06   13   20   27   03   10   17   24   01");
+    EXPECT_TRUE(z[6].starts_with("─────────────────────────┼März─┼")) << z[6];
+    EXPECT_EQ(z[7], Breit("   1 Eins                |***"));
+    EXPECT_EQ(z[8], Breit("                         |---"));
+    EXPECT_EQ(z[9], Breit("   2 Zwei                |   ****"));
+    EXPECT_EQ(z[10], Breit("                         |   ----"));
+    EXPECT_EQ(z[11], Breit("   3 Drei                |       **"));
+    EXPECT_EQ(z[12], Breit("                         |       --"));
     EXPECT_TRUE(aufrufe.empty());             // no landscape print for a file of the editor
-    EXPECT_EQ(pl().konfiguration.Papierformat, '2');
+    EXPECT_EQ(pl().konfiguration.Papierformat, '0');  // the presets keep what is set
+    tasten().Tippen("j");
+    DruckerVoreinstellung(pl().bildschirm, pl().konfiguration);
+    EXPECT_EQ(Text(10, 11, 27), "Papierformat:  0 = entfällt");
     EXPECT_EQ(Datei("LPT1.OUT"), "");         // nothing to the printer
 }
 
@@ -100,10 +109,10 @@ TEST_F(Balkendrucken, DatumsbereichUndAktivitaetenbereich) {
     Drucken();
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 11u);
-    EXPECT_EQ(z[5], " Nr. Bezeichnung         06   1");  // the next label, cut at the line end
-    EXPECT_EQ(z[7], "   2 Zwei                |   **");
-    EXPECT_EQ(z[9], "   3 Drei                |     ");
-    for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), 31u) << zeile;
+    // Widened to the legend: the bars end with the asked range, 10 March.
+    EXPECT_EQ(z[7], Breit("   2 Zwei                |   **"));
+    EXPECT_EQ(z[9], Breit("   3 Drei                |"));
+    for (const std::string& zeile : z) EXPECT_EQ(Zeichen(zeile), Legendenbreite) << zeile;
 }
 
 TEST_F(Balkendrucken, DatumsbereichInKalenderwochenAbDemMontag) {
@@ -119,10 +128,12 @@ TEST_F(Balkendrucken, DatumsbereichInKalenderwochenAbDemMontag) {
     // From Wednesday 8 March the chart begins with its Monday, the 6th; to Friday the 10th.
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 14u);  // with the week line
-    EXPECT_EQ(z[5], "                  Woche:  11/95");  // the calendar's week row
-    EXPECT_EQ(z[6], " Nr. Bezeichnung         05    ");  // the Sunday before
-    EXPECT_EQ(z[8], "   1 Eins                |***  ");
-    EXPECT_EQ(z[10], "   2 Zwei                |   **");
+    // Widened to the legend; week labels only where they fit whole.
+    EXPECT_EQ(z[5], Breit("                  Woche:  11/95  12/95  13/95  14/95  15/95  16/95"));
+    EXPECT_EQ(z[6].substr(0, 31), " Nr. Bezeichnung         05    ");  // the Sunday before
+    // Bars only from Wednesday 8 to Friday 10 March: Eins (6 to 8) shows its last day.
+    EXPECT_EQ(z[8], Breit("   1 Eins                |  *"));
+    EXPECT_EQ(z[10], Breit("   2 Zwei                |   **"));
 }
 
 TEST_F(Balkendrucken, DatumMussEinArbeitstagSeinUndEndeNichtVorDemAnfang) {
@@ -146,6 +157,11 @@ TEST_F(Balkendrucken, BisAktivitaetNichtVorDerAbAktivitaet) {
 TEST_F(Balkendrucken, EscInDerFrageDrucktNichtsEscImDatumBeginntNeu) {
     tasten().Tippen("j").Drueck(Esc);
     Drucken();  // ends at once
+    EXPECT_FALSE(DateiExistiert("DRUCK/NETP1.DRU"));
+    tasten().Drueck(Esc);  // at "Drucker-Einstellungen OK?"
+    Drucken();
+    tasten().Tippen("n").Drueck(Esc);  // at "Änderung in (A/M/P/L)"
+    Drucken();
     EXPECT_FALSE(DateiExistiert("DRUCK/NETP1.DRU"));
     tasten().Tippen("j").Tippen("n").Drueck(Esc);  // Esc in the start date
     const std::string bild = Bis([&] { Drucken(); });
@@ -210,15 +226,17 @@ TEST_F(Balkendrucken, DruckereinstellungJeDruckerart) {
     };
     const Fall faelle[] = {
         // LaserJet II portrait at 10 per inch; with 8 lines per inch.
-        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&k0S"s},
-        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1bl\0\x1b&l0O\x1b&l8D\x1b&k0S"s},
+        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1b&l0O\x1b&k0S"s},
+        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1b&l0O\x1b&l8D\x1b&k0S"s},
         // LaserJet III: 151 columns go landscape, condensed.
-        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1bl\0\x1b&l1O\x1b&k2S"s},
+        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1b&l1O\x1b&k2S"s},
         // Diablo, paper 1, 10 per inch.
-        {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1bl\0\x1b\x1f\x0d"s},
+        {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1b\x1f\x0d"s},
+        // Diablo with a margin: no margin sequence at the start, nothing after the form feed.
+        {'4', '0', '1', 3, 6, 4, "\x1b\x0dP\x1b\x1f\x0d"s},
         // IBM Proprinter with a margin of 5: the margin after the reset, no sequence for 10 per
-        // inch; at the end the printer is reset.
-        {'1', '2', '1', 5, 6, 4, "\x1bl\0\x1bl\x05Testfirma"s, "\f\x1b@\r\n"},
+        // inch; the print ends with its form feed.
+        {'1', '2', '1', 5, 6, 4, "\x1bl\0\x1bl\x05Testfirma"s, "\r\n\f"},
     };
     for (const Fall& f : faelle) {
         Konfiguration& k = pl().konfiguration;

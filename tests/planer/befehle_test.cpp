@@ -510,6 +510,30 @@ TEST_F(Listenbefehle, TerminlisteDruckenInDieAsciiDatei) {
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
+// TEXTDATEIEN=UTF-8: the schedule list and the protocols are UTF-8 with LF;
+// the chart's print file stays code page 437 with CR LF (vq-quer reads it).
+TEST_F(Listenbefehle, TextdateienInUtf8DruckdateiInCp437) {
+    ProjektEingeben("P1");
+    ProjektWaehlen(*pp);
+    pl().konfiguration.TextdateienUtf8 = true;
+    tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);  // presets, heading, the notice
+    BefehlAusfuehren(*pp, befehl::TerminlisteDrucken);
+    const std::string liste = Datei(Terminlistendateiname(pl()));
+    EXPECT_EQ(liste.find('\r'), std::string::npos);
+    EXPECT_NE(liste.find("\n Erklärung: FAZ/FEZ = früheste"), std::string::npos) << liste;
+    tasten().Tippen("j").Drueck(tasten::Enter);
+    BefehlAusfuehren(*pp, befehl::ProtokollVorgaenger);
+    const std::string protokoll = Datei(Protokolldateiname(pl()));
+    EXPECT_EQ(protokoll.find('\r'), std::string::npos);
+    EXPECT_NE(protokoll.find("Vorgänger"), std::string::npos) << protokoll;
+    tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);  // presets, whole plan, the notice
+    BefehlAusfuehren(*pp, befehl::BalkenDrucken);
+    const std::string druck = Datei("NETP1.DRU");
+    EXPECT_NE(druck.find("Zeichenerkl\x84rung"), std::string::npos);
+    EXPECT_NE(druck.find("\r\n"), std::string::npos);
+    EXPECT_EQ(tasten().Uebrig(), 0u);
+}
+
 TEST_F(Listenbefehle, ProjektStammOhneProjektwahlUndOhneLaden) {
     Waehle('D', 'P');
     tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // number, presets, the notice

@@ -88,23 +88,26 @@ TEST(Berichtsdruck, SeitenvorschubNurWennDieSeiteZeilenHat) {
     EXPECT_EQ(t.d.Zeilenzaehler, 0);
 }
 
-TEST(Berichtsdruck, EndeSetztDenDruckerZurueckWennEinRandGesetztIst) {
-    struct Fall {
-        std::uint8_t variante;
-        std::string reset;
-    };
-    const Fall faelle[] = {{VarianteEpsonFx, "\x1b@"}, {VarianteProprinter, "\x1b@"}, {VarianteLaserjetII, "\x1b" "E"},
-                           {VarianteLaserjetIII, "\x1b" "E"}, {VarianteDiablo, "\x1b\rP"}};
-    for (const Fall& f : faelle) {
-        Druck t(66);
-        t.d.Druckervariante = f.variante;
-        t.d.LinkerRand = 10;
-        BerichtEnde(t.d);
-        EXPECT_EQ(t.senke.bytes, "\f" + f.reset + "\r\n") << int(f.variante);
-        Druck ohne(66);
-        ohne.d.Druckervariante = f.variante;
-        BerichtEnde(ohne.d);
-        EXPECT_EQ(ohne.senke.bytes, "\f") << int(f.variante);
+// The form feed ends every report, with a margin too (no reset after it).
+// Control characters in a line's data (a name, a company line) go out as "?".
+TEST(Berichtsdruck, SteuerzeichenImTextAlsFragezeichen) {
+    Druck t(66);
+    t.d.Kopfzeilen = {"Firma\x1b@", "Kopf\n"};
+    t.d.Kopfzeilenanzahl = 2;
+    BerichtKopf(t.d);
+    BerichtZeile(t.d, "   1 Bau\x1b(s3B\r\x0c");
+    EXPECT_EQ(t.senke.bytes, "Firma?@\r\nKopf?\r\n   1 Bau?(s3B??\r\n");
+}
+
+TEST(Berichtsdruck, EndeIstDerSeitenvorschubAuchMitRand) {
+    for (const std::uint8_t v : {VarianteEpsonFx, VarianteProprinter, VarianteLaserjetII, VarianteLaserjetIII, VarianteDiablo}) {
+        for (const std::int16_t rand : {0, 10}) {
+            Druck t(66);
+            t.d.Druckervariante = v;
+            t.d.LinkerRand = rand;
+            BerichtEnde(t.d);
+            EXPECT_EQ(t.senke.bytes, "\f") << int(v) << " " << rand;
+        }
     }
 }
 
@@ -191,6 +194,7 @@ TEST(Listenbericht, DateizeilenMitUndOhneUeberschrift) {
               (std::vector<std::string>{"Firma", TitelZeile("T", " 1. 1.2000", 1), "Kopf", "z1"}));
     EXPECT_EQ(Dateizeilen(b, {"Firma"}, " 1. 1.2000", false), (std::vector<std::string>{"z1"}));
     EXPECT_EQ(Dateitext({"a", "b"}), "a\r\nb\r\n");
+    EXPECT_EQ(Dateitext({"Bau\x1b" "E", "x\ry"}), "Bau?E\r\nx?y\r\n");  // data carries no control character
 }
 
 // Esc while a chart prints asks whether to stop; J stops, N goes on.

@@ -292,3 +292,28 @@ TEST_F(Pruefung, DatumsgrenzenUndFehlformen) {
 
 }  // namespace
 }  // namespace vq
+
+namespace vq {
+namespace {
+
+// ISO 8601 weeks: week 1 holds the year's first Thursday.
+TEST(IsoWoche, JahreswechselNachDerNorm) {
+    struct Fall {
+        int jahr, monat, tag, woche, wochenjahr;
+    };
+    const Fall faelle[] = {
+        {2027, 1, 4, 1, 2027},  {2027, 1, 1, 53, 2026}, {2026, 12, 31, 53, 2026}, {2025, 12, 29, 1, 2026},
+        {2021, 1, 3, 53, 2020}, {2021, 1, 4, 1, 2021},  {1995, 1, 1, 52, 1994},   {2027, 12, 31, 52, 2027},
+    };
+    for (const Fall& f : faelle) {
+        Tageseintrag e;
+        e.Kurzjahr = static_cast<std::int16_t>(f.jahr % 100);
+        e.Tag.Datum = static_cast<std::int16_t>(f.monat * 100 + f.tag);
+        const Wochennummer w = IsoWoche(e);
+        EXPECT_EQ(w.woche, f.woche) << f.jahr << "-" << f.monat << "-" << f.tag;
+        EXPECT_EQ(w.jahr, f.wochenjahr) << f.jahr << "-" << f.monat << "-" << f.tag;
+    }
+}
+
+}  // namespace
+}  // namespace vq

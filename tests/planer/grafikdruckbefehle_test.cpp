@@ -42,11 +42,13 @@ TEST_F(Arbeitsmitteldruck, EineZeileJeArbeitsmittelInNamensfolge) {
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 10u);
     EXPECT_NE(z[1].find("A R B E I T S M"), std::string::npos) << z[1];  // the title line, cut to the chart
-    EXPECT_EQ(z[2], "      Projekt-Nr.: P1   Testproj");
-    EXPECT_EQ(z[5], " Nr. Bezeichnung         06   13");
-    EXPECT_EQ(z[7], "     Bagger              |******");
-    EXPECT_EQ(z[8], "     Kran                |+++*  ");  // 1 and 2 both on the first three days
-    EXPECT_EQ(z[9], "     Walze               |    **");
+    // The lines are as wide as the legend of multiple occupation (71 characters).
+    for (const std::string& zeile : z) EXPECT_EQ(Utf8ZuCp437(zeile).size(), 71u) << zeile;
+    EXPECT_EQ(z[2].substr(0, 38), "      Projekt-Nr.: P1   Testprojekt P1");
+    EXPECT_EQ(z[5].substr(0, 32), " Nr. Bezeichnung         06   13");
+    EXPECT_EQ(OhneEndLeerzeichen(z[7]), "     Bagger              |******");
+    EXPECT_EQ(OhneEndLeerzeichen(z[8]), "     Kran                |+++*");  // 1 and 2 both on the first three days
+    EXPECT_EQ(OhneEndLeerzeichen(z[9]), "     Walze               |    **");
     EXPECT_TRUE(aufrufe.empty());
 }
 

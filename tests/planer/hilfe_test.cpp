@@ -2,6 +2,7 @@
 // a missing file, help beside a field on F1, and the planner's own help file.
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/textfenster.hpp"
+#include "planer/masken/feld.hpp"
 #include "planer/masken/hilfe.hpp"
 
 #include <gtest/gtest.h>
@@ -152,14 +153,13 @@ TEST_F(Hilfe, FehlerhafteMarkeWirdGemeldet) {
 
 // F1 in a field shows the topic beside it; typing goes on in the same
 // field; the next field closes the window and the screen below comes back.
-TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
+TEST_F(Hilfe, FeldBearbeitenZeigtDasThemaNebenDemFeld) {
     TextSchreiben(pl.bildschirm, 11, 6, 0x07, "darunter");
     TextSchreiben(pl.bildschirm, 1, 25, 0x70, "Statuszeile des Feldes");
-    GeheZu(pl.bildschirm, 1, 1);
     tasten().Tippen("ab").Drueck(tasten::F(1)).Tippen("xy").Drueck(Enter);
     std::string text;
     HilfethemaSetzen(pl, 1);
-    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Fertig);
+    EXPECT_EQ(FeldBearbeiten(pl, {1, 1, 10, Feldart::Text}, text), Feldende::Fertig);
     EXPECT_EQ(text, "xy");
     EXPECT_EQ(Zeile(1, 1, 2), "xy");
     EXPECT_EQ(Zeile(6, 11, 12), "Erstes Thema");
@@ -167,8 +167,7 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
     EXPECT_EQ(Zeile(25, 1, 22), "Statuszeile des Feldes");  // the help cleared it; it came back
 
     tasten().Drueck(Enter);
-    GeheZu(pl.bildschirm, 1, 2);
-    EingabeMitHilfe(pl, text, 10, Feldart::Text);
+    FeldBearbeiten(pl, {1, 2, 10, Feldart::Text}, text);
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
     EXPECT_EQ(Zeile(6, 11, 8), "darunter");
     EXPECT_EQ(video().Attribut(11, 6), 0x07);
@@ -178,17 +177,16 @@ TEST_F(Hilfe, EingabeMitHilfeZeigtDasThemaNebenDemFeld) {
 // goes on, the screen below comes back; the next Esc leaves the field.
 TEST_F(Hilfe, EscSchliesstZuerstNurDasHilfefenster) {
     TextSchreiben(pl.bildschirm, 11, 6, 0x07, "darunter");
-    GeheZu(pl.bildschirm, 1, 1);
     tasten().Tippen("ab").Drueck(tasten::F(1)).Drueck(Esc).Tippen("xy").Drueck(Enter);
     std::string text;
     HilfethemaSetzen(pl, 1);
-    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Fertig);
+    EXPECT_EQ(FeldBearbeiten(pl, {1, 1, 10, Feldart::Text}, text), Feldende::Fertig);
     EXPECT_EQ(text, "xy");
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
     EXPECT_EQ(Zeile(6, 11, 8), "darunter");
 
     tasten().Drueck(tasten::F(1)).Drueck(Esc).Drueck(Esc);
-    EXPECT_EQ(EingabeMitHilfe(pl, text, 10, Feldart::Text), Feldende::Abbruch);
+    EXPECT_EQ(FeldBearbeiten(pl, {1, 1, 10, Feldart::Text}, text), Feldende::Abbruch);
     EXPECT_FALSE(pl.hilfe.HilfefensterOffen);
 }
 
@@ -197,7 +195,7 @@ TEST_F(Hilfe, FehlendeDateiUndDasFeldGehtWeiter) {
     tasten().Drueck(tasten::F(1)).Drueck(Enter).Tippen("7").Drueck(Enter);
     std::string text;
     HilfethemaSetzen(pl, 1);
-    EXPECT_EQ(EingabeMitHilfe(pl, text, 4, Feldart::Ganzzahl), Feldende::Fertig);
+    EXPECT_EQ(FeldBearbeiten(pl, {1, 1, 4, Feldart::Ganzzahl}, text), Feldende::Fertig);
     EXPECT_EQ(text, "7");
 }
 

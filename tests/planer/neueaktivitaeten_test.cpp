@@ -27,6 +27,14 @@ TEST_F(Neueingabe, MaskeMitListeUndStatuszeile) {
     EXPECT_TRUE(GoldbildGleich(video(), "planer/golden/neueingabe.txt"));
 }
 
+// The screen's title at column 19 of row 1 is written in attribute 7.
+TEST_F(Neueingabe, TitelInAttributSieben) {
+    Lauf();
+    EXPECT_EQ(Zeile(1, 19, 23), "   Neueingabe Aktivität");
+    for (int x = 19; x <= 41; ++x) EXPECT_EQ(video().Attribut(x, 1), 7) << x;
+    EXPECT_EQ(video().Attribut(60, 1), 0x70);  // the header's own part keeps its attribute
+}
+
 TEST_F(Neueingabe, ZeilenWerdenMitNameUndDauerAngehaengt) {
     Plan({1, 2});
     tasten().Tippen("Fundament\r5\rDach\r12\r").Drueck(Esc);

@@ -22,6 +22,7 @@
 #include "planer/rahmen/befehle.hpp"
 #include "planer/rahmen/menuetabelle.hpp"
 #include "planer/rahmen/projektwahl.hpp"
+#include "plattform/pfade.hpp"
 #include "tests/hilfe/goldbild.hpp"
 #include "tests/planer/druckseiten.hpp"
 #include "tests/planer/planerprogrammtesthilfe.hpp"
@@ -67,6 +68,11 @@ struct Sicherungsmasken : PlanerprogrammTest {
     template <typename F>
     void BisZumWarten(F&& f) {
         EXPECT_THROW(f(), SkriptLeer);
+    }
+    // A matrix printer instead of the ASCII file of the test configuration.
+    void Matrixdrucker() {
+        Konfiguration& k = pl().konfiguration;
+        k.DruckerArt = '1', k.Papierformat = '1', k.DruckerModus = '1';
     }
     // A key that a later wait gets (BitteTaste empties the keyboard first).
     void Taste() { tasten().Pause(0).Tippen(" "); }
@@ -302,6 +308,7 @@ TEST_F(Sicherungsmasken, ProjektbefehlAusDemMenue) {
 // second under the same heading with its page number; a form feed at the end.
 TEST_F(Sicherungsmasken, GedruckterBerichtMitSeitenwechsel) {
     Oeffnen();
+    Matrixdrucker();
     pl().stamm.Projektbezeichnung = "Testprojekt P1";
     std::vector<Sicherungssatz> alt, neu;
     for (int i = 1; i <= 70; ++i) {
@@ -336,6 +343,7 @@ TEST_F(Sicherungsmasken, GedruckterBerichtMitSeitenwechsel) {
 
 TEST_F(Sicherungsmasken, GleicherStandGedrucktNurKopf) {
     Oeffnen();
+    Matrixdrucker();
     Sicherung(1, Stand, ZeitAlt);
     Sicherung(2, Stand, ZeitNeu);
     tasten().Tippen("j");
@@ -344,10 +352,13 @@ TEST_F(Sicherungsmasken, GleicherStandGedrucktNurKopf) {
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(seiten[0].size(), 6u);
     EXPECT_TRUE(seiten[1].empty());
+    // The print says where it went: the printer channel on the status line.
+    EXPECT_EQ(Vorn(25, "Hinweis:  Druck an LPT1.PRN gesendet"), "Hinweis:  Druck an LPT1.PRN gesendet");
 }
 
 TEST_F(Sicherungsmasken, DruckerNichtBereitDruecktNichts) {
     Oeffnen();
+    Matrixdrucker();
     Sicherung(1, Stand, ZeitAlt);
     Sicherung(2, {}, ZeitNeu);
     tasten().Tippen("n");
@@ -355,10 +366,36 @@ TEST_F(Sicherungsmasken, DruckerNichtBereitDruecktNichts) {
     EXPECT_EQ(Datei("LPT1.PRN"), "");
 }
 
+// Printer kind "0": the report goes into a text file, and the printer gets nothing.
+TEST_F(Sicherungsmasken, AsciiDateiStattDrucker) {
+    Oeffnen();
+    pl().stamm.Projektbezeichnung = "Testprojekt P1";
+    Sicherung(1, {Satz(1, "Eins", 1, 2, 3, 4, 2)}, ZeitAlt);
+    Sicherung(2, {Satz(1, "Eins", 4, 5, 3, 4, -1), Satz(2, "Neu", 1, 2, 1, 2, 0)}, ZeitNeu);
+    const std::string bild = BildschirmDann([&] { ZeitverschiebungenZeigen(pl(), AusgabeDrucker); });
+    EXPECT_NE(bild.find("Es wird eine Datei mit Namen " + NativerPfad(Verschiebungsdateiname(pl())) + " erstellt"),
+              std::string::npos)
+        << bild;
+    tasten().Drueck(tasten::Enter);
+    ZeitverschiebungenZeigen(pl(), AusgabeDrucker);
+    EXPECT_TRUE(kp.kopflos.SkriptLeerGelaufen());
+    const std::vector<std::string> z = Textzeilen(Datei(Verschiebungsdateiname(pl())));
+    ASSERT_EQ(z.size(), 8u);
+    EXPECT_EQ(z[0], TitelZeile("Protokoll Zeitverschiebungen", DatumHeute(pl().bildschirm), 1));
+    EXPECT_EQ(z[1], std::string(74, '-'));
+    EXPECT_EQ(z[2], "Projekt-Nr.: P1    Testprojekt P1");
+    EXPECT_EQ(z[3], "Vergleich Sicherungsstand vom 5.3.1995 / 14: 7");
+    EXPECT_EQ(z[5], " Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer");
+    EXPECT_EQ(z[6], "   1 Eins                   3   3    0   0    -3");
+    EXPECT_EQ(z[7], "   2 Neu                 fehlt im alten Sicherungsstand");
+    EXPECT_EQ(Datei("LPT1.PRN"), "");
+}
+
 // The newest backup cannot be read: the heading went out, a form feed ends
 // the page, and the error line says so.
 TEST_F(Sicherungsmasken, UnlesbareSicherungBeimDruckMitSeitenvorschub) {
     Oeffnen();
+    Matrixdrucker();
     Sicherung(1, Stand, ZeitAlt);
     ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002"));
     DateizeitSetzen("NETZ/NETP1.002", ZeitNeu);

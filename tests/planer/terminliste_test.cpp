@@ -88,7 +88,10 @@ TEST_F(Terminliste, DatumszellenImUndHinterDerTabelle) {
     }
     EXPECT_EQ(IsoZellentext(pl, Anfangszelle(pl, 1)), "1995-01-02");
     EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 260)), "1995-12-28");
-    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "260");
+    // The CSV writes the day whenever it is in the table, else nothing.
+    EXPECT_EQ(IsoZellentext(pl, Endzelle(pl, 261)), "1995-12-29");
+    for (const Tageszelle& z : {Endzelle(pl, 262), Endzelle(pl, 1), Anfangszelle(pl, 261), Anfangszelle(pl, 0)})
+        EXPECT_EQ(IsoZellentext(pl, z), "") << z.wert;
 }
 
 TEST_F(Terminliste, KritischeAktivitaetenNachKritag) {
@@ -144,7 +147,8 @@ TEST_F(Terminliste, CsvZeileUndQuoting) {
     Bauplan();
     Berechnen();
     EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(3))), "3;Elektrik;2;1995-01-06;1995-01-09;1995-01-10;1995-01-11;2;0");
-    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-11;1995-01-12;1995-01-11;0;1");
+    // A milestone ends on its start day (the list shows the day before it).
+    EXPECT_EQ(CsvZeile(pl, TerminzeileVon(pl, A(4))), "4;Abnahme;0;1995-01-12;1995-01-12;1995-01-12;1995-01-12;0;1");
     EXPECT_EQ(CsvFeld("a;b"), "\"a;b\"");
     EXPECT_EQ(CsvFeld("Tür \"7\""), "\"Tür \"\"7\"\"\"");
     EXPECT_EQ(CsvFeld(" vorn"), "\" vorn\"");
@@ -225,6 +229,30 @@ TEST_F(Terminliste, OhneBerechnungDieMeldung) {
     EXPECT_EQ(bild.find("Termin-Liste anzeigen"), std::string::npos) << bild;
 }
 
+// After the calculation row 25 says when the schedule runs past the
+// calendar, and which years are missing; a schedule inside says nothing.
+TEST_F(Terminliste, TermineHinterDemKalenderImStatus) {
+    struct Fall {
+        std::string beginn, status;
+    };
+    const Fall faelle[] = {
+        {"19951227", "Achtung!  Termine nach dem Kalenderende 1995: Kalender bis 1996 laden"},
+        {"19951201", ""},
+    };
+    for (const Fall& f : faelle) {
+        test::Testplaner t;
+        test::JahreLaden(t.pl, 1995, 1995);
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(1, "Eins", 3));
+        AktivitaetEinfuegen(t.pl.netz, NeueAktivitaet(2, "Zwei", 4));
+        VorgaengerAnhaengen(t.pl.netz, 1, 2);
+        ASSERT_TRUE(VorgabeSetzen(t.pl.netz, 1, f.beginn, ""));
+        t.pl.netz.Aktivitaeten[0].VorgabeArt = 1;
+        const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteAnzeigen(t.pl); });
+        EXPECT_EQ(OhneEndLeerzeichen(ZeileText(t.kp.p.video, 25)), f.status) << bild;
+        EXPECT_EQ(ZeileText(t.kp.p.video, 4, 2, 4), "   1") << bild;
+    }
+}
+
 // --- the text file -------------------------------------------------------------------
 
 TEST_F(Terminliste, DateiMitUeberschriftZeileFuerZeile) {
@@ -267,7 +295,7 @@ public:
         Terminliste::SetUp();
         pl.drucker.ZielSetzen("druck.prn");
         pl.konfiguration.DruckerArt = '1';
-        pl.konfiguration.Papierformat = '1';
+        pl.konfiguration.Papierformat = '3';  // 13.2 inches: the list fits at 10 per inch
         pl.konfiguration.DruckerModus = '1';
     }
     // The presets as they are, the printer ready.
@@ -323,17 +351,22 @@ TEST_F(TerminlisteDruck, OhneZeilenSechsundsechzigZeilenJeSeite) {
 }
 
 TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
+    using namespace std::string_literals;
     struct Fall {
-        char art, modus;
+        char art, modus, papier;
         std::int16_t rand;
         std::string anfang, ende;
     };
+    // The list is 93 columns wide: with the margin it gets the pitch for
+    // that width, set back before the form feed that ends the print.
     const Fall faelle[] = {
-        {'1', '1', 0, "      Firma A", "\f"},
-        {'2', '2', 3, "      Firma A", "\f\x1b@\r\n"},
-        {'3', '3', 0, "\x1b&l0O      Firma A", "\f"},
-        {'3', '4', 5, "\x1b&l0O      Firma A", "\f\x1b" "E\r\n"},
-        {'4', '0', 2, "      Firma A", "\f\x1b\rP\r\n"},
+        {'1', '1', '1', 0, "\x1b!\x01      Firma A", "\x1b!\0\f"s},   // 12 per inch
+        {'1', '1', '3', 0, "      Firma A", "\f"},                   // wide paper: 10 per inch, nothing sent
+        {'1', '1', '1', 4, "\x1b!\x04      Firma A", "\x1b!\0\f"s},   // 97 columns: condensed
+        {'2', '2', '1', 3, "\x1b:      Firma A", "\x12\f"},             // IBM at 12, DC2 ends it
+        {'3', '3', '0', 0, "\x1b&l0O\x1b(s12H      Firma A", "\x1b&k0S\f"},
+        {'3', '4', '0', 5, "\x1b&l0O\x1b&k2S      Firma A", "\x1b&k0S\f"},  // 98 columns: condensed
+        {'4', '0', '1', 2, "\x1b\x1f\x09      Firma A", "\x1b\x1f\x0d\f"},  // the Diablo's 15 per inch
     };
     for (const Fall& f : faelle) {
         DateiLoeschen("druck.prn");
@@ -342,13 +375,13 @@ TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
         Bauplan();
         pl.konfiguration.DruckerArt = f.art;
         pl.konfiguration.DruckerModus = f.modus;
-        pl.konfiguration.Papierformat = f.art == '3' ? '0' : '1';
+        pl.konfiguration.Papierformat = f.papier;
         pl.konfiguration.LINKRD = f.rand;
         tasten().Tippen("j").Tippen("j");
         TerminlisteDrucken(pl);
         const std::string b = Gedruckt();
-        EXPECT_TRUE(b.starts_with(f.anfang)) << f.art << f.modus;
-        EXPECT_TRUE(b.ends_with("!!!\r\n" + f.ende)) << f.art << f.modus;
+        EXPECT_TRUE(b.starts_with(f.anfang)) << f.art << f.modus << f.rand;
+        EXPECT_TRUE(b.ends_with("!!!\r\n" + f.ende)) << f.art << f.modus << f.rand;
         EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), 1) << f.art << f.modus;
     }
 }
@@ -373,6 +406,31 @@ TEST_F(TerminlisteDruck, AbbruchInDenVorgabenOderDruckerNichtBereit) {
     TerminlisteDrucken(pl);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
     EXPECT_FALSE(DateiExistiert("druck.prn"));
+}
+
+// Esc at any question before the first byte: no print, no file, whatever the kind.
+TEST_F(TerminlisteDruck, EscVorDemErstenByteSchreibtNichts) {
+    struct Fall {
+        char art;
+        std::vector<Taste> tasten;
+    };
+    using namespace tasten;
+    const Fall faelle[] = {
+        {'1', {Esc}},                                      // Drucker-Einstellungen OK?
+        {'1', {Zeichen('n'), Esc}},                        // Änderung in (A/M/P/L)
+        {'0', {Zeichen('n'), Zeichen('a'), Esc, Zeichen('j'), Zeichen('n')}},  // the kind list, OK, not stored
+        {'0', {Zeichen('j'), Esc}},                        // Mit Überschrift-Zeile?
+        {'1', {Zeichen('j'), Esc}},                        // Ist Drucker eingeschaltet?
+    };
+    Bauplan();
+    for (const Fall& f : faelle) {
+        pl.konfiguration.DruckerArt = f.art;
+        for (const Taste& t : f.tasten) tasten().Drueck(t);
+        TerminlisteDrucken(pl);
+        EXPECT_TRUE(tasten().SkriptLeerGelaufen()) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("druck.prn")) << f.art << f.tasten.size();
+        EXPECT_FALSE(DateiExistiert("NETP1.TER")) << f.art << f.tasten.size();
+    }
 }
 
 TEST_F(TerminlisteDruck, OhneDatumsvorgabeDerHinweisInZeile25) {

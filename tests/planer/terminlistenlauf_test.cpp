@@ -95,6 +95,34 @@ TEST_F(Terminlistenlauf, CsvFormInTerminfolge) {
     EXPECT_EQ(Starten({"--csv", "--terminliste", "P1"}).aus, l.aus);
 }
 
+// A schedule past the calendar: the CSV writes no numbers as dates, names
+// the years and activities on standard error and ends with 1; activity 1
+// ends on the last working day of 1995 and shows it. The text form keeps
+// the numbers and ends with 0.
+TEST_F(Terminlistenlauf, TermineHinterDemKalender) {
+    Projekt("P6");
+    DateiSchreibenSicher("NETZ/NETP6.FIX", VorgabenBytes({{1, "19951227", ""}}));
+    const std::string meldung =
+        "vq-plan: Termine nach dem Kalenderende 1995: Kalender bis 1996 laden\n"
+        "vq-plan: betrifft Aktivitäten 2, 3, 4\n";
+    const Lauf csv = Starten({"--terminliste", "P6", "--csv"});
+    EXPECT_EQ(csv.code, 1);
+    EXPECT_EQ(csv.fehler, meldung);
+    EXPECT_EQ(csv.aus,
+              "Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n"
+              "1;Planung;3;1995-12-27;1995-12-29;1995-12-27;1995-12-29;0;1\n"
+              "2;\"Bau; Teil \"\"A\"\"\";4;;;;;0;1\n"
+              "4;Zaun;2;;;;;3;0\n"
+              "3;Übergabe;1;;;;;0;1\n");
+    const Lauf text = Starten({"--terminliste", "P6"});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.fehler, meldung);
+    const auto z = Zeilen(text.aus);
+    ASSERT_EQ(z.size(), 11u);
+    EXPECT_EQ(z[7].substr(0, 71), "   1 Planung                  3   27.12.95      260   27.12.95      260");
+    EXPECT_EQ(z[10].substr(0, 72), "   3 Übergabe                 1        265      265        265      265");
+}
+
 TEST_F(Terminlistenlauf, OhneStammdatenDieJahreDerVorgaben) {
     Projekt("P2", true);
     const Lauf l = Starten({"--terminliste", "P2", "--csv"});
@@ -127,7 +155,9 @@ TEST_F(Terminlistenlauf, FehlerAufStandardfehlerMitCode1) {
     DateiLoeschen("SYSTEM.VQ");
     const Lauf l = Starten({"--terminliste", "P1"});
     EXPECT_EQ(l.code, 1);
-    EXPECT_EQ(l.fehler, "vq-plan: Datei SYSTEM.VQ nicht gefunden\n");
+    // As the start with a screen says it: where it was looked for, and how to make a workspace.
+    EXPECT_EQ(l.fehler, "vq-plan: Datei SYSTEM.VQ nicht gefunden (gesucht in " + AktuellesVerzeichnis() +
+                            ")\nEinen Arbeitsbereich mit SYSTEM.VQ legt \"vq-arbeitsbereich VERZEICHNIS\" an.\n");
 }
 
 // A SYSTEM.VQ that is there but cannot be read is named with its reason,

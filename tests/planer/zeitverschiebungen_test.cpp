@@ -125,6 +125,24 @@ TEST(Zeitverschiebungen, ZeilenAufBildschirmUndPapier) {
     EXPECT_EQ(d.substr(49, 6), "  -345");
 }
 
+// A difference as wide as its field or wider keeps a blank before it.
+TEST(Zeitverschiebungen, BreiteUnterschiedeBleibenGetrennt) {
+    struct Fall {
+        std::array<int, 5> werte;
+        const char* rest;  // from the screen's text column 26 on
+    };
+    const Fall faelle[] = {
+        {{-12, -1000, 5, 32000, -30000}, " -12 -1000    5 32000 -30000"},
+        {{1000, 1000, 10000, 1000, 100000}, " 1000 1000 10000 1000 100000"},
+        {{999, 999, 9999, 999, 99999}, " 999 999 9999 999 99999"},
+    };
+    for (const Fall& f : faelle) {
+        const Verschiebung v{Art::Verschoben, 1, "A", f.werte};
+        EXPECT_EQ(Bildschirmzeile(v).substr(25), f.rest);
+        EXPECT_EQ(Druckzeile(v).substr(32), f.rest);
+    }
+}
+
 TEST(Zeitverschiebungen, Kopfzeilen) {
     EXPECT_EQ(VerschiebungBildschirmkopf("5.3.1995 / 14: 7", "1.3.1995 /  9: 5"),
               (std::vector<std::string>{"Vergleich Sicherungsstand vom 5.3.1995 / 14: 7",

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "plattform/dateien.hpp"
-#include "plattform/dateisuche.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
 #include "plattform/sicheresschreiben.hpp"

@@ -18,7 +18,6 @@
 
 #include "plattform/dateien.hpp"
 #include "plattform/dateisuche.hpp"
-#include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
 #include "plattform/sicheresschreiben.hpp"
 #include "plattform/umgebung.hpp"

@@ -20,7 +20,6 @@
 #include "plattform/dateisuche.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
-#include "plattform/sicheresschreiben.hpp"
 #include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/plattform/dateitesthilfe.hpp"

@@ -139,6 +139,17 @@ TEST_F(PseudoTerminal, WartenOhneEingabeLaeuftAb) {
     EXPECT_EQ(t.Warten(30).art, Ereignis::Art::Zeitablauf);
 }
 
+// A wait of 0 ms reads what the terminal holds: a running print finds its Esc.
+TEST_F(PseudoTerminal, WartenOhneFristLiestWasDaIst) {
+    Terminal t(knecht_, knecht_);
+    ASSERT_TRUE(t.Starten());
+    Tippen("q");
+    pollfd pfd{knecht_, POLLIN, 0};
+    ASSERT_EQ(::poll(&pfd, 1, 5000), 1);  // the byte has reached the terminal
+    EXPECT_EQ(TasteVon(t.Warten(0)), tasten::Zeichen('q'));
+    EXPECT_EQ(t.Warten(0).art, Ereignis::Art::Zeitablauf);
+}
+
 TEST_F(PseudoTerminal, SignalBeendetEinWarten) {
     Terminal t(knecht_, knecht_);
     ASSERT_TRUE(t.Starten());

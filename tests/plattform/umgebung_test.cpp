@@ -21,7 +21,6 @@
 #include "plattform/pfade.hpp"
 #include "plattform/plattform.hpp"
 #include "plattform/sicheresschreiben.hpp"
-#include "plattform/umgebung.hpp"
 #include "tests/hilfe/testhilfe.hpp"
 #include "tests/plattform/dateitesthilfe.hpp"
 

@@ -97,7 +97,7 @@ TEST_F(QuerdruckTest, FehlendeDateiWirdMitNamenGemeldet) {
     } catch (const SkriptLeer& e) {
         schirm = e.what();  // it waits for a key
     }
-    EXPECT_NE(schirm.find("Fehler:   Datei DRUCK/NETZZ.DRU nicht gefunden"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("Fehler:   Datei DRUCK/NETZZ.DRU nicht gefunden - Taste drücken"), std::string::npos) << schirm;
 
     KopflosePlattform k2;
     Bildschirm b2{k2.p};

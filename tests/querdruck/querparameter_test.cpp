@@ -100,7 +100,7 @@ TEST(Querparameter, HilfeVersionUndUnbekannteOption) {
 
     const Aufruf version = Pruefen({"--version"});
     EXPECT_EQ(version.ende, 0);
-    EXPECT_EQ(version.aus, "vq-quer 3.2\n");
+    EXPECT_EQ(version.aus, "vq-quer (VQ) 3.2\n");  // the form of the other programs
 
     const Aufruf falsch = Pruefen({"--gross", "50", "120"});
     EXPECT_EQ(falsch.ende, 2);
