@@ -74,8 +74,7 @@ public:
         Beginnen(name);
         aus_ += '>';
         char ziffern[24];
-        const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, wert);
-        aus_.append(ziffern, ende);
+        aus_.append(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, wert).ptr);
         Ende(name);
     }
     // The declaration and the root element with its namespace.
