@@ -51,15 +51,22 @@ std::size_t Feldzahl(const std::string& zeile) {
     return felder;
 }
 
-int Lauf(bool csv, std::string& aus) {
+struct Ergebnis {
+    int code;
+    std::string aus, fehler;
+};
+
+Ergebnis Lauf(bool csv) {
     std::ostringstream a, f;
     std::vector<std::string> parameter{"--terminliste", "F"};
     if (csv) parameter.emplace_back("--csv");
-    const int code = TerminlisteLaufen(parameter, Zeitpunkt{}, a, f);
-    fuzz::Pruefen(code == 0 || code == 1, "Exitcode 0 oder 1");
-    fuzz::Pruefen(code == 0 || a.str().empty(), "nach einem Fehler keine Ausgabe");
-    aus = a.str();
-    return code;
+    Ergebnis e{TerminlisteLaufen(parameter, Zeitpunkt{}, a, f), a.str(), f.str()};
+    fuzz::Pruefen(e.code == 0 || e.code == 1, "Exitcode 0 oder 1");
+    // Only the CSV of a schedule past the calendar is written and fails: its
+    // date cells are empty, and the error output names the missing years.
+    const bool ausserhalb = csv && e.fehler.find("Termine ") != std::string::npos;
+    fuzz::Pruefen(e.code == 0 || e.aus.empty() || ausserhalb, "nach einem Fehler keine Ausgabe");
+    return e;
 }
 
 }  // namespace
@@ -73,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     DateiSchreibenSicher("NETF.ZGR", zgr);
     DateiSchreibenSicher("NETF.FIX", fix);
 
-    std::string text, csv;
-    const int code = Lauf(false, text);
-    fuzz::Pruefen(Lauf(true, csv) == code, "beide Formen gleich erfolgreich");
-    if (code != 0) return 0;
-    const std::vector<std::string> t = Zeilen(text), c = Zeilen(csv);
+    const Ergebnis text = Lauf(false), csv = Lauf(true);
+    const bool ausserhalb = csv.code == 1 && !csv.aus.empty();
+    fuzz::Pruefen(csv.code == text.code || (ausserhalb && text.code == 0), "beide Formen gleich erfolgreich");
+    if (text.code != 0) return 0;
+    const std::vector<std::string> t = Zeilen(text.aus), c = Zeilen(csv.aus);
     constexpr std::size_t Kopf = 7;  // company line, title, rule, project, blank, explanation, columns
     fuzz::Pruefen(c.size() >= 2 && t.size() == Kopf + c.size() - 1, "eine Zeile je Aktivitaet in beiden Formen");
     for (std::size_t i = 1; i < c.size(); ++i) fuzz::Pruefen(Feldzahl(c[i]) == 9, "CSV: neun Felder");
