@@ -178,6 +178,34 @@ TEST_F(Austauschtest, KaputtesXmlUndEntitaetenWerdenAbgewiesen) {
     }
 }
 
+// A task's texts as pugixml gives them: the first text of the first element
+// of each name, character data sections included.
+TEST(Mspdi, ImportLiestDenErstenTextJedesElements) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<Name>Bau</Name><Name>Dach</Name>", "Bau"},
+        {"<Name>Bau<!-- x -->halle</Name>", "Bau"},
+        {"<Name><![CDATA[A & <B>]]></Name>", "A & <B>"},
+        {"<Name><b>x</b>Rohbau</Name>", "Rohbau"},
+        {"<Name>  </Name>", ""},
+        {"<Name>Zaun &amp; Tor</Name>", "Zaun & Tor"},
+    };
+    for (const auto& [name, erwartet] : faelle) {
+        const std::string xml = "<Project><Tasks><Task><UID>3</UID>" + name +
+                                "<Duration>PT8H0M0S</Duration><Notes>a<![CDATA[b]]></Notes>"
+                                "<PredecessorLink><PredecessorUID>2</PredecessorUID></PredecessorLink>"
+                                "</Task></Tasks></Project>";
+        Austauschplan plan;
+        std::vector<std::string> hinweise;
+        std::string fehler;
+        ASSERT_TRUE(MspdiLesen(xml, plan, hinweise, fehler)) << fehler;
+        ASSERT_EQ(plan.aktivitaeten.size(), 1u);
+        EXPECT_EQ(plan.aktivitaeten[0].name, erwartet) << name;
+        EXPECT_EQ(plan.aktivitaeten[0].dauer, 1);
+        EXPECT_EQ(plan.aktivitaeten[0].texte, std::vector<std::string>{"a"});
+        EXPECT_EQ(plan.aktivitaeten[0].vorgaenger, std::vector<int>{2});
+    }
+}
+
 // tj3 schedules a TaskJuggler project and exports it as Microsoft Project
 // XML (Start and Finish, no Duration): every task, its length and its
 // finish-to-start links arrive.
