@@ -76,6 +76,58 @@ std::uint32_t DosDatumZeit(long long unixZeit) {
     return (datum << 16) | zeit;
 }
 
+namespace {
+
+// The entries of a directory in the file system: only names that match the
+// mask are looked at.
+bool DateisystemLesen(const std::string& ort, std::string_view maske, std::vector<Verzeichnisinhalt>& eintraege,
+                      int& fehler) {
+    DIR* d = ::opendir(ort.c_str());
+    if (!d) {
+        fehler = errno;
+        return false;
+    }
+    std::vector<std::string> namen;
+    while (dirent* e = ::readdir(d)) namen.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& n : namen) {
+        if (!MusterPasst(n, maske)) continue;
+        const std::string pfad = ort + "/" + n;
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0) continue;
+        if (S_ISLNK(st.st_mode)) ::stat(pfad.c_str(), &st);
+        Verzeichnisinhalt v;
+        v.name = n;
+        v.art = S_ISDIR(st.st_mode)   ? Verzeichnisinhalt::Art::Verzeichnis
+                : S_ISREG(st.st_mode) ? Verzeichnisinhalt::Art::Normal
+                                      : Verzeichnisinhalt::Art::Andere;
+        v.beschreibbar = ::access(pfad.c_str(), W_OK) == 0;
+        v.groesse = static_cast<long long>(st.st_size);
+        v.geaendert = static_cast<long long>(st.st_mtime);
+        eintraege.push_back(std::move(v));
+    }
+    return true;
+}
+
+Verzeichnisquelle verzeichnisquelle = DateisystemLesen;
+
+Fundeintrag Fund(const Verzeichnisinhalt& v) {
+    Fundeintrag f;
+    f.name = v.name;
+    if (v.art == Verzeichnisinhalt::Art::Verzeichnis) f.attribut |= AttrVerzeichnis;
+    else if (v.art == Verzeichnisinhalt::Art::Normal) f.attribut |= AttrArchiv;
+    else f.attribut |= AttrSystem;
+    if (!v.name.empty() && v.name[0] == '.' && v.name != "." && v.name != "..") f.attribut |= AttrVersteckt;
+    if (!v.beschreibbar) f.attribut |= AttrNurLesen;
+    f.datumZeit = DosDatumZeit(v.geaendert);
+    f.groesse = static_cast<std::int64_t>(v.groesse);
+    return f;
+}
+
+}  // namespace
+
+void VerzeichnisquelleSetzen(Verzeichnisquelle quelle) { verzeichnisquelle = quelle ? quelle : DateisystemLesen; }
+
 bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
     treffer_.clear();
     pos_ = 0;
@@ -87,32 +139,16 @@ bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
     const std::string basis = verzeichnis.empty() ? std::string() : VorhandenerPfad(verzeichnis.substr(0, verzeichnis.size() > 1 ? verzeichnis.size() - 1 : 1));
     std::string ort = basis.empty() ? "." : basis;
     if (!verzeichnis.empty() && verzeichnis == "/") ort = "/";
-    DIR* d = ::opendir(ort.c_str());
-    if (!d) {
-        lesefehler_ = errno;
-        return false;
-    }
-    std::vector<std::string> namen;
-    while (dirent* e = ::readdir(d)) namen.emplace_back(e->d_name);
-    ::closedir(d);
+    std::vector<Verzeichnisinhalt> eintraege;
+    if (!verzeichnisquelle(ort, maske, eintraege, lesefehler_)) return false;
     // "." and ".." come first, as a DOS search gives them.
-    std::stable_partition(namen.begin(), namen.end(), [](const std::string& n) { return n == "." || n == ".."; });
-    for (const std::string& n : namen) {
-        if (!MusterPasst(n, maske)) continue;
-        struct stat st {};
-        if (::lstat((ort + "/" + n).c_str(), &st) != 0) continue;
-        if (S_ISLNK(st.st_mode)) ::stat((ort + "/" + n).c_str(), &st);
-        Fundeintrag f;
-        f.name = n;
-        if (S_ISDIR(st.st_mode)) f.attribut |= AttrVerzeichnis;
-        else if (S_ISREG(st.st_mode)) f.attribut |= AttrArchiv;
-        else f.attribut |= AttrSystem;
-        if (!n.empty() && n[0] == '.' && n != "." && n != "..") f.attribut |= AttrVersteckt;
-        if (::access((ort + "/" + n).c_str(), W_OK) != 0) f.attribut |= AttrNurLesen;
+    std::stable_partition(eintraege.begin(), eintraege.end(),
+                          [](const Verzeichnisinhalt& v) { return v.name == "." || v.name == ".."; });
+    for (const Verzeichnisinhalt& v : eintraege) {
+        if (!MusterPasst(v.name, maske)) continue;
+        Fundeintrag f = Fund(v);
         const std::uint8_t besondere = f.attribut & (AttrVersteckt | AttrSystem | AttrVerzeichnis);
         if ((besondere & ~attribute) != 0) continue;
-        f.datumZeit = DosDatumZeit(st.st_mtime);
-        f.groesse = static_cast<std::int64_t>(st.st_size);
         treffer_.push_back(std::move(f));
     }
     return !treffer_.empty();

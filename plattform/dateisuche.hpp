@@ -47,4 +47,23 @@ private:
 
 std::uint32_t DosDatumZeit(long long unixZeit);  // packs a time in local time
 
+// One entry of a directory as the file system gives it (a link followed;
+// one that leads nowhere is of the other kind).
+struct Verzeichnisinhalt {
+    enum class Art { Normal, Verzeichnis, Andere };
+    std::string name;
+    Art art = Art::Normal;
+    bool beschreibbar = true;
+    long long groesse = 0;    // bytes
+    long long geaendert = 0;  // time of the last change, Unix seconds
+};
+
+// Reads the entries of a directory (native path) whose names may match the
+// mask, in the directory's own order; false with errno in fehler.
+using Verzeichnisquelle = bool (*)(const std::string& ort, std::string_view maske,
+                                   std::vector<Verzeichnisinhalt>& eintraege, int& fehler);
+// Where Dateisuche gets its entries from, for tests and fuzz targets
+// (nullptr: the file system).
+void VerzeichnisquelleSetzen(Verzeichnisquelle quelle);
+
 }  // namespace vq

@@ -12,6 +12,7 @@
 
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
+#include "plattform/dateihilfen.hpp"
 #include "plattform/pfade.hpp"
 #include "plattform/programmstart.hpp"
 #include "plattform/umgebung.hpp"
@@ -248,6 +249,26 @@ void Druckerport::ZielSetzen(std::string_view drport) {
     ziel_ = drport.empty() ? std::string(StandardZiel) : std::string(drport);
 }
 
+namespace {
+
+// Opens the printer file or device for appending: a link of the user's own
+// (or of root) is followed, another user's link is not, and a regular file
+// must be the user's own.
+int PortdateiOeffnen(const std::string& pfad, int art) {
+    std::string ziel;
+    int fehler = 0;
+    if (!dateihilfe::ZielAufloesen(pfad, ziel, fehler)) return -1;
+    const int fd = ::open(ziel.c_str(), art | O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && st.st_uid != ::geteuid()))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 std::string Druckerport::ZielAnzeige() const { return IstRohr(ziel_) ? ziel_ : NativerPfad(ziel_); }
 
 std::uint8_t Druckerport::Status() {
@@ -265,7 +286,7 @@ std::uint8_t Druckerport::Status() {
     if (::stat(pfad.c_str(), &st) != 0) return VerzeichnisBeschreibbar(pfad) ? DruckerBereitStatus : DruckerNichtOnline;
     if (S_ISDIR(st.st_mode)) return DruckerNichtOnline;
     // A device must not block the test; the descriptor is closed at once.
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int fd = PortdateiOeffnen(pfad, O_NONBLOCK);
     if (fd < 0) return DruckerNichtOnline;
     ::close(fd);
     return DruckerBereitStatus;
@@ -273,7 +294,7 @@ std::uint8_t Druckerport::Status() {
 
 bool Druckerport::Oeffnen() {
     if (!IstRohr(ziel_)) {
-        fd_ = ::open(VorhandenerPfad(ziel_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = PortdateiOeffnen(VorhandenerPfad(ziel_), O_CREAT);
         return fd_ >= 0;
     }
     std::vector<std::string> w = Woerter(std::string_view(ziel_).substr(1));

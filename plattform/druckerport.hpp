@@ -6,6 +6,8 @@
 // own in that directory; "lp:WARTESCHLANGE" renders it and hands the PDF to
 // CUPS (lp -d WARTESCHLANGE; empty: the default queue). Both run their
 // programs directly with separate arguments, never through a shell.
+// A path is not followed through another user's symbolic link, and a
+// regular file is appended to only when it is the user's own.
 
 #include <cstdint>
 #include <string>

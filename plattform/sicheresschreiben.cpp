@@ -47,6 +47,7 @@ bool AllesSchreiben(int fd, std::string_view daten) {
 namespace {
 
 Umbenenner ersetzenDurch = ::renameat;
+Umbenenner zuruecklegenDurch = ::renameat;
 
 constexpr int LaengsteVerknuepfungskette = 40;
 constexpr std::size_t KennungLaenge = 12;
@@ -88,11 +89,18 @@ struct Begleiter {
     std::string ziel, name;
 };
 
+// A Kennung exactly as Zufallsteil makes it.
+bool KennungGueltig(std::string_view kennung) {
+    return kennung.size() == KennungLaenge && std::all_of(kennung.begin(), kennung.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
 // ".NAME.art-K" taken apart; false for any other name.
 bool BegleiterErkennen(const std::string& eintrag, Begleiter& b, std::string& kennung) {
     if (eintrag.size() < KennungLaenge + 8 || eintrag[0] != '.') return false;
     const std::size_t strich = eintrag.size() - KennungLaenge - 1;
-    if (eintrag[strich] != '-') return false;
+    if (eintrag[strich] != '-' || !KennungGueltig(std::string_view(eintrag).substr(strich + 1))) return false;
     const std::size_t punkt = eintrag.rfind('.', strich);
     if (punkt == std::string::npos || punkt < 2) return false;
     const std::string art = eintrag.substr(punkt + 1, strich - punkt - 1);
@@ -119,8 +127,71 @@ int BegleiterSperren(int verzeichnis, const std::string& name) {
     return -1;
 }
 
-// Finishes one interrupted set as its companions tell.
-void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
+// One target of an interrupted set: its companions and what is there now.
+struct Satzziel {
+    const Begleiter* neu = nullptr;
+    const Begleiter* alt = nullptr;  // ".alt-" or ".leer-"
+    bool da = false;
+    struct stat st {}, altSt {};
+};
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool NichtAelter(const struct stat& a, const struct stat& b) {
+    return a.st_ctim.tv_sec != b.st_ctim.tv_sec ? a.st_ctim.tv_sec > b.st_ctim.tv_sec
+                                                : a.st_ctim.tv_nsec >= b.st_ctim.tv_nsec;
+}
+
+// Whether a target is as a save leaves it: before its rename the old file
+// and its ".alt-" are one file (or a ".leer-" marks that there is none);
+// after it the target is a newer regular file of the user's own than its
+// companion (an empty ".leer-" or another file as ".alt-").
+bool ZielStimmig(const Satzziel& z) {
+    const bool leer = z.alt->art == Begleitart::Leer;
+    if (z.neu) return leer ? !z.da : z.da && GleicheDatei(z.st, z.altSt);
+    if (!z.da || !S_ISREG(z.st.st_mode) || z.st.st_uid != ::geteuid() || !NichtAelter(z.st, z.altSt)) return false;
+    return leer ? z.altSt.st_size == 0 : !GleicheDatei(z.st, z.altSt);
+}
+
+// The targets of a set, or false when its companions cannot be a save's:
+// a kind twice for one target, or a target not as a save leaves it.
+bool SatzzieleErmitteln(int verzeichnis, const std::vector<Begleiter>& satz, std::map<std::string, Satzziel>& ziele) {
+    for (const Begleiter& b : satz) {
+        Satzziel& z = ziele[b.ziel];
+        const Begleiter*& platz = b.art == Begleitart::Neu ? z.neu : z.alt;
+        if (platz) return false;
+        platz = &b;
+        if (b.art != Begleitart::Neu && ::fstatat(verzeichnis, b.name.c_str(), &z.altSt, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+    }
+    for (auto& [ziel, z] : ziele) z.da = ::fstatat(verzeichnis, ziel.c_str(), &z.st, AT_SYMLINK_NOFOLLOW) == 0;
+    return true;
+}
+
+// What finishing a set may do: only remove its companions (before any
+// rename, or after the last), or put the old files back; false for a set
+// whose companions do not fit together (planted, or of another kind).
+bool SatzPruefen(int verzeichnis, const std::vector<Begleiter>& satz, bool& zurueck) {
+    std::map<std::string, Satzziel> ziele;
+    if (!SatzzieleErmitteln(verzeichnis, satz, ziele)) return false;
+    const bool alleBewahrt = std::all_of(ziele.begin(), ziele.end(), [](const auto& z) { return z.second.alt; });
+    zurueck = alleBewahrt && std::any_of(ziele.begin(), ziele.end(), [](const auto& z) { return z.second.neu; });
+    for (const auto& [ziel, z] : ziele) {
+        if (!z.alt) continue;  // its old file was not yet kept: no rename was made
+        if (!ZielStimmig(z) || (!alleBewahrt && !z.neu)) return false;
+    }
+    return true;
+}
+
+bool NeuDa(const std::vector<Begleiter>& satz, const std::string& ziel) {
+    return std::any_of(satz.begin(), satz.end(),
+                       [&](const Begleiter& b) { return b.art == Begleitart::Neu && b.ziel == ziel; });
+}
+
+// Finishes one interrupted set as its companions tell; the names of the
+// files whose old state could not be put back go into `neuGeblieben` (their
+// companions then stay for the next try).
+void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz, std::vector<std::string>& neuGeblieben) {
     std::vector<int> sperren;
     bool frei = true;
     for (const Begleiter& b : satz) {
@@ -128,24 +199,38 @@ void SatzBeenden(int verzeichnis, const std::vector<Begleiter>& satz) {
         if (fd < 0) frei = false;
         else sperren.push_back(fd);
     }
-    if (frei) {
-        const bool zurueck = std::any_of(satz.begin(), satz.end(), [](const Begleiter& b) { return b.art == Begleitart::Neu; });
+    bool zurueck = false;
+    if (frei && SatzPruefen(verzeichnis, satz, zurueck)) {
+        std::vector<std::string> geblieben;
+        std::set<std::string> geloescht;  // renamed targets that did not exist before, removed again
         for (const Begleiter& b : satz) {
-            if (zurueck && b.art == Begleitart::Alt) ::renameat(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str());
-            if (zurueck && b.art == Begleitart::Leer) ::unlinkat(verzeichnis, b.ziel.c_str(), 0);
-            ::unlinkat(verzeichnis, b.name.c_str(), 0);  // a renamed ".alt-" is gone already
+            if (!zurueck || NeuDa(satz, b.ziel)) continue;  // not yet renamed: the old file is in place
+            if (b.art == Begleitart::Alt &&
+                zuruecklegenDurch(verzeichnis, b.name.c_str(), verzeichnis, b.ziel.c_str()) != 0)
+                geblieben.push_back(b.ziel);
+            if (b.art == Begleitart::Leer) {
+                if (::unlinkat(verzeichnis, b.ziel.c_str(), 0) == 0 || errno == ENOENT) geloescht.insert(b.name);
+                else geblieben.push_back(b.ziel);
+            }
         }
+        // Should a file stay new, the rest stays as it fits together for the
+        // next try: only the mark of a file removed again goes.
+        for (const Begleiter& b : satz)
+            if (geblieben.empty() || geloescht.count(b.name))
+                ::unlinkat(verzeichnis, b.name.c_str(), 0);  // a renamed ".alt-" is gone already
+        neuGeblieben.insert(neuGeblieben.end(), geblieben.begin(), geblieben.end());
         ::fsync(verzeichnis);
     }
     for (int fd : sperren) ::close(fd);
 }
 
-void UnterbrocheneSaetzeBeenden(int verzeichnis) {
+std::vector<std::string> UnterbrocheneSaetzeBeenden(int verzeichnis) {
+    std::vector<std::string> neuGeblieben;
     const int kopie = ::dup(verzeichnis);
     DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
     if (!d) {
         if (kopie >= 0) ::close(kopie);
-        return;
+        return neuGeblieben;
     }
     std::map<std::string, std::vector<Begleiter>> saetze;
     while (dirent* e = ::readdir(d)) {
@@ -154,7 +239,8 @@ void UnterbrocheneSaetzeBeenden(int verzeichnis) {
         if (BegleiterErkennen(e->d_name, b, kennung)) saetze[kennung].push_back(std::move(b));
     }
     ::closedir(d);
-    for (const auto& [kennung, satz] : saetze) SatzBeenden(verzeichnis, satz);
+    for (const auto& [kennung, satz] : saetze) SatzBeenden(verzeichnis, satz, neuGeblieben);
+    return neuGeblieben;
 }
 
 // One file of a set on its way to disk.
@@ -172,6 +258,7 @@ struct NeueDatei {
     bool altImSpeicher = false;
     bool ersetzt = false;
     bool sicherungBehalten = false;  // putting back failed: the old bytes stay under the second name
+    bool neuBehalten = false;        // ... and the new file not yet in place stays as its companion
 };
 
 void Schliessen(int& fd) {
@@ -313,7 +400,7 @@ bool AltesBewahren(NeueDatei& d, const std::string& kennung, int* fehler) {
 bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (!d.vorhanden) return ::unlinkat(d.verzeichnis, d.name.c_str(), 0) == 0;
     if (!d.altImSpeicher) {
-        if (::renameat(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
+        if (zuruecklegenDurch(d.verzeichnis, d.sicherung.c_str(), d.verzeichnis, d.name.c_str()) != 0) return false;
         d.sicherung.clear();
         return true;
     }
@@ -323,15 +410,39 @@ bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (alt.fd < 0) return false;
     const bool geschrieben = InhaltSchreiben(alt, d.altInhalt, nullptr);
     Schliessen(alt.fd);
-    if (geschrieben && ::renameat(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
+    if (geschrieben && zuruecklegenDurch(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
     ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
     return false;
+}
+
+// Puts back the files renamed before the one that failed; false when one
+// of them stays new (`ersetzt` names those).
+bool AlleZurueckholen(std::vector<NeueDatei>& neue, std::size_t gescheitert, const std::string& kennung,
+                      const std::vector<DateiMitInhalt>& dateien, std::vector<std::string>* ersetzt) {
+    bool alle = true;
+    for (std::size_t k = gescheitert; k-- > 0;) {
+        if (Zurueckholen(neue[k], kennung)) continue;
+        neue[k].sicherungBehalten = true;
+        alle = false;
+        if (ersetzt) ersetzt->push_back(dateien[k].name);
+    }
+    return alle;
+}
+
+// The set stays as a killed save would leave it: the companions of the
+// files not yet renamed stay beside the kept old ones, so that the next
+// save or read into the directory puts the old files back.
+void BegleiterBehalten(std::vector<NeueDatei>& neue, std::size_t gescheitert) {
+    for (std::size_t j = gescheitert; j < neue.size(); ++j) {
+        neue[j].sicherungBehalten = true;
+        neue[j].neuBehalten = true;
+    }
 }
 
 // Removes every companion the set made and closes all.
 void Aufraeumen(std::vector<NeueDatei>& neue) {
     for (NeueDatei& d : neue) {
-        if (!d.neu.empty() && !d.ersetzt) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
+        if (!d.neu.empty() && !d.ersetzt && !d.neuBehalten) ::unlinkat(d.verzeichnis, d.neu.c_str(), 0);
         if (!d.sicherung.empty() && !d.sicherungBehalten) ::unlinkat(d.verzeichnis, d.sicherung.c_str(), 0);
     }
     for (NeueDatei& d : neue) {
@@ -375,14 +486,17 @@ bool dateihilfe::ZielAufloesen(std::string pfad, std::string& ergebnis, int& feh
 
 void ErsetzenDurch(Umbenenner umbenenner) { ersetzenDurch = umbenenner ? umbenenner : ::renameat; }
 
-void UnterbrocheneSicherungenBeenden(std::string_view dosName) {
+void ZuruecklegenDurch(Umbenenner umbenenner) { zuruecklegenDurch = umbenenner ? umbenenner : ::renameat; }
+
+std::vector<std::string> UnterbrocheneSicherungenBeenden(std::string_view dosName) {
     const std::string pfad = VorhandenerPfad(dosName);
     const auto strich = pfad.rfind('/');
     const std::string verzeichnis = strich == std::string::npos ? "." : strich == 0 ? "/" : pfad.substr(0, strich);
     const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    UnterbrocheneSaetzeBeenden(fd);
+    if (fd < 0) return {};
+    std::vector<std::string> neuGeblieben = UnterbrocheneSaetzeBeenden(fd);
     ::close(fd);
+    return neuGeblieben;
 }
 
 bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* fehler, std::string* fehlerDatei,
@@ -409,11 +523,7 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
             continue;
         }
         FehlerMerken(fehler);
-        for (std::size_t k = i; k-- > 0;) {
-            if (Zurueckholen(neue[k], kennung)) continue;
-            neue[k].sicherungBehalten = true;
-            if (ersetzt) ersetzt->push_back(dateien[k].name);
-        }
+        if (!AlleZurueckholen(neue, i, kennung, dateien, ersetzt)) BegleiterBehalten(neue, i);
         return aufgeben(i);
     }
     // The companions go first, so that an end now leaves the least behind;

@@ -33,11 +33,18 @@ bool DateiSchreibenSicher(std::string_view dosName, std::string_view inhalt, int
 // of the set is left beside them; fehlerDatei names the file that failed.
 // Should putting back fail too, `ersetzt` lists the names that hold the new
 // contents on disk (empty: every file is as before the call); their old
-// bytes are then kept beside them as ".NAME.alt-XXXXXXXXXXXX".
+// bytes are then kept beside them as ".NAME.alt-XXXXXXXXXXXX", and the set's
+// other companions stay too, as a killed program leaves them, so that the
+// next save or UnterbrocheneSicherungenBeenden puts the old files back.
 // A program killed in the middle of the renames leaves the set's
 // companions (".NAME.neu-K", ".NAME.alt-K", ".NAME.leer-K") behind; the next
 // save into that directory, or UnterbrocheneSicherungenBeenden, finishes
 // such a set: the old files come back unless every new one was in place.
+// Only companions that fit together are touched: names with a Kennung of
+// exactly its form, one old side (".alt-" or ".leer-") for each file, and
+// each file as a save leaves it (before its rename the same file as its
+// ".alt-", or missing beside its ".leer-"; after it a newer file of the
+// user's own). Names planted to look like companions change no file.
 struct DateiMitInhalt {
     std::string name;
     std::string_view inhalt;
@@ -47,8 +54,11 @@ bool DateienSchreibenSicher(const std::vector<DateiMitInhalt>& dateien, int* feh
 
 // Finishes the sets of files that a killed program left half replaced in
 // the directory of the file (only the user's own, none a running program
-// still works on). Readers of a set call it before they read.
-void UnterbrocheneSicherungenBeenden(std::string_view dosName);
+// still works on). Readers of a set call it before they read. Gives the
+// names (in that directory) of files that stay of the interrupted save
+// because their old state could not be put back; its companions then stay
+// for the next try.
+std::vector<std::string> UnterbrocheneSicherungenBeenden(std::string_view dosName);
 
 // What identifies the contents of a file without reading it: a rename, a
 // rewrite or a restored copy changes it.
@@ -75,5 +85,7 @@ std::string NotkopieSchreiben(const std::vector<DateiMitInhalt>& dateien);
 // (renameat by default).
 using Umbenenner = int (*)(int altVerzeichnis, const char* alt, int neuVerzeichnis, const char* neu);
 void ErsetzenDurch(Umbenenner umbenenner);
+// The same for the rename that puts an old file back after a failure.
+void ZuruecklegenDurch(Umbenenner umbenenner);
 
 }  // namespace vq

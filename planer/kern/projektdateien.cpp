@@ -146,8 +146,12 @@ void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::strin
 
 bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& dateien) {
     const Melder melden = [&pl](int art, std::string_view text) { return pl.meldungen->Meldung(art, text); };
-    for (const DateiMitInhalt& d : dateien)
-        if (!ZielverzeichnisBereit(melden, d.name)) return false;
+    for (const DateiMitInhalt& d : dateien) {
+        if (ZielverzeichnisBereit(melden, d.name)) continue;
+        // At an end nobody answers again: the changes go to a copy.
+        if (EndeAngefordert()) NotkopieMelden(dateien, d.name, ENOENT, "\r" + VerzeichnisFehltText(FehlendesVerzeichnis(d.name)));
+        return false;
+    }
     int fehler = 0;
     std::string name;
     std::vector<std::string> ersetzt;
@@ -219,6 +223,16 @@ bool ProjektdateienLesen(Plandaten& pl) {
 
 namespace {
 
+// Files an interrupted save left new, whose old state cannot be put back
+// yet: the user learns which file is of which save.
+void MischungMelden(Plandaten& pl, const std::vector<std::string>& neu) {
+    if (neu.empty()) return;
+    std::string namen;
+    for (const std::string& n : neu) namen += (namen.empty() ? "" : ", ") + n;
+    pl.meldungen->Meldung(1, "Eine Sicherung von Projekt " + pl.Projektnummer + " wurde nicht abgeschlossen.\rNoch von ihr: " +
+                                 namen + Cp437Text(";\rdie übrigen von der vorigen."_cp));
+}
+
 bool PlandateienEinmalLesen(Plandaten& pl) {
     Netzplan& n = pl.netz;
     auto leeren = [&n] {
@@ -227,7 +241,7 @@ bool PlandateienEinmalLesen(Plandaten& pl) {
     };
     leeren();
     // A save killed between its renames is finished first: never half a plan.
-    UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei);
+    MischungMelden(pl, UnterbrocheneSicherungenBeenden(pl.Aktivitaetendatei));
     std::vector<std::string_view> saetze;
     std::string inhalt;
 

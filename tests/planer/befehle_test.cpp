@@ -581,6 +581,41 @@ TEST_F(Listenbefehle, ProtokolleDatumVorgaengerUndArbeitsmittelInDieDatei) {
     EXPECT_TRUE(pp->kit.leiste.aktiv);
 }
 
+// NETDIR removed while a changed plan is open, then an end request (right
+// away, or after the offer to create the directory was refused): the
+// changes go to a copy in the home directory and standard error says so.
+class FehltNetdir : public Befehle {
+protected:
+    void BeimEndeBleibtEineKopie(bool erstAbgelehnt) {
+        std::string heim = "/tmp/vq-heim-XXXXXX";
+        ASSERT_NE(::mkdtemp(heim.data()), nullptr);
+        const test::Umgebungswert home("HOME", heim);
+        ProjektDirektOeffnen("P1");
+        AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
+        std::filesystem::remove_all("NETZ");
+        if (erstAbgelehnt) {
+            tasten().Tippen("N");
+            BefehlAusfuehren(*pp, befehl::Speichern);
+            EXPECT_TRUE(netz().DatenGeaendert);
+        }
+        EXPECT_FALSE(EndfehlerGemeldet());
+        EndeAnfordern();
+        Hauptschleife(*pp);
+        EXPECT_TRUE(pp->beendet);
+        EXPECT_TRUE(EndfehlerGemeldet());
+        std::vector<std::filesystem::path> kopien;
+        for (const auto& e : std::filesystem::directory_iterator(heim)) kopien.push_back(e.path());
+        EndeZuruecksetzen();
+        ASSERT_EQ(kopien.size(), 1u);
+        EXPECT_EQ(Datei((kopien[0] / "NETP1.KNT").string()).size(), 4u * AktivitaetSatzlaenge);
+        EXPECT_FALSE(std::filesystem::exists("NETZ"));
+        std::filesystem::remove_all(heim);
+    }
+};
+
+TEST_F(FehltNetdir, BeimEndeBleibtEineKopie) { BeimEndeBleibtEineKopie(false); }
+TEST_F(FehltNetdir, NachAbgelehntemAnlegenBleibtBeimEndeEineKopie) { BeimEndeBleibtEineKopie(true); }
+
 }  // namespace
 
 }  // namespace vq::test

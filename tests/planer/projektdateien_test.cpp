@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "planer/kern/termine.hpp"
@@ -497,6 +498,37 @@ TEST_F(Laden, RepariertePlaeneWerdenGesichertUndGleichGelesen) {
     EXPECT_FALSE(pl.netz.DatenGeaendert);
 }
 
+namespace {
+int NichtZuruecklegen(int, const char*, int, const char*) {
+    errno = EROFS;
+    return -1;
+}
+}  // namespace
+
+// A save left NETM.KNT new and its old bytes beside it, and they cannot be
+// put back yet (a disk gone read-only): the load says which file is of
+// which save; once they can, the next load brings the old plan back.
+TEST_F(Laden, GemischterSatzSagtWelcheDateiVonWelcherSicherungIst) {
+    // Written directly: a save would finish the set at once.
+    std::ofstream(".NETM.KNT.alt-K00000000001", std::ios::binary) << Akt(1, "alt", 2, 0);
+    std::ofstream("NETM.KNT", std::ios::binary) << Akt(1, "neu", 2, 0) + Akt(2, "neu", 2, 0);
+    std::ofstream("NETM.ZGR", std::ios::binary);
+    std::filesystem::create_hard_link("NETM.ZGR", ".NETM.ZGR.alt-K00000000001");
+    std::ofstream(".NETM.ZGR.neu-K00000000001", std::ios::binary);
+    ZuruecklegenDurch(NichtZuruecklegen);
+    const auto meldungen = Meldungen(kp.kopflos, [&] { ProjektLaden(pl, "M"); });
+    ZuruecklegenDurch(nullptr);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("Eine Sicherung von Projekt M wurde nicht abgeschlossen."), std::string::npos)
+        << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Noch von ihr: NETM.KNT"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("die übrigen von der vorigen."), std::string::npos) << meldungen[0];
+    ProjektFreigeben(pl);
+    EXPECT_TRUE(Meldungen(kp.kopflos, [&] { ASSERT_TRUE(ProjektLaden(pl, "M")); }).empty());
+    EXPECT_EQ(pl.netz.Aktivitaeten.size(), 1u);
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETM.KNT", "NETM.ZGR", "NETM.LCK"}));
+}
+
 TEST_F(Laden, KleingeschriebeneDateienBehaltenBeimSichernIhrenNamen) {
     ASSERT_TRUE(DateiSchreibenSicher("netk.knt", Akt(1, "a", 1, 0)));
     ASSERT_TRUE(DateiSchreibenSicher("netk.zgr", ""));
@@ -767,6 +799,28 @@ TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
     EXPECT_EQ(test::DateiInhalt(kopien[0] / "NETS.FIX"), VorgabenBytes(pl.netz.DatumVorgaben));
     EndeZuruecksetzen();
     std::filesystem::remove_all(heim);
+}
+
+// At an end, a save that fails and whose copy cannot be written either
+// (a file size limit stops both) says exactly that on standard error and
+// leaves the files it had.
+TEST_F(Sichern, OhneKopieSagtDasEndeDassDieAenderungenVerlorenSind) {
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    const test::Umgebungswert home("HOME", std::filesystem::current_path().string());
+    PlanAnlegen(10, 2);  // 260 bytes of activities
+    EndeAnfordern();
+    EXPECT_FALSE(MitDateigrenze(100, [&] { return ProjektSichern(pl); }));
+    EXPECT_TRUE(EndfehlerGemeldet());
+    testing::internal::CaptureStderr();
+    EndfehlerAusgeben();
+    const std::string text = testing::internal::GetCapturedStderr();
+    EndeZuruecksetzen();
+    EXPECT_NE(text.find("Beim Beenden konnte das Projekt nicht gesichert werden."), std::string::npos) << text;
+    EXPECT_NE(text.find("Auch eine Kopie ließ sich nicht anlegen; die Änderungen sind verloren."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Eine Kopie"), std::string::npos) << text;
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
+    EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
 }
 
 TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {

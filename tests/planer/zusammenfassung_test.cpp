@@ -549,7 +549,7 @@ TEST_F(ZusammenfassungTest, EinAbgebrochenesSichernDesZielsWirdVorherBeendet) {
     };
     pflanzen("NETZ/.NET2.KNT.alt-K00000000001", Datei("2", "KNT"));
     pflanzen("NETZ/NET2.KNT", AktivitaetenBytes({NeueAktivitaet(5, "halb", 1)}));
-    pflanzen("NETZ/.NET2.ZGR.alt-K00000000001", Datei("2", "ZGR"));
+    std::filesystem::create_hard_link("NETZ/NET2.ZGR", "NETZ/.NET2.ZGR.alt-K00000000001");  // not yet renamed
     pflanzen("NETZ/.NET2.ZGR.neu-K00000000001", VorgaengerBytes({{5, 5}}));
     ASSERT_EQ(Zusammenfassen("1", "2", 100), Zusammenfassungsergebnis::Fertig);
     const Netzplan n = Geladen("2");

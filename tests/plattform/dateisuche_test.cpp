@@ -135,3 +135,40 @@ TEST(Dateisuche, DosDatumZeitPacken) {
               ((44u << 9 | 12u << 5 | 31u) << 16) | (23u << 11 | 59u << 5 | 29u));
     EXPECT_EQ(DosDatumZeit(Ortszeit(1975, 6, 1, 12, 0, 0)), (1u << 5 | 1u) << 16);  // before 1980: 1.1.1980
 }
+
+namespace {
+// A directory that exists only in memory, with every kind of entry.
+bool Speicherverzeichnis(const std::string&, std::string_view, std::vector<Verzeichnisinhalt>& eintraege, int&) {
+    using Art = Verzeichnisinhalt::Art;
+    eintraege = {{"NET7.KNT", Art::Normal, false, 1234, 0}, {"..", Art::Verzeichnis, true, 0, 0},
+                 {"PLAENE", Art::Verzeichnis, true, 0, 0}, {"fifo", Art::Andere, true, 0, 0},
+                 {".versteckt", Art::Normal, true, 7, 0}};
+    return true;
+}
+bool UnlesbaresVerzeichnis(const std::string&, std::string_view, std::vector<Verzeichnisinhalt>&, int& fehler) {
+    fehler = EACCES;
+    return false;
+}
+}  // namespace
+
+TEST(Dateisuche, EintraegeAusEinerGesetztenQuelle) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("ECHT.TXT", "x");
+    VerzeichnisquelleSetzen(Speicherverzeichnis);
+    Dateisuche s;
+    std::vector<std::pair<std::string, int>> gefunden;
+    for (bool da = s.Erste("*.*", AttrVerzeichnis | AttrSystem); da; da = s.Naechste())
+        gefunden.emplace_back(s.Eintrag().name, s.Eintrag().attribut);
+    EXPECT_EQ(gefunden, (std::vector<std::pair<std::string, int>>{
+                            {"..", AttrVerzeichnis}, {"NET7.KNT", AttrArchiv | AttrNurLesen},
+                            {"PLAENE", AttrVerzeichnis}, {"fifo", AttrSystem}}));
+    EXPECT_EQ(s.Eintrag().groesse, 0);
+    ASSERT_TRUE(s.Erste("*.KNT", 0));
+    EXPECT_EQ(s.Eintrag().groesse, 1234);
+    VerzeichnisquelleSetzen(UnlesbaresVerzeichnis);
+    EXPECT_FALSE(s.Erste("*.*", 0));
+    EXPECT_EQ(s.Lesefehler(), EACCES);
+    VerzeichnisquelleSetzen(nullptr);  // the file system again
+    ASSERT_TRUE(s.Erste("*.*", 0));
+    EXPECT_EQ(s.Eintrag().name, "ECHT.TXT");
+}

@@ -1,6 +1,7 @@
 #include "plattform/druckerport.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,30 @@ TEST(Druckerport, BeendetesKommandoGibtSchreibfehlerStattAbbruch) {
     for (int i = 0; i < 64 && ok; ++i) ok = lpt.Schreiben(block);  // more than a pipe holds
     EXPECT_FALSE(ok);
     lpt.Schliessen();
+}
+
+// A printer file is written only where it is the user's own: a symbolic link
+// another user planted and a file of another user stay untouched.
+TEST(Druckerport, FremdeVerknuepfungUndFremdeDateiWerdenNichtBeschrieben) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Dateien eines anderen Benutzers kann nur root anlegen";
+    test::Arbeitsverzeichnis dir;
+    std::ofstream("geheim") << "geheim|";
+    std::ofstream("fremd.prn") << "fremd|";
+    ASSERT_EQ(::chown("fremd.prn", 65534, 65534), 0);
+    std::filesystem::create_symlink("geheim", "LPT1.PRN");
+    ASSERT_EQ(::lchown("LPT1.PRN", 65534, 65534), 0);
+    Druckerport lpt;
+    for (const char* ziel : {"LPT1.PRN", "fremd.prn"}) {
+        lpt.ZielSetzen(ziel);
+        EXPECT_EQ(lpt.Status(), DruckerNichtOnline) << ziel;
+        EXPECT_FALSE(lpt.Schreiben("x")) << ziel;
+        lpt.Schliessen();
+    }
+    EXPECT_EQ(DateiInhalt("geheim"), "geheim|");
+    EXPECT_EQ(DateiInhalt("fremd.prn"), "fremd|");
+    std::filesystem::create_symlink("geheim", "eigen.prn");  // the user's own link is followed
+    lpt.ZielSetzen("eigen.prn");
+    EXPECT_TRUE(lpt.Schreiben("neu"));
+    lpt.Schliessen();
+    EXPECT_EQ(DateiInhalt("geheim"), "geheim|neu");
 }

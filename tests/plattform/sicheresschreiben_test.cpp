@@ -130,6 +130,47 @@ TEST(SicheresSchreiben, MisslingtEinUmbenennenKommenDieSchonErsetztenZurueck) {
     }
 }
 
+namespace {
+// renameat that fails with EROFS from the given rename on, as a disk gone read-only.
+int AbDannScheiterndesUmbenennen(int a, const char* alt, int b, const char* neu) {
+    if (umbenennungen++ >= umbenennungenBisFehler) {
+        errno = EROFS;
+        return -1;
+    }
+    return ::renameat(a, alt, b, neu);
+}
+}  // namespace
+
+// The third rename fails and so does putting NET1.KNT back: the old bytes
+// of NET1.KNT stay beside it, and once renames work again the next read
+// puts every old file back; nothing of the old plan is lost.
+TEST(SicheresSchreiben, MisslingtAuchDasZuruecklegenKommtDasAlteBeimNaechstenMalZurueck) {
+    test::Arbeitsverzeichnis dir;
+    Anlegen("NET1.KNT", "alte Aktivitaeten");
+    Anlegen("NET1.ZGR", "alte Vorgaenger");
+    umbenennungen = 0;
+    umbenennungenBisFehler = 2;
+    ErsetzenDurch(AbDannScheiterndesUmbenennen);
+    ZuruecklegenDurch(AbDannScheiterndesUmbenennen);
+    std::vector<std::string> ersetzt;
+    const bool gut =
+        DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}, nullptr, nullptr, &ersetzt);
+    ErsetzenDurch(nullptr);
+    ZuruecklegenDurch(nullptr);
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(ersetzt, (std::vector<std::string>{"NET1.KNT"}));
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    EXPECT_FALSE(fs::exists("NET1.FIX"));
+    ZuruecklegenDurch(AbDannScheiterndesUmbenennen);  // still read-only: a read says which file is new
+    EXPECT_EQ(UnterbrocheneSicherungenBeenden("NET1.KNT"), (std::vector<std::string>{"NET1.KNT"}));
+    ZuruecklegenDurch(nullptr);
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "neu1");
+    EXPECT_TRUE(UnterbrocheneSicherungenBeenden("NET1.KNT").empty());
+    EXPECT_EQ(DateiInhalt("NET1.KNT"), "alte Aktivitaeten");
+    EXPECT_EQ(DateiInhalt("NET1.ZGR"), "alte Vorgaenger");
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT", "NET1.ZGR"}));
+}
+
 // What a program killed while it replaced NET1.KNT, .ZGR and .FIX leaves:
 // the companions named with the set's Kennung "K00000000001".
 TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
@@ -142,7 +183,7 @@ TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
     const Fall faelle[] = {
         {"killed after the first rename: the old plan comes back",
          {{"NET1.KNT", "neu1"}, {".NET1.KNT.alt-K00000000001", "alt1"}, {"NET1.ZGR", "alt2"},
-          {".NET1.ZGR.alt-K00000000001", "alt2"}, {".NET1.ZGR.neu-K00000000001", "neu2"},
+          {".NET1.ZGR.alt-K00000000001", "=NET1.ZGR"}, {".NET1.ZGR.neu-K00000000001", "neu2"},
           {".NET1.FIX.leer-K00000000001", ""}, {".NET1.FIX.neu-K00000000001", "neu3"}},
          {{"NET1.KNT", "alt1"}, {"NET1.ZGR", "alt2"}}},
         {"killed after the last rename: the new plan stays",
@@ -150,7 +191,7 @@ TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
           {".NET1.FIX.leer-K00000000001", ""}},
          {{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}, {"NET1.FIX", "neu3"}}},
         {"killed before any rename",
-         {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-K00000000001", "alt1"}, {".NET1.KNT.neu-K00000000001", "neu1"}},
+         {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-K00000000001", "=NET1.KNT"}, {".NET1.KNT.neu-K00000000001", "neu1"}},
          {{"NET1.KNT", "alt1"}}},
         {"another name of the form is no companion",
          {{"NET1.KNT", "alt1"}, {".NET1.KNT.alt-kurz", "x"}, {".NET1.KNT.bak-K00000000001", "y"}},
@@ -158,7 +199,11 @@ TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
     };
     for (const Fall& f : faelle) {
         for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
-        for (const auto& [name, inhalt] : f.vorher) Anlegen(name, inhalt);
+        // Companions first, as a save makes them; "=NAME" is a second name of NAME.
+        for (const auto& [name, inhalt] : f.vorher)
+            if (!inhalt.starts_with("=")) Anlegen(name, inhalt);
+        for (const auto& [name, inhalt] : f.vorher)
+            if (inhalt.starts_with("=")) fs::create_hard_link(inhalt.substr(1), name);
         UnterbrocheneSicherungenBeenden("NET1.KNT");
         std::map<std::string, std::string> nachher;
         for (const std::string& n : Namen()) nachher[n] = DateiInhalt(n);
@@ -168,8 +213,9 @@ TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
 
 TEST(SicheresSchreiben, UnterbrocheneSicherungEinesLaufendenProgrammsBleibt) {
     test::Arbeitsverzeichnis dir;
-    Anlegen("NET1.KNT", "neu1");
     Anlegen(".NET1.KNT.alt-K00000000001", "alt1");
+    Anlegen("NET1.KNT", "neu1");
+    Anlegen(".NET1.ZGR.leer-K00000000001");
     Anlegen(".NET1.ZGR.neu-K00000000001", "neu2");
     fs::create_symlink("NET1.KNT", ".NET1.FIX.neu-K00000000002");  // planted: never followed
     const int fd = ::open(".NET1.ZGR.neu-K00000000001", O_RDONLY);
@@ -256,4 +302,28 @@ TEST(SicheresSchreiben, GrenzeDerDateigroesseIstWieEineVollePlatte) {
     EXPECT_EQ(fehler, EFBIG);
     EXPECT_EQ(DateiInhalt("NET1.KNT"), "alt");
     EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT"}));
+}
+
+// Files planted under names like those of a save's companions: finishing
+// interrupted saves deletes or replaces no file of the directory for them.
+TEST(SicheresSchreiben, GepflanzteBegleiterAendernKeineDatei) {
+    test::Arbeitsverzeichnis dir;
+    const std::map<std::string, std::string> dateien{{"NET1.KNT", "knt"}, {"NET1.ZGR", "zgr"}, {"GEHEIM.TXT", "geheim"}};
+    const std::vector<std::map<std::string, std::string>> faelle = {
+        {{".GEHEIM.TXT.leer-K00000000009", ""}, {".NET1.KNT.neu-K00000000009", "x"}},
+        {{".GEHEIM.TXT.alt-K00000000009", "gepflanzt"}, {".NET1.KNT.neu-K00000000009", "x"}},
+        {{".NET1.KNT.alt-K0000000000!", "gepflanzt"}, {".NET1.ZGR.neu-K0000000000!", "x"}},
+        {{".NET1.KNT.leer-K00000000009", ""}, {".NET1.ZGR.neu-K00000000009", "x"},
+         {".NET1.ZGR.alt-K00000000009", "zgr"}},
+        {{".NET1.KNT.alt-K00000000009", "gepflanzt"}, {".NET1.ZGR.alt-K00000000009", "zgr"},
+         {".NET1.ZGR.neu-K00000000009", "x"}},
+    };
+    for (const auto& gepflanzt : faelle) {
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        for (const auto& [name, inhalt] : dateien) Anlegen(name, inhalt);
+        for (const auto& [name, inhalt] : gepflanzt) Anlegen(name, inhalt);
+        UnterbrocheneSicherungenBeenden("NET1.KNT");
+        ASSERT_TRUE(DateiSchreibenSicher("NET1.ZGR", "zgr"));
+        for (const auto& [name, inhalt] : dateien) EXPECT_EQ(DateiInhalt(name), inhalt) << gepflanzt.begin()->first;
+    }
 }
