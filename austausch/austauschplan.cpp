@@ -13,11 +13,30 @@ namespace vq {
 
 namespace {
 
+// "YYYY-MM-DD" as printf's "%04lld-%02lld-%02lld" writes it; the digits by
+// hand where every part fits its width.
+std::string IsoDatum(long long jahr, long long monat, long long tag) {
+    if (jahr < 0 || jahr > 9999 || monat < 0 || monat > 99 || tag < 0 || tag > 99) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", jahr, monat, tag);
+        return text;
+    }
+    const auto j = static_cast<int>(jahr), m = static_cast<int>(monat), t = static_cast<int>(tag);
+    const char text[10] = {static_cast<char>('0' + j / 1000),
+                           static_cast<char>('0' + j / 100 % 10),
+                           static_cast<char>('0' + j / 10 % 10),
+                           static_cast<char>('0' + j % 10),
+                           '-',
+                           static_cast<char>('0' + m / 10),
+                           static_cast<char>('0' + m % 10),
+                           '-',
+                           static_cast<char>('0' + t / 10),
+                           static_cast<char>('0' + t % 10)};
+    return std::string(text, sizeof text);
+}
+
 std::string IsoVon(const Tageseintrag& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", KalenderjahrAusZiffern(t.Kurzjahr) % 10000,
-                  (t.Tag.Datum / 100) % 100, t.Tag.Datum % 100);
-    return text;
+    return IsoDatum(KalenderjahrAusZiffern(t.Kurzjahr) % 10000, (t.Tag.Datum / 100) % 100, t.Tag.Datum % 100);
 }
 
 // The ISO date of working day n; "" outside the table.
@@ -140,9 +159,7 @@ std::string IsoVonTagesnummer(std::int64_t z) {
     const unsigned d = doy - (153 * mp + 2) / 5 + 1;
     const unsigned m = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02u", static_cast<long long>(y), m, d);
-    return text;
+    return IsoDatum(y, m, d);
 }
 
 int WochentagVonTagesnummer(std::int64_t tage) {

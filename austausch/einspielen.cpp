@@ -68,24 +68,33 @@ bool AktivitaetPruefen(const Austauschaktivitaet& a, Aktivitaet& akt, Textzeilen
     return true;
 }
 
-// Some activity on a cycle of the links, or -1 (Kahn's order over all links).
-int ZyklusAktivitaet(const Netzplan& n, const std::map<int, int>& position) {
+// Some activity on a cycle of the links, or -1 (Kahn's order over all
+// links, the successors in one compressed array). Every link names
+// activities of the plan.
+int ZyklusAktivitaet(const Netzplan& n) {
     const std::size_t anzahl = n.Aktivitaeten.size();
-    std::vector<int> offen(anzahl, 0);
-    std::vector<std::vector<int>> nachfolger(anzahl);
+    std::vector<int> position(std::size_t{1} << 16, -1);  // by Nr + 32768
+    const auto platz = [&](std::int16_t nr) -> int& { return position[static_cast<std::size_t>(nr + 32768)]; };
+    for (std::size_t i = 0; i < anzahl; ++i) platz(n.Aktivitaeten[i].Nr) = static_cast<int>(i);
+    std::vector<int> offen(anzahl, 0), beginn(anzahl + 2, 0), nachfolger(n.Vorgaengerliste.size());
     for (const Vorgaenger& v : n.Vorgaengerliste) {
-        const int von = position.at(v.VorgaengerNr), nach = position.at(v.AktivitaetNr);
-        nachfolger[static_cast<std::size_t>(von)].push_back(nach);
-        ++offen[static_cast<std::size_t>(nach)];
+        ++beginn[static_cast<std::size_t>(platz(v.VorgaengerNr)) + 2];
+        ++offen[static_cast<std::size_t>(platz(v.AktivitaetNr))];
     }
+    for (std::size_t i = 2; i < anzahl + 2; ++i) beginn[i] += beginn[i - 1];
+    for (const Vorgaenger& v : n.Vorgaengerliste)
+        nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(platz(v.VorgaengerNr)) + 1]++)] =
+            platz(v.AktivitaetNr);
     std::vector<int> bereit;
     for (std::size_t i = 0; i < anzahl; ++i)
         if (offen[i] == 0) bereit.push_back(static_cast<int>(i));
     while (!bereit.empty()) {
-        const int i = bereit.back();
+        const auto i = static_cast<std::size_t>(bereit.back());
         bereit.pop_back();
-        for (int k : nachfolger[static_cast<std::size_t>(i)])
+        for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
+            const int k = nachfolger[static_cast<std::size_t>(j)];
             if (--offen[static_cast<std::size_t>(k)] == 0) bereit.push_back(k);
+        }
     }
     for (std::size_t i = 0; i < anzahl; ++i)
         if (offen[i] > 0) return static_cast<int>(i);
@@ -217,9 +226,7 @@ bool NetzplanAufbauen(Plandaten& pl, const Austauschplan& plan, std::string& feh
         }
     }
     AktivitaetenVerketten(n);
-    std::map<int, int> stelle;
-    for (std::size_t i = 0; i < n.Aktivitaeten.size(); ++i) stelle[n.Aktivitaeten[i].Nr] = static_cast<int>(i);
-    if (const int z = ZyklusAktivitaet(n, stelle); z >= 0) {
+    if (const int z = ZyklusAktivitaet(n); z >= 0) {
         const std::int16_t nr = n.Aktivitaeten[static_cast<std::size_t>(z)].Nr;
         const std::vector<std::int16_t> vor = VorgaengerVon(n, nr);
         std::vector<std::int16_t> kette = ZyklusSuchen(n, nr, vor);

@@ -1,6 +1,8 @@
 #include "austausch/textpruefung.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "plattform/cp437.hpp"
 
@@ -9,6 +11,12 @@ namespace vq {
 int UngueltigeUtf8Zeile(std::string_view text) {
     // The bytes are checked first; the lines are counted only up to a fault.
     for (std::size_t i = 0; i < text.size();) {
+        std::uint64_t acht = 0;  // eight ASCII bytes at a time
+        if (i + sizeof acht <= text.size() &&
+            (std::memcpy(&acht, text.data() + i, sizeof acht), (acht & 0x8080808080808080ULL) == 0)) {
+            i += sizeof acht;
+            continue;
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

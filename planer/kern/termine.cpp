@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,30 +59,40 @@ void NummernindexBauen(Termingeruest& g, const std::vector<Aktivitaet>& akt) {
     }
 }
 
-// The topological order (Kahn) and the successor and predecessor lists by
-// rank; zyklus when some activity lies on a cycle. Links naming a missing
-// activity are passed over. O(activities + links).
+// The topological order (Kahn), the successor and predecessor lists by rank,
+// both filled in one walk over the order; zyklus
+// when some activity lies on a cycle. Links naming a missing activity are
+// passed over. Each link's positions are looked up once. O(activities + links).
 void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     NummernindexBauen(g, n.Aktivitaeten);
     g.verbindungen = n.Vorgaengerliste;
     const std::size_t anzahl = n.Aktivitaeten.size();
     // Successors by position: nachfolger[beginn[i] .. beginn[i+1]) once filled.
     std::vector<int> beginn(anzahl + 2, 0), eingang(anzahl, 0);
+    // Working space left uninitialised, each part written before it is read:
+    // both ends of every link, the successors by position, the predecessor
+    // counts, the fill marks of the predecessor lists.
+    const std::size_t links = g.verbindungen.size();
+    const std::unique_ptr<int[]> raum(new int[3 * links + 2 * anzahl]);
+    int* const enden = raum.get();
+    int* const nachfolger = enden + 2 * links;
+    int* const vorAnzahl = nachfolger + links;
+    int* const fuellung = vorAnzahl + anzahl;
     std::size_t kanten = 0;
     for (const Vorgaenger& z : g.verbindungen) {
         const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
         if (v < 0 || s < 0) continue;
+        enden[2 * kanten] = v;
+        enden[2 * kanten + 1] = s;
         ++kanten;
         ++beginn[static_cast<std::size_t>(v) + 2];
         ++eingang[static_cast<std::size_t>(s)];
     }
     for (std::size_t i = 2; i < anzahl + 2; ++i) beginn[i] += beginn[i - 1];
-    std::vector<int> nachfolger(kanten);
-    for (const Vorgaenger& z : g.verbindungen) {
-        const int v = Position(g, z.VorgaengerNr), s = Position(g, z.AktivitaetNr);
-        if (v >= 0 && s >= 0) nachfolger[static_cast<std::size_t>(beginn[static_cast<std::size_t>(v) + 1]++)] = s;
-    }
+    for (std::size_t j = 0; j < kanten; ++j)
+        nachfolger[beginn[static_cast<std::size_t>(enden[2 * j]) + 1]++] = enden[2 * j + 1];
 
+    std::copy(eingang.begin(), eingang.end(), vorAnzahl);  // Kahn counts them down
     g.ordnung.resize(anzahl);
     int* ordnung = g.ordnung.data();
     std::size_t ende = 0;
@@ -90,7 +101,7 @@ void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     for (std::size_t k = 0; k < ende; ++k) {
         const auto i = static_cast<std::size_t>(ordnung[k]);
         for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
-            const int s = nachfolger[static_cast<std::size_t>(j)];
+            const int s = nachfolger[j];
             if (--eingang[static_cast<std::size_t>(s)] == 0) ordnung[ende++] = s;
         }
     }
@@ -103,29 +114,29 @@ void GeruestBauen(Termingeruest& g, const Netzplan& n) {
     }
     for (std::size_t k = 0; k < anzahl; ++k) g.rang[static_cast<std::size_t>(ordnung[k])] = static_cast<int>(k);
 
-    // The same lists by rank, and the predecessors by rank.
+    // The same lists by rank, and the predecessors by rank (ascending).
     const int* rang = g.rang.data();
     g.beginn.resize(anzahl + 1);
-    g.nachfolger.resize(kanten);
-    g.vorBeginn.assign(anzahl + 2, 0);
-    g.beginn[0] = 0;
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        const auto i = static_cast<std::size_t>(ordnung[k]);
-        int z = g.beginn[k];
-        for (int j = beginn[i]; j < beginn[i + 1]; ++j, ++z) {
-            const int r = rang[nachfolger[static_cast<std::size_t>(j)]];
-            g.nachfolger[static_cast<std::size_t>(z)] = r;
-            ++g.vorBeginn[static_cast<std::size_t>(r) + 2];
-        }
-        g.beginn[k + 1] = z;
-    }
-    for (std::size_t k = 2; k < anzahl + 2; ++k) g.vorBeginn[k] += g.vorBeginn[k - 1];
-    g.vorgaenger.resize(kanten);
+    g.vorBeginn.resize(anzahl + 1);
+    g.vorBeginn[0] = 0;
     for (std::size_t k = 0; k < anzahl; ++k)
-        for (int j = g.beginn[k]; j < g.beginn[k + 1]; ++j)
-            g.vorgaenger[static_cast<std::size_t>(g.vorBeginn[static_cast<std::size_t>(g.nachfolger[static_cast<std::size_t>(j)]) + 1]++)] =
-                static_cast<int>(k);
-    g.vorBeginn.pop_back();
+        g.vorBeginn[k + 1] = g.vorBeginn[k] + vorAnzahl[static_cast<std::size_t>(ordnung[k])];
+    std::copy(g.vorBeginn.begin(), g.vorBeginn.end() - 1, fuellung);
+    g.nachfolger.resize(kanten);
+    g.vorgaenger.resize(kanten);
+    int* nachRang = g.nachfolger.data();
+    int* vorRang = g.vorgaenger.data();
+    int z = 0;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        g.beginn[k] = z;
+        const auto i = static_cast<std::size_t>(ordnung[k]);
+        for (int j = beginn[i]; j < beginn[i + 1]; ++j) {
+            const int r = rang[nachfolger[j]];
+            nachRang[z++] = r;
+            vorRang[fuellung[r]++] = static_cast<int>(k);
+        }
+    }
+    g.beginn[anzahl] = z;
 }
 
 void DatumNichtImKalender(Plandaten& pl, std::int16_t nr, const std::string& datum) {
@@ -206,8 +217,8 @@ Wert SpaetestesEnde(const std::vector<std::pair<int, Wert>>& spaete) {
 }
 
 std::int32_t Schmal(Wert w) {
-    return static_cast<std::int32_t>(std::clamp<Wert>(w, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<Wert>(w, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // Forward pass, relative to the project start: each activity starts after
@@ -293,7 +304,7 @@ void TermineBerechnen(Plandaten& pl) {
         Aktivitaet& a = n.Aktivitaeten[i];
         const Wert faz = g.faz[k], dauer = g.dauer[k];
         const Wert sazVorgabe = g.saz[k].vorgabe, sazEnde = g.saz[k].ende;
-        const Wert saz = !v.fruehGegeben              ? sazVorgabe - versatz
+        const Wert saz = !v.fruehGegeben            ? sazVorgabe - versatz
                          : sazVorgabe < OffenGrenze ? std::min(sazVorgabe - versatz, sazEnde)
                                                     : sazEnde;
         const Wert sez = saz + dauer;
@@ -330,7 +341,11 @@ std::int32_t KalendertagZuArbeitstag(const Tagestabellen& t, std::int32_t k) {
     return t.ArbeitstageVor(k) + 1;  // a + 1 when no working day follows in the table
 }
 
-std::int32_t ArbeitstagZuKalendertag(const Plandaten& pl, std::int32_t n) { return ArbeitstagZuKalendertag(pl.tage, n); }
-std::int32_t KalendertagZuArbeitstag(const Plandaten& pl, std::int32_t k) { return KalendertagZuArbeitstag(pl.tage, k); }
+std::int32_t ArbeitstagZuKalendertag(const Plandaten& pl, std::int32_t n) {
+    return ArbeitstagZuKalendertag(pl.tage, n);
+}
+std::int32_t KalendertagZuArbeitstag(const Plandaten& pl, std::int32_t k) {
+    return KalendertagZuArbeitstag(pl.tage, k);
+}
 
 }  // namespace vq

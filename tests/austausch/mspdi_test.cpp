@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
 #include "tests/austausch/austauschtesthilfe.hpp"
 
 namespace vq {
@@ -63,6 +65,49 @@ TEST_F(Austauschtest, MspdiExportHaeltVorgaengeVerknuepfungenVorgabenUndKalender
         dreikoenig =
             dreikoenig || std::string(e.child("TimePeriod").child("FromDate").text().get()) == "2027-01-06T00:00:00";
     EXPECT_TRUE(dreikoenig);
+}
+
+// The export is laid out as pugixml saves a document: read back and saved
+// again by pugixml it gives the same bytes, escapes included.
+TEST(Mspdi, ExportIstSoGesetztWiePugixmlSpeichert) {
+    Austauschplan plan;
+    plan.nummer = "P&1";
+    plan.bezeichnung = "Bau <Halle> \x01 \"7\" & 'Dach'";
+    plan.beginn = "2027-01-04";
+    plan.ende = "2027-01-20";
+    plan.periodeVon = "2026-12-28";
+    plan.periodeBis = "2027-01-10";
+    plan.freieTage = {{"2027-01-01", 2}, {"2027-01-02", 1}, {"2027-01-06", 2}};
+    Austauschaktivitaet a;
+    a.nr = 1;
+    a.name = "Planung & Bau\tTeil";
+    a.dauer = 3;
+    a.faz = "2027-01-04";
+    a.fez = "2027-01-07";
+    a.frueh = "2027-01-04";
+    a.spaet = "2027-01-20";
+    a.texte = {"a<b", "", "c>d"};
+    a.arbeitsmittel = {"Kran", "Team & Co"};
+    a.puffer = -2;
+    plan.aktivitaeten.push_back(a);
+    a.nr = 2;
+    a.dauer = 0;
+    a.frueh.clear();
+    a.texte.clear();
+    a.arbeitsmittel.clear();
+    a.vorgaenger = {1, 7};
+    plan.aktivitaeten.push_back(a);
+    for (const bool mitMitteln : {true, false}) {
+        if (!mitMitteln) plan.aktivitaeten.front().arbeitsmittel.clear();
+        const std::string text = MspdiSchreiben(plan);
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration));
+        std::ostringstream wieder;
+        d.save(wieder, " ", pugi::format_default, pugi::encoding_utf8);
+        EXPECT_EQ(wieder.str(), text);
+        EXPECT_NE(text.find("&#01;"), std::string::npos);
+        EXPECT_EQ(text.find("<Resources />") != std::string::npos, !mitMitteln);
+    }
 }
 
 TEST_F(Austauschtest, MspdiHinUndZurueckGibtDieselbenPlandateien) {
@@ -130,6 +175,34 @@ TEST_F(Austauschtest, KaputtesXmlUndEntitaetenWerdenAbgewiesen) {
         EXPECT_EQ(l.code, 1) << meldung;
         EXPECT_NE(l.fehler.find("vq-plan: k.xml: " + meldung), std::string::npos) << l.fehler;
         EXPECT_FALSE(DateiExistiert("NETZ/ASTK.DAT") || DateiExistiert("NETZ/NETK.KNT")) << meldung;
+    }
+}
+
+// A task's texts as pugixml gives them: the first text of the first element
+// of each name, character data sections included.
+TEST(Mspdi, ImportLiestDenErstenTextJedesElements) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<Name>Bau</Name><Name>Dach</Name>", "Bau"},
+        {"<Name>Bau<!-- x -->halle</Name>", "Bau"},
+        {"<Name><![CDATA[A & <B>]]></Name>", "A & <B>"},
+        {"<Name><b>x</b>Rohbau</Name>", "Rohbau"},
+        {"<Name>  </Name>", ""},
+        {"<Name>Zaun &amp; Tor</Name>", "Zaun & Tor"},
+    };
+    for (const auto& [name, erwartet] : faelle) {
+        const std::string xml = "<Project><Tasks><Task><UID>3</UID>" + name +
+                                "<Duration>PT8H0M0S</Duration><Notes>a<![CDATA[b]]></Notes>"
+                                "<PredecessorLink><PredecessorUID>2</PredecessorUID></PredecessorLink>"
+                                "</Task></Tasks></Project>";
+        Austauschplan plan;
+        std::vector<std::string> hinweise;
+        std::string fehler;
+        ASSERT_TRUE(MspdiLesen(xml, plan, hinweise, fehler)) << fehler;
+        ASSERT_EQ(plan.aktivitaeten.size(), 1u);
+        EXPECT_EQ(plan.aktivitaeten[0].name, erwartet) << name;
+        EXPECT_EQ(plan.aktivitaeten[0].dauer, 1);
+        EXPECT_EQ(plan.aktivitaeten[0].texte, std::vector<std::string>{"a"});
+        EXPECT_EQ(plan.aktivitaeten[0].vorgaenger, std::vector<int>{2});
     }
 }
 
