@@ -87,8 +87,8 @@ bool KalenderBereit(const std::string& kaldir, const std::string& land, int vonJ
         const std::string name = KalenderdateiName(verzeichnis, jahrText);
         if (DateiExistiert(name)) {
             if (const std::string mangel = KalenderMangel(name, jahr); !mangel.empty()) {
-                fehler << ArbeitsbereichBeschreibung.name << ": Kalender-Datei " << Cp437ZuUtf8(NativerPfad(name)) << ' '
-                       << Cp437ZuUtf8(mangel) << "; sie bleibt, wie sie ist\n";
+                fehler << ArbeitsbereichBeschreibung.name << ": Kalender-Datei " << Cp437ZuUtf8(NativerPfad(name))
+                       << ' ' << Cp437ZuUtf8(mangel) << "; sie bleibt, wie sie ist\n";
                 alleGut = false;
             }
             continue;
@@ -155,12 +155,9 @@ Arbeitsbereichauftrag ArbeitsbereichAuftrag(Aufruf& a) {
             }
         }
     }
-    if (verzeichnisse.empty() || verzeichnisse[0].empty())
-        AufrufFalsch(a, "VERZEICHNIS fehlt");
-    else if (verzeichnisse.size() > 1)
-        AufrufFalsch(a, "nur ein VERZEICHNIS, nicht \"" + verzeichnisse[1] + "\"");
-    else
-        auftrag.verzeichnis = verzeichnisse[0];
+    if (verzeichnisse.empty() || verzeichnisse[0].empty()) AufrufFalsch(a, "VERZEICHNIS fehlt");
+    else if (verzeichnisse.size() > 1) AufrufFalsch(a, "nur ein VERZEICHNIS, nicht \"" + verzeichnisse[1] + "\"");
+    else auftrag.verzeichnis = verzeichnisse[0];
     return auftrag;
 }
 

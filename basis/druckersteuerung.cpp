@@ -7,9 +7,18 @@ namespace vq {
 Drucksteuerung SteuerzeichenFuer(int variante) {
     switch (variante) {
         case VarianteLaserjetII:
-        case VarianteLaserjetIII: return {"\x1b(s3B", "\x1b(s0B", "\x1b" "E"};
+        case VarianteLaserjetIII:
+            return {"\x1b(s3B", "\x1b(s0B",
+                    "\x1b"
+                    "E"};
         case VarianteDiablo: return {"\x1bW", "\x1b&", "\x1b\rP"};
-        default: return {"\x1b" "E", "\x1b" "F", "\x1b@"};
+        default:
+            return {
+                "\x1b"
+                "E",
+                "\x1b"
+                "F",
+                "\x1b@"};
     }
 }
 

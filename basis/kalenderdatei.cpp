@@ -21,7 +21,8 @@ int Wochentag(int jahr, int monat, int tag) {
 }
 
 std::string Abweichung(int tag, const char* feld, int gelesen, int erwartet) {
-    return "Tag " + std::to_string(tag) + ": " + feld + " " + std::to_string(gelesen) + " statt " + std::to_string(erwartet);
+    return "Tag " + std::to_string(tag) + ": " + feld + " " + std::to_string(gelesen) + " statt " +
+           std::to_string(erwartet);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ std::string KalenderdateiMangel(std::string_view bytes, int jahr) {
             const int wochentag = Wochentag(jahr, monat, tag);
             const int gelesenesDatum = satz.Datum, gelesenerTag = satz.Wochentag;
             const int art = satz.TageArt, geleseneWoche = satz.Woche;
-            if (gelesenesDatum != monat * 100 + tag) return Abweichung(nummer, "Datum", gelesenesDatum, monat * 100 + tag);
+            if (gelesenesDatum != monat * 100 + tag)
+                return Abweichung(nummer, "Datum", gelesenesDatum, monat * 100 + tag);
             if (gelesenerTag != wochentag) return Abweichung(nummer, "Wochentag", gelesenerTag, wochentag);
             if (art > 7) return "Tag " + std::to_string(nummer) + ": unbekannte Tagesart " + std::to_string(art);
             if (geleseneWoche != woche) return Abweichung(nummer, "Woche", geleseneWoche, woche);

@@ -9,9 +9,7 @@ namespace {
 constexpr std::size_t Hoechstlaenge = 60;
 }
 
-bool LandHatKalenderordner(std::string_view land) {
-    return land.size() <= 3 && LandBekannt(OhneEndLeerzeichen(land));
-}
+bool LandHatKalenderordner(std::string_view land) { return land.size() <= 3 && LandBekannt(OhneEndLeerzeichen(land)); }
 
 std::string KalenderordnerFuerLand(std::string_view kaldir, std::string_view land) {
     if (!LandHatKalenderordner(land)) return std::string(kaldir.substr(0, Hoechstlaenge));

@@ -10,14 +10,8 @@ namespace vq {
 namespace {
 
 constexpr std::array<std::string_view, 8> TageArtNamen = {
-    "Arbeitstag",
-    "Wochenende",
-    "Feiertag",
-    "Wochenende + Feiertag",
-    "Urlaub",
-    "Wochenende + Urlaub",
-    "Feiertag + Urlaub",
-    "Wochenende + Feiertag + Urlaub",
+    "Arbeitstag", "Wochenende",          "Feiertag",          "Wochenende + Feiertag",
+    "Urlaub",     "Wochenende + Urlaub", "Feiertag + Urlaub", "Wochenende + Feiertag + Urlaub",
 };
 
 constexpr std::array<std::string_view, 7> WochentagNamen = {

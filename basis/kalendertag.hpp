@@ -16,14 +16,14 @@ inline constexpr std::uint8_t TageArtFeiertag = 2;
 inline constexpr std::uint8_t TageArtUrlaub = 4;
 
 struct Kalendertag {
-    std::int16_t Datum = 0;       // month * 100 + day: 101 is 1 January
-    std::uint8_t Wochentag = 0;   // 1 Monday .. 7 Sunday
-    std::uint8_t TageArt = 0;     // TageArtWochenende | TageArtFeiertag | TageArtUrlaub
-    std::int16_t Woche = 0;       // Monday-to-Sunday row from 1 January, 1..54
+    std::int16_t Datum = 0;      // month * 100 + day: 101 is 1 January
+    std::uint8_t Wochentag = 0;  // 1 Monday .. 7 Sunday
+    std::uint8_t TageArt = 0;    // TageArtWochenende | TageArtFeiertag | TageArtUrlaub
+    std::int16_t Woche = 0;      // Monday-to-Sunday row from 1 January, 1..54
     friend bool operator==(const Kalendertag&, const Kalendertag&) = default;
 };
 
-inline constexpr int KalendertagGroesse = 6;  // bytes of one record in a file
+inline constexpr int KalendertagGroesse = 6;    // bytes of one record in a file
 inline constexpr int KalenderKapazitaet = 732;  // days a calendar in memory holds
 
 // The name of a TageArt value ("Wochenende + Feiertag"); bits above 2 are ignored.

@@ -84,8 +84,7 @@ void FirmstRegel(std::string_view wert, std::array<std::int16_t, 4>& firmst) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto komma = i < 3 ? wert.find(',') : std::string_view::npos;
         std::int16_t n = 0;
-        if (GanzzahlLesen(Hoechstens(wert.substr(0, komma), 3), n) && n >= Bereiche[i].first &&
-            n <= Bereiche[i].second)
+        if (GanzzahlLesen(Hoechstens(wert.substr(0, komma), 3), n) && n >= Bereiche[i].first && n <= Bereiche[i].second)
             firmst[i] = n;
         wert = komma == std::string_view::npos ? std::string_view{} : wert.substr(komma + 1);
     }
@@ -124,7 +123,9 @@ constexpr std::pair<std::string_view, std::string Konfiguration::*> Verzeichniss
     {"LVDDIR", &Konfiguration::LVDDIR},
 };
 constexpr std::pair<std::string_view, std::string Konfiguration::*> Texte[] = {
-    {"EDITOR", &Konfiguration::EDITOR}, {"FTPROG", &Konfiguration::FTPROG}, {"DRPORT", &Konfiguration::DRPORT},
+    {"EDITOR", &Konfiguration::EDITOR},
+    {"FTPROG", &Konfiguration::FTPROG},
+    {"DRPORT", &Konfiguration::DRPORT},
 };
 
 template <typename Tabelle>
@@ -228,7 +229,8 @@ std::uint8_t DruckervarianteAbleiten(char art, char modus, std::uint8_t bisher) 
 void KonfigurationAuswerten(Konfiguration& konf, std::string_view inhalt, bool monochrom) {
     if (monochrom) konf.Farbpalette = MonochromFarbpalette;
     const std::string text = TextInCp437(inhalt);
-    for (const std::string_view zeile : TextZeilen(text)) ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
+    for (const std::string_view zeile : TextZeilen(text))
+        ZeileAuswerten(konf, Hoechstens(zeile, EinstellungMaxLaenge), monochrom);
 }
 
 bool KonfigurationEinlesen(Konfiguration& konf, bool monochrom, std::string& grund) {

@@ -39,9 +39,9 @@ struct Konfiguration {
     // Directories: empty (the current directory), ending in "\" or a lone drive "X:".
     std::string NETDIR, KALDIR, ASTDIR, DRUDIR, STDDIR, BAUDIR, LVDDIR;
 
-    std::int16_t ZEILEN = 0;   // printed lines per page; 0: the paper format's default
-    std::int16_t ZLZOLL = 6;   // lines per inch on a laser printer
-    std::int16_t LINKRD = 0;   // left margin (printer column); 0: none
+    std::int16_t ZEILEN = 0;  // printed lines per page; 0: the paper format's default
+    std::int16_t ZLZOLL = 6;  // lines per inch on a laser printer
+    std::int16_t LINKRD = 0;  // left margin (printer column); 0: none
     std::array<std::int16_t, 4> FIRMST{1, 9, 1, 1};
 
     // Bar chart characters on the screen (BS...) and in print (DR...).
@@ -69,9 +69,9 @@ struct Konfiguration {
     std::string EDITOR = "VQ-TEXT.EXE";
     char FTKALK = '0';
     std::string FTPROG;
-    char DEBUG = '0';     // '1': trace display of the graphic print
+    char DEBUG = '0';        // '1': trace display of the graphic print
     bool IsoWochen = false;  // WOCHE=ISO: the chart print labels ISO 8601 weeks, else the calendar's week rows
-    std::string DRPORT;   // target of the LPT1 channel (Druckerport::ZielSetzen)
+    std::string DRPORT;      // target of the LPT1 channel (Druckerport::ZielSetzen)
     // TEXTDATEIEN=UTF-8: the text files for people (printer kind "0") are
     // written in UTF-8 with LF; without it in code page 437 with CR LF.
     bool TextdateienUtf8 = false;

@@ -16,7 +16,9 @@ std::string Teil(std::string_view t, std::size_t von, std::size_t n) {
 
 }  // namespace
 
-std::string Zeichenkette(int n, char ch) { return n < 0 ? std::string() : std::string(static_cast<std::size_t>(n), ch); }
+std::string Zeichenkette(int n, char ch) {
+    return n < 0 ? std::string() : std::string(static_cast<std::size_t>(n), ch);
+}
 
 std::string DatumAnzeige(std::string_view t) { return Teil(t, 6, 2) + "." + Teil(t, 4, 2) + "." + Teil(t, 0, 4); }
 

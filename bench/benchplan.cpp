@@ -42,8 +42,8 @@ void PlanErzeugen(Planer& pl, int n) {
         if (nr == 1) continue;
         const int links = std::min(nr - 1, wuerfel(2, 4));
         for (int l = 0; l < links; ++l)
-            netz.Vorgaengerliste.push_back({static_cast<std::int16_t>(wuerfel(std::max(1, nr - 60), nr - 1)),
-                                            static_cast<std::int16_t>(nr)});
+            netz.Vorgaengerliste.push_back(
+                {static_cast<std::int16_t>(wuerfel(std::max(1, nr - 60), nr - 1)), static_cast<std::int16_t>(nr)});
     }
     AktivitaetenVerketten(netz);
     pl.Projektnummer = "BENCH";

@@ -22,14 +22,16 @@ bool Lesen(const std::string& name, std::string& inhalt) {
     ::fstat(fd, &st);
     inhalt.resize(static_cast<std::size_t>(st.st_size));
     std::size_t n = 0;
-    for (ssize_t r; n < inhalt.size() && (r = ::read(fd, inhalt.data() + n, inhalt.size() - n)) > 0;) n += static_cast<std::size_t>(r);
+    for (ssize_t r; n < inhalt.size() && (r = ::read(fd, inhalt.data() + n, inhalt.size() - n)) > 0;)
+        n += static_cast<std::size_t>(r);
     ::close(fd);
     inhalt.resize(n);
     return true;
 }
 
 int Zahl16(const char* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8)));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8)));
 }
 std::string_view Text(const char* p, std::size_t feld) {
     return {p + 1, std::min<std::size_t>(static_cast<unsigned char>(p[0]), feld)};
@@ -49,7 +51,8 @@ void Rechts(std::string& aus, long long wert) {
     int n = 0;
     const bool minus = wert < 0;
     unsigned long long u = minus ? 0ULL - static_cast<unsigned long long>(wert) : static_cast<unsigned long long>(wert);
-    do z[n++] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+    do z[n++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
     if (minus) z[n++] = '-';
     while (n > 0) aus.push_back(z[--n]);
 }
@@ -64,7 +67,8 @@ void Zwei(std::string& aus, int w) {
 std::string MinimaleTerminliste(const std::string& projekt) {
     std::string system, stamm, knt, zgr, fix;
     if (!Lesen("SYSTEM.VQ", system) || !Lesen("AST" + projekt + ".DAT", stamm) || stamm.size() < 75 ||
-        !Lesen("NET" + projekt + ".KNT", knt) || !Lesen("NET" + projekt + ".ZGR", zgr) || !Lesen("NET" + projekt + ".FIX", fix))
+        !Lesen("NET" + projekt + ".KNT", knt) || !Lesen("NET" + projekt + ".ZGR", zgr) ||
+        !Lesen("NET" + projekt + ".FIX", fix))
         return {};
     long long kritag = 0;
     if (const auto p = system.find("KRITAG="); p != std::string::npos) kritag = std::atoi(system.c_str() + p + 7);
@@ -78,7 +82,8 @@ std::string MinimaleTerminliste(const std::string& projekt) {
     std::string kal;
     for (int jahr = von; jahr <= bis && kalendertage < 2000; ++jahr) {
         if (!Lesen(land + "/KALENDER." + std::to_string(jahr).substr(2, 2), kal)) return {};
-        for (std::size_t p = 0; p + 6 <= kal.size() && kalendertage < 2000 && arbeitstage.size() <= 2000; p += 6, ++kalendertage)
+        for (std::size_t p = 0; p + 6 <= kal.size() && kalendertage < 2000 && arbeitstage.size() <= 2000;
+             p += 6, ++kalendertage)
             if (kal[p + 3] == 0) arbeitstage.push_back({jahr, Zahl16(kal.data() + p)});
     }
     const int anzahlArbeitstage = static_cast<int>(arbeitstage.size()) - 1;
@@ -87,7 +92,9 @@ std::string MinimaleTerminliste(const std::string& projekt) {
         const auto it = std::lower_bound(arbeitstage.begin() + 1, arbeitstage.end(), t, [](const Tag& a, const Tag& b) {
             return a.jahr != b.jahr ? a.jahr < b.jahr : a.monatTag < b.monatTag;
         });
-        return it != arbeitstage.end() && it->jahr == t.jahr && it->monatTag == t.monatTag ? static_cast<int>(it - arbeitstage.begin()) : 0;
+        return it != arbeitstage.end() && it->jahr == t.jahr && it->monatTag == t.monatTag
+                   ? static_cast<int>(it - arbeitstage.begin())
+                   : 0;
     };
 
     // Activities in number order (as saved), links, constraints.
@@ -105,8 +112,11 @@ std::string MinimaleTerminliste(const std::string& projekt) {
         const int i = platz[static_cast<std::size_t>(std::max(0, Zahl16(fix.data() + p)))];
         if (i < 0) continue;
         const auto art = static_cast<std::uint8_t>(knt[26 * static_cast<std::size_t>(i) + 25]);
-        if ((art & 1) && fix[p + 2] != 0) start = std::min<long long>(start, frueh[static_cast<std::size_t>(i)] = arbeitstagVon(Text(fix.data() + p + 2, 8)));
-        if ((art & 2) && fix[p + 11] != 0) spaet[static_cast<std::size_t>(i)] = arbeitstagVon(Text(fix.data() + p + 11, 8)) + 1;
+        if ((art & 1) && fix[p + 2] != 0)
+            start = std::min<long long>(
+                start, frueh[static_cast<std::size_t>(i)] = arbeitstagVon(Text(fix.data() + p + 2, 8)));
+        if ((art & 2) && fix[p + 11] != 0)
+            spaet[static_cast<std::size_t>(i)] = arbeitstagVon(Text(fix.data() + p + 11, 8)) + 1;
     }
     if (start == Offen) return {};
 
@@ -122,14 +132,17 @@ std::string MinimaleTerminliste(const std::string& projekt) {
     }
     for (std::size_t i = 2; i < beginn.size(); ++i) beginn[i] += beginn[i - 1];
     for (std::size_t k = 0; k < m; ++k)
-        if (von_[k] >= 0 && bis_[k] >= 0) nach[static_cast<std::size_t>(beginn[static_cast<std::size_t>(von_[k]) + 1]++)] = bis_[k];
+        if (von_[k] >= 0 && bis_[k] >= 0)
+            nach[static_cast<std::size_t>(beginn[static_cast<std::size_t>(von_[k]) + 1]++)] = bis_[k];
     std::vector<int> ordnung;
     ordnung.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         if (eingang[i] == 0) ordnung.push_back(static_cast<int>(i));
     for (std::size_t k = 0; k < ordnung.size(); ++k)
-        for (int j = beginn[static_cast<std::size_t>(ordnung[k])]; j < beginn[static_cast<std::size_t>(ordnung[k]) + 1]; ++j)
-            if (--eingang[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])] == 0) ordnung.push_back(nach[static_cast<std::size_t>(j)]);
+        for (int j = beginn[static_cast<std::size_t>(ordnung[k])]; j < beginn[static_cast<std::size_t>(ordnung[k]) + 1];
+             ++j)
+            if (--eingang[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])] == 0)
+                ordnung.push_back(nach[static_cast<std::size_t>(j)]);
     if (ordnung.size() != n) return {};
     std::vector<long long> faz(n), sez(n);
     for (std::size_t i = 0; i < n; ++i) faz[i] = frueh[i] >= 0 ? frueh[i] - start : 0;
@@ -138,7 +151,8 @@ std::string MinimaleTerminliste(const std::string& projekt) {
         const long long fez = faz[static_cast<std::size_t>(i)] + dauer[static_cast<std::size_t>(i)];
         ende = std::max(ende, fez);
         for (int j = beginn[static_cast<std::size_t>(i)]; j < beginn[static_cast<std::size_t>(i) + 1]; ++j)
-            faz[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])] = std::max(faz[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])], fez);
+            faz[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])] =
+                std::max(faz[static_cast<std::size_t>(nach[static_cast<std::size_t>(j)])], fez);
     }
     for (std::size_t i = 0; i < n; ++i) sez[i] = std::min(ende, spaet[i] == Offen ? Offen : spaet[i] - start);
     for (auto it = ordnung.rbegin(); it != ordnung.rend(); ++it)
@@ -151,7 +165,8 @@ std::string MinimaleTerminliste(const std::string& projekt) {
     std::vector<int> zaehler(static_cast<std::size_t>(*std::max_element(faz.begin(), faz.end())) + 2, 0), folge(n);
     for (long long f : faz) ++zaehler[static_cast<std::size_t>(f) + 1];
     for (std::size_t k = 1; k < zaehler.size(); ++k) zaehler[k] += zaehler[k - 1];
-    for (std::size_t i = 0; i < n; ++i) folge[static_cast<std::size_t>(zaehler[static_cast<std::size_t>(faz[i])]++)] = static_cast<int>(i);
+    for (std::size_t i = 0; i < n; ++i)
+        folge[static_cast<std::size_t>(zaehler[static_cast<std::size_t>(faz[i])]++)] = static_cast<int>(i);
     std::string aus = "Nr;Bezeichnung;Dauer;FAZ;FEZ;SAZ;SEZ;Puffer;kritisch\n";
     aus.reserve(64 * (n + 1));
     auto zelle = [&](long long v, bool ende_) {

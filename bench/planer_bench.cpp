@@ -281,7 +281,9 @@ void BM_BalkenplanBlaettern(benchmark::State& state) {
     if (!t.pl.netz.BerechnungMoeglich) state.SkipWithError("keine Berechnung");
     const int seiten = static_cast<int>(state.range(0)) / 9, schritte = 40;
     for (auto _ : state) {
-        t.kp.kopflos.Drueck(tasten::BildRunter, seiten).Drueck(tasten::Rechts, schritte).Drueck(tasten::Links, schritte);
+        t.kp.kopflos.Drueck(tasten::BildRunter, seiten)
+            .Drueck(tasten::Rechts, schritte)
+            .Drueck(tasten::Links, schritte);
         t.kp.kopflos.Drueck(tasten::Esc);
         BalkenplanAnzeigen(t.pl, static_cast<int>(state.range(1)));
     }

@@ -118,7 +118,8 @@ struct Terminalplaner {
         ::ioctl(meister, TIOCSWINSZ, &ws);
         leser = std::thread([this] {
             char puffer[65536];
-            while (::read(meister, puffer, sizeof puffer) > 0) {}
+            while (::read(meister, puffer, sizeof puffer) > 0) {
+            }
         });
         terminal = std::make_unique<Terminal>(knecht, knecht);
         gestartet = terminal->Starten();
@@ -146,7 +147,9 @@ struct Terminalplaner {
     std::unique_ptr<Planer> planer;
 };
 
-std::vector<std::string> Mal(const std::string& taste, int n) { return std::vector<std::string>(static_cast<std::size_t>(n), taste); }
+std::vector<std::string> Mal(const std::string& taste, int n) {
+    return std::vector<std::string>(static_cast<std::size_t>(n), taste);
+}
 std::vector<std::string> Und(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -184,8 +187,9 @@ void Bildschirmlauf(benchmark::State& state, const std::vector<std::string>& tas
     state.counters["Bytes/Taste"] = static_cast<double>(summe.bytes) / tastenzahl;
     state.counters["Schreiben max"] = static_cast<double>(meisteAufrufe);
     state.counters["Bytes max"] = static_cast<double>(meisteBytes);
-    state.counters["je Taste"] = benchmark::Counter(static_cast<double>(tasten.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Taste"] =
+        benchmark::Counter(static_cast<double>(tasten.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The activity list of the entry screen: 50 times page up, 50 times page down.
@@ -205,9 +209,9 @@ BENCHMARK(BM_TerminalTerminliste)->Unit(benchmark::kMillisecond);
 // down, 20 steps right, 20 left.
 void BM_TerminalBalkenplan(benchmark::State& state) {
     const int art = static_cast<int>(state.range(0));
-    Bildschirmlauf(state,
-                   Und(Und(Und(Mal(taste::BildRunter, 50), Mal(taste::Rechts, 20)), Mal(taste::Links, 20)), {taste::Esc}),
-                   [art](Planer& pl) { BalkenplanAnzeigen(pl, art); });
+    Bildschirmlauf(
+        state, Und(Und(Und(Mal(taste::BildRunter, 50), Mal(taste::Rechts, 20)), Mal(taste::Links, 20)), {taste::Esc}),
+        [art](Planer& pl) { BalkenplanAnzeigen(pl, art); });
 }
 BENCHMARK(BM_TerminalBalkenplan)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 

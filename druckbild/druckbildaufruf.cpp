@@ -99,13 +99,14 @@ bool Darstellen(const Druckbildauftrag& a, const Druckbild& bild, std::string& e
                  std::to_string(bild.seiten.size()) + ".";
         return false;
     }
-    return PngErzeugen(bild.seiten[static_cast<std::size_t>(a.pngSeite - 1)], schriften, a.aufloesung, ergebnis, fehler);
+    return PngErzeugen(bild.seiten[static_cast<std::size_t>(a.pngSeite - 1)], schriften, a.aufloesung, ergebnis,
+                       fehler);
 }
 
 }  // namespace
 
-std::optional<int> DruckbildAufrufLesen(const std::vector<std::string>& argumente, Druckbildauftrag& a, std::ostream& aus,
-                                        std::ostream& fehler) {
+std::optional<int> DruckbildAufrufLesen(const std::vector<std::string>& argumente, Druckbildauftrag& a,
+                                        std::ostream& aus, std::ostream& fehler) {
     std::vector<std::string> namen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& arg = argumente[i];
@@ -129,10 +130,12 @@ std::optional<int> DruckbildAufrufLesen(const std::vector<std::string>& argument
                 a.art = DruckerartAusName(wert);
                 if (!a.art) return FalscherAufruf(fehler, "unbekannte Druckerart: " + wert);
             } else if (arg == "--papier") {
-                if (!PapierAusName(wert, Druckerart::Epson)) return FalscherAufruf(fehler, "unbekanntes Papier: " + wert);
+                if (!PapierAusName(wert, Druckerart::Epson))
+                    return FalscherAufruf(fehler, "unbekanntes Papier: " + wert);
                 a.papier = wert;
             } else if (arg == "--png") {
-                if (!ZahlLesen(wert, zahl) || zahl < 1) return FalscherAufruf(fehler, "--png braucht eine Seitenzahl ab 1");
+                if (!ZahlLesen(wert, zahl) || zahl < 1)
+                    return FalscherAufruf(fehler, "--png braucht eine Seitenzahl ab 1");
                 a.pngSeite = static_cast<int>(zahl);
             } else {
                 if (!ZahlLesen(wert, zahl) || zahl < 10 || zahl > 1200)

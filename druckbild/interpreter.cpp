@@ -49,9 +49,9 @@ struct Einstellung {
     bool schmal = false;         // condensed
     bool fett = false, doppelt = false, masterFett = false;
     bool breit = false, breitZeile = false;
-    double rand = 0;             // left margin from the origin
-    double rechts = 0;           // right edge of the line from the origin; 0: the carriage
-    bool umbruch = false;        // PCL: end-of-line wrap
+    double rand = 0;       // left margin from the origin
+    double rechts = 0;     // right edge of the line from the origin; 0: the carriage
+    bool umbruch = false;  // PCL: end-of-line wrap
 };
 
 class Drucker {
@@ -164,7 +164,8 @@ private:
         }
         ZeilePruefen(std::min(e_.abstand, Zoll / 6));
         const double px = Ursprung() + x_;
-        if (!lauf_ || lauf_->fett != Fett() || lauf_->y != y_ || std::abs(lauf_->x + lauf_->Zellbreite() * static_cast<double>(lauf_->text.size()) - px) > 0.01 ||
+        if (!lauf_ || lauf_->fett != Fett() || lauf_->y != y_ ||
+            std::abs(lauf_->x + lauf_->Zellbreite() * static_cast<double>(lauf_->text.size()) - px) > 0.01 ||
             lauf_->teilung != e_.teilung || lauf_->breit != (e_.breit || e_.breitZeile) || lauf_->hoehe != e_.abstand) {
             Textlauf t;
             t.x = px;
@@ -182,7 +183,10 @@ private:
 
     void Zeichen(std::uint8_t c, Leser& l) {
         switch (c) {
-            case '\r': Wagenruecklauf(); lauf_ = nullptr; return;
+            case '\r':
+                Wagenruecklauf();
+                lauf_ = nullptr;
+                return;
             case '\n': Zeilenvorschub(e_.abstand); return;
             case '\f': NeueSeite(true); return;
             case '\t': Tabulator(); return;
@@ -215,7 +219,11 @@ private:
 
     // --- matrix sequences -------------------------------------------------------------
     void TeilungSetzen() {
-        const double cpi = e_.schmal ? (e_.cpi == 10 ? 120.0 / 7 : art_ == Druckerart::Ibm ? 120.0 / 7 : e_.cpi == 12 ? 20.0 : 15.0) : e_.cpi;
+        const double cpi = e_.schmal ? (e_.cpi == 10              ? 120.0 / 7
+                                        : art_ == Druckerart::Ibm ? 120.0 / 7
+                                        : e_.cpi == 12            ? 20.0
+                                                                  : 15.0)
+                                     : e_.cpi;
         e_.teilung = Zoll / cpi;
     }
     void Schmal(bool an) {
@@ -257,11 +265,14 @@ private:
         const std::size_t bytes = spalten * static_cast<std::size_t>(bytesJeSpalte);
         const std::string_view daten = l.Stueck(bytes);
         if (daten.size() < bytes) ++bild_.unvollstaendig;
-        for (std::size_t s = 0; s * static_cast<std::size_t>(bytesJeSpalte) + static_cast<std::size_t>(bytesJeSpalte) <= daten.size(); ++s) {
+        for (std::size_t s = 0;
+             s * static_cast<std::size_t>(bytesJeSpalte) + static_cast<std::size_t>(bytesJeSpalte) <= daten.size();
+             ++s) {
             if (x_ + schritt > Zeilenende() + 0.01) break;  // the printer drops what passes the margin
             const double mx = Ursprung() + x_ + schritt / 2;
             for (int k = 0; k < bytesJeSpalte; ++k) {
-                const auto b = static_cast<std::uint8_t>(daten[s * static_cast<std::size_t>(bytesJeSpalte) + static_cast<std::size_t>(k)]);
+                const auto b = static_cast<std::uint8_t>(
+                    daten[s * static_cast<std::size_t>(bytesJeSpalte) + static_cast<std::size_t>(k)]);
                 const int reihen = bytesJeSpalte == 2 && k == 1 ? 1 : 8;
                 for (int r = 0; r < reihen; ++r)
                     if (b & (0x80 >> r)) seite_.punkte.push_back({mx, y_ + (k * 8 + r + 0.5) * Zoll / 72, punkt});
@@ -303,14 +314,34 @@ private:
             case 'F': e_.fett = false; return;
             case 'G': e_.doppelt = true; return;
             case 'H': e_.doppelt = false; return;
-            case 'M': e_.cpi = 12; TeilungSetzen(); return;
-            case 'P': e_.cpi = 10; TeilungSetzen(); return;
-            case 'g': e_.cpi = 15; TeilungSetzen(); return;
+            case 'M':
+                e_.cpi = 12;
+                TeilungSetzen();
+                return;
+            case 'P':
+                e_.cpi = 10;
+                TeilungSetzen();
+                return;
+            case 'g':
+                e_.cpi = 15;
+                TeilungSetzen();
+                return;
             case 0x0F: Schmal(true); return;
             case '0': e_.abstand = Zoll / 8; return;
             case '1': e_.abstand = 7; return;
             case '2': e_.abstand = ibm ? e_.ibmAbstand : Zoll / 6; return;
-            case '4': case '5': case '6': case '7': case '8': case '9': case '<': case 'T': case 'O': case '#': case '=': case '>':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+            case '<':
+            case 'T':
+            case 'O':
+            case '#':
+            case '=':
+            case '>':
                 if (ibm && c == '5' && !Parameter(l, 1, p)) return;
                 return;
             case ':':
@@ -371,18 +402,41 @@ private:
             case 'p':
                 if (Parameter(l, 1, p) && (p[0] == 1 || p[0] == '1')) ++bild_.unbekannt;  // proportional: printed fixed
                 return;
-            case 'N': case 'x': case '-': case 'S': case 'U': case 's': case 'k': case 'R': case 't': case 'a': case 'I':
-            case 'i': case 'm': case 'r': case 'w': case '%': case '_': case 'j':
-                Parameter(l, 1, p);
-                return;
-            case '$': case '\\': case 'f': case 'e':
+            case 'N':
+            case 'x':
+            case '-':
+            case 'S':
+            case 'U':
+            case 's':
+            case 'k':
+            case 'R':
+            case 't':
+            case 'a':
+            case 'I':
+            case 'i':
+            case 'm':
+            case 'r':
+            case 'w':
+            case '%':
+            case '_':
+            case 'j': Parameter(l, 1, p); return;
+            case '$':
+            case '\\':
+            case 'f':
+            case 'e':
                 if (!Parameter(l, 2, p)) return;
                 if (c == '$') x_ = std::min((p[0] + 256.0 * p[1]) * Zoll / 60, Zeilenende());
-                if (c == '\\') x_ = std::clamp(x_ + static_cast<std::int16_t>(p[0] + 256 * p[1]) * Zoll / 120, 0.0, Zeilenende());
+                if (c == '\\')
+                    x_ = std::clamp(x_ + static_cast<std::int16_t>(p[0] + 256 * p[1]) * Zoll / 120, 0.0, Zeilenende());
                 lauf_ = nullptr;
                 return;
-            case 'D': case 'B': case 'b': BisNull(l); return;
-            case 'K': case 'L': case 'Y': case 'Z': {
+            case 'D':
+            case 'B':
+            case 'b': BisNull(l); return;
+            case 'K':
+            case 'L':
+            case 'Y':
+            case 'Z': {
                 if (!Parameter(l, 2, p)) return;
                 static constexpr int Dichte[] = {60, 120, 120, 240};
                 const int i = c == 'K' ? 0 : c == 'L' ? 1 : c == 'Y' ? 2 : 3;
@@ -420,7 +474,8 @@ private:
                     if (papier_.endlos) SeiteNeuBemessen();
                 }
                 return;
-            case 'W': case 'O': e_.fett = true; return;
+            case 'W':
+            case 'O': e_.fett = true; return;
             case '&': e_.fett = false; return;
             case '9': e_.rand = x_; return;
             case '0': e_.rechts = x_; return;
@@ -436,11 +491,33 @@ private:
                     lauf_ = nullptr;
                 }
                 return;
-            case 'E': case 'R': case '1': case '2': case '8': case '-': case 'C': case '5': case '6': case '/': case '\\':
-            case 'S': case 'P': case 'Y': case 'X': return;
-            case '\n': y_ = std::max(0.0, y_ - e_.abstand); lauf_ = nullptr; return;
-            case 'D': y_ = std::max(0.0, y_ - e_.abstand / 2); lauf_ = nullptr; return;
-            case 'U': y_ += e_.abstand / 2; lauf_ = nullptr; return;
+            case 'E':
+            case 'R':
+            case '1':
+            case '2':
+            case '8':
+            case '-':
+            case 'C':
+            case '5':
+            case '6':
+            case '/':
+            case '\\':
+            case 'S':
+            case 'P':
+            case 'Y':
+            case 'X': return;
+            case '\n':
+                y_ = std::max(0.0, y_ - e_.abstand);
+                lauf_ = nullptr;
+                return;
+            case 'D':
+                y_ = std::max(0.0, y_ - e_.abstand / 2);
+                lauf_ = nullptr;
+                return;
+            case 'U':
+                y_ += e_.abstand / 2;
+                lauf_ = nullptr;
+                return;
             default: ++bild_.unbekannt; return;
         }
     }
@@ -460,9 +537,16 @@ private:
     void PclZweizeichen(std::uint8_t c) {
         switch (c) {
             case 'E': PclGrundstellung(); return;
-            case '9': e_.rand = 0; e_.rechts = 0; return;
-            case '=': y_ += e_.abstand / 2; lauf_ = nullptr; return;
-            case 'Y': case 'Z': return;
+            case '9':
+                e_.rand = 0;
+                e_.rechts = 0;
+                return;
+            case '=':
+                y_ += e_.abstand / 2;
+                lauf_ = nullptr;
+                return;
+            case 'Y':
+            case 'Z': return;
             default: ++bild_.unbekannt; return;
         }
     }
@@ -479,30 +563,68 @@ private:
                     y_ = Oben();
                 }
                 return;
-            case key('&', 'l', 'D'): if (v > 0) e_.abstand = Zoll / v; return;
-            case key('&', 'l', 'C'): if (v >= 0) e_.abstand = v * Zoll / 48; return;
-            case key('&', 'l', 'E'): case key('&', 'l', 'F'): case key('&', 'l', 'P'): case key('&', 'l', 'L'):
-            case key('&', 'l', 'X'): case key('&', 'l', 'H'): case key('&', 'l', 'A'): case key('&', 'l', 'S'):
-            case key('&', 'k', 'G'): case key('(', 's', 'P'): case key('(', 's', 'V'): case key('(', 's', 'S'):
-            case key('(', 's', 'T'): case key('(', 0, 'U'): case key('(', 0, 'X'): case key('&', 'd', 'D'):
-            case key('&', 'd', '@'): case key(')', 0, 'U'): case key(')', 0, 'X'): return;
-            case key('&', 'k', 'S'):
-                e_.teilung = Zoll / (v == 2 ? 16.67 : v == 4 ? 12.0 : 10.0);
+            case key('&', 'l', 'D'):
+                if (v > 0) e_.abstand = Zoll / v;
                 return;
-            case key('&', 'k', 'H'): if (v > 0) e_.teilung = v * Zoll / 120; return;
-            case key('(', 's', 'H'): if (v > 0) e_.teilung = Zoll / v; return;
+            case key('&', 'l', 'C'):
+                if (v >= 0) e_.abstand = v * Zoll / 48;
+                return;
+            case key('&', 'l', 'E'):
+            case key('&', 'l', 'F'):
+            case key('&', 'l', 'P'):
+            case key('&', 'l', 'L'):
+            case key('&', 'l', 'X'):
+            case key('&', 'l', 'H'):
+            case key('&', 'l', 'A'):
+            case key('&', 'l', 'S'):
+            case key('&', 'k', 'G'):
+            case key('(', 's', 'P'):
+            case key('(', 's', 'V'):
+            case key('(', 's', 'S'):
+            case key('(', 's', 'T'):
+            case key('(', 0, 'U'):
+            case key('(', 0, 'X'):
+            case key('&', 'd', 'D'):
+            case key('&', 'd', '@'):
+            case key(')', 0, 'U'):
+            case key(')', 0, 'X'): return;
+            case key('&', 'k', 'S'): e_.teilung = Zoll / (v == 2 ? 16.67 : v == 4 ? 12.0 : 10.0); return;
+            case key('&', 'k', 'H'):
+                if (v > 0) e_.teilung = v * Zoll / 120;
+                return;
+            case key('(', 's', 'H'):
+                if (v > 0) e_.teilung = Zoll / v;
+                return;
             case key('(', 's', 'B'): e_.fett = v > 0; return;
             case key('&', 'a', 'L'):
                 e_.rand = std::max(0.0, v) * e_.teilung;
                 x_ = std::max(x_, e_.rand);
                 return;
             case key('&', 'a', 'M'): e_.rechts = (std::max(0.0, v) + 1) * e_.teilung; return;
-            case key('&', 'a', 'C'): x_ = std::max(0.0, v) * e_.teilung; lauf_ = nullptr; return;
-            case key('&', 'a', 'R'): y_ = Oben() + std::max(0.0, v) * e_.abstand; lauf_ = nullptr; return;
-            case key('&', 'a', 'H'): x_ = std::max(0.0, v) * Zoll / 720; lauf_ = nullptr; return;
-            case key('&', 'a', 'V'): y_ = Oben() + std::max(0.0, v) * Zoll / 720; lauf_ = nullptr; return;
-            case key('*', 'p', 'X'): x_ = std::max(0.0, v) * Zoll / 300; lauf_ = nullptr; return;
-            case key('*', 'p', 'Y'): y_ = Oben() + std::max(0.0, v) * Zoll / 300; lauf_ = nullptr; return;
+            case key('&', 'a', 'C'):
+                x_ = std::max(0.0, v) * e_.teilung;
+                lauf_ = nullptr;
+                return;
+            case key('&', 'a', 'R'):
+                y_ = Oben() + std::max(0.0, v) * e_.abstand;
+                lauf_ = nullptr;
+                return;
+            case key('&', 'a', 'H'):
+                x_ = std::max(0.0, v) * Zoll / 720;
+                lauf_ = nullptr;
+                return;
+            case key('&', 'a', 'V'):
+                y_ = Oben() + std::max(0.0, v) * Zoll / 720;
+                lauf_ = nullptr;
+                return;
+            case key('*', 'p', 'X'):
+                x_ = std::max(0.0, v) * Zoll / 300;
+                lauf_ = nullptr;
+                return;
+            case key('*', 'p', 'Y'):
+                y_ = Oben() + std::max(0.0, v) * Zoll / 300;
+                lauf_ = nullptr;
+                return;
             case key('&', 's', 'C'): e_.umbruch = v == 0; return;
             default: break;
         }
@@ -520,7 +642,8 @@ private:
         }
         if (!l.Ende() && l.Sieh() == '.') {
             l.Naechstes();
-            for (double f = 0.1; !l.Ende() && l.Sieh() >= '0' && l.Sieh() <= '9'; f /= 10) w.zahl += (l.Naechstes() - '0') * f;
+            for (double f = 0.1; !l.Ende() && l.Sieh() >= '0' && l.Sieh() <= '9'; f /= 10)
+                w.zahl += (l.Naechstes() - '0') * f;
         }
         w.zahl *= vorzeichen;
         return w;
@@ -580,7 +703,7 @@ private:
 
 std::optional<Druckerart> DruckerartAusName(std::string_view name) {
     static constexpr std::pair<std::string_view, Druckerart> Namen[] = {
-        {"epson", Druckerart::Epson}, {"ibm", Druckerart::Ibm},       {"laser", Druckerart::Laser},
+        {"epson", Druckerart::Epson},   {"ibm", Druckerart::Ibm},       {"laser", Druckerart::Laser},
         {"laser3", Druckerart::Laser3}, {"diablo", Druckerart::Diablo}, {"ascii", Druckerart::Ascii}};
     for (const auto& [n, a] : Namen)
         if (n == name) return a;

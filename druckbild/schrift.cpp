@@ -4,8 +4,8 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 #include "plattform/cp437.hpp"
 
@@ -55,7 +55,8 @@ bool Vermessen(Schriftschnitt& s) {
         cairo_glyph_t* g = nullptr;
         int n = 0;
         if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &g, &n, nullptr,
-                                             nullptr, nullptr) == CAIRO_STATUS_SUCCESS && n == 1)
+                                             nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            n == 1)
             s.glyphe[static_cast<std::size_t>(b)] = g[0].index;
         cairo_glyph_free(g);
     }

@@ -12,11 +12,11 @@ inline constexpr double PunkteJeZoll = 72.0;
 
 // Characters printed side by side, one cell each, in code page 437.
 struct Textlauf {
-    double x = 0, y = 0;   // top left corner of the first cell
-    double teilung = 0;    // cell width: 72 / characters per inch
-    double hoehe = 12;     // cell height: the line spacing when printed
+    double x = 0, y = 0;  // top left corner of the first cell
+    double teilung = 0;   // cell width: 72 / characters per inch
+    double hoehe = 12;    // cell height: the line spacing when printed
     bool fett = false;
-    bool breit = false;    // double width (the cell is two pitches wide)
+    bool breit = false;  // double width (the cell is two pitches wide)
     std::string text;
     double Zellbreite() const { return breit ? 2 * teilung : teilung; }
 };

@@ -127,7 +127,8 @@ bool PdfErzeugen(const Druckbild& bild, const Schriften& schriften, std::string&
     return Fehlerfrei(st, fehler);
 }
 
-bool PngErzeugen(const Seitenbild& seite, const Schriften& schriften, double dpi, std::string& png, std::string& fehler) {
+bool PngErzeugen(const Seitenbild& seite, const Schriften& schriften, double dpi, std::string& png,
+                 std::string& fehler) {
     png.clear();
     const double f = dpi / PunkteJeZoll;
     const int b = std::max(1, static_cast<int>(std::lround(seite.breite * f)));

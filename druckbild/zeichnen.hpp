@@ -18,6 +18,7 @@ void SeiteZeichnen(cairo_t* cr, const Seitenbild& seite, const Schriften& schrif
 bool PdfErzeugen(const Druckbild& bild, const Schriften& schriften, std::string& pdf, std::string& fehler);
 
 // One page as PNG bytes, white paper, at dpi pixels per inch.
-bool PngErzeugen(const Seitenbild& seite, const Schriften& schriften, double dpi, std::string& png, std::string& fehler);
+bool PngErzeugen(const Seitenbild& seite, const Schriften& schriften, double dpi, std::string& png,
+                 std::string& fehler);
 
 }  // namespace vq

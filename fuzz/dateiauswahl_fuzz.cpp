@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Kit kit{kp.p};
     Videospeicher& v = kp.p.video;
     for (int y = 1; y <= BildschirmZeilen; ++y)
-        for (int x = 1; x <= BildschirmSpalten; ++x) v.SetzeZelle(x, y, static_cast<std::uint8_t>('a' + (x * y) % 26), 0x17);
+        for (int x = 1; x <= BildschirmSpalten; ++x)
+            v.SetzeZelle(x, y, static_cast<std::uint8_t>('a' + (x * y) % 26), 0x17);
     const Videospeicher vorher = v;
     std::string wahl;
     try {

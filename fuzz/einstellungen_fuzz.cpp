@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                       "dieselben Werte");
         const Textform form = TextformErkennen(alt);
         if (GueltigesUtf8(alt)) fuzz::Pruefen(GueltigesUtf8(neu), "UTF-8 bleibt UTF-8");
-        if (form.zeilenende == "\n") fuzz::Pruefen(fuzz::Anzahl(neu, '\r') <= fuzz::Anzahl(alt, '\r'), "LF bleibt LF: kein CR dazu");
+        if (form.zeilenende == "\n")
+            fuzz::Pruefen(fuzz::Anzahl(neu, '\r') <= fuzz::Anzahl(alt, '\r'), "LF bleibt LF: kein CR dazu");
     }
     return 0;
 }

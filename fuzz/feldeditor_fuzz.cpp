@@ -27,8 +27,8 @@ void Einspielen(Kopflos& k, const std::vector<Ereignis>& ereignisse) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 2) return 0;
-    static constexpr Feldart arten[] = {Feldart::Text,     Feldart::Gross, Feldart::GrossVerdeckt, Feldart::Ganzzahl,
-                                        Feldart::Dezimal,  Feldart::Datum, Feldart::Tastenleser,  Feldart::TextVoll};
+    static constexpr Feldart arten[] = {Feldart::Text,    Feldart::Gross, Feldart::GrossVerdeckt, Feldart::Ganzzahl,
+                                        Feldart::Dezimal, Feldart::Datum, Feldart::Tastenleser,   Feldart::TextVoll};
     const Feldart art = arten[daten[0] % 8];
     const int breite = 1 + daten[1] % 80;
 

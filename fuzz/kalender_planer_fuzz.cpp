@@ -45,15 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     const auto& t = pl.tage;
-    fuzz::Pruefen(t.AnzahlArbeitstage() <= t.AnzahlKalendertage() && t.AnzahlKalendertage() <= Tagestabellen::Kapazitaet,
-                  "Tabellen in ihrem Raum");
+    fuzz::Pruefen(
+        t.AnzahlArbeitstage() <= t.AnzahlKalendertage() && t.AnzahlKalendertage() <= Tagestabellen::Kapazitaet,
+        "Tabellen in ihrem Raum");
     for (int n = 1; n <= t.AnzahlArbeitstage(); ++n)
         fuzz::Pruefen(KalendertagZuArbeitstag(t, ArbeitstagZuKalendertag(t, n)) == n, "Tagesumrechnung umkehrbar");
     for (const auto& e : t.Kalendertagtabelle()) {
-        fuzz::Pruefen(t.ArbeitstagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Arbeitstagtabelle(), e.Kurzjahr, e.Tag.Datum),
-                      "Arbeitstag wie beim Lauf von vorn");
-        fuzz::Pruefen(t.KalendertagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Kalendertagtabelle(), e.Kurzjahr, e.Tag.Datum),
-                      "Kalendertag wie beim Lauf von vorn");
+        fuzz::Pruefen(
+            t.ArbeitstagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Arbeitstagtabelle(), e.Kurzjahr, e.Tag.Datum),
+            "Arbeitstag wie beim Lauf von vorn");
+        fuzz::Pruefen(
+            t.KalendertagSuchen(e.Kurzjahr, e.Tag.Datum) == Scan(t.Kalendertagtabelle(), e.Kurzjahr, e.Tag.Datum),
+            "Kalendertag wie beim Lauf von vorn");
     }
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto bytes = fuzz::Bytes(daten + 1, groesse - 1);
     if (!KalenderdateiMangel(bytes, jahr).empty()) return 0;
     const auto tage = KalenderdateiTage(bytes);
-    fuzz::Pruefen(tage.size() == static_cast<std::size_t>(SchaltjahrGregorianisch(jahr) ? 366 : 365), "so viele Tage wie das Jahr");
+    fuzz::Pruefen(tage.size() == static_cast<std::size_t>(SchaltjahrGregorianisch(jahr) ? 366 : 365),
+                  "so viele Tage wie das Jahr");
     fuzz::Pruefen(tage.front().Datum == 101 && tage.back().Datum == 1231, "vom 1. Januar bis zum 31. Dezember");
     fuzz::Pruefen(tage.front().Wochentag == WochentagNeujahr(jahr) && tage.front().Woche == 1, "Neujahr richtig");
     for (std::size_t i = 1; i < tage.size(); ++i) {

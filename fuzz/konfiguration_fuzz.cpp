@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                   "Druckvorgaben bleiben beim Zurueckschreiben");
     fuzz::Pruefen(std::max<int>(wieder.LINKRD, 0) == std::max<int>(konf.LINKRD, 0), "Linker Rand bleibt");
     if (GueltigesUtf8(text)) fuzz::Pruefen(GueltigesUtf8(neu), "UTF-8 bleibt UTF-8");
-    if (TextformErkennen(text).zeilenende == "\n") fuzz::Pruefen(fuzz::Anzahl(neu, '\r') <= fuzz::Anzahl(text, '\r'), "LF bleibt LF: kein CR dazu");
+    if (TextformErkennen(text).zeilenende == "\n")
+        fuzz::Pruefen(fuzz::Anzahl(neu, '\r') <= fuzz::Anzahl(text, '\r'), "LF bleibt LF: kein CR dazu");
     return 0;
 }

@@ -28,7 +28,8 @@ void ArbeitsbereichAnlegen() {
     test::KalenderdateiAnlegen("KALENDER/D/", 1995);
     Projektstamm s{"Fuzzprojekt", "D", "1995", "1995", "Leiter", "19950101"};
     DateiSchreibenSicher("STAMM/ASTT.DAT", StammBytes(s));
-    std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Eins", 3), NeueAktivitaet(2, "Zwei", 4), NeueAktivitaet(3, "(Drei)", 2)};
+    std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Eins", 3), NeueAktivitaet(2, "Zwei", 4),
+                                NeueAktivitaet(3, "(Drei)", 2)};
     akt[0].VorgabeArt = 1;
     DateiSchreibenSicher("NETZ/NETT.KNT", AktivitaetenBytes(akt));
     DateiSchreibenSicher("NETZ/NETT.ZGR", VorgaengerBytes({{1, 2}, {2, 3}}));
@@ -38,10 +39,10 @@ void ArbeitsbereichAnlegen() {
 // The keys a user meets: the menu, the cursor block, answers, digits,
 // letters, the function keys, and now and then an end request.
 Taste TasteAus(std::uint8_t b) {
-    static constexpr Taste feste[] = {tasten::Enter, tasten::Esc,      tasten::Hoch,      tasten::Runter,
-                                      tasten::Links, tasten::Rechts,   tasten::BildHoch,  tasten::BildRunter,
-                                      tasten::Tab,   tasten::Ruecktaste, tasten::Pos1,    tasten::Ende,
-                                      tasten::Einfg, tasten::Entf,     tasten::ShiftTab};
+    static constexpr Taste feste[] = {tasten::Enter, tasten::Esc,        tasten::Hoch,     tasten::Runter,
+                                      tasten::Links, tasten::Rechts,     tasten::BildHoch, tasten::BildRunter,
+                                      tasten::Tab,   tasten::Ruecktaste, tasten::Pos1,     tasten::Ende,
+                                      tasten::Einfg, tasten::Entf,       tasten::ShiftTab};
     constexpr std::uint8_t anzahl = sizeof(feste) / sizeof(feste[0]);
     if (b < anzahl) return feste[b];
     if (b < anzahl + 10) return tasten::F(b - anzahl + 1);
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         // the keys ran out: the normal end of a run
     }
     const auto& akt = pp->planer.netz.Aktivitaeten;
-    for (std::size_t i = 1; i < akt.size(); ++i) fuzz::Pruefen(akt[i - 1].Nr <= akt[i].Nr, "Aktivitaeten in Nummernfolge");
+    for (std::size_t i = 1; i < akt.size(); ++i)
+        fuzz::Pruefen(akt[i - 1].Nr <= akt[i].Nr, "Aktivitaeten in Nummernfolge");
     return 0;
 }

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string_view b = fuzz::Bytes(daten, groesse);
     if (b.size() < 3) return 0;
     const int zeilen = 1 + static_cast<std::uint8_t>(b[0]) % QuerHoechstZeilen;
-    const int laenge = 1 + (static_cast<std::uint8_t>(b[1]) * 256 + static_cast<std::uint8_t>(b[2])) % QuerHoechstLaenge;
+    const int laenge =
+        1 + (static_cast<std::uint8_t>(b[1]) * 256 + static_cast<std::uint8_t>(b[2])) % QuerHoechstLaenge;
     b.remove_prefix(3);
 
     Speicherausgabe ausgabe;
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string_view aus = ausgabe.bytes;
     Streifenleser leser(b);
     Druckraster raster;
-    while (!leser.dateiEnde && StreifenLesen(leser, raster, zeilen, laenge)) StreifenPruefen(aus, raster, zeilen, laenge);
+    while (!leser.dateiEnde && StreifenLesen(leser, raster, zeilen, laenge))
+        StreifenPruefen(aus, raster, zeilen, laenge);
     fuzz::Pruefen(aus.empty(), "nichts nach dem letzten Streifen");
     fuzz::Pruefen(b.size() >= 3 || ausgabe.bytes.empty(), "weniger als drei Bytes drucken nichts");
     return 0;

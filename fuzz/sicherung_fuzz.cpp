@@ -46,7 +46,9 @@ std::vector<Verschiebung> Nachschlagen(const std::vector<Sicherungssatz>& neu, c
             } else if (k >= n.size()) {
                 zeilen.push_back({Art::FehltImNeuen, a[k].Nr, a[k].Bezeichnung, {}});
             } else {
-                Verschiebung v{Art::Verschoben, n[k].Nr, n[k].Bezeichnung,
+                Verschiebung v{Art::Verschoben,
+                               n[k].Nr,
+                               n[k].Bezeichnung,
                                {n[k].FAZTag - a[k].FAZTag, n[k].FEZTag - a[k].FEZTag, n[k].SAZTag - a[k].SAZTag,
                                 n[k].SEZTag - a[k].SEZTag, n[k].Puffer - a[k].Puffer}};
                 if (v.werte != std::array<int, 5>{}) zeilen.push_back(v);
@@ -91,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::StillerKanal kanal;
     Plandaten pl(kanal);
     const std::vector<Sicherung> gefunden = SicherungenSuchen(pl, "F");
-    fuzz::Pruefen(gefunden.size() == 2 && gefunden[0].nummer == 1 && gefunden[1].nummer == 2, "beide Sicherungen gefunden");
+    fuzz::Pruefen(gefunden.size() == 2 && gefunden[0].nummer == 1 && gefunden[1].nummer == 2,
+                  "beide Sicherungen gefunden");
     fuzz::Pruefen(NeueSicherungsnummer(gefunden) == 3, "naechste Nummer");
 
     const auto altSaetze = Lesen("NETF.001", alt), neuSaetze = Lesen("NETF.002", neu);

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::EigenesVerzeichnis();
     std::string_view b = fuzz::Bytes(daten, groesse);
     if (b.size() < 12) return 0;
-    const int versatz = static_cast<std::int16_t>(static_cast<std::uint8_t>(b[0]) | (static_cast<std::uint8_t>(b[1]) << 8));
+    const int versatz =
+        static_cast<std::int16_t>(static_cast<std::uint8_t>(b[0]) | (static_cast<std::uint8_t>(b[1]) << 8));
     const std::string_view anzahlen = b.substr(2, 10);
     b.remove_prefix(12);
     for (const char* projekt : {"Q", "Z"})
@@ -84,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         fuzz::Pruefen(art == Versatzpruefung::Frei || art == Versatzpruefung::ZuVieleVorgaben, "Vorschlag frei");
     }
     const Zusammenfassungsergebnis e = Zusammenfassen(pl, quelle, ziel, versatz);
-    fuzz::Pruefen((e == Zusammenfassungsergebnis::Abgelehnt) == (p.art != Versatzpruefung::Frei), "Abgelehnt wie geprueft");
+    fuzz::Pruefen((e == Zusammenfassungsergebnis::Abgelehnt) == (p.art != Versatzpruefung::Frei),
+                  "Abgelehnt wie geprueft");
     fuzz::Pruefen(!quelle.arbeitsmittel.Offen() && !ziel.arbeitsmittel.Offen(), "Arbeitsmitteldateien geschlossen");
     if (e != Zusammenfassungsergebnis::Fertig) {
         fuzz::Pruefen(Alles("Z") == vorher, "Ziel unveraendert");
@@ -99,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string knt;
     DateiLesen(Name("Z", "KNT"), knt);
     for (std::size_t i = zielAktivitaeten; i < zielAktivitaeten + quellAktivitaeten; ++i) {
-        const Aktivitaet a = AktivitaetAusSatz(std::string_view(knt).substr(i * AktivitaetSatzlaenge, AktivitaetSatzlaenge));
+        const Aktivitaet a =
+            AktivitaetAusSatz(std::string_view(knt).substr(i * AktivitaetSatzlaenge, AktivitaetSatzlaenge));
         fuzz::Pruefen(a.Nr >= 1 && a.Nr <= 9999, "verschobene Nummern in 1..9999");
     }
     fuzz::Pruefen(Belegte(wieder, "Z") == zielMittel + quellMittel, "alle Arbeitsmittel");

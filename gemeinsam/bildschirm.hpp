@@ -23,7 +23,7 @@ struct Bildschirm {
     Plattform& p;
     std::uint16_t Bildschirmsegment = 0xB800;  // B000 on a monochrome display
     std::uint8_t Startattribut = 7;
-    std::string Kopfzeile;                      // up to 59 characters
+    std::string Kopfzeile;  // up to 59 characters
     // Shown right-aligned in the header text's 59 columns (a path keeps its
     // end when room is short), e.g. the directory a program works in.
     std::string KopfzeileZusatz;

@@ -18,7 +18,6 @@ void Linear(int x, int y, int anzahl, Zelle zelle) {
     }
 }
 
-
 }  // namespace
 
 void ZeichenSchreiben(Bildschirm& b, int x, int y, std::uint8_t ch) {

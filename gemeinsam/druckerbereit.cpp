@@ -15,10 +15,8 @@ struct Statusfall {
 };
 
 constexpr Statusfall Statusfaelle[] = {
-    {0x48, "Drucker einschalten!\r(Esc = Abbruch)", 2},
-    {0xC8, "Drucker einschalten\rund Papier einlegen!", 1},
-    {0x08, "Drucker nicht \"ON LINE\"\r(Esc = Abbruch)", 2},
-    {0x28, "Bitte Papier überprüfen!"_cp, 1},
+    {0x48, "Drucker einschalten!\r(Esc = Abbruch)", 2},         {0xC8, "Drucker einschalten\rund Papier einlegen!", 1},
+    {0x08, "Drucker nicht \"ON LINE\"\r(Esc = Abbruch)", 2},    {0x28, "Bitte Papier überprüfen!"_cp, 1},
     {0x70, "Drucker nicht angeschlossen!\r(Esc = Abbruch)", 2},
 };
 

@@ -133,8 +133,9 @@ void ModusListe(Bildschirm& b, Konfiguration& k) {
         TextSchreiben(b, 25, 16, Text, "4 =  HP-Laserjet III");
     } else {
         const bool diablo = k.DruckerArt == '4';
-        TextSchreiben(b, 10, 20, Text,
-                      diablo ? "Bei Drucker Diablo kein Drucker-Modus" : "Bei Ausgabe in ASCII-Datei kein Drucker-Modus");
+        TextSchreiben(
+            b, 10, 20, Text,
+            diablo ? "Bei Drucker Diablo kein Drucker-Modus" : "Bei Ausgabe in ASCII-Datei kein Drucker-Modus");
         return;
     }
     if (const char z = ListenTaste(b, Modi(k.DruckerArt)); z != Esc) k.DruckerModus = z;
@@ -269,7 +270,8 @@ Vorgabenende DruckerVoreinstellung(Bildschirm& b, Konfiguration& konf) {
         geaendert = true;
     }
     Ableiten(konf);
-    if (geaendert && ende != Vorgabenende::Abgebrochen && Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
+    if (geaendert && ende != Vorgabenende::Abgebrochen &&
+        Meldung(b, 2, "Drucker-Einstellungen\rals Standard speichern?") == 'J')
         DruckvorgabenSpeichern(b, konf);
 
     Fenster(b, x1, y1, x2, y2);

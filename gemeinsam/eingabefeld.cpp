@@ -21,8 +21,20 @@ bool IstZiffer(std::uint8_t z) { return z >= '0' && z <= '9'; }
 // What a key does in a field.
 enum class Aktion {
     Keine,  // a character to type
-    Hoch, Runter, BildHoch, BildRunter, AltTaste,  // leave the field at once
-    Anfang, Textende, Links, Rechts, Einfuegen, Abbruch, Rueckschritt, Loeschen, Tabulator,
+    Hoch,
+    Runter,
+    BildHoch,
+    BildRunter,
+    AltTaste,  // leave the field at once
+    Anfang,
+    Textende,
+    Links,
+    Rechts,
+    Einfuegen,
+    Abbruch,
+    Rueckschritt,
+    Loeschen,
+    Tabulator,
 };
 
 constexpr std::uint8_t AltScancode = 56;  // the Alt key itself
@@ -83,7 +95,8 @@ std::string Teil(const std::string& t, std::size_t von, std::size_t n) {
 bool Akzeptiert(Feldart art, std::uint8_t z) {
     const bool druckbar = (z >= ' ' && z <= '~') || (z >= 128 && z <= 254);
     switch (art) {
-        case Feldart::Gross: return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
+        case Feldart::Gross:
+            return (z >= ' ' && z <= '~') || z == ue || z == ae || z == AE || z == oe || z == OE || z == UE || z == sz;
         case Feldart::Ganzzahl: return z == ' ' || z == '+' || z == '-' || z == '.' || IstZiffer(z);
         case Feldart::Dezimal: return z == '+' || z == ',' || z == '-' || z == '.' || IstZiffer(z);
         case Feldart::Datum: return z == '.' || IstZiffer(z);
@@ -199,8 +212,7 @@ void Feldeditor::Ausgeben(int ab, std::string_view s) {
     for (const char c : s) {
         if (v.CursorX() == fensterBreite && v.CursorY() == fensterHoehe)
             v.SetzeZelle(v.AbsolutX(), v.AbsolutY(), static_cast<std::uint8_t>(c), v.textAttribut);
-        else
-            Schreibe(b_, std::string_view(&c, 1));
+        else Schreibe(b_, std::string_view(&c, 1));
     }
 }
 
@@ -485,10 +497,8 @@ void Feldeditor::Zahlaufbereiten() {
     text_.erase(std::remove(text_.begin(), text_.end(), ' '), text_.end());
     text_.erase(std::remove(text_.begin(), text_.end(), '.'), text_.end());
     if (art_ != Feldart::Dezimal) return;
-    if (const auto komma = text_.find(','); komma != std::string::npos)
-        text_[komma] = '.';
-    else
-        text_ += '.';
+    if (const auto komma = text_.find(','); komma != std::string::npos) text_[komma] = '.';
+    else text_ += '.';
 }
 
 }  // namespace

@@ -44,16 +44,25 @@ enum class Feldende : std::int16_t {
     ZurueckAmAnfang = 10,  // Backspace on the first position
     Eingabe = 13,          // Enter (kind F)
     Tabulator = 100,       // Tab (kind F)
-    F1 = 101, F2, F3, F4, F5, F6, F7, F8, F9, F10,  // the function keys
-    Einfuegen = 200,       // Ins (kind F)
-    Runter = 202,          // down or Ctrl-Y
-    BildRunter = 203,      // page down or Ctrl-C
-    Links = 204,           // left on the first position (kind F: any left)
-    Rechts = 206,          // right (kind F)
-    Pos1 = 207,            // Home (kind F)
-    Hoch = 208,            // up or Ctrl-W
-    BildHoch = 209,        // page up or Ctrl-R
-    Scancode56 = 4110,     // a key with scan code 56
+    F1 = 101,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,                // the function keys
+    Einfuegen = 200,    // Ins (kind F)
+    Runter = 202,       // down or Ctrl-Y
+    BildRunter = 203,   // page down or Ctrl-C
+    Links = 204,        // left on the first position (kind F: any left)
+    Rechts = 206,       // right (kind F)
+    Pos1 = 207,         // Home (kind F)
+    Hoch = 208,         // up or Ctrl-W
+    BildHoch = 209,     // page up or Ctrl-R
+    Scancode56 = 4110,  // a key with scan code 56
 };
 // F1..F10 and their Shift (1101-1110), Ctrl (2101-2110) and Alt (3101-3110) forms.
 constexpr Feldende FeldendeF(int n) { return static_cast<Feldende>(100 + n); }

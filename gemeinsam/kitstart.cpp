@@ -15,7 +15,8 @@ void KitMitKonfigurationStarten(Bildschirm& b, Kit& kit, const Konfiguration& k)
     o.warntonEin = k.WarntonEin;
     o.farbpalette = k.Farbpalette;
     int fehler = 0;
-    if (!KitStarten(kit, o, &fehler)) Fehler(b, "Datei " + NativerPfad(kit.einstellungsdatei) + " nicht lesbar: " + FehlerText(fehler));
+    if (!KitStarten(kit, o, &fehler))
+        Fehler(b, "Datei " + NativerPfad(kit.einstellungsdatei) + " nicht lesbar: " + FehlerText(fehler));
 }
 
 }  // namespace vq

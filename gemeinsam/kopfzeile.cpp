@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::uint8_t Invers = 0x70;
 
-
 std::string ZweiStellen(int n) { return RechtsBuendig(std::to_string(n), 2); }
 
 }  // namespace

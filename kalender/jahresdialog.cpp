@@ -108,9 +108,10 @@ bool UeberschreibenErlaubt(Kalenderprogramm& kp, const std::string& name) {
     if (!kp.geladenerStand) return true;
     const Dateistand jetzt = DateistandVon(name);
     if (jetzt == *kp.geladenerStand || !jetzt.vorhanden || !jetzt.normal) return true;
-    return KalenderMeldung(kp, 2, "Kalender " + kp.kal.JahrText + " (" + NativerPfad(name) +
-                                      Cp437Text(")\rwurde seit dem Laden von anderer Seite geändert.\rTrotzdem überschreiben?"_cp)) ==
-           'J';
+    return KalenderMeldung(
+               kp, 2,
+               "Kalender " + kp.kal.JahrText + " (" + NativerPfad(name) +
+                   Cp437Text(")\rwurde seit dem Laden von anderer Seite geändert.\rTrotzdem überschreiben?"_cp)) == 'J';
 }
 
 }  // namespace
@@ -143,8 +144,9 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         if (!JahrEingeben(kp, text, jahr)) return false;
         if (k.Anzahl == 0) {
             // Nothing built or loaded: an empty file would destroy the year's calendar.
-            KalenderMeldung(kp, 1, "Kein Kalender im Speicher:\rDatei " +
-                                       NativerPfad(KalenderdateiName(kp.verzeichnis, text)) + "\rwurde nicht geschrieben.");
+            KalenderMeldung(kp, 1,
+                            "Kein Kalender im Speicher:\rDatei " +
+                                NativerPfad(KalenderdateiName(kp.verzeichnis, text)) + "\rwurde nicht geschrieben.");
             return false;
         }
         k.JahrText = text;
@@ -157,8 +159,9 @@ bool KalenderSichern(Kalenderprogramm& kp) {
         JahrUebernehmen(kp, k.JahrText, zugang);
     }
     if (kp.nurLesen) {
-        KalenderMeldung(kp, 1, "Kalender " + k.JahrText +
-                                   Cp437Text(" ist nur zum Ansehen geladen:\res wird nichts gespeichert."_cp));
+        KalenderMeldung(
+            kp, 1,
+            "Kalender " + k.JahrText + Cp437Text(" ist nur zum Ansehen geladen:\res wird nichts gespeichert."_cp));
         return false;
     }
     if (!KalenderordnerBereit(kp, name)) return false;
@@ -196,11 +199,15 @@ bool KalenderLesen(Kalenderprogramm& kp) {
         if (fehler != ENOENT)
             KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + "\rkann nicht gelesen werden: " + FehlerText(fehler));
         else
-            KalenderMeldung(kp, 1, fehlt.empty() ? "Datei " + NativerPfad(name) + "\r nicht gefunden" : VerzeichnisFehltText(fehlt));
+            KalenderMeldung(
+                kp, 1,
+                fehlt.empty() ? "Datei " + NativerPfad(name) + "\r nicht gefunden" : VerzeichnisFehltText(fehlt));
         return false;
     }
     if (const std::string mangel = KalenderdateiMangel(inhalt, jahr); !mangel.empty()) {
-        KalenderMeldung(kp, 1, "Datei " + NativerPfad(name) + std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + mangel);
+        KalenderMeldung(
+            kp, 1,
+            "Datei " + NativerPfad(name) + std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + mangel);
         return false;
     }
     const std::vector<Kalendertag> tage = KalenderdateiTage(inhalt);

@@ -126,9 +126,11 @@ void Senden(Kalenderprogramm& kp, const Kalenderdruckausgabe& a) {
             KalenderMeldung(kp, 1, NichtErzeugtText(a.dateiname, fehler));
             return;
         }
-        KalenderMeldung(kp, 1, "Es wurde eine Datei " + NativerPfad(a.dateiname) + " erstellt.\r"
-                               "Sie kann mit einem beliebigen Textprogramm\r"
-                               "weiter bearbeitet werden.");
+        KalenderMeldung(kp, 1,
+                        "Es wurde eine Datei " + NativerPfad(a.dateiname) +
+                            " erstellt.\r"
+                            "Sie kann mit einem beliebigen Textprogramm\r"
+                            "weiter bearbeitet werden.");
         return;
     }
     if (!a.gedruckt) return;

@@ -11,7 +11,7 @@ namespace vq {
 
 // Where the bytes of one print go.
 struct Kalenderdruckausgabe {
-    bool inDatei = false;   // KALENDER.DRU in DRUDIR, else the printer port
+    bool inDatei = false;  // KALENDER.DRU in DRUDIR, else the printer port
     std::string dateiname;
     bool fettdruck = true;  // write the bold sequences
     std::string bytes;      // collected, sent when the print is done

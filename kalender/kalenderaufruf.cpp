@@ -62,8 +62,7 @@ void KalenderaufrufPruefen(Aufruf& a) {
         return;
     }
     std::int16_t jahr = 0;
-    if (p.size() > 3)
-        AufrufFalsch(a, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)");
+    if (p.size() > 3) AufrufFalsch(a, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)");
     else if (p.size() >= 2 && p[1].size() > VerzeichnisMaxLaenge)
         AufrufFalsch(a, "Verzeichnis länger als 80 Zeichen: \"" + p[1] + "\"");
     else if (const std::string_view fehler = p.size() == 3 ? JahrtextFehler(JahrtextErgaenzen(p[2]), jahr) : "";

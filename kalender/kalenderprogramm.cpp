@@ -135,8 +135,7 @@ const Kalenderbefehlszeile Befehlszeilen[] = {
     {kalenderbefehl::Laden, "#Laden", " Bereits vorhandenen Kalender einlesen", false, true, Laden},
     {kalenderbefehl::Speichern, "#Speichern", " Speichert den Kalender auf Platte", false, true, Speichern},
     {kalenderbefehl::Zeigen, "#Zeigen", " Zeigt eine Kalender-Übersicht"_cp, true, true, Zeigen},
-    {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true,
-     Arbeiten<KalenderDrucken>},
+    {kalenderbefehl::Drucken, "#Drucken", " Druckt eine Kalender-Übersicht"_cp, false, true, Arbeiten<KalenderDrucken>},
     {kalenderbefehl::Ende, "#Ende", " Beendet das Programm.", true, false, Ende},
 };
 
@@ -152,9 +151,7 @@ Menuetabelle KalenderMenueAufbauen() {
 
 }  // namespace
 
-std::string VerzeichnisKopf(const Kalenderprogramm& kp) {
-    return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis);
-}
+std::string VerzeichnisKopf(const Kalenderprogramm& kp) { return "Verzeichnis " + VerzeichnisAnzeige(kp.verzeichnis); }
 
 std::span<const Kalenderbefehlszeile> KalenderBefehlstabelle() { return Befehlszeilen; }
 

@@ -41,16 +41,16 @@ struct Kalenderprogramm {
     Bildschirm bild;
     Konfiguration konf;
     Jahreskalender kal;
-    Druckerport drucker;            // LPT1
+    Druckerport drucker;  // LPT1
     Arbeitsfenster arbeitsfenster;
-    std::string verzeichnis;        // calendar directory: empty or ending in "\"
-    bool landesordner = false;      // verzeichnis is the country's folder in KALDIR
-    std::string startjahr;          // year of the command line until the first year dialog takes it
+    std::string verzeichnis;    // calendar directory: empty or ending in "\"
+    bool landesordner = false;  // verzeichnis is the country's folder in KALDIR
+    std::string startjahr;      // year of the command line until the first year dialog takes it
     bool startjahrOffen = false;
-    int druckrand = 6;              // blanks before each print line; 3 once an HP LaserJet printed
-    bool hinweisSteht = false;      // the status line holds the notice of the last command
-    Sperre sperre;                  // the lock of the year in memory, while it is worked on
-    bool nurLesen = false;          // another works on the year: it is only looked at
+    int druckrand = 6;                         // blanks before each print line; 3 once an HP LaserJet printed
+    bool hinweisSteht = false;                 // the status line holds the notice of the last command
+    Sperre sperre;                             // the lock of the year in memory, while it is worked on
+    bool nurLesen = false;                     // another works on the year: it is only looked at
     std::optional<Dateistand> geladenerStand;  // the year's file as it was loaded, built or saved
 };
 

@@ -32,7 +32,8 @@ void Quartal(std::string& aus, const Druckraster& raster, int quartal, const Dru
         aus += rand + " ";
         for (int m = 0; m < 3; ++m) {
             if (m > 0) aus += "     ";
-            for (const Druckzelle& z : raster[static_cast<std::size_t>(quartal * 3 + m)][static_cast<std::size_t>(reihe)]) {
+            for (const Druckzelle& z :
+                 raster[static_cast<std::size_t>(quartal * 3 + m)][static_cast<std::size_t>(reihe)]) {
                 if (z.tageArt != 0 && !fett) {
                     fett = true;
                     if (e.fettdruck) aus += s.fettEin;

@@ -42,10 +42,10 @@ using Druckraster = std::array<std::array<std::array<Druckzelle, 7>, 6>, 12>;
 Druckraster DruckrasterFuellen(const Jahreskalender& k);
 
 struct Druckeinstellung {
-    int rand = 6;          // blanks at the start of each line
-    bool fettdruck = true; // write the bold sequences
-    int variante = 0;      // Druckervariante
-    int linkerRand = 0;    // LINKRD (the print ends with its form feed all the same)
+    int rand = 6;           // blanks at the start of each line
+    bool fettdruck = true;  // write the bold sequences
+    int variante = 0;       // Druckervariante
+    int linkerRand = 0;     // LINKRD (the print ends with its form feed all the same)
 };
 // All print lines of the overview: year heading, four quarters and the
 // form feed that ends the print. Lines end with CR LF.

@@ -23,7 +23,8 @@ void BereichZurueckschreiben(Videospeicher& v, const Bildausschnitt& b) {
     std::size_t i = 0;
     for (int y = b.y1; y <= b.y2; ++y)
         for (int x = b.x1; x <= b.x2; ++x, ++i)
-            v.SetzeZelle(x, y, static_cast<std::uint8_t>(b.zellen[i] & 0xFF), static_cast<std::uint8_t>(b.zellen[i] >> 8));
+            v.SetzeZelle(x, y, static_cast<std::uint8_t>(b.zellen[i] & 0xFF),
+                         static_cast<std::uint8_t>(b.zellen[i] >> 8));
 }
 
 void FlaecheFuellen(Videospeicher& v, int x1, int y1, int x2, int y2, std::uint8_t attribut, std::uint8_t zeichen) {

@@ -24,7 +24,8 @@ Bildausschnitt BereichSichern(const Videospeicher& v, int x1, int y1, int x2, in
 void BereichZurueckschreiben(Videospeicher& v, const Bildausschnitt& b);
 
 // Fills a rectangle with a character (blank by default) in an attribute.
-void FlaecheFuellen(Videospeicher& v, int x1, int y1, int x2, int y2, std::uint8_t attribut, std::uint8_t zeichen = ' ');
+void FlaecheFuellen(Videospeicher& v, int x1, int y1, int x2, int y2, std::uint8_t attribut,
+                    std::uint8_t zeichen = ' ');
 // Writes CP437 text from x rightwards in an attribute, cut at column 80.
 void TextAusgeben(Videospeicher& v, int x, int y, std::string_view text, std::uint8_t attribut);
 // Draws a frame (single or double line) on the edge of the rectangle; the
@@ -44,7 +45,7 @@ struct Arbeitsfenster {
     bool sichtbar = false;
     Bildausschnitt darunter;
     Bildausschnitt inhalt;
-    int cursorX = 1, cursorY = 1;            // window cursor while hidden
+    int cursorX = 1, cursorY = 1;  // window cursor while hidden
     int vorherX1 = 1, vorherY1 = 1, vorherX2 = BildschirmSpalten, vorherY2 = BildschirmZeilen;
 };
 

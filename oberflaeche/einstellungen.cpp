@@ -289,7 +289,8 @@ void PaletteZeichnen(Videospeicher& v, const Dialogkasten& k, int auswahl, bool 
         const std::uint8_t attr = i == auswahl ? pal.markierung : pal.dialog;
         const int y = k.y1 + 2 + i;
         FlaecheFuellen(v, k.x1 + 3, y, k.x2 - 3, y, attr);
-        TextAusgeben(v, k.x1 + 4, y, std::to_string(i) + "  " + std::string(Paletten[static_cast<std::size_t>(i)].name), attr);
+        TextAusgeben(v, k.x1 + 4, y, std::to_string(i) + "  " + std::string(Paletten[static_cast<std::size_t>(i)].name),
+                     attr);
     }
     if (monochrom) TextAusgeben(v, k.x1 + 3, k.y1 + 8, "Monochrom: es gilt Palette 4"_cp, pal.dialog);
     TextAusgeben(v, k.x1 + 3, k.y2 - 1, FussOk, pal.dialog);

@@ -33,9 +33,7 @@ Ereignis NaechstesKitEreignis(Kit& kit) {
         const bool leiste = kit.leiste.aktiv && !kit.leiste.menues.empty();
         int menue = -1;
         switch (e.art) {
-            case Ereignis::Art::Ende:
-                r.art = Ereignis::Art::Ende;
-                return r;
+            case Ereignis::Art::Ende: r.art = Ereignis::Art::Ende; return r;
             case Ereignis::Art::Taste:
                 if (leiste && e.taste == tasten::F(10)) menue = 0;
                 else if (leiste) menue = MenueZuAltTaste(kit.leiste, e.taste);
@@ -57,8 +55,7 @@ Ereignis NaechstesKitEreignis(Kit& kit) {
                 break;
             case Ereignis::Art::Zeitablauf:
             case Ereignis::Art::Menuebefehl:
-            case Ereignis::Art::Keins:
-                continue;
+            case Ereignis::Art::Keins: continue;
         }
         r = MenueBedienen(kit, menue);
         if (r.art != Ereignis::Art::Keins) return r;

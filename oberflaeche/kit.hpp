@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "plattform/taste.hpp"
 #include "oberflaeche/menue.hpp"
 #include "oberflaeche/palette.hpp"
 #include "plattform/plattform.hpp"
+#include "plattform/taste.hpp"
 
 namespace vq {
 

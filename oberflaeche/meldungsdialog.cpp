@@ -50,7 +50,8 @@ std::uint8_t TastenAntwort(int art, std::uint8_t z) {
 
 std::uint8_t Dialog(Videospeicher& v, const Palette& pal, const std::function<Ereignis()>& warten,
                     const std::vector<std::string>& zeilen, int art, int dx, int dy) {
-    std::vector<std::string> z(zeilen.begin(), zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(zeilen.size(), ZeilenHoechstens)));
+    std::vector<std::string> z(zeilen.begin(),
+                               zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(zeilen.size(), ZeilenHoechstens)));
     for (auto& s : z)
         if (s.size() > BreiteHoechstens) s.resize(BreiteHoechstens);
     std::size_t breiteste = Knopfzeile(art).size();
@@ -74,15 +75,16 @@ std::uint8_t Dialog(Videospeicher& v, const Palette& pal, const std::function<Er
 std::uint8_t MeldungsDialog(Kit& kit, const std::vector<std::string>& zeilen, int art, int dx, int dy) {
     const bool mauszeiger = kit.mauszeiger;
     MauszeigerEin(kit);
-    const std::uint8_t antwort =
-        Dialog(kit.p.video, AktuellePalette(kit), [&kit] { return EreignisMitTakt(kit); }, zeilen, art, dx, dy);
+    const std::uint8_t antwort = Dialog(
+        kit.p.video, AktuellePalette(kit), [&kit] { return EreignisMitTakt(kit); }, zeilen, art, dx, dy);
     kit.mauszeiger = mauszeiger;
     return antwort;
 }
 
 std::uint8_t MeldungsDialog(Plattform& p, const std::vector<std::string>& zeilen, int art, int dx, int dy) {
     const Palette& pal = PaletteNummer(WirksamePalette(BlauePalette, p.anzeige.Monochrom()));
-    return Dialog(p.video, pal, [&p] { return EreignisHolen(p); }, zeilen, art, dx, dy);
+    return Dialog(
+        p.video, pal, [&p] { return EreignisHolen(p); }, zeilen, art, dx, dy);
 }
 
 }  // namespace vq

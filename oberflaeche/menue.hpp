@@ -44,7 +44,7 @@ struct Menueleiste {
     // Shown right-aligned at the end of the bar (CP437), e.g. the directory
     // the program works in; a path too long for the room keeps its end.
     std::string info;
-    Bildausschnitt darunter;    // row 1 as it was before the bar was shown
+    Bildausschnitt darunter;  // row 1 as it was before the bar was shown
 };
 
 // The label without its "#"; the hotkey letter (0 when the label has none).

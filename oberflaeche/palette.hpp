@@ -10,16 +10,16 @@
 namespace vq {
 
 struct Palette {
-    std::string_view name;              // CP437, as the palette dialog lists it
-    std::uint8_t leiste;                // menu bar
-    std::uint8_t leisteKennung;         // hotkey letter on the menu bar
-    std::uint8_t pulldown;              // entries of an open pull-down, lists
-    std::uint8_t pulldownKennung;       // hotkey letter of an entry
-    std::uint8_t markierung;            // highlighted title, entry or list line
-    std::uint8_t markierungKennung;     // hotkey letter of the highlighted entry
-    std::uint8_t statuszeile;           // row 25 and the help lines
-    std::uint8_t dialog;                // inside of dialogs and message boxes
-    std::uint8_t rahmen;                // frames of pull-downs, dialogs and lists
+    std::string_view name;           // CP437, as the palette dialog lists it
+    std::uint8_t leiste;             // menu bar
+    std::uint8_t leisteKennung;      // hotkey letter on the menu bar
+    std::uint8_t pulldown;           // entries of an open pull-down, lists
+    std::uint8_t pulldownKennung;    // hotkey letter of an entry
+    std::uint8_t markierung;         // highlighted title, entry or list line
+    std::uint8_t markierungKennung;  // hotkey letter of the highlighted entry
+    std::uint8_t statuszeile;        // row 25 and the help lines
+    std::uint8_t dialog;             // inside of dialogs and message boxes
+    std::uint8_t rahmen;             // frames of pull-downs, dialogs and lists
 };
 
 inline constexpr int PalettenAnzahl = 5;

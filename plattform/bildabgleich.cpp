@@ -7,9 +7,7 @@ namespace vq {
 namespace {
 // Pre: zeile and front point at the 160 bytes of row y.
 int ZeileAbgleichen(const std::uint8_t* zeile, const std::uint8_t* front, bool alles, int y, Zellenausgabe& aus) {
-    auto anders = [&](int x) {
-        return alles || zeile[2 * x] != front[2 * x] || zeile[2 * x + 1] != front[2 * x + 1];
-    };
+    auto anders = [&](int x) { return alles || zeile[2 * x] != front[2 * x] || zeile[2 * x + 1] != front[2 * x + 1]; };
     int gesendet = 0;
     for (int x = 0; x < BildschirmSpalten;) {
         if (!anders(x)) {

@@ -19,8 +19,8 @@
 #include <map>
 
 #include "plattform/cp437.hpp"
-#include "plattform/pfade.hpp"
 #include "plattform/dateihilfen.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 

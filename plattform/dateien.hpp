@@ -30,7 +30,7 @@ bool DateiLesen(std::string_view dosName, std::string& inhalt, int* fehler = nul
 bool DateiLoeschen(std::string_view dosName, int* fehler = nullptr);
 // Renames a file, replacing the target; false (errno in fehler) when it cannot be.
 bool DateiUmbenennen(std::string_view alt, std::string_view neu, int* fehler = nullptr);
-bool DateiExistiert(std::string_view dosName);  // exact or case-insensitive match
+bool DateiExistiert(std::string_view dosName);        // exact or case-insensitive match
 bool VerzeichnisExistiert(std::string_view dosName);  // a directory of that name
 
 // The operating system's text for an error number, in German where we have one.

@@ -18,8 +18,8 @@
 #include <ctime>
 #include <map>
 
-#include "plattform/pfade.hpp"
 #include "plattform/dateihilfen.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -136,7 +136,10 @@ bool Dateisuche::Erste(std::string_view muster, std::uint8_t attribute) {
     std::string verzeichnis, maske;
     Zerlegen(pfad, verzeichnis, maske);
     if (maske.empty()) maske = "*.*";
-    const std::string basis = verzeichnis.empty() ? std::string() : VorhandenerPfad(verzeichnis.substr(0, verzeichnis.size() > 1 ? verzeichnis.size() - 1 : 1));
+    const std::string basis =
+        verzeichnis.empty()
+            ? std::string()
+            : VorhandenerPfad(verzeichnis.substr(0, verzeichnis.size() > 1 ? verzeichnis.size() - 1 : 1));
     std::string ort = basis.empty() ? "." : basis;
     if (!verzeichnis.empty() && verzeichnis == "/") ort = "/";
     std::vector<Verzeichnisinhalt> eintraege;

@@ -11,11 +11,11 @@ namespace vq {
 
 // Attribute bits of a found entry, as DOS has them.
 inline constexpr std::uint8_t AttrNurLesen = 1;
-inline constexpr std::uint8_t AttrVersteckt = 2;    // name begins with "."
-inline constexpr std::uint8_t AttrSystem = 4;       // neither regular file nor directory
+inline constexpr std::uint8_t AttrVersteckt = 2;  // name begins with "."
+inline constexpr std::uint8_t AttrSystem = 4;     // neither regular file nor directory
 inline constexpr std::uint8_t AttrDatentraeger = 8;
 inline constexpr std::uint8_t AttrVerzeichnis = 16;
-inline constexpr std::uint8_t AttrArchiv = 32;      // a regular file
+inline constexpr std::uint8_t AttrArchiv = 32;  // a regular file
 
 struct Fundeintrag {
     std::string name;
@@ -39,6 +39,7 @@ public:
     const Fundeintrag& Eintrag() const { return treffer_[pos_]; }
     // Why the directory of the last Erste could not be read (errno), else 0.
     int Lesefehler() const { return lesefehler_; }
+
 private:
     std::vector<Fundeintrag> treffer_;
     std::size_t pos_ = 0;

@@ -219,12 +219,12 @@ void Druckerport::PdfAuftragBeenden() {
             datei = ordner + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".pdf";
         if (ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, datei}, "/dev/null", worte) == 0)
             meldung_ = "Druck als PDF gespeichert:\r" + datei;
-        else
-            meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
+        else meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
     } else {
         const std::string pdf = TempDatei(".pdf", "");
         const std::string lp = ProgrammSuchen("lp");
-        if (pdf.empty() || ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, pdf}, "/dev/null", worte) != 0) {
+        if (pdf.empty() ||
+            ProgrammLaufen({bild, "--art", Artnamen[variante_], eingabe, pdf}, "/dev/null", worte) != 0) {
             meldung_ = "Druck als PDF fehlgeschlagen:\r" + LetzteZeile(worte);
         } else if (lp.empty()) {
             meldung_ = "Programm lp nicht gefunden (CUPS)";

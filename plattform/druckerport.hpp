@@ -55,7 +55,7 @@ private:
     void PdfAuftragBeenden();
     std::string ziel_ = "LPT1.PRN";
     int fd_ = -1;
-    int kind_ = -1;  // pid of a pipe command
+    int kind_ = -1;        // pid of a pipe command
     std::string auftrag_;  // a PDF job's bytes until it ends
     bool auftragOffen_ = false;
     std::uint8_t variante_ = 0;

@@ -23,8 +23,8 @@ public:
     Kopflos& Tippen(std::string_view utf8);  // each character as its key (UTF-8 in, CP437 keys out)
     Kopflos& Drueck(Taste t, int mal = 1);
     Kopflos& Klick(int spalte, int zeile, int knopf = 1);
-    Kopflos& Ende();                 // an end request, as from SIGHUP
-    Kopflos& Pause(int sekunden);    // the next wait times out; a Testuhr given moves on
+    Kopflos& Ende();               // an end request, as from SIGHUP
+    Kopflos& Pause(int sekunden);  // the next wait times out; a Testuhr given moves on
     void UhrSetzen(Testuhr* uhr) { uhr_ = uhr; }
     bool SkriptLeerGelaufen() const { return naechstes_ >= skript_.size(); }
     std::size_t Uebrig() const { return skript_.size() - naechstes_; }
@@ -35,7 +35,10 @@ public:
     void Aussetzen() override { ++aussetzer; }
     void Fortsetzen() override { ++fortsetzer; }
     void ZeileAusgeben(std::string_view text) override { ausgaben.emplace_back(text); }
-    void Warnton(int f, int d) override { tonFrequenz = f; tonDauer = d; }
+    void Warnton(int f, int d) override {
+        tonFrequenz = f;
+        tonDauer = d;
+    }
 
     // --- Tastenquelle ----------------------------------------------------
     Ereignis Warten(int ms) override;

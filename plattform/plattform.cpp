@@ -9,7 +9,7 @@ namespace vq {
 
 namespace {
 volatile std::sig_atomic_t endeSignal = 0;
-std::string endfehler;          // not yet written
+std::string endfehler;  // not yet written
 bool endfehlerGemeldet = false;
 extern "C" void EndeSignalBehandeln(int) { endeSignal = 1; }
 }  // namespace

@@ -69,7 +69,7 @@ void EndeSignaleEinrichten();
 // it fails with EFBIG and is handled like a full disk.
 void DateigrenzeOhneSignal();
 bool EndeAngefordert();
-void EndeAnfordern();  // as a signal would (tests, error paths)
+void EndeAnfordern();      // as a signal would (tests, error paths)
 void EndeZuruecksetzen();  // also forgets the end errors below
 
 // An end that lost something (a save that failed when nobody could be asked

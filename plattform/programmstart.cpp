@@ -17,9 +17,7 @@
 
 namespace vq {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> ParameterTeilen(std::string_view text) {
     std::vector<std::string> w;
@@ -87,7 +85,8 @@ public:
     Wartesignale& operator=(const Wartesignale&) = delete;
 
 private:
-    struct sigaction int_ {}, quit_ {};
+    struct sigaction int_ {
+    }, quit_{};
 };
 
 int AufKindWarten(pid_t kind) {
@@ -230,7 +229,8 @@ Startergebnis KommandoAusfuehren(Plattform& p, std::string_view kommando, std::s
     if (i == kommando.size()) return Ausfuehren(p, interpreter, {interpreter}, hinweis);  // interactive
     std::string_view text = kommando.substr(i);
     // DOS habit: "/C command"; the shell's own option is -c.
-    if (text.size() >= 2 && text[0] == '/' && (text[1] == 'C' || text[1] == 'c') && (text.size() == 2 || text[2] == ' ')) {
+    if (text.size() >= 2 && text[0] == '/' && (text[1] == 'C' || text[1] == 'c') &&
+        (text.size() == 2 || text[2] == ' ')) {
         text.remove_prefix(2);
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }

@@ -20,8 +20,8 @@
 #include <set>
 
 #include "plattform/dateien.hpp"
-#include "plattform/pfade.hpp"
 #include "plattform/dateihilfen.hpp"
+#include "plattform/pfade.hpp"
 #include "plattform/umgebung.hpp"
 
 namespace vq {
@@ -68,7 +68,6 @@ std::string Zufallsteil(std::size_t laenge) {
     for (unsigned char c : roh) s += zeichen[c % (sizeof zeichen - 1)];
     return s;
 }
-
 
 // While a set of files is replaced, every file of it has companions in its
 // directory, all with the set's Kennung: ".NAME.neu-K" the new contents,
@@ -132,7 +131,8 @@ struct Satzziel {
     const Begleiter* neu = nullptr;
     const Begleiter* alt = nullptr;  // ".alt-" or ".leer-"
     bool da = false;
-    struct stat st {}, altSt {};
+    struct stat st {
+    }, altSt{};
 };
 
 bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -245,16 +245,16 @@ std::vector<std::string> UnterbrocheneSaetzeBeenden(int verzeichnis) {
 
 // One file of a set on its way to disk.
 struct NeueDatei {
-    std::string angegeben;    // the name as the caller gave it
-    int verzeichnis = -1;     // the directory it goes into
-    std::string name;         // its name in there
-    bool vorhanden = false;   // an old file is there
+    std::string angegeben;   // the name as the caller gave it
+    int verzeichnis = -1;    // the directory it goes into
+    std::string name;        // its name in there
+    bool vorhanden = false;  // an old file is there
     struct stat alt {};
-    int fd = -1;              // the new contents
-    std::string neu;          // the new file's name, once it has one
-    std::string sicherung;    // ".alt-" or ".leer-" companion while the set is replaced
-    int sicherungFd = -1;     // holds its lock
-    std::string altInhalt;    // the old bytes, where the file system has no second names
+    int fd = -1;            // the new contents
+    std::string neu;        // the new file's name, once it has one
+    std::string sicherung;  // ".alt-" or ".leer-" companion while the set is replaced
+    int sicherungFd = -1;   // holds its lock
+    std::string altInhalt;  // the old bytes, where the file system has no second names
     bool altImSpeicher = false;
     bool ersetzt = false;
     bool sicherungBehalten = false;  // putting back failed: the old bytes stay under the second name
@@ -410,7 +410,8 @@ bool Zurueckholen(NeueDatei& d, const std::string& kennung) {
     if (alt.fd < 0) return false;
     const bool geschrieben = InhaltSchreiben(alt, d.altInhalt, nullptr);
     Schliessen(alt.fd);
-    if (geschrieben && zuruecklegenDurch(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0) return true;
+    if (geschrieben && zuruecklegenDurch(d.verzeichnis, alt.neu.c_str(), d.verzeichnis, d.name.c_str()) == 0)
+        return true;
     ::unlinkat(d.verzeichnis, alt.neu.c_str(), 0);
     return false;
 }

@@ -82,7 +82,7 @@ std::string DieserRechner() {
 std::string SperrinhaberText(const Sperrinhaber& wer) {
     const std::time_t t = static_cast<std::time_t>(wer.seit);
     const std::time_t jetzt = std::time(nullptr);
-    std::tm damals {}, heute {};
+    std::tm damals{}, heute{};
     ::localtime_r(&t, &damals);
     ::localtime_r(&jetzt, &heute);
     std::string seit = Zweistellig(damals.tm_hour) + ":" + Zweistellig(damals.tm_min);
@@ -206,7 +206,8 @@ void Sperre::Freigeben() {
     if (fd_ < 0) return;
     // Only the lock file this object made goes: one that another planner
     // took over meanwhile (a new file under the name) stays his.
-    struct stat meine {}, dort {};
+    struct stat meine {
+    }, dort{};
     if (::fstat(fd_, &meine) == 0 && ::lstat(pfad_.c_str(), &dort) == 0 && meine.st_dev == dort.st_dev &&
         meine.st_ino == dort.st_ino)
         ::unlink(pfad_.c_str());

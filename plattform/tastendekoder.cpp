@@ -137,10 +137,12 @@ Auswertung X10Maus(char b, char x, char y) {
 // ESC [ n ~ and rxvt's ESC [ n $ (Shift), ^ (Ctrl), @ (Ctrl+Shift).
 Auswertung Tildetaste(int n, Umschalter u, Tastaturdialekt d) {
     switch (n) {
-        case 1: case 7: return Fertig(Bearbeitungstaste(Grundtaste::Pos1, u));
+        case 1:
+        case 7: return Fertig(Bearbeitungstaste(Grundtaste::Pos1, u));
         case 2: return Fertig(Bearbeitungstaste(Grundtaste::Einfg, u));
         case 3: return Fertig(Bearbeitungstaste(Grundtaste::Entf, u));
-        case 4: case 8: return Fertig(Bearbeitungstaste(Grundtaste::Ende, u));
+        case 4:
+        case 8: return Fertig(Bearbeitungstaste(Grundtaste::Ende, u));
         case 5: return Fertig(Bearbeitungstaste(Grundtaste::BildHoch, u));
         case 6: return Fertig(Bearbeitungstaste(Grundtaste::BildRunter, u));
         default: break;
@@ -156,7 +158,7 @@ Auswertung Tildetaste(int n, Umschalter u, Tastaturdialekt d) {
             return Fertig(Funktionstaste(i + 1, u));
         }
         if (i < 2) return Fertig(Funktionstaste(11 + i, u));  // F11, F12
-        u.shift = true;                                        // F13..F20 = Shift-F1..F8
+        u.shift = true;                                       // F13..F20 = Shift-F1..F8
         return Fertig(Funktionstaste(i - 1, u));
     }
     return Unbekannt();
@@ -172,7 +174,10 @@ std::optional<Taste> CursorOderF1bisF4(char ende, Umschalter u) {
         case 'D': return Bearbeitungstaste(Grundtaste::Links, u);
         case 'H': return Bearbeitungstaste(Grundtaste::Pos1, u);
         case 'F': return Bearbeitungstaste(Grundtaste::Ende, u);
-        case 'P': case 'Q': case 'R': case 'S': return Funktionstaste(ende - 'P' + 1, u);
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S': return Funktionstaste(ende - 'P' + 1, u);
         default: return std::nullopt;
     }
 }
@@ -232,7 +237,10 @@ Auswertung Ss3(std::string_view s, bool alt) {
     if (const auto t = CursorOderF1bisF4(s[i], u)) return Fertig(*t);
     switch (s[i]) {
         case 'M': return Fertig(tasten::Enter);  // keypad Enter
-        case 'a': case 'b': case 'c': case 'd': {  // rxvt Ctrl+arrows
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd': {  // rxvt Ctrl+arrows
             u.strg = true;
             static constexpr Grundtaste pfeile[] = {Grundtaste::Hoch, Grundtaste::Runter, Grundtaste::Rechts,
                                                     Grundtaste::Links};
@@ -261,9 +269,11 @@ Tastaturdialekt DialektVon(const std::string& term) {
 
 Taste TasteAusByte(std::uint8_t b) {
     switch (b) {
-        case 13: case 10: return tasten::Enter;
+        case 13:
+        case 10: return tasten::Enter;
         case 27: return tasten::Esc;
-        case 8: case 127: return tasten::Ruecktaste;
+        case 8:
+        case 127: return tasten::Ruecktaste;
         case 9: return tasten::Tab;
         case 0: return {3, 0};     // Ctrl-2 / Ctrl-Space
         case 28: return {43, 28};  // Ctrl-\  (on a German keyboard Ctrl-#)
@@ -298,8 +308,10 @@ Tastendekoder::Stand Tastendekoder::Neubeginn(std::vector<Ereignis>& aus) {
 
 Tastendekoder::Stand Tastendekoder::Utf8Auswerten(std::vector<Ereignis>& aus) {
     const auto erstes = static_cast<unsigned char>(puffer_[0]);
-    const std::size_t laenge = erstes >= 0xC2 && erstes <= 0xDF ? 2 : erstes >= 0xE0 && erstes <= 0xEF ? 3
-                               : erstes >= 0xF0 && erstes <= 0xF4 ? 4 : 0;
+    const std::size_t laenge = erstes >= 0xC2 && erstes <= 0xDF   ? 2
+                               : erstes >= 0xE0 && erstes <= 0xEF ? 3
+                               : erstes >= 0xF0 && erstes <= 0xF4 ? 4
+                                                                  : 0;
     if (laenge == 0) {  // a stray continuation byte or no UTF-8 lead byte at all
         puffer_.clear();
         return Stand::Abgelehnt;

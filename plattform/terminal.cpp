@@ -91,9 +91,7 @@ std::string BildAlsText(const Videospeicher& v) {
 
 // The screen needs a cursor that can be put anywhere and a way to clear;
 // a terminal without them ("dumb", a printing terminal) cannot show it.
-bool GanzerBildschirm() {
-    return !Faehigkeit("cup").empty() && !Faehigkeit("clear").empty();
-}
+bool GanzerBildschirm() { return !Faehigkeit("cup").empty() && !Faehigkeit("clear").empty(); }
 
 sigset_t Wartesignale() {
     sigset_t s;
@@ -143,20 +141,22 @@ bool Terminal::Starten() {
     struct sigaction sa {};
     sa.sa_handler = GroesseSignalBehandeln;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no SA_RESTART: a waiting poll returns and the screen is redrawn
+    sa.sa_flags = 0;                    // no SA_RESTART: a waiting poll returns and the screen is redrawn
     sigaction(SIGWINCH, &sa, nullptr);  // before curses, which then keeps its hands off
 
     FILE* aus = ::fdopen(::dup(ausgabe_), "w");
     FILE* ein = ::fdopen(::dup(eingabe_), "r");
     SCREEN* s = (aus && ein) ? newterm(nullptr, aus, ein) : nullptr;
     if (!s) {
-        std::fprintf(stderr, "Das Terminal \"%s\" ist unbekannt oder nicht benutzbar (Variable TERM).\n", term_.c_str());
+        std::fprintf(stderr, "Das Terminal \"%s\" ist unbekannt oder nicht benutzbar (Variable TERM).\n",
+                     term_.c_str());
         if (aus) std::fclose(aus);
         if (ein) std::fclose(ein);
         return false;
     }
     if (!GanzerBildschirm()) {
-        std::fprintf(stderr, "Das Terminal \"%s\" kann keinen ganzen Bildschirm zeigen (Variable TERM).\n", term_.c_str());
+        std::fprintf(stderr, "Das Terminal \"%s\" kann keinen ganzen Bildschirm zeigen (Variable TERM).\n",
+                     term_.c_str());
         endwin();
         delscreen(s);
         std::fclose(aus);
@@ -166,9 +166,9 @@ bool Terminal::Starten() {
     bildschirm_ = s;
     ausDatei_ = aus;
     einDatei_ = ein;
-    raw();     // Ctrl-C, Ctrl-S, Ctrl-Z are keys of the programs
+    raw();  // Ctrl-C, Ctrl-S, Ctrl-Z are keys of the programs
     noecho();
-    nonl();    // Enter gives CR
+    nonl();                 // Enter gives CR
     keypad(stdscr, FALSE);  // the bytes are decoded here
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
@@ -180,8 +180,7 @@ bool Terminal::Starten() {
     refresh();
     if (!KeineFarben() && has_colors() && start_color() == OK)
         tiefe_ = COLORS >= 16 ? Farbtiefe::Sechzehn : Farbtiefe::Acht;
-    else
-        tiefe_ = Farbtiefe::Keine;
+    else tiefe_ = Farbtiefe::Keine;
     dekoder_ = Tastendekoder(DialektVon(term_));
     loeschen_ = Faehigkeit("clear");
     alternativerSchirm_ = !Faehigkeit("smcup").empty() && !Faehigkeit("rmcup").empty();
@@ -232,7 +231,7 @@ void Terminal::Senden(const std::string& folge) const {
 }
 
 void Terminal::GroesseAnpassen() {
-    winsize ws {};
+    winsize ws{};
     if (::ioctl(ausgabe_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
         (ws.ws_row != LINES || ws.ws_col != COLS))
         resize_term(ws.ws_row, ws.ws_col);
@@ -268,8 +267,7 @@ short Terminal::Farbpaar(const Darstellung& d) {
 
 void Terminal::CursorZeigen(const Videospeicher& v) {
     const bool sichtbar = v.cursorform == Cursorform::Normal && v.HardwareX() >= 1 &&
-                          v.HardwareX() <= BildschirmSpalten && v.HardwareY() >= 1 &&
-                          v.HardwareY() <= BildschirmZeilen;
+                          v.HardwareX() <= BildschirmSpalten && v.HardwareY() >= 1 && v.HardwareY() <= BildschirmZeilen;
     if (sichtbar) move(v.HardwareY() - 1, v.HardwareX() - 1);
     if (cursorSichtbar_ != (sichtbar ? 1 : 0)) curs_set(sichtbar ? 1 : 0);
     cursorSichtbar_ = sichtbar ? 1 : 0;

@@ -74,10 +74,10 @@ private:
     int cursorSichtbar_ = -1;  // as last set: 1 shown, 0 hidden, -1 unknown
     Farbtiefe tiefe_ = Farbtiefe::Sechzehn;
     std::string term_;
-    std::string loeschen_;         // the terminal's sequence that clears the screen
+    std::string loeschen_;             // the terminal's sequence that clears the screen
     bool alternativerSchirm_ = false;  // the terminal has its own screen for programs
-    void* bildschirm_ = nullptr;  // the curses SCREEN
-    std::FILE* ausDatei_ = nullptr;  // its streams, on copies of the descriptors
+    void* bildschirm_ = nullptr;       // the curses SCREEN
+    std::FILE* ausDatei_ = nullptr;    // its streams, on copies of the descriptors
     std::FILE* einDatei_ = nullptr;
     std::array<short, 256> paare_{};  // colour pair per foreground*16+background; 0 none yet
     short naechstesPaar_ = 1;

@@ -19,8 +19,8 @@
 #include <map>
 
 #include "plattform/dateien.hpp"
-#include "plattform/pfade.hpp"
 #include "plattform/dateihilfen.hpp"
+#include "plattform/pfade.hpp"
 
 namespace vq {
 
@@ -77,7 +77,8 @@ std::uint32_t SpeicherFrei() {
     struct sysinfo si {};
     if (::sysinfo(&si) == 0) frei = static_cast<std::uint64_t>(si.freeram) * si.mem_unit;
     struct rlimit rl {};
-    if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) frei = std::min<std::uint64_t>(frei, rl.rlim_cur);
+    if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+        frei = std::min<std::uint64_t>(frei, rl.rlim_cur);
     return frei > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(frei);
 }
 

@@ -3,9 +3,7 @@
 namespace vq {
 
 namespace {
-bool AufBildschirm(int x, int y) {
-    return x >= 1 && x <= BildschirmSpalten && y >= 1 && y <= BildschirmZeilen;
-}
+bool AufBildschirm(int x, int y) { return x >= 1 && x <= BildschirmSpalten && y >= 1 && y <= BildschirmZeilen; }
 int Versatz(int x, int y) { return (y - 1) * 160 + (x - 1) * 2; }
 }  // namespace
 

@@ -60,13 +60,17 @@ public:
     // Writes CP437 text at the cursor with the current attribute. CR, LF,
     // BS and BEL act as on a PC; the window scrolls at its bottom.
     void Schreiben(std::string_view text);
-    void FensterLoeschen();      // clears the window, cursor to 1,1
-    void ZeilenendeLoeschen();   // clears from the cursor to the window's right edge
+    void FensterLoeschen();     // clears the window, cursor to 1,1
+    void ZeilenendeLoeschen();  // clears from the cursor to the window's right edge
 
     // The bell: counted here, sounded by the display at its next refresh.
     void Piepen() { ++piepser_; }
     int Piepser() const { return piepser_; }
-    int PiepserAbholen() { int n = piepser_; piepser_ = 0; return n; }
+    int PiepserAbholen() {
+        int n = piepser_;
+        piepser_ = 0;
+        return n;
+    }
 
     Cursorform cursorform = Cursorform::Normal;
 

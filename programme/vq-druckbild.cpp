@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "druckbild/druckbildaufruf.hpp"
 #include "basis/konfiguration.hpp"
+#include "druckbild/druckbildaufruf.hpp"
 
 namespace {
 

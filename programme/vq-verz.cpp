@@ -31,9 +31,12 @@ const vq::Programmbeschreibung Beschreibung{
 int main(int argc, char** argv) {
     const vq::Aufruf aufruf = vq::AufrufLesen(Beschreibung, argc, argv);
     if (const auto code = vq::AufrufBeantworten(Beschreibung, aufruf, std::cout, std::cerr)) return *code;
-    return vq::ImTerminalAusfuehren(Beschreibung.name, [&](vq::Plattform& p) {
-        vq::Bildschirm bildschirm(p);
-        vq::BildschirmInit(bildschirm);
-        return vq::VerzeichnisProgramm(bildschirm, aufruf.parameter);
-    }, vq::Bildende::AlsText);  // the last list stays readable at the shell prompt
+    return vq::ImTerminalAusfuehren(
+        Beschreibung.name,
+        [&](vq::Plattform& p) {
+            vq::Bildschirm bildschirm(p);
+            vq::BildschirmInit(bildschirm);
+            return vq::VerzeichnisProgramm(bildschirm, aufruf.parameter);
+        },
+        vq::Bildende::AlsText);  // the last list stays readable at the shell prompt
 }

@@ -22,12 +22,12 @@ struct Querdruck {
 
     Bildschirm& b;
     Querparameter par;
-    Druckerport drucker;            // LPT1
-    Druckerstatus status;           // the printer's status byte: the port's own, or a test's
-    bool LaserDrucker = false;      // the tool never prints on a laser printer
-    bool DruckerAbbruch = false;    // the user gave up in the status loop
-    std::string fehler;             // why the run failed (UTF-8, for standard error)
-    std::string hinweis;            // the printer channel's notice, e.g. the PDF file (UTF-8)
+    Druckerport drucker;          // LPT1
+    Druckerstatus status;         // the printer's status byte: the port's own, or a test's
+    bool LaserDrucker = false;    // the tool never prints on a laser printer
+    bool DruckerAbbruch = false;  // the user gave up in the status loop
+    std::string fehler;           // why the run failed (UTF-8, for standard error)
+    std::string hinweis;          // the printer channel's notice, e.g. the PDF file (UTF-8)
 };
 
 // The whole print. Gives the exit code: 0 printed, or ended by the user

@@ -16,8 +16,13 @@ namespace vq {
 
 // Printer sequences of the landscape print (Epson 9-pin).
 inline constexpr std::string_view QuerReset = "\x1b@\r\n";
-inline constexpr std::string_view QuerSeitenlaenge{"\x1b" "C\0\x0c", 4};  // 12 inches
-inline constexpr std::string_view QuerZeilenvorschub = "\x1b" "3\x15\r\n";  // 21/216 inch
+inline constexpr std::string_view QuerSeitenlaenge{
+    "\x1b"
+    "C\0\x0c",
+    4};  // 12 inches
+inline constexpr std::string_view QuerZeilenvorschub =
+    "\x1b"
+    "3\x15\r\n";  // 21/216 inch
 inline constexpr std::string_view QuerSeitenvorschub = "\f";
 inline constexpr std::string_view QuerSchluss = "\x1b@";
 inline constexpr int QuerMusterBytes = 9;
@@ -48,9 +53,9 @@ struct Streifenleser {
     explicit Streifenleser(std::string_view datei);
 
     enum class Vorher { Zeichen, Cr, Lf, Schnitt };
-    std::string_view rest;           // bytes not yet read
+    std::string_view rest;            // bytes not yet read
     Vorher vorher = Vorher::Zeichen;  // what the previous byte did
-    bool dateiEnde = false;          // the last byte was read, or a Ctrl-Z
+    bool dateiEnde = false;           // the last byte was read, or a Ctrl-Z
 };
 
 // Reads the next strip into the cleared grid. Every byte but CR, LF and

@@ -45,8 +45,10 @@ void Ueberschrift(Verzeichnisprogramm& v) {
     SchreibeBei(v.b, 1, 2, LinksBuendig(vorn + UeberschriftPfad(e, 46 - vorn.size()), 46));
     SchreibeBei(v.b, 47, 2, RechtsBuendig(std::to_string(v.liste.Anzahl()), 10) + " Datei(en)");
     v.b.p.video.textAttribut = Invers;
-    const struct { int spalte; std::string_view text; } spalten[] = {
-        {1, "Dateiname"}, {16, "Attribut"}, {31, "Datum"}, {49, "Zeit"}, {62, "Größe"_cp}};
+    const struct {
+        int spalte;
+        std::string_view text;
+    } spalten[] = {{1, "Dateiname"}, {16, "Attribut"}, {31, "Datum"}, {49, "Zeit"}, {62, "Größe"_cp}};
     for (const auto& s : spalten) SchreibeBei(v.b, s.spalte, 3, LinksBuendig(s.text, 19));
     SchreibeBei(v.b, 1, 24, "Scrollen mit Cursortasten     -    F1 = Hilfe    -     ESC = Ende ");
     AttributWeiss(v.b);
@@ -227,10 +229,8 @@ void ListenSeiteZeigen(Verzeichnisprogramm& v) {
     for (int i = 0; i < SeitenZeilen; ++i) {
         const int nummer = l.obersteZeile + i;
         GeheZu(v.b, 1, 4 + i);
-        if (nummer <= l.Anzahl())
-            Schreibe(v.b, EintragsZeile(l.eintraege[static_cast<std::size_t>(nummer - 1)]));
-        else
-            ZeilenendeLoeschen(v.b);
+        if (nummer <= l.Anzahl()) Schreibe(v.b, EintragsZeile(l.eintraege[static_cast<std::size_t>(nummer - 1)]));
+        else ZeilenendeLoeschen(v.b);
     }
     if (l.Anzahl() == 0) SchreibeBei(v.b, 1, 4, LeereListeText(l));
 }
@@ -262,12 +262,12 @@ void ParameterEingabe(Verzeichnisprogramm& v) {
 void AttributHilfe(Verzeichnisprogramm& v) {
     BereichSichern(v.b, v.hilfeBereich);
     RahmenFenster(v.b, 1, 16, 80, 24);
-    Zeilen(v.b, 1,
-           {"Attribute:                            Funktionstasten:",
-            "R = Read only (schreibgeschützt)      F1 = Hilfe"_cp,
-            "H = Hidden (versteckte Datei)         F2 = Parameter-Eingabe",
-            "S = System-Datei                      F3 = Platten-Belegung", "A = Archiv (normale Datei)",
-            "D = Directory"});
+    Zeilen(
+        v.b, 1,
+        {"Attribute:                            Funktionstasten:",
+         "R = Read only (schreibgeschützt)      F1 = Hilfe"_cp,
+         "H = Hidden (versteckte Datei)         F2 = Parameter-Eingabe",
+         "S = System-Datei                      F3 = Platten-Belegung", "A = Archiv (normale Datei)", "D = Directory"});
     SchreibeBei(v.b, 50, 7, "Bitte Taste drücken"_cp);
     TasteAbwarten(v.b);
     BoxSchliessen(v, v.hilfeBereich);

@@ -17,9 +17,7 @@ namespace vq {
 struct Bildschirmbereich {
     int links = 1, oben = 1, rechts = 1, unten = 1;
     std::vector<std::uint8_t> puffer;  // empty: not reserved
-    std::size_t Groesse() const {
-        return static_cast<std::size_t>((rechts - links + 1) * (unten - oben + 1) * 2);
-    }
+    std::size_t Groesse() const { return static_cast<std::size_t>((rechts - links + 1) * (unten - oben + 1) * 2); }
 };
 
 // Copy the rectangle's cells from the screen into the buffer and back, row

@@ -23,8 +23,8 @@ struct Verzeichniseintrag {
     std::uint8_t attribut = 0;    // AttrNurLesen, AttrVersteckt, ... as the search gives them
     std::uint32_t datumZeit = 0;  // packed DOS date (high 16 bits) and time (low 16 bits)
     std::int64_t groesse = 0;
-    std::string name;             // the whole name; the list row cuts it
-    std::string schluessel;       // sort key, formed while reading
+    std::string name;        // the whole name; the list row cuts it
+    std::string schluessel;  // sort key, formed while reading
 };
 
 struct Verzeichnisliste {
@@ -34,8 +34,8 @@ struct Verzeichnisliste {
     std::uint64_t summe = 0;
     bool verzeichnisFehlt = false;  // the pattern's directory does not exist
     int lesefehler = 0;             // why an existing directory could not be read (errno)
-    int obersteZeile = 1;       // number of the entry in the first list row
-    int gewuenschteZeile = 1;   // wanted top line while scrolling
+    int obersteZeile = 1;           // number of the entry in the first list row
+    int gewuenschteZeile = 1;       // wanted top line while scrolling
     bool ende = false;
     int Anzahl() const { return static_cast<int>(eintraege.size()); }
 };

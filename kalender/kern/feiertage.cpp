@@ -92,11 +92,34 @@ bool PerGesetzFrei(Feiertag f, std::string_view land, int jahr) {
 
 // Holidays in the order they are marked (the weekends come first, apart).
 constexpr std::array<Feiertag, 28> Markierfolge = {
-    Neujahr, HeiligeDreiKoenige, Karfreitag, Rosenmontag, Ostersonntag, Ostermontag,
-    ChristiHimmelfahrt, Pfingstsonntag, Pfingstmontag, Fronleichnam, TagDerArbeit, Reformationstag,
-    Allerheiligen, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester, TagDerDeutschenEinheit,
-    BussUndBettag, MariaeHimmelfahrt, MariaeEmpfaengnis, NationalfeiertagOesterreich,
-    NationalfeiertagLuxemburg, Bundesfeier, Frauentag, TagDerBefreiung, Europatag, Weltkindertag,
+    Neujahr,
+    HeiligeDreiKoenige,
+    Karfreitag,
+    Rosenmontag,
+    Ostersonntag,
+    Ostermontag,
+    ChristiHimmelfahrt,
+    Pfingstsonntag,
+    Pfingstmontag,
+    Fronleichnam,
+    TagDerArbeit,
+    Reformationstag,
+    Allerheiligen,
+    Heiligabend,
+    Weihnachtstag1,
+    Weihnachtstag2,
+    Sylvester,
+    TagDerDeutschenEinheit,
+    BussUndBettag,
+    MariaeHimmelfahrt,
+    MariaeEmpfaengnis,
+    NationalfeiertagOesterreich,
+    NationalfeiertagLuxemburg,
+    Bundesfeier,
+    Frauentag,
+    TagDerBefreiung,
+    Europatag,
+    Weltkindertag,
 };
 
 int RechteZeile(Feiertag f, std::string_view land) {
@@ -219,10 +242,36 @@ Feiertagsauswahl AuswahlVorschlagen(const Jahreskalender& k, int jahr, std::stri
     Feiertagsauswahl a;
     const std::int16_t ostern = Osterdatum(jahr);
     auto nachOstern = [&](int tage) { return DatumVerschieben(ostern, tage, jahr); };
-    a.datum = {0, 0, 101, 106, nachOstern(-48), nachOstern(-2), ostern, nachOstern(1), 501,
-               nachOstern(39), nachOstern(49), nachOstern(50), nachOstern(60), 801, 815, 1026, 623,
-               1003, 1031, 1101, 1208, BussUndBettagDatum(k, jahr), 1224, 1225, 1226, 1231,
-               308, 508, 509, 920};
+    a.datum = {0,
+               0,
+               101,
+               106,
+               nachOstern(-48),
+               nachOstern(-2),
+               ostern,
+               nachOstern(1),
+               501,
+               nachOstern(39),
+               nachOstern(49),
+               nachOstern(50),
+               nachOstern(60),
+               801,
+               815,
+               1026,
+               623,
+               1003,
+               1031,
+               1101,
+               1208,
+               BussUndBettagDatum(k, jahr),
+               1224,
+               1225,
+               1226,
+               1231,
+               308,
+               508,
+               509,
+               920};
     for (int f = 0; f < FeiertagAnzahl; ++f) {
         const Regel& r = Regeln[static_cast<std::size_t>(f)];
         char s = r.vorgabe;

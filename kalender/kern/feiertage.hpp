@@ -34,20 +34,43 @@ void TageAufbauen(Jahreskalender& k, int jahr);
 // holidays (Frauentag BER and MVP, Tag der Befreiung BER, Europatag L,
 // Weltkindertag TRG).
 enum Feiertag : int {
-    AlleSamstage, AlleSonntage, Neujahr, HeiligeDreiKoenige, Rosenmontag, Karfreitag,
-    Ostersonntag, Ostermontag, TagDerArbeit, ChristiHimmelfahrt, Pfingstsonntag, Pfingstmontag,
-    Fronleichnam, Bundesfeier, MariaeHimmelfahrt, NationalfeiertagOesterreich,
-    NationalfeiertagLuxemburg, TagDerDeutschenEinheit, Reformationstag, Allerheiligen,
-    MariaeEmpfaengnis, BussUndBettag, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester,
-    Frauentag, TagDerBefreiung, Europatag, Weltkindertag,
+    AlleSamstage,
+    AlleSonntage,
+    Neujahr,
+    HeiligeDreiKoenige,
+    Rosenmontag,
+    Karfreitag,
+    Ostersonntag,
+    Ostermontag,
+    TagDerArbeit,
+    ChristiHimmelfahrt,
+    Pfingstsonntag,
+    Pfingstmontag,
+    Fronleichnam,
+    Bundesfeier,
+    MariaeHimmelfahrt,
+    NationalfeiertagOesterreich,
+    NationalfeiertagLuxemburg,
+    TagDerDeutschenEinheit,
+    Reformationstag,
+    Allerheiligen,
+    MariaeEmpfaengnis,
+    BussUndBettag,
+    Heiligabend,
+    Weihnachtstag1,
+    Weihnachtstag2,
+    Sylvester,
+    Frauentag,
+    TagDerBefreiung,
+    Europatag,
+    Weltkindertag,
     FeiertagAnzahl
 };
 
 struct Feiertagsauswahl {
-    std::array<char, FeiertagAnzahl> schalter{};     // 'J' marked as day off, 'N' not
+    std::array<char, FeiertagAnzahl> schalter{};       // 'J' marked as day off, 'N' not
     std::array<std::int16_t, FeiertagAnzahl> datum{};  // month * 100 + day; 0 for the weekends
 };
-
 
 // The label of a switch (CP437).
 std::string_view FeiertagBezeichnung(Feiertag f);

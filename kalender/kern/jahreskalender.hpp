@@ -13,11 +13,11 @@ namespace vq {
 struct Jahreskalender {
     // Days numbered from 1; record 0 is scratch while a year is built.
     std::array<Kalendertag, KalenderKapazitaet + 1> Tage{};
-    int Anzahl = 0;            // days held: 0, or 365/366 after a build or a complete load
-    std::string JahrText;      // the year as entered, up to 4 characters
+    int Anzahl = 0;        // days held: 0, or 365/366 after a build or a complete load
+    std::string JahrText;  // the year as entered, up to 4 characters
     std::int16_t Jahr = 0;
-    std::string Land = "D";    // country or state code, up to 3 characters
-    bool Gesichert = true;     // the days in memory need no saving
+    std::string Land = "D";  // country or state code, up to 3 characters
+    bool Gesichert = true;   // the days in memory need no saving
 };
 
 // Number of the first day from `ab` upwards whose Datum is `datum`; 0 when a

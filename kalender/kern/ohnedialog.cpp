@@ -53,13 +53,15 @@ int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus
     if (args.size() == 4 && !JahrLesen(args[3], bis, fehler)) return 2;
     if (bis < von || bis - von >= 100) {
         // Years a hundred apart share one file name.
-        fehler << "vq-kal: Jahresbereich " << von << " bis " << bis << " nicht möglich (aufsteigend, weniger als 100 Jahre)\n";
+        fehler << "vq-kal: Jahresbereich " << von << " bis " << bis
+               << " nicht möglich (aufsteigend, weniger als 100 Jahre)\n";
         return 2;
     }
     const std::string verzeichnis = MitTrenner(args[1]);
     int fehlercode = 0;
     if (!VerzeichnisAnlegen(args[1], &fehlercode)) {
-        fehler << "vq-kal: " << NativerPfad(args[1]) << " kann nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
+        fehler << "vq-kal: " << NativerPfad(args[1])
+               << " kann nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
         return 1;
     }
     for (int jahr = von; jahr <= bis; ++jahr) {
@@ -67,7 +69,8 @@ int OhneDialogAusfuehren(const std::vector<std::string>& args, std::ostream& aus
         KalenderMitVorschlag(k, jahr, land);
         const std::string name = KalenderdateiName(verzeichnis, k.JahrText);
         if (!DateiSchreibenSicher(name, KalenderdateiBytes(&k.Tage[1], k.Anzahl), &fehlercode)) {
-            fehler << "vq-kal: Datei " << NativerPfad(name) << " konnte nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
+            fehler << "vq-kal: Datei " << NativerPfad(name)
+                   << " konnte nicht erzeugt werden: " << Cp437ZuUtf8(FehlerText(fehlercode)) << '\n';
             return 1;
         }
         aus << NativerPfad(name) << '\n';

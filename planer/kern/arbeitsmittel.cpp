@@ -248,7 +248,8 @@ std::string Arbeitsmittelzeile(const Plandaten& pl, const Balkendruck& d, const 
         while (e < zahlen.size() && std::min(zahlen[e], 2) == art) ++e;
         if (art > 0) {
             const std::int32_t anfang = von + static_cast<std::int32_t>(t) + n.ArbeitstagVersatz;
-            BalkenSetzen(tage, achse, pl.tage, anfang, anfang + static_cast<std::int32_t>(e - t), art == 1 ? einfach : mehrfach);
+            BalkenSetzen(tage, achse, pl.tage, anfang, anfang + static_cast<std::int32_t>(e - t),
+                         art == 1 ? einfach : mehrfach);
         }
         t = e;
     }

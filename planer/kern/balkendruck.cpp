@@ -178,7 +178,8 @@ std::string Zeichendichte(std::uint8_t variante, int zeichenProZoll) {
             return variante < 5 ? seq[variante] : "";
         }
         case 12: {
-            const std::string seq[] = {Sequenz({Esc, '!', 1}), "\x1b:", "\x1b(s12H", "\x1b&k4S", Sequenz({Esc, 31, 11})};
+            const std::string seq[] = {Sequenz({Esc, '!', 1}), "\x1b:", "\x1b(s12H", "\x1b&k4S",
+                                       Sequenz({Esc, 31, 11})};
             return variante < 5 ? seq[variante] : "";
         }
         case 15: return variante == VarianteDiablo ? Sequenz({Esc, 31, 9}) : "";
@@ -196,7 +197,9 @@ std::string DruckerGrundstellung(std::uint8_t variante) {
     switch (variante) {
         case VarianteEpsonFx: return Sequenz({Esc, 64}) + LinkerRandSetzen(0);
         case VarianteLaserjetII:
-        case VarianteLaserjetIII: return "\x1b" "E";  // no margin is ever sent to it
+        case VarianteLaserjetIII:
+            return "\x1b"
+                   "E";  // no margin is ever sent to it
         case VarianteDiablo: return Sequenz({Esc, 13, 'P'});
         default: return LinkerRandSetzen(0);
     }
@@ -237,8 +240,8 @@ std::string Legende(const Konfiguration& k, int balkenart, std::int32_t laenge) 
     std::string mitte;
     if (balkenart != 1) mitte = std::string(3, k.DRMEHR) + " = mehrf.Belegung  ";
     else if (k.DRSPAE != ' ') mitte = std::string(3, k.DRSPAE) + std::string(" = spät"_cp) + e + "Zeit   ";
-    return std::string("Zeichenerklärung:  "_cp) + std::string(3, k.DRFRUE) + std::string(" = früh"_cp) + e + "Zeit   " +
-           mitte + std::string(3, k.DRPUFF) + " = Puffer";
+    return std::string("Zeichenerklärung:  "_cp) + std::string(3, k.DRFRUE) + std::string(" = früh"_cp) + e +
+           "Zeit   " + mitte + std::string(3, k.DRPUFF) + " = Puffer";
 }
 
 std::int32_t MitLegendenbreite(const Konfiguration& k, int balkenart, std::int32_t laenge) {

@@ -38,14 +38,14 @@ enum class Druckweg {
 struct Balkendruckausgabe {
     Druckweg weg = Druckweg::Datei;
     bool Direktdruck = false;
-    int Zeichendichte = 10;     // characters per inch: 10, 12, 15 or 17
-    bool Querformat = false;    // laser printing in landscape
+    int Zeichendichte = 10;   // characters per inch: 10, 12, 15 or 17
+    bool Querformat = false;  // laser printing in landscape
     int Hoechstlaenge = MaxDruckzeilenlaenge;
-    std::int32_t Druckzeilenlaenge = 0;  // widened to the minimum, cut to the maximum
-    std::int32_t Kuerzung = 0;  // columns cut off at the right (Druckende goes back by as many)
-    char Papierformat = '0';    // as the decision took it (Diablo and matrix printers: a known one)
-    int SeitenZeilen = 0;       // lines per page
-    int QuerZeilen = 0, QuerLaenge = 0;  // for VQ-QUER
+    std::int32_t Druckzeilenlaenge = 0;     // widened to the minimum, cut to the maximum
+    std::int32_t Kuerzung = 0;              // columns cut off at the right (Druckende goes back by as many)
+    char Papierformat = '0';                // as the decision took it (Diablo and matrix printers: a known one)
+    int SeitenZeilen = 0;                   // lines per page
+    int QuerZeilen = 0, QuerLaenge = 0;     // for VQ-QUER
     bool LaserZeilenProZollSetzen = false;  // ZLZOLL is not 6
 };
 
@@ -83,14 +83,14 @@ std::string LinkerRandSetzen(int spalte);
 struct Balkendruck {
     int Darstellungsart = Arbeitstagmodus;
     std::int32_t Druckzeilenlaenge = 0;
-    std::int32_t Druckbeginn = 0;   // first printed day, working days after ArbeitstagVersatz
-    std::int32_t Druckende = 0;     // last printed day (mode 5), the same counting
-    std::int32_t Druckspanne = 0;   // printed days minus one
+    std::int32_t Druckbeginn = 0;  // first printed day, working days after ArbeitstagVersatz
+    std::int32_t Druckende = 0;    // last printed day (mode 5), the same counting
+    std::int32_t Druckspanne = 0;  // printed days minus one
     // The last chart column (0 the first) that the asked range covers: bars
     // end there also when the line is wider (widened to its minimum). -1: no bound.
     std::int32_t LetzteBalkenspalte = -1;
     std::int16_t AbAktivitaet = 0, BisAktivitaet = 0;  // 0: no bound
-    int Balkenart = 1;              // 1 earliest and latest times; else multiple occupation
+    int Balkenart = 1;                                 // 1 earliest and latest times; else multiple occupation
     Balkendruckausgabe ausgabe;
     // Buffers 1-5 (index 0-4), each 844 characters: 1 activity rows and
     // blank line, 2 title, project line and legend, 3 date line, 4 rule
@@ -98,8 +98,8 @@ struct Balkendruck {
     std::array<std::string, Druckpufferanzahl> puffer;
 
     Balkendruck();
-    void Leeren(int n);                          // buffer n all blanks
-    void Setzen(int n, std::string_view text);   // text from column 1, the rest stays
+    void Leeren(int n);                         // buffer n all blanks
+    void Setzen(int n, std::string_view text);  // text from column 1, the rest stays
     std::string& Puffer(int n) { return puffer[static_cast<std::size_t>(n - 1)]; }
     // The first Druckzeilenlaenge characters of buffer n, control characters as "?".
     std::string Zeile(int n) const;

@@ -11,9 +11,7 @@ namespace vq {
 
 namespace {
 
-void Setzen(std::string& tage, std::int64_t spalte, char zeichen) {
-    tage[static_cast<std::size_t>(spalte)] = zeichen;
-}
+void Setzen(std::string& tage, std::int64_t spalte, char zeichen) { tage[static_cast<std::size_t>(spalte)] = zeichen; }
 
 }  // namespace
 
@@ -36,8 +34,8 @@ std::int32_t Wochenanfang(const Tagestabellen& t, std::int32_t arbeitstag) {
     return std::max<std::int32_t>(1, k - zurueck);
 }
 
-void BalkenSetzen(std::string& tage, const Zeitachse& achse, const Tagestabellen& t, std::int32_t von,
-                  std::int32_t bis, char zeichen) {
+void BalkenSetzen(std::string& tage, const Zeitachse& achse, const Tagestabellen& t, std::int32_t von, std::int32_t bis,
+                  char zeichen) {
     const std::int64_t erster = achse.ErsterTag, spalten = achse.Spalten;
     if (achse.Darstellungsart != Kalendertagmodus) {
         const std::int64_t a = std::max<std::int64_t>(von, erster), e = std::min<std::int64_t>(bis, erster + spalten);

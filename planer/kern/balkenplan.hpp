@@ -57,8 +57,8 @@ std::int32_t Wochenanfang(const Tagestabellen& t, std::int32_t arbeitstag);
 // Puts `zeichen` into tage[spalte] for every working day in [von, bis)
 // (working-day positions) that the axis shows. Pre: tage holds at least
 // achse.Spalten characters. Visits only the days inside the axis.
-void BalkenSetzen(std::string& tage, const Zeitachse& achse, const Tagestabellen& t, std::int32_t von,
-                  std::int32_t bis, char zeichen);
+void BalkenSetzen(std::string& tage, const Zeitachse& achse, const Tagestabellen& t, std::int32_t von, std::int32_t bis,
+                  char zeichen);
 
 // The upper row of an activity: the earliest bar (FAZ to FEZ - 1) and the
 // float after it (FEZ to FEZ + Puffer - 1, when Puffer is above 0).

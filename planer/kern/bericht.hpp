@@ -35,7 +35,7 @@ public:
     std::string bytes;
 };
 
-inline constexpr int TitelBreite = 74;     // the rule under the title line
+inline constexpr int TitelBreite = 74;  // the rule under the title line
 inline constexpr int KopfzeileLaenge = 255;
 
 // The title line, TitelBreite wide: the date at its left, the text centred,
@@ -57,8 +57,8 @@ struct Berichtsdruck {
     int Firmenzeilenanzahl = 0;  // company lines printed by the first page
     bool Druckabbruch = false;   // set by DruckzeilePruefen: print no more lines
 
-    std::string Datum;          // DatumHeute, at the left of the title line
-    int Einzug = 0;             // blanks before the title line (6 on the printer)
+    std::string Datum;  // DatumHeute, at the left of the title line
+    int Einzug = 0;     // blanks before the title line (6 on the printer)
     std::uint8_t Druckervariante = 0;
     std::int16_t LinkerRand = 0;  // LINKRD
     // Sent by BerichtEnde before its form feed: sets back a pitch the report set.

@@ -83,7 +83,8 @@ void DatumFalsch(Plandaten& pl, std::string_view text) {
 }
 
 // The common check of SpeicherdatumPruefen and AnzeigedatumPruefen.
-bool Pruefen(Plandaten& pl, std::string_view text, std::size_t laenge, std::string_view jahr, std::string_view monatTag) {
+bool Pruefen(Plandaten& pl, std::string_view text, std::size_t laenge, std::string_view jahr,
+             std::string_view monatTag) {
     pl.Datumsstatus = DatumOk;
     if (text.empty()) {
         pl.Datumsstatus = DatumLaengeFalsch;
@@ -174,7 +175,9 @@ void Rueckwaerts(Tagesdatum& d) {
     }
 }
 
-std::int64_t Schluessel(const Tagesdatum& d) { return static_cast<std::int64_t>(d.jahr) * 65536 + (d.monat * 100 + d.tag + 32768); }
+std::int64_t Schluessel(const Tagesdatum& d) {
+    return static_cast<std::int64_t>(d.jahr) * 65536 + (d.monat * 100 + d.tag + 32768);
+}
 
 // Smallest and greatest working day of the period by date order.
 bool Grenzen(const Tagestabellen& t, std::int64_t& erster, std::int64_t& letzter, int& posErster, int& posLetzter) {
@@ -230,9 +233,7 @@ void Tagestabellen::Anlegen() {
     arbeitstageVor_.reserve(Kapazitaet);
 }
 
-void Tagestabellen::Freigeben() {
-    *this = Tagestabellen{};
-}
+void Tagestabellen::Freigeben() { *this = Tagestabellen{}; }
 
 void Tagestabellen::Leeren() {
     arbeitstage_.clear();
@@ -272,7 +273,8 @@ std::string MonatsKuerzel(int monat) {
 }
 
 bool SpeicherdatumPruefen(Plandaten& pl, std::string_view d) {
-    return Pruefen(pl, d, 8, d.size() >= 4 ? d.substr(2, 2) : std::string_view{}, d.size() >= 8 ? d.substr(4, 4) : std::string_view{});
+    return Pruefen(pl, d, 8, d.size() >= 4 ? d.substr(2, 2) : std::string_view{},
+                   d.size() >= 8 ? d.substr(4, 4) : std::string_view{});
 }
 
 bool AnzeigedatumPruefen(Plandaten& pl, std::string_view d) {
@@ -302,13 +304,21 @@ std::string AnzeigedatumVon(const Plandaten& pl, int n) { return AnzeigedatumIn(
 
 std::string SpeicherdatumVon(Plandaten& pl, int n) { return SpeicherdatumIn(pl, pl.tage.Arbeitstagtabelle(), n); }
 
-std::string KalenderAnzeigedatumVon(const Plandaten& pl, int n) { return AnzeigedatumIn(pl.tage.Kalendertagtabelle(), n); }
+std::string KalenderAnzeigedatumVon(const Plandaten& pl, int n) {
+    return AnzeigedatumIn(pl.tage.Kalendertagtabelle(), n);
+}
 
-std::string KalenderSpeicherdatumVon(Plandaten& pl, int n) { return SpeicherdatumIn(pl, pl.tage.Kalendertagtabelle(), n); }
+std::string KalenderSpeicherdatumVon(Plandaten& pl, int n) {
+    return SpeicherdatumIn(pl, pl.tage.Kalendertagtabelle(), n);
+}
 
-std::string NaechsterArbeitstag(Plandaten& pl, std::string_view anzeigedatum) { return ArbeitstagSchritte(pl, anzeigedatum, true); }
+std::string NaechsterArbeitstag(Plandaten& pl, std::string_view anzeigedatum) {
+    return ArbeitstagSchritte(pl, anzeigedatum, true);
+}
 
-std::string VorigerArbeitstag(Plandaten& pl, std::string_view anzeigedatum) { return ArbeitstagSchritte(pl, anzeigedatum, false); }
+std::string VorigerArbeitstag(Plandaten& pl, std::string_view anzeigedatum) {
+    return ArbeitstagSchritte(pl, anzeigedatum, false);
+}
 
 void AusserhalbMelden(Plandaten& pl) {
     pl.meldungen->Meldung(1, "Datum außerhalb Bearbeitungszeitraum"_cp);

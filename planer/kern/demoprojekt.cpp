@@ -30,8 +30,8 @@ std::string ErsterMontagImMaerz(int jahr) {
     using namespace std::chrono;
     const year_month_day tag{sys_days{year{jahr} / March / Monday[1]}};
     char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%04d%02u%02u", static_cast<int>(tag.year()), static_cast<unsigned>(tag.month()),
-                  static_cast<unsigned>(tag.day()));
+    std::snprintf(puffer, sizeof puffer, "%04d%02u%02u", static_cast<int>(tag.year()),
+                  static_cast<unsigned>(tag.month()), static_cast<unsigned>(tag.day()));
     return puffer;
 }
 
@@ -50,8 +50,8 @@ bool VerzeichnisSichern(const std::string& verzeichnis, std::ostream& fehler) {
     if (verzeichnis.empty() || verzeichnis == "\\" || VerzeichnisExistiert(verzeichnis)) return true;
     int nummer = 0;
     if (VerzeichnisAnlegen(verzeichnis, &nummer)) return true;
-    fehler << "Verzeichnis " << Cp437ZuUtf8(NativerPfad(verzeichnis)) << " kann nicht angelegt werden: "
-           << Cp437ZuUtf8(FehlerText(nummer)) << '\n';
+    fehler << "Verzeichnis " << Cp437ZuUtf8(NativerPfad(verzeichnis))
+           << " kann nicht angelegt werden: " << Cp437ZuUtf8(FehlerText(nummer)) << '\n';
     return false;
 }
 
@@ -83,7 +83,8 @@ Netzplan DemoNetzplan(int jahr) {
         for (std::int16_t v : s.vorgaenger) VorgaengerAnhaengen(n, v, s.nr);
     }
     VorgabeSetzen(n, 1, ErsterMontagImMaerz(jahr), "");
-    if (const int pos = AktivitaetPosition(n, 1); pos != KeineAktivitaet) n.Aktivitaeten[static_cast<std::size_t>(pos)].VorgabeArt = 1;
+    if (const int pos = AktivitaetPosition(n, 1); pos != KeineAktivitaet)
+        n.Aktivitaeten[static_cast<std::size_t>(pos)].VorgabeArt = 1;
     return n;
 }
 

@@ -47,8 +47,8 @@ Neuanlage AktivitaetAnlegen(Netzplan& n, std::int16_t zeilennummer, std::string_
     return ergebnis;
 }
 
-Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstand& stand,
-                                       std::string_view fruehAnfang, std::string_view spaetEnde) {
+Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstand& stand, std::string_view fruehAnfang,
+                                      std::string_view spaetEnde) {
     Netzplan& n = pl.netz;
     const std::uint8_t art = a.VorgabeArt;
     if (art == stand.gespeicherteArt && !stand.datumGeaendert) return Vorgabenspeicherung::Unveraendert;

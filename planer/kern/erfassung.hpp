@@ -56,16 +56,16 @@ enum class Vorgabenspeicherung {
 // no flag (VorgabeArt 0), so that the caller empties both dates and what
 // the dialog shows is what is stored. Afterwards the mark is clear and the
 // flags are remembered as stored.
-Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstand& stand,
-                                       std::string_view fruehAnfang, std::string_view spaetEnde);
+Vorgabenspeicherung VorgabenSpeichern(Plandaten& pl, Aktivitaet& a, Vorgabenstand& stand, std::string_view fruehAnfang,
+                                      std::string_view spaetEnde);
 
 // --- the predecessor grid -------------------------------------------------------
 enum class Vorgaengerpruefung {
-    Null,        // above the highest number, the activity's own or below 1: the cell becomes 0
-    Zyklus,      // it would close a cycle: refused, the notice with the chain has been shown
-    Angenommen,  // taken (an activity of that number may not exist yet)
-    Ueberpruefen // taken, but its start lies after the activity's: the caller warns
-                 // "Bitte überprüfen Sie die Vorgänger des Vorgängers!"
+    Null,         // above the highest number, the activity's own or below 1: the cell becomes 0
+    Zyklus,       // it would close a cycle: refused, the notice with the chain has been shown
+    Angenommen,   // taken (an activity of that number may not exist yet)
+    Ueberpruefen  // taken, but its start lies after the activity's: the caller warns
+                  // "Bitte überprüfen Sie die Vorgänger des Vorgängers!"
 };
 // The check of a predecessor number entered for the activity at pos, with
 // the highest number of the plan. When an activity of that number exists,

@@ -40,7 +40,8 @@ Kalenderueberschreitung UeberschreitungPruefen(const Plandaten& pl) {
     }
     if (!u.Vorhanden()) return u;
     std::sort(u.Aktivitaeten.begin(), u.Aktivitaeten.end());
-    const chr::sys_days erster = KalenderdatumVon(t.Kalendertag(1)), letzter = KalenderdatumVon(t.Kalendertag(t.AnzahlKalendertage()));
+    const chr::sys_days erster = KalenderdatumVon(t.Kalendertag(1)),
+                        letzter = KalenderdatumVon(t.Kalendertag(t.AnzahlKalendertage()));
     u.KalenderVon = JahrVon(erster);
     u.KalenderBis = JahrVon(letzter);
     if (kleinster < 1) u.LadenAb = JahrVon(erster - chr::days{Kalendertage(t, 1 - kleinster)});

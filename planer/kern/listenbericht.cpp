@@ -17,7 +17,9 @@ std::vector<std::string> MitTitel(std::string titelzeile, const std::vector<std:
 
 }  // namespace
 
-std::string Trennlinie(bool papier) { return Zeichenkette(papier ? Firmenrand : 0, ' ') + Zeichenkette(TitelBreite, '-'); }
+std::string Trennlinie(bool papier) {
+    return Zeichenkette(papier ? Firmenrand : 0, ' ') + Zeichenkette(TitelBreite, '-');
+}
 
 std::string Projektzeile(const Plandaten& pl, bool papier) {
     const std::string_view luecke = papier ? "   " : "    ";
@@ -25,7 +27,9 @@ std::string Projektzeile(const Plandaten& pl, bool papier) {
            pl.stamm.Projektbezeichnung;
 }
 
-std::string Druckform(std::string_view zeile) { return OhneEndLeerzeichen(Zeichenkette(Druckrand, ' ') + std::string(zeile)); }
+std::string Druckform(std::string_view zeile) {
+    return OhneEndLeerzeichen(Zeichenkette(Druckrand, ' ') + std::string(zeile));
+}
 
 std::int32_t Druckbreite(const Listenbericht& b) {
     std::size_t breite = Firmenrand + TitelBreite;

@@ -70,7 +70,8 @@ Aktivitaet NeueAktivitaet(std::int16_t nr, std::string_view bezeichnung, std::in
 
 int AktivitaetEinfuegen(Netzplan& n, Aktivitaet a) {
     auto& akt = n.Aktivitaeten;
-    auto it = std::upper_bound(akt.begin(), akt.end(), a.Nr, [](std::int16_t v, const Aktivitaet& x) { return v < x.Nr; });
+    auto it =
+        std::upper_bound(akt.begin(), akt.end(), a.Nr, [](std::int16_t v, const Aktivitaet& x) { return v < x.Nr; });
     const int pos = static_cast<int>(it - akt.begin());
     akt.insert(it, std::move(a));
     std::vector<int> neu(akt.size() - 1);
@@ -88,7 +89,8 @@ void AktivitaetEntfernen(Netzplan& n, int pos) {
     for (int i = 0; i < static_cast<int>(neu.size()); ++i)
         neu[static_cast<std::size_t>(i)] = i < pos ? i : (i == pos ? KeineAktivitaet : i - 1);
     PositionenUmsetzen(n, neu);
-    std::erase_if(n.Vorgaengerliste, [nr](const Vorgaenger& v) { return v.VorgaengerNr == nr || v.AktivitaetNr == nr; });
+    std::erase_if(n.Vorgaengerliste,
+                  [nr](const Vorgaenger& v) { return v.VorgaengerNr == nr || v.AktivitaetNr == nr; });
     VorgabeEntfernen(n, nr);
     ZusatztextSetzen(n, nr, {});
     Geaendert(n);

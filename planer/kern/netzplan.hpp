@@ -18,12 +18,12 @@
 
 namespace vq {
 
-inline constexpr int KeineAktivitaet = -1;      // a cursor that refers to no activity
-inline constexpr int MaxDatumVorgaben = 70;     // new constraints beyond this are refused
+inline constexpr int KeineAktivitaet = -1;   // a cursor that refers to no activity
+inline constexpr int MaxDatumVorgaben = 70;  // new constraints beyond this are refused
 inline constexpr int BezeichnungLaenge = 20;
-inline constexpr int VorgabedatumLaenge = 8;    // a Speicherdatum
+inline constexpr int VorgabedatumLaenge = 8;  // a Speicherdatum
 inline constexpr int ZusatztextZeilen = 5;
-inline constexpr int ZusatztextLaenge = 60;     // characters of one line
+inline constexpr int ZusatztextLaenge = 60;  // characters of one line
 
 struct Aktivitaet {
     std::int16_t Nr = 0;
@@ -63,11 +63,11 @@ struct Zusatztext {
 };
 
 struct Netzplan {
-    std::vector<Aktivitaet> Aktivitaeten;    // the AktivitaetenListe
-    std::vector<int> Terminfolge;            // positions in Aktivitaeten, schedule order
-    std::vector<Vorgaenger> Vorgaengerliste; // the link chain; new links at its end
-    std::vector<DatumVorgabe> DatumVorgaben; // loaded ones all kept; new ones up to 70
-    std::vector<Zusatztext> Zusatztexte;     // one per activity that has text
+    std::vector<Aktivitaet> Aktivitaeten;     // the AktivitaetenListe
+    std::vector<int> Terminfolge;             // positions in Aktivitaeten, schedule order
+    std::vector<Vorgaenger> Vorgaengerliste;  // the link chain; new links at its end
+    std::vector<DatumVorgabe> DatumVorgaben;  // loaded ones all kept; new ones up to 70
+    std::vector<Zusatztext> Zusatztexte;      // one per activity that has text
 
     // Cursors: positions in Aktivitaeten or KeineAktivitaet. The routines
     // below that insert, remove or reorder activities keep them on the same

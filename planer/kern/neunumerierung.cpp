@@ -31,7 +31,8 @@ public:
     }
     // False when no activity has the old number.
     bool Umsetzen(std::int16_t& nr) const {
-        const auto it = std::lower_bound(paare_.begin(), paare_.end(), Paar{nr, std::numeric_limits<std::int16_t>::min()});
+        const auto it =
+            std::lower_bound(paare_.begin(), paare_.end(), Paar{nr, std::numeric_limits<std::int16_t>::min()});
         if (it == paare_.end() || it->first != nr) return false;
         nr = it->second;
         return true;
@@ -63,8 +64,8 @@ bool SicherungenLesen(Plandaten& pl, std::map<std::string, std::string>& inhalte
         }
         int fehler = 0;
         if (!DateiLesen(name, inhalte[name], &fehler)) {
-            pl.meldungen->Meldung(1, "Die Sicherung " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" +
-                                         FehlerText(fehler));
+            pl.meldungen->Meldung(
+                1, "Die Sicherung " + NativerPfad(name) + "\rkann nicht gelesen werden:\r" + FehlerText(fehler));
             return false;
         }
     }
@@ -93,10 +94,13 @@ bool NummernNeuVergeben(Plandaten& pl, int ab, int schritt, int* entfernt) {
         pl.umnumerierteSicherungen[name] = SicherungUmnumerieren(
             inhalt, [&](std::int16_t& nr) { return zuordnung.Umsetzen(nr); }, vergeben);
     int weg = 0;
-    Uebertragen(n.Vorgaengerliste,
-                [&](Vorgaenger& v) { return zuordnung.Umsetzen(v.VorgaengerNr) && zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
-    Uebertragen(n.DatumVorgaben, [&](DatumVorgabe& v) { return zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
-    Uebertragen(n.Zusatztexte, [&](Zusatztext& t) { return zuordnung.Umsetzen(t.AktivitaetNr); }, weg);
+    Uebertragen(
+        n.Vorgaengerliste,
+        [&](Vorgaenger& v) { return zuordnung.Umsetzen(v.VorgaengerNr) && zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
+    Uebertragen(
+        n.DatumVorgaben, [&](DatumVorgabe& v) { return zuordnung.Umsetzen(v.AktivitaetNr); }, weg);
+    Uebertragen(
+        n.Zusatztexte, [&](Zusatztext& t) { return zuordnung.Umsetzen(t.AktivitaetNr); }, weg);
     weg += ArbeitsmittelUmnumerieren(pl, [&](std::int16_t& nr) { return zuordnung.Umsetzen(nr); });
     for (int i = 0; i < anzahl; ++i)
         n.Aktivitaeten[static_cast<std::size_t>(i)].Nr = static_cast<std::int16_t>(ab + i * schritt);

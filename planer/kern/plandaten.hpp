@@ -40,11 +40,11 @@ struct Plandaten {
     Tagestabellen tage;  // Arbeitstagtabelle and Kalendertagtabelle
 
     // The open project.
-    Projektzustand projekt;          // whether one is open, and how far
-    std::string Projektnummer;       // 1 to 5 characters "A"-"Z", "0"-"9"
+    Projektzustand projekt;     // whether one is open, and how far
+    std::string Projektnummer;  // 1 to 5 characters "A"-"Z", "0"-"9"
     std::string ProjektBegriff = "Projekt";
-    Projektstamm stamm;              // its master data (empty when it has none)
-    std::string Aktivitaetendatei;   // set by ProjektdateinamenSetzen
+    Projektstamm stamm;             // its master data (empty when it has none)
+    std::string Aktivitaetendatei;  // set by ProjektdateinamenSetzen
     std::string Vorgaengerdatei;
     std::string Vorgabendatei;
     std::string Zusatztextdatei;
@@ -59,13 +59,13 @@ struct Plandaten {
     bool NurLesen = false;  // open to look only: nothing of it is written
 
     // Calendar loading.
-    std::string StandardLand = "D";  // AktuellesLand as the configuration gave it
-    std::string LandVorgabe;         // country requested for the project's calendar
+    std::string StandardLand = "D";                  // AktuellesLand as the configuration gave it
+    std::string LandVorgabe;                         // country requested for the project's calendar
     std::string VonJahrVorschlag, BisJahrVorschlag;  // four-digit year texts or empty
-    std::string Kalenderverzeichnis; // directory of the current country's calendar files
-    std::string FehlendesKalenderjahr;  // four-digit year whose calendar file the last load missed
+    std::string Kalenderverzeichnis;                 // directory of the current country's calendar files
+    std::string FehlendesKalenderjahr;               // four-digit year whose calendar file the last load missed
 
-    std::int16_t Datumsstatus = 0;   // see datum.hpp
+    std::int16_t Datumsstatus = 0;  // see datum.hpp
 
     // Characters per bar chart print line: 26 + the plan's length in working days.
     std::int32_t Druckzeilenlaenge = 26;

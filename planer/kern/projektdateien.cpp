@@ -52,9 +52,9 @@ Lesen SaetzeLesen(Plandaten& pl, const std::string& name, std::size_t laenge, st
     saetze.reserve(ganze);
     for (std::size_t i = 0; i < ganze; ++i) saetze.push_back(std::string_view(inhalt).substr(i * laenge, laenge));
     if (inhalt.size() % laenge != 0)
-        pl.meldungen->Meldung(1,
-                "Datei " + NativerPfad(name) + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) + "\rgelesen: " +
-                    std::to_string(ganze) + std::string(" vollständige Datensätze."_cp));
+        pl.meldungen->Meldung(
+            1, "Datei " + NativerPfad(name) + std::string("\rendet mit einem unvollständigen Datensatz;"_cp) +
+                   "\rgelesen: " + std::to_string(ganze) + std::string(" vollständige Datensätze."_cp));
     return Lesen::Gelesen;
 }
 
@@ -81,7 +81,8 @@ void DoppelteNummernErsetzen(Plandaten& pl) {
         if (naechste <= std::numeric_limits<std::int16_t>::max()) {
             neu = naechste++;
         } else {
-            while (vonUnten <= std::numeric_limits<std::int16_t>::max() && belegt[static_cast<std::size_t>(vonUnten + basis)])
+            while (vonUnten <= std::numeric_limits<std::int16_t>::max() &&
+                   belegt[static_cast<std::size_t>(vonUnten + basis)])
                 ++vonUnten;
             if (vonUnten > std::numeric_limits<std::int16_t>::max()) break;  // no number left: keep the duplicate
             neu = vonUnten;
@@ -101,7 +102,8 @@ void DoppelteNummernErsetzen(Plandaten& pl) {
 // What a failed write says of the files it meant to replace: only files
 // that exist are kept, so a first save speaks of none.
 std::string BisherigeDateien(const std::vector<std::string>& namen) {
-    const auto vorhanden = std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return DateiExistiert(n); });
+    const auto vorhanden =
+        std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return DateiExistiert(n); });
     if (vorhanden == 0) return "";
     return vorhanden > 1 ? "\rDie bisherigen Dateien bleiben erhalten." : "\rDie bisherige Datei bleibt erhalten.";
 }
@@ -122,8 +124,8 @@ std::string Stand(const std::vector<std::string>& namen, const std::vector<std::
 
 void SchreibfehlerMelden(Plandaten& pl, const std::string& name, int fehler, const std::vector<std::string>& namen,
                          const std::vector<std::string>& ersetzt = {}) {
-    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler) +
-                                 Stand(namen, ersetzt));
+    pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" +
+                                 FehlerText(fehler) + Stand(namen, ersetzt));
 }
 
 // An end request leaves nobody to try again: the new contents go to a copy
@@ -133,7 +135,8 @@ void NotkopieMelden(const std::vector<DateiMitInhalt>& dateien, const std::strin
     // A save asked for while the end came, and the end's own: one copy.
     static std::string letzteKopie;
     std::string diese;
-    for (const DateiMitInhalt& d : dateien) diese += d.name + '\0' + std::to_string(d.inhalt.size()) + '\0' + std::string(d.inhalt);
+    for (const DateiMitInhalt& d : dateien)
+        diese += d.name + '\0' + std::to_string(d.inhalt.size()) + '\0' + std::string(d.inhalt);
     if (EndfehlerGemeldet() && diese == letzteKopie) return;
     letzteKopie = diese;
     std::vector<DateiMitInhalt> kopien;
@@ -155,7 +158,8 @@ bool ProjektdateienSchreiben(Plandaten& pl, const std::vector<DateiMitInhalt>& d
     for (const DateiMitInhalt& d : dateien) {
         if (ZielverzeichnisBereit(melden, d.name)) continue;
         // At an end nobody answers again: the changes go to a copy.
-        if (EndeAngefordert()) NotkopieMelden(dateien, d.name, ENOENT, "\r" + VerzeichnisFehltText(FehlendesVerzeichnis(d.name)));
+        if (EndeAngefordert())
+            NotkopieMelden(dateien, d.name, ENOENT, "\r" + VerzeichnisFehltText(FehlendesVerzeichnis(d.name)));
         return false;
     }
     int fehler = 0;
@@ -222,8 +226,8 @@ bool ProjektdateienLesen(Plandaten& pl) {
     }
     NetzplanLoeschen(pl.netz);
     pl.netz.DatenGeaendert = false;
-    pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer +
-                                 " wird gerade gespeichert.\rBitte gleich noch einmal versuchen.");
+    pl.meldungen->Meldung(
+        1, "Projekt " + pl.Projektnummer + " wird gerade gespeichert.\rBitte gleich noch einmal versuchen.");
     return false;
 }
 
@@ -235,8 +239,9 @@ void MischungMelden(Plandaten& pl, const std::vector<std::string>& neu) {
     if (neu.empty()) return;
     std::string namen;
     for (const std::string& n : neu) namen += (namen.empty() ? "" : ", ") + n;
-    pl.meldungen->Meldung(1, "Eine Sicherung von Projekt " + pl.Projektnummer + " wurde nicht abgeschlossen.\rNoch von ihr: " +
-                                 namen + Cp437Text(";\rdie übrigen von der vorigen."_cp));
+    pl.meldungen->Meldung(1, "Eine Sicherung von Projekt " + pl.Projektnummer +
+                                 " wurde nicht abgeschlossen.\rNoch von ihr: " + namen +
+                                 Cp437Text(";\rdie übrigen von der vorigen."_cp));
 }
 
 bool PlandateienEinmalLesen(Plandaten& pl) {
@@ -251,20 +256,26 @@ bool PlandateienEinmalLesen(Plandaten& pl) {
     std::vector<std::string_view> saetze;
     std::string inhalt;
 
-    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, HoechstensAktivitaeten, saetze, inhalt) == Lesen::Fehler) return false;
+    if (SaetzeLesen(pl, pl.Aktivitaetendatei, AktivitaetSatzlaenge, HoechstensAktivitaeten, saetze, inhalt) ==
+        Lesen::Fehler)
+        return false;
     n.Aktivitaeten.reserve(saetze.size());
     for (auto s : saetze) n.Aktivitaeten.push_back(AktivitaetAusSatz(s));
     DoppelteNummernErsetzen(pl);
 
-    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, HoechstensVorgaenger, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgaengerdatei, VorgaengerSatzlaenge, HoechstensVorgaenger, saetze, inhalt) ==
+        Lesen::Fehler)
+        return leeren(), false;
     n.Vorgaengerliste.reserve(saetze.size());
     for (auto s : saetze) n.Vorgaengerliste.push_back(VorgaengerAusSatz(s));
 
-    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, HoechstensVorgaben, saetze, inhalt) == Lesen::Fehler) return leeren(), false;
+    if (SaetzeLesen(pl, pl.Vorgabendatei, VorgabeSatzlaenge, HoechstensVorgaben, saetze, inhalt) == Lesen::Fehler)
+        return leeren(), false;
     n.DatumVorgaben.reserve(saetze.size());
     for (auto s : saetze) n.DatumVorgaben.push_back(VorgabeAusSatz(s));
 
-    const Lesen texte = SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, HoechstensZusatztexte, saetze, inhalt);
+    const Lesen texte =
+        SaetzeLesen(pl, pl.Zusatztextdatei, ZusatztextSatzlaenge, HoechstensZusatztexte, saetze, inhalt);
     if (texte == Lesen::Fehler) return leeren(), false;
     if (texte == Lesen::Gelesen) n.Zusatztexte = ZusatztexteAusBytes(inhalt);
 
@@ -351,7 +362,8 @@ bool StammdatenLesen(Plandaten& pl) {
         return false;
     }
     if (inhalt.size() != StammSatzlaenge)
-        pl.meldungen->Meldung(1, "Datei " + NativerPfad(name) + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
+        pl.meldungen->Meldung(
+            1, "Datei " + NativerPfad(name) + std::string("\rhat nicht die Länge eines Stammdatensatzes."_cp));
     inhalt.resize(std::max<std::size_t>(inhalt.size(), StammSatzlaenge), '\0');
     pl.stamm = StammAusSatz(inhalt);
     return true;

@@ -72,7 +72,6 @@ bool StammdatenSchreiben(Plandaten& pl);
 // widened so that the years of all date constraints are inside.
 void KalendervorschlagSetzen(Plandaten& pl);
 
-
 // The whole records of a project file, at most `hoechstens` (the limits
 // above), for the routines that work on the files directly (the merge). A
 // missing file: vorhanden false, no records. False after a notice naming

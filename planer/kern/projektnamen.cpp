@@ -9,7 +9,8 @@ namespace vq {
 
 bool ProjektnummerGueltig(std::string_view nummer) {
     if (nummer.empty() || nummer.size() > ProjektnummerLaenge) return false;
-    return std::all_of(nummer.begin(), nummer.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    return std::all_of(nummer.begin(), nummer.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 void ProjektdateinamenSetzen(Plandaten& pl) {

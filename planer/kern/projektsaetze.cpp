@@ -75,7 +75,8 @@ Aktivitaet AktivitaetAusSatz(std::string_view satz) {
 Vorgaenger VorgaengerAusSatz(std::string_view satz) { return {Wort16Lesen(satz, 0), Wort16Lesen(satz, 2)}; }
 
 DatumVorgabe VorgabeAusSatz(std::string_view satz) {
-    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, VorgabedatumLaenge), TextfeldLesen(satz, 11, VorgabedatumLaenge)};
+    return {Wort16Lesen(satz, 0), TextfeldLesen(satz, 2, VorgabedatumLaenge),
+            TextfeldLesen(satz, 11, VorgabedatumLaenge)};
 }
 
 Zusatztext ZusatztextAusSatz(std::string_view satz) {

@@ -9,7 +9,6 @@
 
 namespace vq {
 
-
 std::string Sperrdateiname(const Plandaten& pl) { return Projektdateiname(pl, pl.Projektnummer, "LCK"); }
 
 bool ProjektSperren(Plandaten& pl) {
@@ -26,8 +25,8 @@ void ProjektEntsperren(Plandaten& pl) {
 
 bool NurLesenGemeldet(Plandaten& pl) {
     if (!pl.NurLesen) return false;
-    pl.meldungen->Meldung(1, "Projekt " + pl.Projektnummer +
-                                 Cp437Text(" ist nur zum Ansehen geöffnet:\res wird nichts gespeichert."_cp));
+    pl.meldungen->Meldung(
+        1, "Projekt " + pl.Projektnummer + Cp437Text(" ist nur zum Ansehen geöffnet:\res wird nichts gespeichert."_cp));
     return true;
 }
 
@@ -40,9 +39,9 @@ bool UeberschreibenErlaubt(Plandaten& pl) {
         // Only a file someone else wrote is overwritten: one that is gone
         // loses nothing, and what is no file the save refuses by itself.
         if (jetzt == pl.geladeneStaende[i] || !jetzt.vorhanden || !jetzt.normal) continue;
-            return pl.meldungen->Meldung(2, "Projekt " + pl.Projektnummer +
-                                                Cp437Text(" wurde seit dem Laden von anderer Seite geändert\r("_cp) +
-                                                NativerPfad(namen[i]) + Cp437Text(").\rTrotzdem überschreiben?"_cp)) == 'J';
+        return pl.meldungen->Meldung(2, "Projekt " + pl.Projektnummer +
+                                            Cp437Text(" wurde seit dem Laden von anderer Seite geändert\r("_cp) +
+                                            NativerPfad(namen[i]) + Cp437Text(").\rTrotzdem überschreiben?"_cp)) == 'J';
     }
     return true;
 }

@@ -134,7 +134,9 @@ Listenbericht StammdatenBericht(std::string_view projektnummer, const Projektsta
     return b;
 }
 
-std::string Protokolldateiname(const Plandaten& pl) { return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".PRO"; }
+std::string Protokolldateiname(const Plandaten& pl) {
+    return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".PRO";
+}
 
 std::string Stammdruckdateiname(const Plandaten& pl, std::string_view projektnummer) {
     return pl.konfiguration.DRUDIR + "AST" + std::string(projektnummer) + ".PRO";

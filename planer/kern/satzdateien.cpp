@@ -49,8 +49,8 @@ bool Satzdatei::Schliessen(int* fehler) {
 }
 
 bool Satzdatei::Belegt(int ref) const {
-    return Statuswort(std::string_view(inhalt_).substr(static_cast<std::size_t>(ref) * static_cast<std::size_t>(satzlaenge_))) ==
-           SatzBelegt;
+    return Statuswort(std::string_view(inhalt_).substr(static_cast<std::size_t>(ref) *
+                                                       static_cast<std::size_t>(satzlaenge_))) == SatzBelegt;
 }
 
 std::string Satzdatei::Lesen(int ref) const {
@@ -211,7 +211,9 @@ bool Indexdatei::Abgleichen(const Satzdatei& saetze, int feldOffset) {
 }
 
 void Indexdatei::Nachfuehren(const Satzdatei& saetze, int feldOffset) {
-    std::erase_if(eintraege_, [&](const auto& e) { return e.second < 0 || e.second >= saetze.Anzahl() || !saetze.Belegt(e.second); });
+    std::erase_if(eintraege_, [&](const auto& e) {
+        return e.second < 0 || e.second >= saetze.Anzahl() || !saetze.Belegt(e.second);
+    });
     for (auto& [schluessel, ref] : eintraege_) schluessel = SchluesselAus(saetze.Lesen(ref), feldOffset);
     std::stable_sort(eintraege_.begin(), eintraege_.end(), KleinererSchluessel);
     pos_ = 0;

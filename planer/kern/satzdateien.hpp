@@ -27,8 +27,8 @@
 
 namespace vq {
 
-inline constexpr std::uint16_t SatzBelegt = 0;      // status word of a record in use
-inline constexpr std::uint16_t SatzFrei = 0xFFFF;   // what a freed record gets
+inline constexpr std::uint16_t SatzBelegt = 0;     // status word of a record in use
+inline constexpr std::uint16_t SatzFrei = 0xFFFF;  // what a freed record gets
 
 class Satzdatei {
 public:

@@ -29,7 +29,8 @@ int SicherungsnummerVon(std::string_view name, std::string_view projektnummer) {
     return std::stoi(std::string(ziffern));
 }
 
-std::vector<Sicherung> SicherungenAuswaehlen(const std::vector<Fundeintrag>& eintraege, std::string_view projektnummer) {
+std::vector<Sicherung> SicherungenAuswaehlen(const std::vector<Fundeintrag>& eintraege,
+                                             std::string_view projektnummer) {
     std::vector<Sicherung> gefunden;
     for (const Fundeintrag& e : eintraege) {
         const int nummer = SicherungsnummerVon(e.name, projektnummer);
@@ -69,8 +70,8 @@ bool SicherungSchreiben(Plandaten& pl, int nummer) {
     const std::string name = Sicherungsdateiname(pl, nummer);
     int fehler = 0;
     if (DateiSchreibenSicher(name, SicherungBytes(pl.netz), &fehler)) return true;
-    pl.meldungen->Meldung(1, "Die Sicherung " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" +
-                                 FehlerText(fehler));
+    pl.meldungen->Meldung(
+        1, "Die Sicherung " + NativerPfad(name) + "\rkonnte nicht geschrieben werden:\r" + FehlerText(fehler));
     return false;
 }
 

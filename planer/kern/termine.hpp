@@ -22,8 +22,8 @@ class Tagestabellen;
 // rebuilds it. A copy is as good as the original.
 struct Termingeruest {
     bool gebaut = false, zyklus = false, nachNummern = true;
-    std::vector<std::int16_t> nummern;       // Nr by position when built
-    std::vector<Vorgaenger> verbindungen;    // the links when built
+    std::vector<std::int16_t> nummern;     // Nr by position when built
+    std::vector<Vorgaenger> verbindungen;  // the links when built
     int basis = 0;
     std::vector<int> platz;                  // first position of number basis + k, or -1
     std::vector<int> ordnung, rang;          // rank -> position, position -> rank

@@ -268,9 +268,10 @@ Listenbericht Terminlistenkopf(const Plandaten& pl) {
         Cp437Text("Erklärung: FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp);
     const std::string spalten = "Nr. Bezeichnung          Dauer      FAZ      FEZ        SAZ      SEZ      Puffer";
     b.dateikopf = {Trennlinie(false), Projektzeile(pl, false), " ", " " + erklaerung, " " + spalten};
-    b.druckkopf = {Trennlinie(true), Projektzeile(pl, true), " ",
-                   Cp437Text("       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp),
-                   "        " + spalten};
+    b.druckkopf = {
+        Trennlinie(true), Projektzeile(pl, true), " ",
+        Cp437Text("       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp),
+        "        " + spalten};
     b.folgekopf = {b.druckkopf[0], b.druckkopf[1], b.druckkopf[2], b.druckkopf[4]};
     return b;
 }
@@ -279,7 +280,8 @@ Listenbericht Terminlistenbericht(const Plandaten& pl) {
     Listenbericht b = Terminlistenkopf(pl);
     b.zeilen.reserve(pl.netz.Terminfolge.size());
     for (int pos : pl.netz.Terminfolge)
-        b.zeilen.emplace_back(Listenfeldzeile(pl, WerteVon(pl, pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)])).Text());
+        b.zeilen.emplace_back(
+            Listenfeldzeile(pl, WerteVon(pl, pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)])).Text());
     return b;
 }
 

@@ -42,7 +42,7 @@ struct Terminzeile {
     std::int16_t Dauer = 0;
     Tageszelle FAZ, FEZ, SAZ, SEZ;
     std::int32_t Puffer = 0;
-    bool Kritisch = false;    // Puffer <= KritischerPuffer
+    bool Kritisch = false;  // Puffer <= KritischerPuffer
 };
 Terminzeile TerminzeileVon(const Plandaten& pl, const Aktivitaet& a);
 // The row of position k of the Terminfolge. Pre: k < Terminfolge.size().

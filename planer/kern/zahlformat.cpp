@@ -57,7 +57,8 @@ void TausenderSetzen(std::string& text, std::string_view bild, char marke, char 
 
 std::string ZahlFormatieren(std::string_view bildmaske, double wert) {
     const std::size_t letztes = bildmaske.find_last_of(Bildzeichen);
-    const std::string_view bild = letztes == std::string_view::npos ? std::string_view{} : bildmaske.substr(0, letztes + 1);
+    const std::string_view bild =
+        letztes == std::string_view::npos ? std::string_view{} : bildmaske.substr(0, letztes + 1);
     const std::string_view anhang = bildmaske.substr(bild.size());
     const bool vorzeichenstelle = !bild.empty() && (bild.back() == '+' || bild.back() == '-');
     const std::size_t breite = bild.size() - (vorzeichenstelle ? 1 : 0);

@@ -18,7 +18,9 @@ Verschiebung Nurin(Verschiebung::Art art, const Sicherungssatz& s) { return {art
 
 // Both backups hold the activity: its line when anything moved.
 bool Vergleichen(const Sicherungssatz& neu, const Sicherungssatz& alt, Verschiebung& v) {
-    v = {Verschiebung::Art::Verschoben, neu.Nr, neu.Bezeichnung,
+    v = {Verschiebung::Art::Verschoben,
+         neu.Nr,
+         neu.Bezeichnung,
          {neu.FAZTag - alt.FAZTag, neu.FEZTag - alt.FEZTag, neu.SAZTag - alt.SAZTag, neu.SEZTag - alt.SEZTag,
           neu.Puffer - alt.Puffer}};
     for (int w : v.werte)
@@ -86,7 +88,9 @@ std::string Bildschirmzeile(const Verschiebung& v) { return Zeile(v, 0, Bildschi
 
 std::string Druckzeile(const Verschiebung& v) { return Zeile(v, DruckNrEinzug, DruckTextspalte); }
 
-std::string Verschiebungsdateiname(const Plandaten& pl) { return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".VER"; }
+std::string Verschiebungsdateiname(const Plandaten& pl) {
+    return pl.konfiguration.DRUDIR + "NET" + pl.Projektnummer + ".VER";
+}
 
 std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNeu, std::string_view zeitpunktAlt) {
     return {"Vergleich Sicherungsstand vom " + std::string(zeitpunktNeu),
@@ -96,8 +100,7 @@ std::vector<std::string> VerschiebungBildschirmkopf(std::string_view zeitpunktNe
 
 std::vector<std::string> VerschiebungDruckkopf(const Plandaten& pl, std::string_view zeitpunktNeu,
                                                std::string_view zeitpunktAlt) {
-    return {" " + Zeichenkette(74, '-'),
-            "      Projekt-Nr.: " + pl.Projektnummer + "  " + pl.stamm.Projektbezeichnung,
+    return {" " + Zeichenkette(74, '-'), "      Projekt-Nr.: " + pl.Projektnummer + "  " + pl.stamm.Projektbezeichnung,
             "      Vergleich Sicherungsstand vom " + std::string(zeitpunktNeu),
             "            mit Sicherungsstand vom " + std::string(zeitpunktAlt),
             "       Nr. Bezeichnung          FAZ FEZ  SAZ SEZ  Puffer"};

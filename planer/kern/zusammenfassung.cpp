@@ -233,14 +233,15 @@ std::string Versatzmeldung(const Versatzpruefung& p, std::string_view ziel) {
     if (p.art == Versatzpruefung::ZuVieleSaetze) {
         const std::string_view was = p.satzart == Versatzpruefung::Aktivitaeten ? "Aktivitäten"_cp
                                      : p.satzart == Versatzpruefung::Vorgaenger ? "Vorgänger"_cp
-                                                                                 : "Zusatztexte";
+                                                                                : "Zusatztexte";
         return "Mehr als " + std::to_string(p.nummer) + " " + std::string(was) + " im Projekt " + std::string(ziel);
     }
     std::string text = Cp437Text("Aktivitäten-Nr. "_cp) + std::to_string(p.nummer);
     if (p.art == Versatzpruefung::Vergeben) text += " ist im Projekt " + std::string(ziel) + " schon vergeben";
     else if (p.art == Versatzpruefung::GroesserAls9999) text += Cp437Text(" ist größer als 9999"_cp);
     else text += " ist kleiner als 1";
-    const std::string vorschlag = p.vorschlag >= 0 ? "; Vorschlag: " + std::to_string(p.vorschlag) : "; kein Versatz frei";
+    const std::string vorschlag =
+        p.vorschlag >= 0 ? "; Vorschlag: " + std::to_string(p.vorschlag) : "; kein Versatz frei";
     if (text.size() + vorschlag.size() <= Meldungsbreite) text += vorschlag;
     return text;
 }

@@ -84,10 +84,10 @@ struct Zusammenfassungsbilanz {
 };
 enum class Zusammenfassungsergebnis {
     Fertig,
-    Abgelehnt,            // same project, or the offset does not pass VersatzPruefen
+    Abgelehnt,                   // same project, or the offset does not pass VersatzPruefen
     FalscheArbeitsmittelNummer,  // a source resource record's number is no number
-    Schreibfehler,        // the target's files could not be written (a notice said so)
-    Gesperrt,             // another planner has the target open (a notice said so)
+    Schreibfehler,               // the target's files could not be written (a notice said so)
+    Gesperrt,                    // another planner has the target open (a notice said so)
 };
 
 // The merge: the target's records followed by the source's, shifted; the

@@ -35,7 +35,7 @@ constexpr int Frueh = 1, Spaet = 2;  // kinds of date constraint
 struct Dialog {
     Planer& pl;
     Vorgabenstand stand;
-    std::string frueh, spaet;  // the date texts as shown (DD.MM.YYYY or empty)
+    std::string frueh, spaet;     // the date texts as shown (DD.MM.YYYY or empty)
     Vorgaengerzellen vorgaenger;  // as the predecessor area shows them
     Bildausschnitt darunter;
 
@@ -183,8 +183,7 @@ Feldende DatumErfragen(Dialog& d, int art, const std::string& alt) {
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     for (;;) {
         std::string feld = Feldtext(text);
-        const Feldende status =
-            Eingeben(d, art == Frueh ? FruehFeld : SpaetFeld, feld, Feldstart::LeerMoeglich);
+        const Feldende status = Eingeben(d, art == Frueh ? FruehFeld : SpaetFeld, feld, Feldstart::LeerMoeglich);
         text = feld;
         if (status != Feldende::Fertig) {
             text = alt;
@@ -199,8 +198,9 @@ Feldende DatumErfragen(Dialog& d, int art, const std::string& alt) {
         // Only a free day of the loaded years is moved; a day outside them
         // stays in the field to be corrected.
         const bool imZeitraum = KalendertagnummerVon(pl, text) != 0;
-        const std::string naechster =
-            !imZeitraum ? std::string() : art == Frueh ? NaechsterArbeitstag(pl, text) : VorigerArbeitstag(pl, text);
+        const std::string naechster = !imZeitraum    ? std::string()
+                                      : art == Frueh ? NaechsterArbeitstag(pl, text)
+                                                     : VorigerArbeitstag(pl, text);
         if (naechster.empty()) {
             Fehler(pl.bildschirm, pl.tage.AnzahlArbeitstage() == 0
                                       ? std::string("Kein Arbeitskalender geladen")
@@ -228,7 +228,8 @@ Feldende DatumAendern(Dialog& d, int art) {
     if (text == "..") text.clear();
     const std::string alt = text;
     const Feldende status = DatumErfragen(d, art, alt);
-    if (status == Feldende::Fertig && text.empty() && !alt.empty() && Meldung(pl.bildschirm, 2, "Datum löschen?"_cp) != 'J')
+    if (status == Feldende::Fertig && text.empty() && !alt.empty() &&
+        Meldung(pl.bildschirm, 2, "Datum löschen?"_cp) != 'J')
         text = alt;
     const int zeile = art == Frueh ? FruehZeile : SpaetZeile;
     Schreiben(pl, DatumSpalte, zeile, Zeichenkette(10, ' '));
@@ -335,8 +336,7 @@ Funktion FunktionstasteLesen(Planer& pl) {
 void Funktionstasten(Dialog& d) {
     Planer& pl = d.pl;
     for (;;) {
-        StatuszeileSchreiben(
-            pl, " F2 Bezeichn./Dauer │ F3 Datum   │ F4 Vorgänger  │ F9 Akt. löschen │ Esc Abbruch"_cp);
+        StatuszeileSchreiben(pl, " F2 Bezeichn./Dauer │ F3 Datum   │ F4 Vorgänger  │ F9 Akt. löschen │ Esc Abbruch"_cp);
         switch (FunktionstasteLesen(pl)) {
             case Funktion::Name:
                 if (!FelderBearbeiten(d, Feldwahl::Name)) return;

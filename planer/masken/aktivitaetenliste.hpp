@@ -26,10 +26,10 @@ inline constexpr int Seitenzeilen = 19;
 
 // The modes of AktivitaetenZeigen.
 namespace listenmodus {
-inline constexpr int Anfang = 0;        // frame, then 19 from the first
-inline constexpr int Alle = 99;         // frame, then every activity (the window scrolls)
-inline constexpr int Weiter = 19;       // 1..98: that many more below what is shown
-inline constexpr int Zurueck = -19;     // -1..-19: back by 19 + |mode|, then 19
+inline constexpr int Anfang = 0;     // frame, then 19 from the first
+inline constexpr int Alle = 99;      // frame, then every activity (the window scrolls)
+inline constexpr int Weiter = 19;    // 1..98: that many more below what is shown
+inline constexpr int Zurueck = -19;  // -1..-19: back by 19 + |mode|, then 19
 inline constexpr int EineZurueck = -1;
 inline constexpr int EineWeiter = 1;
 }  // namespace listenmodus

@@ -49,12 +49,14 @@ void SeiteZeigen(Planer& pl, const std::vector<Arbeitsmitteleintrag>& eintraege,
     for (int i = 0; i < ZeilenJeSeite; ++i) {
         const int n = erste + i;
         const std::string name = n < anzahl ? eintraege[static_cast<std::size_t>(n)].name : std::string();
-        TextSchreiben(b, RahmenX - 4, TextY + i, MaskeNormal, n <= anzahl ? RechtsBuendig(std::to_string(n + 1), 3) : "   ");
+        TextSchreiben(b, RahmenX - 4, TextY + i, MaskeNormal,
+                      n <= anzahl ? RechtsBuendig(std::to_string(n + 1), 3) : "   ");
         TextSchreiben(b, TextX, TextY + i, MaskeNormal, LinksBuendig(name, Breite));
     }
     const int seiten = anzahl / ZeilenJeSeite + 1;
-    TextSchreiben(b, TextX, SeitenY, MaskeNormal,
-                  LinksBuendig("Seite " + std::to_string(erste / ZeilenJeSeite + 1) + " von " + std::to_string(seiten), 20));
+    TextSchreiben(
+        b, TextX, SeitenY, MaskeNormal,
+        LinksBuendig("Seite " + std::to_string(erste / ZeilenJeSeite + 1) + " von " + std::to_string(seiten), 20));
 }
 
 void AktivitaetZeigen(Planer& pl, const Aktivitaet* a) {
@@ -115,8 +117,8 @@ void ArbeitsmittelBearbeiten(Planerprogramm& pp, std::int16_t nr) {
         SeiteZeigen(pl, eintraege, zeile);
         std::string text = vorgabe ? *vorgabe : zeile < anzahl ? eintraege[static_cast<std::size_t>(zeile)].name : "";
         vorgabe.reset();
-        const Feldende status =
-            FeldEingeben(pl, {TextX, TextY + zeile % ZeilenJeSeite, Breite, Feldart::Text, hilfethema::ArbeitsmittelNamen}, text);
+        const Feldende status = FeldEingeben(
+            pl, {TextX, TextY + zeile % ZeilenJeSeite, Breite, Feldart::Text, hilfethema::ArbeitsmittelNamen}, text);
         const bool gewaehlt = status == Feldende::F2;
         if (gewaehlt) {
             const std::optional<std::string> name = NameAuswaehlen(pp);

@@ -42,10 +42,10 @@ struct Ansicht {
     Planer& pl;
     int art;
     Skala skala;
-    std::size_t erste = 0;    // position in the Terminfolge of the first activity shown
-    std::int32_t start = 0;   // mode 5: working day after the plan's start; mode 7: calendar position
+    std::size_t erste = 0;   // position in the Terminfolge of the first activity shown
+    std::int32_t start = 0;  // mode 5: working day after the plan's start; mode 7: calendar position
     std::int32_t linkeGrenze = 0;
-    bool imBereich = true;    // the last window began inside the loaded calendar
+    bool imBereich = true;  // the last window began inside the loaded calendar
 };
 
 Zeitachse Achse(const Ansicht& a) {
@@ -69,7 +69,8 @@ int Monat(const std::string& speicherdatum) { return std::stoi(speicherdatum.sub
 // The rows 4-21 of the time columns before any bar: the marks' "|".
 std::string Gitter(const Ansicht& a) {
     std::string g(Fensterbreite, ' ');
-    for (int i = 1; i <= a.skala.marken; ++i) g[static_cast<std::size_t>(a.skala.Markenspalte(i) - Diagrammspalte)] = '|';
+    for (int i = 1; i <= a.skala.marken; ++i)
+        g[static_cast<std::size_t>(a.skala.Markenspalte(i) - Diagrammspalte)] = '|';
     return g;
 }
 

@@ -67,7 +67,8 @@ bool DatumLesen(Planer& pl, int spalte, std::string& datum) {
 // The date of chart column `spalte` (0 the first) of the print range.
 std::string SpaltenDatum(Planer& pl, const Balkendruck& d, std::int32_t spalte) {
     const Zeitachse achse = Druckachse(pl, d);
-    return Wochen(d) ? KalenderAnzeigedatumVon(pl, achse.ErsterTag + spalte) : AnzeigedatumVon(pl, achse.ErsterTag + spalte);
+    return Wochen(d) ? KalenderAnzeigedatumVon(pl, achse.ErsterTag + spalte)
+                     : AnzeigedatumVon(pl, achse.ErsterTag + spalte);
 }
 
 // The end date, proposed Druckspanne days after the start (calendar days in
@@ -82,8 +83,8 @@ std::int32_t EndeLesen(Planer& pl, const Balkendruck& d, const std::string& ab) 
     const std::int32_t anfang = nummer(ab);
     // Mode 7 counts from the Monday the chart begins with.
     const std::int32_t ersteSpalte = Wochen(d) ? Druckachse(pl, d).ErsterTag : anfang;
-    std::string bis = Wochen(d) ? KalenderAnzeigedatumVon(pl, anfang + d.Druckspanne)
-                                : AnzeigedatumVon(pl, anfang + d.Druckspanne);
+    std::string bis =
+        Wochen(d) ? KalenderAnzeigedatumVon(pl, anfang + d.Druckspanne) : AnzeigedatumVon(pl, anfang + d.Druckspanne);
     for (;;) {
         if (!DatumLesen(pl, 51, bis)) return -1;
         const std::int32_t ende = nummer(bis);
@@ -180,15 +181,18 @@ bool DruckdateiAnlegen(Planer& pl, Balkenplanauftrag& a) {
     a.dateiname = k.DRUDIR + name;
     int fehler = 0;
     bool angelegt = false;
-    for (int versuch = 0; versuch < 3 && !angelegt; ++versuch) angelegt = DateiSchreibenSicher(a.dateiname, "", &fehler);
+    for (int versuch = 0; versuch < 3 && !angelegt; ++versuch)
+        angelegt = DateiSchreibenSicher(a.dateiname, "", &fehler);
     if (!angelegt) {
-        Meldung(pl.bildschirm, 1, "Datei " + NativerPfad(a.dateiname) + "\r kann nicht erstellt werden\r" + FehlerText(fehler));
+        Meldung(pl.bildschirm, 1,
+                "Datei " + NativerPfad(a.dateiname) + "\r kann nicht erstellt werden\r" + FehlerText(fehler));
         return false;
     }
     if (k.DruckerArt == '0') {
         std::string text = "Es wurde eine Datei " + name;
         if (!k.DRUDIR.empty()) text += "\rim Verzeichnis " + NativerPfad(k.DRUDIR);
-        Meldung(pl.bildschirm, 1, text + " erstellt.\rSie kann mit einem beliebigen Textprogramm\rweiter bearbeitet werden.");
+        Meldung(pl.bildschirm, 1,
+                text + " erstellt.\rSie kann mit einem beliebigen Textprogramm\rweiter bearbeitet werden.");
     }
     StatuszeileLoeschen(pl.bildschirm);
     TextEinsetzen(pl.bildschirm, 1, BildschirmZeilen, "Druck wird vorbereitet, bitte warten");
@@ -417,7 +421,8 @@ bool GraphikdruckBeenden(Planer& pl, Balkenplanauftrag& a) {
     }
     int fehler = 0;
     if (DateiSchreibenSicher(a.dateiname, a.senke.datei, &fehler)) return true;
-    Meldung(pl.bildschirm, 1, "Datei " + NativerPfad(a.dateiname) + "\rkann nicht geschrieben werden:\r" + FehlerText(fehler));
+    Meldung(pl.bildschirm, 1,
+            "Datei " + NativerPfad(a.dateiname) + "\rkann nicht geschrieben werden:\r" + FehlerText(fehler));
     return false;
 }
 

@@ -33,7 +33,7 @@ struct Balkenplanauftrag {
     Balkenplanauftrag(const Balkenplanauftrag&) = delete;
     Balkenplanauftrag& operator=(const Balkenplanauftrag&) = delete;
 
-    Balkendruck d;          // print state and the five line buffers
+    Balkendruck d;  // print state and the five line buffers
     Balkensenke senke;
     Berichtsdruck bericht;  // pages, header repetition and the Esc question of the direct print
     std::string dateiname;  // DRUDIR + "NET" + number + ".DRU"

@@ -21,7 +21,6 @@ namespace vq {
 
 namespace {
 
-
 bool Laser(std::uint8_t variante) { return variante == VarianteLaserjetII || variante == VarianteLaserjetIII; }
 
 }  // namespace
@@ -60,7 +59,8 @@ std::string Druckname(std::string_view titel) {
     if (!gesperrt) return std::string(titel);
     std::string name;
     for (std::size_t i = 0; i < titel.size(); i += 2)
-        if (titel[i] != '-') name += static_cast<char>(name.empty() ? titel[i] : std::tolower(static_cast<unsigned char>(titel[i])));
+        if (titel[i] != '-')
+            name += static_cast<char>(name.empty() ? titel[i] : std::tolower(static_cast<unsigned char>(titel[i])));
     return name;
 }
 
@@ -89,7 +89,8 @@ void ListenberichtAufDrucker(Planer& pl, const Listenbericht& b) {
 
 void DruckAbschliessen(Planer& pl, const Berichtsdruck& d) {
     pl.drucker.Schliessen();
-    if (d.Schreibfehler) Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
+    if (d.Schreibfehler)
+        Meldung(pl.bildschirm, 1, "Drucker " + pl.drucker.ZielAnzeige() + "\rDie Ausgabe ist fehlgeschlagen.");
     else if (pl.drucker.Meldung().empty()) Hinweis(pl.bildschirm, "Druck an " + pl.drucker.ZielAnzeige() + " gesendet");
     DruckkanalMelden(pl);
 }
@@ -117,8 +118,7 @@ bool TextdateiErstellen(Planer& pl, const std::string& name, const std::vector<s
 void DruckzeilePruefen(Bildschirm& b, Berichtsdruck& d, std::string_view zeile) {
     if (d.Druckabbruch) return;
     const std::optional<Taste> t = TasteVorhanden(b);
-    if (t && t->zeichen == tasten::Esc.zeichen &&
-        (EndeAngefordert() || Meldung(b, 2, "Druck abbrechen?") == 'J')) {
+    if (t && t->zeichen == tasten::Esc.zeichen && (EndeAngefordert() || Meldung(b, 2, "Druck abbrechen?") == 'J')) {
         d.Druckabbruch = true;
         return;
     }

@@ -81,8 +81,7 @@ int Zweistellig(std::string_view zeile, std::size_t pos) {
 bool Rahmen(std::string_view zeile, Hilfezustand& h) {
     const int x1 = Zweistellig(zeile, 7), y1 = Zweistellig(zeile, 10);
     const int x2 = Zweistellig(zeile, 13), y2 = Zweistellig(zeile, 16);
-    if (x1 < 1 || y1 < 1 || x2 > BildschirmSpalten || y2 > BildschirmZeilen || x2 < x1 + 3 || y2 < y1 + 3)
-        return false;
+    if (x1 < 1 || y1 < 1 || x2 > BildschirmSpalten || y2 > BildschirmZeilen || x2 < x1 + 3 || y2 < y1 + 3) return false;
     h.x1 = x1;
     h.y1 = y1;
     h.x2 = x2;

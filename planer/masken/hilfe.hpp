@@ -27,32 +27,47 @@ inline constexpr std::string_view HilfedateiName = "VQ-PLAN.HLP";
 
 // The topic codes of the planner's fields.
 namespace hilfethema {
-inline constexpr int Nummer = 1;              // new activity: its number
-inline constexpr int Bezeichnung = 2;         // new activity: its name
-inline constexpr int Dauer = 3;               // new activity: its duration
-inline constexpr int DialogBezeichnung = 4;   // activity dialog: name
-inline constexpr int DialogDauer = 5;         // activity dialog: duration
-inline constexpr int Datum = 7;               // activity dialog: earliest start and latest end
-inline constexpr int VorgaengerRaster = 8;    // activity dialog: the predecessor grid
-inline constexpr int VorgaengerMaske = 9;     // the predecessors of all activities (menu "Vorgänger")
-inline constexpr int ZusatztextNummer = 10;   // additional texts: the activity number
-inline constexpr int ZusatztextZeilen = 11;   // additional texts: the five lines
-inline constexpr int NeuNumerieren = 12;      // renumbering: first number and step
-inline constexpr int ArbeitsmittelNummer = 13;  // resources: the activity number
-inline constexpr int ArbeitsmittelNamen = 14;   // resources: the names of an activity
-inline constexpr int Projektnummer = 20;      // project selection
-inline constexpr int StammBezeichnung = 21;   // master data: project name
-inline constexpr int StammLand = 22;          // master data: country
-inline constexpr int StammJahre = 23;         // master data: calendar years
-inline constexpr int StammLeiter = 24;        // master data: project manager
-inline constexpr int Kalenderjahre = 30;      // the calendar year dialog
+inline constexpr int Nummer = 1;                  // new activity: its number
+inline constexpr int Bezeichnung = 2;             // new activity: its name
+inline constexpr int Dauer = 3;                   // new activity: its duration
+inline constexpr int DialogBezeichnung = 4;       // activity dialog: name
+inline constexpr int DialogDauer = 5;             // activity dialog: duration
+inline constexpr int Datum = 7;                   // activity dialog: earliest start and latest end
+inline constexpr int VorgaengerRaster = 8;        // activity dialog: the predecessor grid
+inline constexpr int VorgaengerMaske = 9;         // the predecessors of all activities (menu "Vorgänger")
+inline constexpr int ZusatztextNummer = 10;       // additional texts: the activity number
+inline constexpr int ZusatztextZeilen = 11;       // additional texts: the five lines
+inline constexpr int NeuNumerieren = 12;          // renumbering: first number and step
+inline constexpr int ArbeitsmittelNummer = 13;    // resources: the activity number
+inline constexpr int ArbeitsmittelNamen = 14;     // resources: the names of an activity
+inline constexpr int Projektnummer = 20;          // project selection
+inline constexpr int StammBezeichnung = 21;       // master data: project name
+inline constexpr int StammLand = 22;              // master data: country
+inline constexpr int StammJahre = 23;             // master data: calendar years
+inline constexpr int StammLeiter = 24;            // master data: project manager
+inline constexpr int Kalenderjahre = 30;          // the calendar year dialog
 inline constexpr int Druckervoreinstellung = 40;  // the printer presets
-inline constexpr int Zusammenfassung = 50;    // the merge of two plans: both project numbers and the offset
-inline constexpr std::array Alle = {Nummer,           Bezeichnung,      Dauer,         DialogBezeichnung,
-                                    DialogDauer,      Datum,            VorgaengerRaster, VorgaengerMaske,
-                                    ZusatztextNummer, ZusatztextZeilen, NeuNumerieren, ArbeitsmittelNummer,
-                                    ArbeitsmittelNamen, Projektnummer,  StammBezeichnung, StammLand,
-                                    StammJahre,       StammLeiter,      Kalenderjahre, Druckervoreinstellung,
+inline constexpr int Zusammenfassung = 50;        // the merge of two plans: both project numbers and the offset
+inline constexpr std::array Alle = {Nummer,
+                                    Bezeichnung,
+                                    Dauer,
+                                    DialogBezeichnung,
+                                    DialogDauer,
+                                    Datum,
+                                    VorgaengerRaster,
+                                    VorgaengerMaske,
+                                    ZusatztextNummer,
+                                    ZusatztextZeilen,
+                                    NeuNumerieren,
+                                    ArbeitsmittelNummer,
+                                    ArbeitsmittelNamen,
+                                    Projektnummer,
+                                    StammBezeichnung,
+                                    StammLand,
+                                    StammJahre,
+                                    StammLeiter,
+                                    Kalenderjahre,
+                                    Druckervoreinstellung,
                                     Zusammenfassung};
 }  // namespace hilfethema
 

@@ -30,7 +30,8 @@ constexpr int LaengsteWartezeit = 65;  // seconds
 // A year the calendar files can hold (text comparison; one that is no number
 // is caught when the years are loaded).
 bool ImBereich(std::string_view jahr) {
-    return jahr.size() == 4 && jahr >= std::to_string(ErstesKalenderjahr) && jahr <= std::to_string(LetztesKalenderjahr);
+    return jahr.size() == 4 && jahr >= std::to_string(ErstesKalenderjahr) &&
+           jahr <= std::to_string(LetztesKalenderjahr);
 }
 
 bool Vorschlag(std::string_view jahr) { return ImBereich(jahr); }
@@ -134,8 +135,9 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         break;
                     case Jahrladen::DateiFehlt: {
                         const std::string fehlt = FehlendesVerzeichnis(problem);
-                        Meldung(b, 1, fehlt.empty() ? "Datei " + NativerPfad(problem) + "\r nicht gefunden"
-                                                    : VerzeichnisFehltText(fehlt));
+                        Meldung(b, 1,
+                                fehlt.empty() ? "Datei " + NativerPfad(problem) + "\r nicht gefunden"
+                                              : VerzeichnisFehltText(fehlt));
                         pl.tage.Leeren();
                         return Kalenderergebnis::DateiFehlt;
                     }
@@ -143,7 +145,9 @@ Kalenderergebnis Dialog(Planer& pl, Schritt schritt, std::string& von, std::stri
                         Meldung(b, 1, "Datei " + NativerPfad(problem) + "\rkann nicht gelesen werden: " + grund);
                         return Unbrauchbar(pl);
                     case Jahrladen::Beschaedigt:
-                        Meldung(b, 1, "Datei " + NativerPfad(problem) + std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + grund);
+                        Meldung(b, 1,
+                                "Datei " + NativerPfad(problem) +
+                                    std::string("\rist beschädigt und wird nicht geladen:\r"_cp) + grund);
                         return Unbrauchbar(pl);
                     case Jahrladen::Fertig:
                         Schreiben(pl, 42, 13, "Anzahl Arbeits-Tage: " + std::to_string(pl.tage.AnzahlArbeitstage()));
@@ -171,7 +175,8 @@ Kalenderergebnis ArbeitskalenderEinlesen(Planer& pl) {
     Schreiben(pl, 42, JahrZeile, "Kalender für Jahr ···· bis Jahr ····"_cp);
 
     Schritt start = Schritt::VonJahr;
-    if (Vorschlag(pl.VonJahrVorschlag) && Vorschlag(pl.BisJahrVorschlag) && pl.VonJahrVorschlag <= pl.BisJahrVorschlag) {
+    if (Vorschlag(pl.VonJahrVorschlag) && Vorschlag(pl.BisJahrVorschlag) &&
+        pl.VonJahrVorschlag <= pl.BisJahrVorschlag) {
         von = pl.VonJahrVorschlag;
         bis = pl.BisJahrVorschlag;
         Schreiben(pl, VonSpalte, JahrZeile, von);

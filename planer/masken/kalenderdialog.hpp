@@ -8,14 +8,14 @@ namespace vq {
 struct Planer;
 
 enum class Kalenderergebnis {
-    Geladen,     // both tables filled; "Anzahl Arbeits-Tage: " was shown
-    DateiFehlt,  // a calendar file is missing: tables empty
+    Geladen,           // both tables filled; "Anzahl Arbeits-Tage: " was shown
+    DateiFehlt,        // a calendar file is missing: tables empty
     DateiUnbrauchbar,  // a calendar file is there but cannot be read or is damaged
                        // (reported with its name): tables empty
-    Aufgegeben,  // the year dialog was left and "Trotzdem weiter?" answered J:
-                 // tables empty; the project may go on without calendar
-    Beenden      // ... answered N: tables empty, and the user chose to end the
-                 // program (the caller closes the project and ends it)
+    Aufgegeben,        // the year dialog was left and "Trotzdem weiter?" answered J:
+                       // tables empty; the project may go on without calendar
+    Beenden            // ... answered N: tables empty, and the user chose to end the
+                       // program (the caller closes the project and ends it)
 };
 
 // The dialog box (columns 40-79, rows 8-15) with the proposals

@@ -18,7 +18,9 @@ namespace {
 constexpr int TextX = 10, FeldX = 36;
 constexpr int BestandY = 4, AbY = 6, SchrittY = 8, BereichY = 11;
 
-void Hinweiszeile(Planer& pl) { MaskenStatuszeile(pl, " Enter weiter  │ F1 Hilfe  │ Esc zurück, im ersten Feld Ende"_cp); }
+void Hinweiszeile(Planer& pl) {
+    MaskenStatuszeile(pl, " Enter weiter  │ F1 Hilfe  │ Esc zurück, im ersten Feld Ende"_cp);
+}
 
 void MaskeZeigen(Planer& pl) {
     const Netzplan& n = pl.netz;
@@ -56,8 +58,9 @@ bool BereichBestaetigen(Planer& pl, int ab, int schritt) {
                                 std::to_string(letzte) + ".";
     TextSchreiben(b, TextX, BereichY, MaskeNormal, LinksBuendig(bereich, 70));
     if (letzte > GroessteNummer) {
-        Meldung(b, 1, std::string("Die letzte Nummer wäre "_cp) + std::to_string(letzte) +
-                          Cp437Text(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
+        Meldung(b, 1,
+                std::string("Die letzte Nummer wäre "_cp) + std::to_string(letzte) +
+                    Cp437Text(";\rhöher als 9999 geht es nicht.\rBitte kleiner beginnen oder kleinere Schritte."_cp));
         TextSchreiben(b, TextX, BereichY, MaskeNormal, std::string(70, ' '));  // the refused range is not the one used
         return false;
     }

@@ -34,7 +34,7 @@ private:
 // when it is first opened and then read forward line by line as a text
 // file would be.
 struct Hilfezustand {
-    std::string Hilfedatei;           // its name; set at start-up
+    std::string Hilfedatei;  // its name; set at start-up
     bool HilfedateiOffen = false;
     std::vector<std::string> Zeilen;  // the lines of the open file, each at most 80 characters
     std::size_t Naechste = 0;         // the line read next
@@ -43,7 +43,7 @@ struct Hilfezustand {
     std::string Hilfethema;           // the topic asked for: "!" and four digits
     bool HilfefensterOffen = false;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the help window's frame
-    Bildausschnitt darunter;          // the screen it covers
+    Bildausschnitt darunter;             // the screen it covers
 };
 
 struct Planer : Plandaten {

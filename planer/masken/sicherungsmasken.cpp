@@ -13,10 +13,10 @@
 #include "gemeinsam/tastatur.hpp"
 #include "gemeinsam/textfenster.hpp"
 #include "oberflaeche/dateiauswahl.hpp"
+#include "planer/kern/listenbericht.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
 #include "planer/kern/sicherungen.hpp"
-#include "planer/kern/listenbericht.hpp"
 #include "planer/kern/zeitverschiebungen.hpp"
 #include "planer/masken/berichtsausgabe.hpp"
 #include "planer/masken/terminvorlauf.hpp"
@@ -51,9 +51,7 @@ void FehlerZeigen(Bildschirm& b, std::string_view text) {
 
 // The checks before a backup or the report: a date constraint and a
 // schedule (calculated first when it is out of date).
-bool TermineVorhanden(Planer& pl) {
-    return DatumVorgabeVorhanden(pl) && TermineBereit(pl);
-}
+bool TermineVorhanden(Planer& pl) { return DatumVorgabeVorhanden(pl) && TermineBereit(pl); }
 
 // --- create --------------------------------------------------------------------------
 
@@ -61,15 +59,19 @@ void SicherungAnlegen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     const std::vector<Sicherung> vorhandene = SicherungenSuchen(pl, pl.Projektnummer);
     if (vorhandene.empty()) SchreibeZeile(b, "Keine alte Sicherung gefunden.");
-    else SchreibeZeile(b, "Die letzte Sicherung hat den Namen " + NativerPfad(pl.konfiguration.NETDIR + vorhandene.back().name));
+    else
+        SchreibeZeile(
+            b, "Die letzte Sicherung hat den Namen " + NativerPfad(pl.konfiguration.NETDIR + vorhandene.back().name));
     const int nummer = NeueSicherungsnummer(vorhandene);
     if (nummer == KeineSicherungsnummer) {
-        Meldung(b, 1, Cp437Text("Es gibt schon eine Sicherung mit der höchsten Nummer 999.\r"
-                                "Eine neue Sicherung ist erst möglich,\rwenn diese gelöscht ist."_cp));
+        Meldung(b, 1,
+                Cp437Text("Es gibt schon eine Sicherung mit der höchsten Nummer 999.\r"
+                          "Eine neue Sicherung ist erst möglich,\rwenn diese gelöscht ist."_cp));
         return;
     }
     SchreibeZeile(b, "");
-    SchreibeZeile(b, Cp437Text("Die neue Sicherung erhält den Namen "_cp) + NativerPfad(Sicherungsdateiname(pl, nummer)));
+    SchreibeZeile(b,
+                  Cp437Text("Die neue Sicherung erhält den Namen "_cp) + NativerPfad(Sicherungsdateiname(pl, nummer)));
     if (SicherungSchreiben(pl, nummer)) BitteTaste(b);
 }
 
@@ -157,7 +159,8 @@ void AufBildschirm(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     Bildschirm& b = pl.bildschirm;
     ArbeitsflaecheLoeschen(b);
     GeheZu(b, 1, 2);
-    for (const std::string& z : VerschiebungBildschirmkopf(Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
+    for (const std::string& z :
+         VerschiebungBildschirmkopf(Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
         SchreibeZeile(b, z);
     Fenster(b, 1, 5, 80, 24);
     std::vector<Verschiebung> zeilen;
@@ -187,7 +190,8 @@ void InDatei(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     if (!VergleichLesen(pl, neu, alt, zeilen, grund)) return FehlerZeigen(pl.bildschirm, grund);
     std::vector<std::string> text{TitelZeile(VerschiebungTitel, DatumHeute(pl.bildschirm), 1), Trennlinie(false),
                                   Projektzeile(pl, false)};
-    for (std::string& z : VerschiebungBildschirmkopf(Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
+    for (std::string& z :
+         VerschiebungBildschirmkopf(Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
         text.push_back(std::move(z));
     for (const Verschiebung& v : zeilen) text.push_back(Bildschirmzeile(v));
     TextdateiErstellen(pl, Verschiebungsdateiname(pl), text);
@@ -204,7 +208,8 @@ void AufDrucker(Planer& pl, const Sicherung& neu, const Sicherung& alt) {
     d.SeitenZeilen = VerschiebungSeitenZeilen;
     d.Kopfzeilen.resize(1);
     BerichtTitel(d, d.Kopfzeilen[0], VerschiebungTitel);
-    for (std::string& z : VerschiebungDruckkopf(pl, Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
+    for (std::string& z :
+         VerschiebungDruckkopf(pl, Sicherungszeitpunkt(neu.datumZeit), Sicherungszeitpunkt(alt.datumZeit)))
         d.Kopfzeilen.push_back(std::move(z));
     d.Kopfzeilenanzahl = static_cast<int>(d.Kopfzeilen.size());
     // The lines are read first, so that the pitch fits the widest of them.
@@ -262,7 +267,8 @@ void ZeitverschiebungenZeigen(Planer& pl, char ausgabe) {
     const std::vector<Sicherung> s = SicherungenSuchen(pl, pl.Projektnummer);
     if (s.empty()) return FehlerZeigen(b, "Keine Sicherungsdatei gefunden");
     if (s.size() == 1)
-        return FehlerZeigen(b, "Nur eine Sicherungsdatei gefunden: " + s[0].name + " vom " + SicherungsDatum(s[0].datumZeit));
+        return FehlerZeigen(
+            b, "Nur eine Sicherungsdatei gefunden: " + s[0].name + " vom " + SicherungsDatum(s[0].datumZeit));
     const Sicherung& neu = s[s.size() - 1];
     const Sicherung& alt = s[s.size() - 2];
     if (ausgabe == AusgabeBildschirm) AufBildschirm(pl, neu, alt);

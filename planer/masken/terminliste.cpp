@@ -44,8 +44,7 @@ void ListenbildZeigen(Planer& pl) {
     Bildschirm& b = pl.bildschirm;
     BerichtsseiteZeigen(pl, 18, "    Termin-Liste anzeigen");
     RahmenZeigen(b);
-    TextSchreiben(b, 2, 2, Normal,
-                  " Nr. Bezeichnung         Dauer      FAZ      FEZ        SAZ      SEZ    Puffer");
+    TextSchreiben(b, 2, 2, Normal, " Nr. Bezeichnung         Dauer      FAZ      FEZ        SAZ      SEZ    Puffer");
     TextSchreiben(b, 1, 22, Normal, "FAZ = früh. Anfangszeitpkt.   FEZ = früh. Endzeitpunkt"_cp);
     TextSchreiben(b, 1, 23, Normal, "SAZ = spät. Anfangszeitpkt.   SEZ = spät. Endzeitpunkt"_cp);
     TextSchreiben(b, 1, 24, Invers, "Aktivität"_cp);

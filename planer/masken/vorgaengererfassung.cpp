@@ -18,7 +18,7 @@ namespace vq {
 
 namespace {
 
-constexpr int ListeY = 4, Seite = 19;  // list rows 4-22
+constexpr int ListeY = 4, Seite = 19;      // list rows 4-22
 constexpr int NameX = 6, NameBreite = 20;  // the whole name
 constexpr int ZellenX = 27, ZellenAbstand = 5, ZellenBreite = 4;
 constexpr int JeZeile = 10;
@@ -84,7 +84,8 @@ Vorgaengermaske::Vorgaengermaske(Planer& pl) : pl_(pl), vorg_(pl.netz.Aktivitaet
         if (pos != KeineAktivitaet) vorg_[static_cast<std::size_t>(pos)].push_back(v.VorgaengerNr);
     }
     for (auto& v : vorg_)
-        if (static_cast<int>(v.size()) > HoechstensVorgaenger) v.resize(HoechstensVorgaenger);  // as the grid holds them
+        if (static_cast<int>(v.size()) > HoechstensVorgaenger)
+            v.resize(HoechstensVorgaenger);  // as the grid holds them
     ZeilenZaehlen();
 }
 
@@ -141,8 +142,8 @@ void Vorgaengermaske::Zelle(int zeile, int spalte, std::uint8_t attribut) {
     const int akt = AktivitaetDerZeile(zeile);
     const auto& v = vorg_[static_cast<std::size_t>(akt)];
     const auto index = static_cast<std::size_t>((zeile - beginn_[static_cast<std::size_t>(akt)]) * JeZeile + spalte);
-    const std::string text = index < v.size() ? RechtsBuendig(std::to_string(v[index]), ZellenBreite)
-                                              : Zeichenkette(ZellenBreite, ' ');
+    const std::string text =
+        index < v.size() ? RechtsBuendig(std::to_string(v[index]), ZellenBreite) : Zeichenkette(ZellenBreite, ' ');
     TextSchreiben(pl_.bildschirm, ZelleX(spalte), ZelleY(zeile), attribut, text);
 }
 
@@ -162,9 +163,9 @@ void Vorgaengermaske::InfoZeigen() {
     if (index < Liste().size()) {
         const std::int16_t p = Liste()[index];
         const int pos = AktivitaetPosition(n, p);
-        info += std::string("  Vorgänger "_cp) +
-                (pos == KeineAktivitaet ? RechtsBuendig(std::to_string(p), 4) + " (noch nicht angelegt)"
-                                        : beschreibung(n.Aktivitaeten[static_cast<std::size_t>(pos)]));
+        info += std::string("  Vorgänger "_cp) + (pos == KeineAktivitaet
+                                                      ? RechtsBuendig(std::to_string(p), 4) + " (noch nicht angelegt)"
+                                                      : beschreibung(n.Aktivitaeten[static_cast<std::size_t>(pos)]));
     }
     TextSchreiben(pl_.bildschirm, 1, InfoY, MaskeNormal, LinksBuendig(info, 80));
 }
@@ -251,7 +252,8 @@ void Vorgaengermaske::NummerEingeben(std::uint8_t zeichen) {
     bool weiter = false;
     if (status != Feldende::Abbruch && !text.empty()) {
         int p = 0;
-        if (GanzzahlLesen(text, p) && p >= -GroessteNummer && p <= GroessteNummer) weiter = Uebernehmen(index, p) && p != 0;
+        if (GanzzahlLesen(text, p) && p >= -GroessteNummer && p <= GroessteNummer)
+            weiter = Uebernehmen(index, p) && p != 0;
         else Melden("Falsche Eingabe: " + text);
     }
     ZuIndex(akt, weiter && status == Feldende::Fertig ? index + 1 : index);
@@ -276,7 +278,9 @@ bool Vorgaengermaske::Uebernehmen(int index, int p) {
     switch (VorgaengerPruefen(pl_, akt, static_cast<std::int16_t>(p), hoechste)) {
         case Vorgaengerpruefung::Null:
             if (p == nr) Melden("Eine Aktivität kann nicht ihr eigener Vorgänger sein."_cp);
-            else if (p > hoechste) Melden("Nr. " + std::to_string(p) + std::string(" liegt über der höchsten Aktivitäten-Nummer "_cp) + std::to_string(hoechste) + ".");
+            else if (p > hoechste)
+                Melden("Nr. " + std::to_string(p) + std::string(" liegt über der höchsten Aktivitäten-Nummer "_cp) +
+                       std::to_string(hoechste) + ".");
             else Melden("Falsche Nummer: " + std::to_string(p));
             return false;
         case Vorgaengerpruefung::Zyklus: return false;  // the notice has named the chain

@@ -30,8 +30,8 @@ int ZellenZeile(int k) { return k / RasterSpalten + 1 + 13; }
 
 struct Raster {
     Planer& pl;
-    int pos;                 // the activity
-    std::int16_t hoechste;   // the highest number of the plan
+    int pos;                // the activity
+    std::int16_t hoechste;  // the highest number of the plan
     Vorgaengerzellen& z;
     bool infoGezeigt = false;
 
@@ -54,7 +54,8 @@ void InfoZeigen(Raster& r, int zeile, std::int16_t nr) {
 // The grid is left: its help and its info lines go, the cells stay.
 void RasterSchliessen(Raster& r) {
     HilfefensterSchliessen(r.pl);
-    for (const int zeile : {12, 13}) TextSchreiben(r.pl.bildschirm, InfoSpalte, zeile, Normal, Zeichenkette(InfoBreite, ' '));
+    for (const int zeile : {12, 13})
+        TextSchreiben(r.pl.bildschirm, InfoSpalte, zeile, Normal, Zeichenkette(InfoBreite, ' '));
 }
 
 void ZelleSchreiben(Raster& r, int k) {
@@ -123,9 +124,13 @@ int ZelleBearbeiten(Raster& r, int k) {
     } else {
         InfoZeigen(r, 12, zelle);
         switch (status) {
-            case Feldende::Hoch: if (k >= RasterSpalten) naechste = k - RasterSpalten; break;
+            case Feldende::Hoch:
+                if (k >= RasterSpalten) naechste = k - RasterSpalten;
+                break;
             case Feldende::Runter: naechste = k + RasterSpalten; break;
-            case Feldende::Links: if (k > 0) naechste = k - 1; break;
+            case Feldende::Links:
+                if (k > 0) naechste = k - 1;
+                break;
             case Feldende::Rechts: naechste = k + 1; break;
             case Feldende::Abbruch: naechste = RasterZellen; break;
             default: break;
@@ -151,7 +156,9 @@ Vorgaengerzellen VorgaengerzellenLaden(const Netzplan& n) {
 void VorgaengerZeigen(Planer& pl, const Vorgaengerzellen& z) {
     for (int k = 0; k < RasterZellen; ++k) {
         const std::int16_t nr = z.zellen[static_cast<std::size_t>(k)];
-        if (nr != 0) TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal, RechtsBuendig(std::to_string(nr), 5));
+        if (nr != 0)
+            TextSchreiben(pl.bildschirm, ZellenSpalte(k) - 1, ZellenZeile(k), Normal,
+                          RechtsBuendig(std::to_string(nr), 5));
     }
 }
 

@@ -102,7 +102,8 @@ void ZeileBearbeiten(Planer& pl, Listennummern& nummern, Feldende eingangscode) 
         s = SchrittLesen(pl);
         if (s == Schritt::Eingabe || s == Schritt::Abbruch) break;
     }
-    if (s == Schritt::Eingabe && AktivitaetSuchen(pl.netz, nummern.An(zeile)) != KeineAktivitaet) AktivitaetBearbeiten(pl);
+    if (s == Schritt::Eingabe && AktivitaetSuchen(pl.netz, nummern.An(zeile)) != KeineAktivitaet)
+        AktivitaetBearbeiten(pl);
 
     Fenster(b, fx1, fy1, fx2, fy2);
     GeheZu(b, cx, cy);

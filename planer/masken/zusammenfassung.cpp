@@ -62,8 +62,7 @@ Feldende ProjektnummerFeld(Planer& pl, int y, std::string& nummer, const std::st
 // Step 5: the offset, 0 for an empty field.
 Feldende VersatzFeld(Planer& pl, std::string& text, int& versatz) {
     for (;;) {
-        const Feldende status =
-            FeldEingeben(pl, Versatzfeld, text);
+        const Feldende status = FeldEingeben(pl, Versatzfeld, text);
         if (status != Feldende::Fertig) return status;
         versatz = 0;
         if (text.empty() || GanzzahlLesen(text, versatz)) return status;
@@ -88,7 +87,8 @@ bool ZielOeffnen(Planer& pl, const std::string& nummer, const Zusammenfassungsse
     const Zusammenfassungslesen r = ZielLesen(pl, nummer, quelle, ziel);
     if (!r.gelesen) {
         if (r.stammFehler != 0)
-            Fehler(pl.bildschirm, "(" + std::to_string(r.stammFehler) + ") Das Projekt " + nummer + " ist nicht angelegt");
+            Fehler(pl.bildschirm,
+                   "(" + std::to_string(r.stammFehler) + ") Das Projekt " + nummer + " ist nicht angelegt");
         return false;
     }
     for (const std::string& name : r.fehlende)
@@ -112,8 +112,9 @@ void Abschliessen(Planer& pl, Zusammenfassungsseite& quelle, Zusammenfassungssei
             break;
         case Zusammenfassungsergebnis::FalscheArbeitsmittelNummer:
             Fehler(b, "Falsches Zeichen in Arb.-Nr.");
-            Meldung(b, 1, Cp437Text("Die Zusammenfassung ist nicht erfolgt;\rdas Projekt "_cp) + ziel.nummer +
-                              Cp437Text(" bleibt unverändert."_cp));
+            Meldung(b, 1,
+                    Cp437Text("Die Zusammenfassung ist nicht erfolgt;\rdas Projekt "_cp) + ziel.nummer +
+                        Cp437Text(" bleibt unverändert."_cp));
             break;
         case Zusammenfassungsergebnis::Schreibfehler:  // the notice has named the file
         case Zusammenfassungsergebnis::Gesperrt:       // the notice has named who works on it

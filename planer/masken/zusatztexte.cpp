@@ -30,7 +30,8 @@ void MaskeZeigen(Planer& pl) {
         TextSchreiben(b, RahmenX - 3, TextY + i, MaskeNormal, std::to_string(i + 1));
         TextSchreiben(b, RahmenX, TextY + i, MaskeNormal, senkrecht + Zeichenkette(ZusatztextLaenge, ' ') + senkrecht);
     }
-    TextSchreiben(b, RahmenX, TextY + ZusatztextZeilen, MaskeNormal, std::string("└"_cp) + strich + std::string("┘"_cp));
+    TextSchreiben(b, RahmenX, TextY + ZusatztextZeilen, MaskeNormal,
+                  std::string("└"_cp) + strich + std::string("┘"_cp));
 }
 
 void ZeilenZeigen(Planer& pl, const Textzeilen& zeilen) {
@@ -45,7 +46,8 @@ void ZeilenBearbeiten(Planer& pl, Textzeilen& zeilen) {
     int i = 0;
     for (;;) {
         std::string& zeile = zeilen[static_cast<std::size_t>(i)];
-        const Feldende status = FeldEingeben(pl, {TextX, TextY + i, ZusatztextLaenge, Feldart::Text, hilfethema::ZusatztextZeilen}, zeile);
+        const Feldende status =
+            FeldEingeben(pl, {TextX, TextY + i, ZusatztextLaenge, Feldart::Text, hilfethema::ZusatztextZeilen}, zeile);
         const bool letzte = i == ZusatztextZeilen - 1;
         switch (status) {
             case Feldende::Abbruch: return;

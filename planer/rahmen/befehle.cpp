@@ -18,11 +18,10 @@ void StatuszeileMenue(Planerprogramm& pp) {
     StatuszeileFuellen(pp.kit);
     Bildschirm& b = pp.planer.bildschirm;
     if (pp.statusmeldung.empty())
-        TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp, AktuellePalette(pp.kit).statuszeile);
-    else if (pp.statusmeldungFehler)
-        Fehler(b, pp.statusmeldung);
-    else
-        Hinweis(b, pp.statusmeldung);
+        TextAusgeben(pp.p.video, 1, BildschirmZeilen, "[F10] oder [Alt] = Menü"_cp,
+                     AktuellePalette(pp.kit).statuszeile);
+    else if (pp.statusmeldungFehler) Fehler(b, pp.statusmeldung);
+    else Hinweis(b, pp.statusmeldung);
     pp.statusmeldung.clear();
 }
 
@@ -118,7 +117,8 @@ void Hauptschleife(Planerprogramm& pp) {
             e.art == Ereignis::Art::Menuebefehl ? BefehlAusfuehren(pp, e.kommando) : Befehlsausgang::Weiter;
         // An end request (SIGHUP, SIGTERM, SIGINT) or the user's choice in a
         // command to stop: the same orderly end as the menu's "Ende".
-        if (!pp.beendet && (e.art == Ereignis::Art::Ende || EndeAngefordert() || ausgang == Befehlsausgang::ProgrammEnde))
+        if (!pp.beendet &&
+            (e.art == Ereignis::Art::Ende || EndeAngefordert() || ausgang == Befehlsausgang::ProgrammEnde))
             PlanerprogrammBeenden(pp);
     }
 }

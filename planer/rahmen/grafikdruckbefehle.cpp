@@ -33,7 +33,8 @@ void Graphikdruck(Planerprogramm& pp, int darstellungsart, std::string_view tite
     QuerdruckprogrammStarten(pp, a.d.ausgabe.QuerZeilen, a.d.ausgabe.QuerLaenge);
 }
 
-bool ArbeitsmittelZeilenDrucken(Planer& pl, Balkenplanauftrag& a, const std::vector<Arbeitsmittelbelegung>& belegungen) {
+bool ArbeitsmittelZeilenDrucken(Planer& pl, Balkenplanauftrag& a,
+                                const std::vector<Arbeitsmittelbelegung>& belegungen) {
     for (const Arbeitsmittelbelegung& b : belegungen) {
         a.d.Leeren(1);
         a.d.Setzen(1, Arbeitsmittelzeile(pl, a.d, b));
@@ -57,9 +58,8 @@ void ArbeitsmittelDrucken(Planerprogramm& pp, int darstellungsart) {
         Meldung(pl.bildschirm, 1, "Es sind keine Arbeitsmittel erfaßt."_cp);
         return;
     }
-    Graphikdruck(pp, darstellungsart, Arbeitsmitteltitel, 2, [&](Planer& p, Balkenplanauftrag& a) {
-        return ArbeitsmittelZeilenDrucken(p, a, belegungen);
-    });
+    Graphikdruck(pp, darstellungsart, Arbeitsmitteltitel, 2,
+                 [&](Planer& p, Balkenplanauftrag& a) { return ArbeitsmittelZeilenDrucken(p, a, belegungen); });
 }
 
 }  // namespace vq

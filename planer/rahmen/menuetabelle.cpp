@@ -18,8 +18,8 @@
 #include "planer/masken/vorgaengererfassung.hpp"
 #include "planer/masken/zusammenfassung.hpp"
 #include "planer/masken/zusatztexte.hpp"
-#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/befehle.hpp"
+#include "planer/rahmen/grafikdruckbefehle.hpp"
 #include "planer/rahmen/planerstart.hpp"
 #include "planer/rahmen/programmstart_planer.hpp"
 #include "planer/rahmen/projektwahl.hpp"
@@ -97,8 +97,8 @@ Befehlsausgang ArbeitsmittelDruckBefehl(Planerprogramm& pp) {
 Befehlsausgang ZusammenfassungBefehl(Planerprogramm& pp) {
     Planer& pl = pp.planer;
     const Projektwahl wahl = !pl.projekt.Geladen() ? ProjektWaehlen(pp)
-                             : pl.projekt.Bereit()  ? Projektwahl::Bereit
-                                                    : Projektwahl::Abgebrochen;
+                             : pl.projekt.Bereit() ? Projektwahl::Bereit
+                                                   : Projektwahl::Abgebrochen;
     if (ProjektSichern(pl) && wahl == Projektwahl::Bereit && !EndeAngefordert()) NetzplaeneZusammenfassen(pl);
     return Ausgang(wahl);
 }
@@ -184,7 +184,8 @@ constexpr std::string_view DarstellungHilfe = " Darstellungsart: Woche oder 5 Ta
 
 const Befehlszeile Zeilen[] = {
     Titel(100, "#Anlegen"_cp, " Erfassen und Ändern der Daten"_cp),
-    Punkt(befehl::Kalender, "#Kalender"_cp, " VQ-KAL: Kalender anlegen / ändern / drucken"_cp, R::Befehl, KalenderBefehl),
+    Punkt(befehl::Kalender, "#Kalender"_cp, " VQ-KAL: Kalender anlegen / ändern / drucken"_cp, R::Befehl,
+          KalenderBefehl),
     Trennlinie(),
     Punkt(befehl::ProjektWechseln, "#Projekt wechseln"_cp, " Andere Projekt-Nummer eingeben"_cp, R::Befehl,
           ProjektWechselnBefehl),
@@ -217,8 +218,9 @@ const Befehlszeile Zeilen[] = {
           AufDemPlaner<vq::ProtokollDatum>),
     Punkt(befehl::ProtokollVorgaenger, "#Vorgänger"_cp, " Erfassungs-Protokoll der Aktivitäten mit Vorgängern"_cp,
           R::Projekt, AufDemPlaner<vq::ProtokollVorgaenger>),
-    Punkt(befehl::ProtokollArbeitsmittel, "#Arbeitsmittel"_cp, " Erfassungs-Protokoll der Aktivitäten mit Arbeitsmitteln"_cp,
-          R::Projekt, AufDemPlaner<vq::ProtokollArbeitsmittel>),
+    Punkt(befehl::ProtokollArbeitsmittel, "#Arbeitsmittel"_cp,
+          " Erfassungs-Protokoll der Aktivitäten mit Arbeitsmitteln"_cp, R::Projekt,
+          AufDemPlaner<vq::ProtokollArbeitsmittel>),
     Trennlinie(),
     Punkt(befehl::Darstellung, "#Darstellung"_cp, DarstellungHilfe, R::Ohne, DarstellungBefehl),
     Menueschluss(),
@@ -243,19 +245,19 @@ const Befehlszeile Zeilen[] = {
     Menueschluss(),
 
     Titel(500, "#Sonstiges"_cp, " Weitere nützliche Hilfsmittel"_cp),
-    Punkt(befehl::Verzeichnis, "#Directory"_cp, " VQ-VERZ: Dateiverzeichnis anzeigen (besser als DOS-Befehl \"DIR\")"_cp,
-          R::Befehl, VerzeichnisBefehl),
+    Punkt(befehl::Verzeichnis, "#Directory"_cp,
+          " VQ-VERZ: Dateiverzeichnis anzeigen (besser als DOS-Befehl \"DIR\")"_cp, R::Befehl, VerzeichnisBefehl),
     Punkt(befehl::DruckerVoreinstellung, "#Voreinstellung Drucker"_cp,
           " Voreinstellungen für Drucker: Art, Modus, Papierformat"_cp, R::Befehl, DruckervoreinstellungBefehl),
-    Punkt(befehl::Betriebssystem, "#Betriebssystem..."_cp, " Kehrt vorübergehend zum Betriebssystem zurück."_cp, R::Ohne,
-          AufDemProgramm<BetriebssystemAufruf>),
+    Punkt(befehl::Betriebssystem, "#Betriebssystem..."_cp, " Kehrt vorübergehend zum Betriebssystem zurück."_cp,
+          R::Ohne, AufDemProgramm<BetriebssystemAufruf>),
     Trennlinie(),
     Punkt(befehl::Maussteuerung, "#Maussteuerung..."_cp, " Verändern der Mausempfindlichkeit."_cp, R::Ohne,
           KitDialog<MausDialog>),
     Punkt(befehl::Warnton, "#Warnton..."_cp, " Verändern von Dauer und Frequenz des Warntons."_cp, R::Ohne,
           KitDialog<WarntonDialog>),
-    Punkt(befehl::Farbpalette, "#Farbpalette wählen..."_cp, " Ermöglicht das Festlegen der Bildschirmfarben."_cp, R::Ohne,
-          KitDialog<PaletteDialog>),
+    Punkt(befehl::Farbpalette, "#Farbpalette wählen..."_cp, " Ermöglicht das Festlegen der Bildschirmfarben."_cp,
+          R::Ohne, KitDialog<PaletteDialog>),
     Menueschluss(),
 
     Titel(32000, "#Ende"_cp, " Programm-Ende"_cp),
@@ -279,8 +281,8 @@ Menuetabelle MenuetabelleAufbauen() {
 std::span<const Befehlszeile> PlanerBefehlstabelle() { return Zeilen; }
 
 const Befehlszeile* PlanerBefehl(int id) {
-    const auto z =
-        std::find_if(std::begin(Zeilen), std::end(Zeilen), [id](const Befehlszeile& r) { return IstBefehl(r) && r.id == id; });
+    const auto z = std::find_if(std::begin(Zeilen), std::end(Zeilen),
+                                [id](const Befehlszeile& r) { return IstBefehl(r) && r.id == id; });
     return z == std::end(Zeilen) ? nullptr : &*z;
 }
 

@@ -57,9 +57,9 @@ enum class Befehlsausgang {
 
 // The frame a command runs in.
 enum class Befehlsrahmen {
-    Ohne,     // the command shows and hides what it needs itself
-    Befehl,   // BefehlBeginnen, the command, BefehlBeenden
-    Projekt   // the project command pattern: a project is chosen first when none is open
+    Ohne,    // the command shows and hides what it needs itself
+    Befehl,  // BefehlBeginnen, the command, BefehlBeenden
+    Projekt  // the project command pattern: a project is chosen first when none is open
 };
 
 // What a row of the table is.

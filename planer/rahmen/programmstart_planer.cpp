@@ -34,8 +34,8 @@ Startergebnis Ausfuehren(Planerprogramm& pp, std::string_view befehl, std::strin
     const std::string_view rest = befehl.substr(wort.size());
     // A named program file is never handed to the interpreter, even when it
     // is not found: its parameters would be taken as shell syntax.
-    const Startergebnis e =
-        wort.find('.') != std::string_view::npos ? Direkt(pp, wort, ParameterTeilen(rest)) : Interpreter(pp, befehl, hinweis);
+    const Startergebnis e = wort.find('.') != std::string_view::npos ? Direkt(pp, wort, ParameterTeilen(rest))
+                                                                     : Interpreter(pp, befehl, hinweis);
     pp.Ausfuehrungsstatus = e.gestartet ? 0 : NichtGestartet;
     return e;
 }
@@ -74,7 +74,9 @@ bool QuerdruckprogrammStarten(Planerprogramm& pp, int querZeilen, int querLaenge
     return KindprogrammStarten(pp, QuerdruckProgrammdatei, QuerdruckParameter(pp.planer, querZeilen, querLaenge));
 }
 
-bool VerzeichnisprogrammStarten(Planerprogramm& pp) { return KindprogrammStarten(pp, VerzeichnisProgrammdatei, {"*.*"}); }
+bool VerzeichnisprogrammStarten(Planerprogramm& pp) {
+    return KindprogrammStarten(pp, VerzeichnisProgrammdatei, {"*.*"});
+}
 
 void BetriebssystemAufruf(Planerprogramm& pp) {
     pp.Pfad = AktuellesVerzeichnis();

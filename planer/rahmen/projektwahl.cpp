@@ -92,15 +92,9 @@ Projektwahl KalenderLaden(Planerprogramm& pp) {
             case Kalenderergebnis::Geladen:
             // The user goes on without calendar: the plan itself is intact
             // and stays open, so that nothing entered is lost.
-            case Kalenderergebnis::Aufgegeben:
-                pl.projekt.Bereitgestellt();
-                return Projektwahl::Bereit;
-            case Kalenderergebnis::Beenden:
-                ProjektFreigeben(pl);
-                return Projektwahl::ProgrammEnde;
-            case Kalenderergebnis::DateiUnbrauchbar:
-                ProjektFreigeben(pl);
-                return Projektwahl::Abgebrochen;
+            case Kalenderergebnis::Aufgegeben: pl.projekt.Bereitgestellt(); return Projektwahl::Bereit;
+            case Kalenderergebnis::Beenden: ProjektFreigeben(pl); return Projektwahl::ProgrammEnde;
+            case Kalenderergebnis::DateiUnbrauchbar: ProjektFreigeben(pl); return Projektwahl::Abgebrochen;
             case Kalenderergebnis::DateiFehlt:
                 if (EndeAngefordert() || Frage(pl.bildschirm, "Kalender jetzt anlegen?") != 'J') {
                     ProjektFreigeben(pl);

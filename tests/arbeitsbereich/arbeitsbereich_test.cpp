@@ -67,13 +67,15 @@ TEST_F(Einrichten, LeeresVerzeichnisWirdArbeitsbereichMitDemo) {
     EXPECT_EQ(test::DateiInhalt("ws/SYSTEM.VQ"), SystemVqVorlage);
     for (const char* d : {"ws/NETZ", "ws/KALENDER/D", "ws/DRUCK"}) EXPECT_TRUE(fs::is_directory(d)) << d;
     for (int jahr : {2026, 2027, 2028})
-        EXPECT_EQ(test::DateiInhalt("ws/KALENDER/D/KALENDER." + std::to_string(jahr % 100)), Kalender(jahr, "D")) << jahr;
+        EXPECT_EQ(test::DateiInhalt("ws/KALENDER/D/KALENDER." + std::to_string(jahr % 100)), Kalender(jahr, "D"))
+            << jahr;
     EXPECT_FALSE(fs::exists("ws/KALENDER/D/KALENDER.29"));
     EXPECT_TRUE(fs::exists("ws/NETZ/NETDEMO.KNT"));
     EXPECT_TRUE(fs::exists("ws/NETZ/ASTDEMO.DAT"));
     EXPECT_EQ(fehler.str(), "");
     EXPECT_NE(aus.str().find("KALENDER/D/KALENDER.26\n"), std::string::npos) << aus.str();
-    EXPECT_TRUE(aus.str().ends_with("Arbeitsbereich ws bereit; der Planer startet dort mit: cd ws && vq-plan\n")) << aus.str();
+    EXPECT_TRUE(aus.str().ends_with("Arbeitsbereich ws bereit; der Planer startet dort mit: cd ws && vq-plan\n"))
+        << aus.str();
 }
 
 // The command at the end can be copied into a shell as it stands, also for
@@ -82,8 +84,9 @@ TEST_F(Einrichten, BefehlAmEndeTaugtFuerDieShell) {
     struct Fall {
         std::string verzeichnis, befehl;
     };
-    for (const Fall& f : {Fall{"Pläne/ä-1", "cd Pläne/ä-1 && vq-plan"}, Fall{"Meine Pläne", "cd 'Meine Pläne' && vq-plan"},
-                          Fall{"Karl's $Bau", "cd 'Karl'\\''s $Bau' && vq-plan"}}) {
+    for (const Fall& f :
+         {Fall{"Pläne/ä-1", "cd Pläne/ä-1 && vq-plan"}, Fall{"Meine Pläne", "cd 'Meine Pläne' && vq-plan"},
+          Fall{"Karl's $Bau", "cd 'Karl'\\''s $Bau' && vq-plan"}}) {
         aus.str("");
         ASSERT_EQ(Laufen({f.verzeichnis}), 0) << fehler.str();
         EXPECT_TRUE(aus.str().ends_with("mit: " + f.befehl + "\n")) << aus.str();
@@ -143,7 +146,8 @@ TEST_F(Einrichten, BeschaedigterKalenderWirdGenanntUndBleibt) {
 TEST_F(Einrichten, VerzeichnisNichtAnlegbar) {
     std::ofstream("datei") << "x";
     ASSERT_EQ(Laufen({"datei/ws"}), 1);
-    EXPECT_EQ(fehler.str(), "vq-arbeitsbereich: Verzeichnis datei/ws kann nicht angelegt werden: Ist kein Verzeichnis\n");
+    EXPECT_EQ(fehler.str(),
+              "vq-arbeitsbereich: Verzeichnis datei/ws kann nicht angelegt werden: Ist kein Verzeichnis\n");
     EXPECT_EQ(aus.str(), "");
 }
 

@@ -122,10 +122,12 @@ TEST_F(Austauschtest, VorhandenesProjektNurMitErsetzen) {
     EXPECT_EQ(Dateien("Q"), vorher);
 
     // Never while a planner has it open, here or on another host.
-    ASSERT_TRUE(DateiSchreibenSicher("NETZ/NETQ.LCK", SperrinhaltFuer({"anna", "pc2-anderswo", 4711, std::time(nullptr)})));
+    ASSERT_TRUE(
+        DateiSchreibenSicher("NETZ/NETQ.LCK", SperrinhaltFuer({"anna", "pc2-anderswo", 4711, std::time(nullptr)})));
     const Lauf offen = Starten({"--import", "q.csv", "Q", "--ersetzen"});
     EXPECT_EQ(offen.code, 1);
-    EXPECT_NE(offen.fehler.find("Projekt Q wird bearbeitet von anna@pc2-anderswo seit "), std::string::npos) << offen.fehler;
+    EXPECT_NE(offen.fehler.find("Projekt Q wird bearbeitet von anna@pc2-anderswo seit "), std::string::npos)
+        << offen.fehler;
     EXPECT_EQ(Dateien("Q"), vorher);
     ASSERT_TRUE(DateiLoeschen("NETZ/NETQ.LCK"));
 
@@ -177,4 +179,3 @@ TEST_F(Austauschtest, FalscherAufrufGibtCode2) {
 
 }  // namespace
 }  // namespace vq
-

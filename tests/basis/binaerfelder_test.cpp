@@ -11,9 +11,12 @@ TEST(Wort16, NiedrigesByteZuerstUndMitVorzeichen) {
         std::int16_t gelesen;
     };
     const Fall faelle[] = {
-        {0, std::string("\x00\x00", 2), 0},       {0x1234, "\x34\x12", 0x1234},
-        {-1, "\xFF\xFF", -1},                       {0xFFFF, "\xFF\xFF", -1},
-        {-32768, std::string("\x00\x80", 2), -32768}, {0x12345, std::string("\x45\x23", 2), 0x2345},
+        {0, std::string("\x00\x00", 2), 0},
+        {0x1234, "\x34\x12", 0x1234},
+        {-1, "\xFF\xFF", -1},
+        {0xFFFF, "\xFF\xFF", -1},
+        {-32768, std::string("\x00\x80", 2), -32768},
+        {0x12345, std::string("\x45\x23", 2), 0x2345},
     };
     for (const Fall& f : faelle) {
         std::string s = "ab";
@@ -31,9 +34,17 @@ TEST(Textfeld, LaengenbyteTextUndNullbytes) {
     std::string s;
     TextfeldAnhaengen(s, "abc", 5);
     TextfeldAnhaengen(s, "zu lang", 3);
-    EXPECT_EQ(s, std::string("\x03" "abc\0\0" "\x03" "zu ", 10));
+    EXPECT_EQ(s, std::string("\x03"
+                             "abc\0\0"
+                             "\x03"
+                             "zu ",
+                             10));
     EXPECT_EQ(TextfeldLesen(s, 0, 5), "abc");
     EXPECT_EQ(TextfeldLesen(s, 6, 3), "zu ");
     // A length byte beyond the field reads the field only.
-    EXPECT_EQ(TextfeldLesen(std::string("\x09" "xyz", 4), 0, 3), "xyz");
+    EXPECT_EQ(TextfeldLesen(std::string("\x09"
+                                        "xyz",
+                                        4),
+                            0, 3),
+              "xyz");
 }

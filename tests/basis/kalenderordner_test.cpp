@@ -5,12 +5,13 @@
 using namespace vq;
 
 TEST(Kalenderordner, JedesLandHatEinenOrdner) {
-    for (const char* land : {"D", "NRW", "BAY", "BW", "RPF", "HES", "SAA", "MVP", "BRB", "TRG", "SAC", "SAH", "CH", "A", "L",
-                             "BER", "HB", "HH", "NDS", "SH"}) {
+    for (const char* land : {"D",   "NRW", "BAY", "BW", "RPF", "HES", "SAA", "MVP", "BRB", "TRG",
+                             "SAC", "SAH", "CH",  "A",  "L",   "BER", "HB",  "HH",  "NDS", "SH"}) {
         EXPECT_TRUE(LandHatKalenderordner(land)) << land;
         EXPECT_TRUE(LandHatKalenderordner(std::string(land) + std::string(3 - std::string(land).size(), ' '))) << land;
     }
-    for (const char* land : {"", "   ", "XY", "nrw", "DE", "BAYE", "ber", " HB", "H"}) EXPECT_FALSE(LandHatKalenderordner(land)) << land;
+    for (const char* land : {"", "   ", "XY", "nrw", "DE", "BAYE", "ber", " HB", "H"})
+        EXPECT_FALSE(LandHatKalenderordner(land)) << land;
 }
 
 TEST(Kalenderordner, VerzeichnisWieDerPlanerEsLiest) {
@@ -29,7 +30,8 @@ TEST(Kalenderordner, VerzeichnisWieDerPlanerEsLiest) {
         {"C:\\KAL\\", "", "C:\\KAL\\"},
         {"", "XY", ""},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(KalenderordnerFuerLand(f.kaldir, f.land), f.ordner) << f.kaldir << " " << f.land;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KalenderordnerFuerLand(f.kaldir, f.land), f.ordner) << f.kaldir << " " << f.land;
 }
 
 TEST(Kalenderordner, HoechstensSechzigZeichen) {

@@ -53,9 +53,12 @@ TEST(KonfigurationAuswerten, Zahlen) {
     };
     // 42 stands before each line, so "unchanged" is visible.
     const Fall faelle[] = {
-        {"ZEILEN=66", 66},        {"ZEILEN=66 bei DIN A4", 66}, {"ZEILEN=1234", 123}, {"ZEILEN=-5", -5},
-        {"ZEILEN= 66", 42},       {"ZEILEN=6x", 42},            {"ZEILEN=", 42},      {"ZEILEN", 42},
-        {"ZEILEN=+7", 7},         {"ZEILEN=-", 42},             {"ZEILEN:12", 12},
+        {"ZEILEN=66", 66},    {"ZEILEN=66 bei DIN A4", 66},
+        {"ZEILEN=1234", 123}, {"ZEILEN=-5", -5},
+        {"ZEILEN= 66", 42},   {"ZEILEN=6x", 42},
+        {"ZEILEN=", 42},      {"ZEILEN", 42},
+        {"ZEILEN=+7", 7},     {"ZEILEN=-", 42},
+        {"ZEILEN:12", 12},
     };
     for (const Fall& f : faelle) {
         Konfiguration k;
@@ -140,8 +143,7 @@ TEST(KonfigurationAuswerten, Verzeichnisse) {
         {lang80 + "XYZ", lang80},
     };
     for (const Fall& f : faelle) EXPECT_EQ(Gelesen("NETDIR=" + f.wert).NETDIR, f.erwartet) << f.wert;
-    const Konfiguration k =
-        Gelesen("KALDIR=K\r\nASTDIR=A\r\nDRUDIR=D\r\nSTDDIR=S\r\nBAUDIR=B\r\nLVDDIR=L\r\n");
+    const Konfiguration k = Gelesen("KALDIR=K\r\nASTDIR=A\r\nDRUDIR=D\r\nSTDDIR=S\r\nBAUDIR=B\r\nLVDDIR=L\r\n");
     EXPECT_EQ(k.KALDIR + k.ASTDIR + k.DRUDIR + k.STDDIR + k.BAUDIR + k.LVDDIR, "K\\A\\D\\S\\B\\L\\");
 }
 
@@ -150,8 +152,8 @@ TEST(KonfigurationAuswerten, TexteUndLand) {
     EXPECT_EQ(Gelesen("FTLAND=CH").AktuellesLand, "CH");
     EXPECT_EQ(Gelesen("FTLAND=BAYERN").AktuellesLand, "BAY");
     EXPECT_EQ(Gelesen("FTLAND=A    ").AktuellesLand, "A");
-    const Konfiguration k = Gelesen("EDITOR=EDIT.COM   \r\nFTPROG=" + std::string(100, 'P') +
-                                    "\r\nDRPORT=|lp -o raw  ");
+    const Konfiguration k =
+        Gelesen("EDITOR=EDIT.COM   \r\nFTPROG=" + std::string(100, 'P') + "\r\nDRPORT=|lp -o raw  ");
     EXPECT_EQ(k.EDITOR, "EDIT.COM");
     EXPECT_EQ(k.FTPROG, std::string(80, 'P'));
     EXPECT_EQ(k.DRPORT, "|lp -o raw");
@@ -164,9 +166,9 @@ TEST(KonfigurationAuswerten, DruckvorgabenUndVariante) {
         std::uint8_t variante;
     };
     const Fall faelle[] = {
-        {"DRUCK1=121", "121", VarianteEpsonFx},    {"DRUCK1=112", "112", VarianteProprinter},
-        {"DRUCK1=211", "211", VarianteEpsonFx},    {"DRUCK1=222", "222", VarianteProprinter},
-        {"DRUCK1=303", "303", VarianteLaserjetII}, {"DRUCK1=304", "304", VarianteLaserjetIII},
+        {"DRUCK1=121", "121", VarianteEpsonFx},     {"DRUCK1=112", "112", VarianteProprinter},
+        {"DRUCK1=211", "211", VarianteEpsonFx},     {"DRUCK1=222", "222", VarianteProprinter},
+        {"DRUCK1=303", "303", VarianteLaserjetII},  {"DRUCK1=304", "304", VarianteLaserjetIII},
         {"DRUCK1=301", "301", VarianteLaserjetIII}, {"DRUCK1=420", "420", VarianteDiablo},
         {"DRUCK1=1", "100", VarianteProprinter},
     };
@@ -219,8 +221,8 @@ TEST(KonfigurationAuswerten, Optionszeile) {
 TEST(KonfigurationAuswerten, ZeilenformenUndReihenfolge) {
     // LF alone ends a line too; lines after the end marker count; unknown
     // keys and company lines are passed over; a Ctrl-Z ends the text.
-    const Konfiguration k = Gelesen(
-        "FIRMA1=ZEILEN=9\nXYZABC=1\r\nZEILEN=10\nENDEVQ\r\nZEILEN=20\r\nKRITAG=4\x1AKRITAG=7\r\n");
+    const Konfiguration k =
+        Gelesen("FIRMA1=ZEILEN=9\nXYZABC=1\r\nZEILEN=10\nENDEVQ\r\nZEILEN=20\r\nKRITAG=4\x1AKRITAG=7\r\n");
     EXPECT_EQ(k.ZEILEN, 20);
     EXPECT_EQ(k.KritischerPuffer, 4);
 }
@@ -291,9 +293,11 @@ TEST(DruckvorgabenEinsetzen, OhneEndemarkeGehtNichtsVerloren) {
 // The same settings written by an editor of today (UTF-8, LF) and of old
 // (code page 437, CR LF) read alike.
 TEST(KonfigurationAuswerten, Utf8UndCodepage437) {
-    const std::string utf8 = "FIRMA1=Müller & Söhne GmbH\nFIRMA2=Straße 1 – Köln\nKALDIR=Kalender für 2026\nFTLAND=Ö\nENDEVQ\n";
-    const std::string cp437 = Utf8ZuCp437("FIRMA1=Müller & Söhne GmbH\r\nFIRMA2=Straße 1 - Köln\r\n"
-                                          "KALDIR=Kalender für 2026\r\nFTLAND=Ö\r\nENDEVQ");
+    const std::string utf8 =
+        "FIRMA1=Müller & Söhne GmbH\nFIRMA2=Straße 1 – Köln\nKALDIR=Kalender für 2026\nFTLAND=Ö\nENDEVQ\n";
+    const std::string cp437 = Utf8ZuCp437(
+        "FIRMA1=Müller & Söhne GmbH\r\nFIRMA2=Straße 1 - Köln\r\n"
+        "KALDIR=Kalender für 2026\r\nFTLAND=Ö\r\nENDEVQ");
     for (const std::string& text : {utf8, cp437, "\xEF\xBB\xBF" + utf8}) {
         const Konfiguration k = Gelesen(text);
         EXPECT_EQ(k.KALDIR, std::string("Kalender für 2026\\"_cp)) << text;
@@ -326,12 +330,17 @@ TEST(DruckvorgabenEinsetzen, DateiBehaeltKodierungUndZeilenenden) {
     struct Fall {
         std::string alt, neu;
     };
-    const std::string umlaute = "FIRMA1=Müller – Straße\n";                 // UTF-8
-    const std::string alt437 = "FIRMA1=M\x81ller Stra\xE1" "e\r\n";        // code page 437
+    const std::string umlaute = "FIRMA1=Müller – Straße\n";  // UTF-8
+    const std::string alt437 =
+        "FIRMA1=M\x81ller Stra\xE1"
+        "e\r\n";  // code page 437
     const std::vector<Fall> faelle = {
         {umlaute + "DRUCK1=000\nNETDIR=NETZ\nENDEVQ\n", umlaute + "NETDIR=NETZ\nDRUCK1=121\nLINKRD=4\nENDEVQ"},
         {alt437 + "DRUCK1=000\r\nENDEVQ", alt437 + "DRUCK1=121\r\nLINKRD=4\r\nENDEVQ"},
-        {"\xEF\xBB\xBF" "DRUCK1=000\nENDEVQ", "\xEF\xBB\xBF" "DRUCK1=121\nLINKRD=4\nENDEVQ"},
+        {"\xEF\xBB\xBF"
+         "DRUCK1=000\nENDEVQ",
+         "\xEF\xBB\xBF"
+         "DRUCK1=121\nLINKRD=4\nENDEVQ"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(DruckvorgabenEinsetzen(f.alt, Vorgaben("121", 4)), f.neu) << f.alt;
 }

@@ -15,9 +15,9 @@ TEST(Texte, GanzzahlLesenWieEinZahlenfeld) {
         int wert;
     };
     const Fall faelle[] = {
-        {"12", true, 12},    {"  7 ", true, 7},  {"1.500", true, 1500}, {"-3", true, -3}, {"+4", true, 4},
-        {"0", true, 0},      {"", false, 0},     {"   ", false, 0},      {"-", false, 0}, {"+", false, 0},
-        {"--2", false, 0},   {"1-", false, 0},   {"x1", false, 0},      {".", false, 0},
+        {"12", true, 12},  {"  7 ", true, 7}, {"1.500", true, 1500}, {"-3", true, -3}, {"+4", true, 4},
+        {"0", true, 0},    {"", false, 0},    {"   ", false, 0},     {"-", false, 0},  {"+", false, 0},
+        {"--2", false, 0}, {"1-", false, 0},  {"x1", false, 0},      {".", false, 0},
     };
     for (const Fall& f : faelle) {
         int wert = 99;
@@ -42,15 +42,23 @@ TEST(Texte, Umwandlungen) {
 }
 
 TEST(Texte, DruckbarMachtSteuerzeichenZuFragezeichen) {
-    EXPECT_EQ(Druckbar("A\x1b" "E\rB\nC\x7f\f\t"), "A?E?B?C???");
+    EXPECT_EQ(Druckbar("A\x1b"
+                       "E\rB\nC\x7f\f\t"),
+              "A?E?B?C???");
     EXPECT_EQ(Druckbar(std::string("x\0y", 3)), "x?y");
-    const std::string cp437 = "Gr\x94\xe1" "e \xc4 \xb3\xc4";  // code page 437 stays
+    const std::string cp437 =
+        "Gr\x94\xe1"
+        "e \xc4 \xb3\xc4";  // code page 437 stays
     EXPECT_EQ(Druckbar(cp437), cp437);
 }
 
 TEST(Texte, NurZiffern) {
-    const struct { const char* text; bool ziffern; } faelle[] = {
-        {"", false}, {"0", true}, {"1995", true}, {" 12", false}, {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
+    const struct {
+        const char* text;
+        bool ziffern;
+    } faelle[] = {
+        {"", false},    {"0", true},   {"1995", true}, {" 12", false},
+        {"12 ", false}, {"-1", false}, {"1.5", false}, {"x9", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(NurZiffern(f.text), f.ziffern) << '"' << f.text << '"';
 }

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "basis/druckersteuerung.hpp"
-#include "kalender/kern/feiertage.hpp"
 #include "kalender/kalenderuebersicht.hpp"
+#include "kalender/kern/feiertage.hpp"
 #include "planer/kern/balkendruck.hpp"
 #include "planer/kern/termine.hpp"
 #include "planer/masken/terminliste.hpp"
@@ -38,8 +38,9 @@ std::string Ausgabe(const std::vector<std::string>& befehl) {
 // Lines with their blanks run together and cut at both ends; empty lines at
 // a page's end dropped. A print file's lines (code page 437) are first cut
 // to the columns that fit on the paper (0: all fit).
-std::vector<std::vector<std::string>> Seitentexte(const std::string& text, char seitenende, const std::string& zeilenende,
-                                                  std::size_t spalten = 0, bool cp437 = false) {
+std::vector<std::vector<std::string>> Seitentexte(const std::string& text, char seitenende,
+                                                  const std::string& zeilenende, std::size_t spalten = 0,
+                                                  bool cp437 = false) {
     std::vector<std::vector<std::string>> seiten(1);
     std::size_t i = 0;
     while (i <= text.size()) {
@@ -65,8 +66,9 @@ std::vector<std::vector<std::string>> Seitentexte(const std::string& text, char 
 std::string OhneSteuerfolgen(std::string bytes, int variante) {
     const auto v = static_cast<std::uint8_t>(variante);
     const Drucksteuerung s = SteuerzeichenFuer(variante);
-    std::vector<std::string> folgen{DruckerGrundstellung(v), s.fettEin, s.fettAus, s.ruecksetzen, LaserHochformatFolge(),
-                                    LaserQuerformatFolge(), LinkerRandSetzen(0)};
+    std::vector<std::string> folgen{
+        DruckerGrundstellung(v), s.fettEin,          s.fettAus, s.ruecksetzen, LaserHochformatFolge(),
+        LaserQuerformatFolge(),  LinkerRandSetzen(0)};
     for (int cpi : {10, 12, 15, 17}) folgen.push_back(Zeichendichte(v, cpi));
     folgen.push_back(DichteZuruecksetzen(v));
     for (const std::string& f : folgen)
@@ -84,17 +86,16 @@ struct Art {
 const Art Arten[] = {
     // The lists wider than 80 columns go out at the pitch for their width:
     // they fit on every paper, whole.
-    {"epson", 0, '1', '1', '1', "680.315 x 864 pts", 0},
-    {"ibm", 1, '2', '2', '1', "680.315 x 864 pts", 0},
-    {"laser", 2, '3', '3', '0', "595.276 x 841.89 pts", 0},
-    {"laser3", 3, '3', '4', '0', "595.276 x 841.89 pts", 0},
+    {"epson", 0, '1', '1', '1', "680.315 x 864 pts", 0},     {"ibm", 1, '2', '2', '1', "680.315 x 864 pts", 0},
+    {"laser", 2, '3', '3', '0', "595.276 x 841.89 pts", 0},  {"laser3", 3, '3', '4', '0', "595.276 x 841.89 pts", 0},
     {"diablo", 4, '4', '0', '1', "595.276 x 841.89 pts", 0},
 };
 
 // Renders the bytes as that kind and compares the PDF's text with the file's.
 void Vergleichen(const std::string& bytes, const Art& a) {
     DateiSchreibenSicher("druck.prn", bytes);
-    ASSERT_EQ(std::system((std::string(VQ_DRUCKBILD) + " --art " + a.name + " druck.prn druck.pdf 2>fehler.txt").c_str()), 0);
+    ASSERT_EQ(
+        std::system((std::string(VQ_DRUCKBILD) + " --art " + a.name + " druck.prn druck.pdf 2>fehler.txt").c_str()), 0);
     const auto soll = Seitentexte(OhneSteuerfolgen(bytes, a.variante), '\f', "\r\n", a.spalten, true);
     const auto ist = Seitentexte(test::PdfText("druck.pdf"), '\f', "\n");
     ASSERT_EQ(ist.size(), soll.size()) << a.name;

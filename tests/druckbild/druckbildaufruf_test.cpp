@@ -67,7 +67,11 @@ public:
 };
 
 TEST_F(Programm, PdfTextUndPng) {
-    Schreiben("druck.prn", "\x1b@Erste Seite \x1b" "Efett\x1b" "F\r\n\xda\xc4\xbf Gr\x94\xe1" "e\r\n\fZweite Seite\r\n\f");
+    Schreiben("druck.prn",
+              "\x1b@Erste Seite \x1b"
+              "Efett\x1b"
+              "F\r\n\xda\xc4\xbf Gr\x94\xe1"
+              "e\r\n\fZweite Seite\r\n\f");
     Lauf l = Druckbild("--art epson druck.prn druck.pdf");
     ASSERT_EQ(l.exitcode, 0) << l.fehler;
     EXPECT_EQ(l.fehler, "");
@@ -108,7 +112,8 @@ TEST_F(Programm, ZeichendichteAufA4Hoch) {
     // from its tractor margin), the laser loses what passes the edge.
     Schreiben("breit.prn", zeile + "\r\n");
     ASSERT_EQ(Druckbild("--art epson --papier a4 breit.prn breit.pdf").exitcode, 0);
-    EXPECT_EQ(Ausfuehren("pdftotext -layout breit.pdf -").aus, std::string(81, 'X') + "\n" + std::string(51, 'X') + "\n\f");
+    EXPECT_EQ(Ausfuehren("pdftotext -layout breit.pdf -").aus,
+              std::string(81, 'X') + "\n" + std::string(51, 'X') + "\n\f");
     ASSERT_EQ(Druckbild("--art laser breit.prn breit.pdf").exitcode, 0);
     w = Woerter("breit.pdf");
     ASSERT_EQ(w.size(), 1u);
@@ -137,8 +142,9 @@ TEST_F(Programm, SchlechteEingabeGibtWasLesbarWar) {
         const Lauf l = Druckbild("--art " + f.art + " schlecht.prn schlecht.pdf");
         EXPECT_EQ(l.exitcode, 0) << f.art << l.fehler;
         EXPECT_GE(Seitenzahl("schlecht.pdf"), 1) << f.art;
-        EXPECT_TRUE(std::regex_match(l.fehler, std::regex("vq-druckbild: \\d+ unbekannte Steuerfolgen übersprungen, \\d+ am "
-                                                          "Ende der Eingabe abgeschnitten\n")))
+        EXPECT_TRUE(
+            std::regex_match(l.fehler, std::regex("vq-druckbild: \\d+ unbekannte Steuerfolgen übersprungen, \\d+ am "
+                                                  "Ende der Eingabe abgeschnitten\n")))
             << f.art << ": " << l.fehler;
         if (f.bytes.starts_with("Anfang")) {
             EXPECT_EQ(Ausfuehren("pdftotext -layout schlecht.pdf -").aus, "Anfang\n\f") << f.art;
@@ -184,13 +190,16 @@ TEST_F(Programm, OhneSchriftEineKlareMeldung) {
               std::string::npos)
         << l.fehler;
     EXPECT_FALSE(std::filesystem::exists("a.pdf"));
-    EXPECT_EQ(Ausfuehren("FONTCONFIG_FILE=$PWD/leer.conf " + std::string(VQ_DRUCKBILD) + " --text a.prn -").aus, "Text\n")
+    EXPECT_EQ(Ausfuehren("FONTCONFIG_FILE=$PWD/leer.conf " + std::string(VQ_DRUCKBILD) + " --text a.prn -").aus,
+              "Text\n")
         << "the text needs no font";
 }
 
 TEST_F(Programm, ArtAusDenVorgabenVonSystemVq) {
     Schreiben("SYSTEM.VQ", "DRUCK1=340\r\nENDEVQ");  // laser printer, LaserJet III
-    Schreiben("a.prn", "\x1b" "E\x1b&l1OText\r\n");
+    Schreiben("a.prn",
+              "\x1b"
+              "E\x1b&l1OText\r\n");
     Lauf l = Druckbild("a.prn a.pdf");
     ASSERT_EQ(l.exitcode, 0) << l.fehler;
     EXPECT_EQ(l.fehler, "") << "PCL read as PCL";

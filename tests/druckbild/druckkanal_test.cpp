@@ -47,8 +47,11 @@ public:
     void FalschesLp(bool scheitern) {
         const fs::path lp = werkzeuge / "lp";
         std::ofstream(lp) << "#!/bin/sh\n"
-                             "printf '%s\\n' \"$@\" > '" << (fs::current_path() / "lp-argumente").string() << "'\n"
-                             "for f; do :; done; cp \"$f\" '" << (fs::current_path() / "lp-eingabe.pdf").string() << "'\n"
+                             "printf '%s\\n' \"$@\" > '"
+                          << (fs::current_path() / "lp-argumente").string()
+                          << "'\n"
+                             "for f; do :; done; cp \"$f\" '"
+                          << (fs::current_path() / "lp-eingabe.pdf").string() << "'\n"
                           << (scheitern ? "echo 'lp: The printer or class does not exist.' >&2; exit 1\n" : "exit 0\n");
         fs::permissions(lp, fs::perms::owner_all);
     }
@@ -59,7 +62,9 @@ TEST_F(Druckkanal, PdfVerzeichnisJeAuftragEineDatei) {
     port.ZielSetzen("pdf:DRUCK/");
     EXPECT_EQ(port.Status(), DruckerBereitStatus) << "ready, also before the directory exists";
     port.AuftragSetzen(2, "DEMO", "Terminliste");
-    ASSERT_TRUE(port.Schreiben("\x1b" "E\x1b&l0O"));
+    ASSERT_TRUE(
+        port.Schreiben("\x1b"
+                       "E\x1b&l0O"));
     ASSERT_TRUE(port.Schreiben("Erste Zeile\r\n\fZweite Seite\r\n\f"));
     port.Schliessen();
     ASSERT_TRUE(fs::is_directory("DRUCK"));
@@ -113,8 +118,9 @@ TEST_F(Druckkanal, FehlerDesDruckbildsErreichtDieMeldung) {
     ASSERT_TRUE(port.Schreiben("\x1b\x7fText\r\n"));
     port.Schliessen();
     unsetenv("FONTCONFIG_FILE");
-    EXPECT_EQ(port.Meldung(), "Druck als PDF fehlgeschlagen:\rDie Schrift \"DejaVu Sans Mono\" ist nicht zu finden\r"
-                              "(Debian-Paket fonts-dejavu-core).");
+    EXPECT_EQ(port.Meldung(),
+              "Druck als PDF fehlgeschlagen:\rDie Schrift \"DejaVu Sans Mono\" ist nicht zu finden\r"
+              "(Debian-Paket fonts-dejavu-core).");
     EXPECT_TRUE(fs::is_empty("DRUCK"));
 }
 
@@ -145,7 +151,8 @@ TEST_F(PlanerDruckkanal, TerminlisteAlsPdfMitHinweis) {
     kp.kopflos.Tippen("j").Tippen("j");
     const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteDrucken(pl); });
     EXPECT_NE(bild.find("Druck als PDF gespeichert:"), std::string::npos) << bild;
-    EXPECT_TRUE(std::regex_search(bild, std::regex("DRUCK/DEMO-Terminliste-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf"))) << bild;
+    EXPECT_TRUE(std::regex_search(bild, std::regex("DRUCK/DEMO-Terminliste-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf")))
+        << bild;
     ASSERT_FALSE(fs::is_empty("DRUCK"));
     const std::string text = PdfText(fs::directory_iterator("DRUCK")->path());
     EXPECT_NE(text.find("T E R M I N - L I S T E"), std::string::npos) << text;

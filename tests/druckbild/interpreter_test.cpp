@@ -61,10 +61,27 @@ TEST(Interpreter, ZeilenabstandUndVorschub) {
         double abstand;
     };
     const Fall faelle[] = {
-        {Druckerart::Epson, "", Zoll / 6},          {Druckerart::Epson, "\x1b" "0", Zoll / 8},
-        {Druckerart::Epson, "\x1b" "3\x15", 7},     {Druckerart::Epson, "\x1b" "A\x09", 9},
-        {Druckerart::Ibm, "\x1b" "A\x18\x1b" "2", 24}, {Druckerart::Laser, "\x1b&l8D", Zoll / 8},
-        {Druckerart::Laser, "\x1b&l4C", 6},         {Druckerart::Diablo, "\x1b\x1e\x07", 9},
+        {Druckerart::Epson, "", Zoll / 6},
+        {Druckerart::Epson,
+         "\x1b"
+         "0",
+         Zoll / 8},
+        {Druckerart::Epson,
+         "\x1b"
+         "3\x15",
+         7},
+        {Druckerart::Epson,
+         "\x1b"
+         "A\x09",
+         9},
+        {Druckerart::Ibm,
+         "\x1b"
+         "A\x18\x1b"
+         "2",
+         24},
+        {Druckerart::Laser, "\x1b&l8D", Zoll / 8},
+        {Druckerart::Laser, "\x1b&l4C", 6},
+        {Druckerart::Diablo, "\x1b\x1e\x07", 9},
     };
     for (const Fall& f : faelle) {
         const Druckbild b = Lesen(f.folge + "A\r\nB", f.art);
@@ -80,8 +97,16 @@ TEST(Interpreter, FettdruckUndSeinEnde) {
         Druckerart art;
         std::string ein, aus;
     };
-    const Fall faelle[] = {{Druckerart::Epson, "\x1b" "E", "\x1b" "F"},
-                           {Druckerart::Ibm, "\x1b" "E", "\x1b" "F"},
+    const Fall faelle[] = {{Druckerart::Epson,
+                            "\x1b"
+                            "E",
+                            "\x1b"
+                            "F"},
+                           {Druckerart::Ibm,
+                            "\x1b"
+                            "E",
+                            "\x1b"
+                            "F"},
                            {Druckerart::Laser, "\x1b(s3B", "\x1b(s0B"},
                            {Druckerart::Diablo, "\x1bW", "\x1b&"}};
     for (const Fall& f : faelle) {
@@ -96,7 +121,10 @@ TEST(Interpreter, FettdruckUndSeinEnde) {
 }
 
 TEST(Interpreter, LinkerRandUndGrundstellung) {
-    const Druckbild b = Lesen(std::string("A\r\n\x1bl\x05" "B\r\n\x1b@C", 12), Druckerart::Epson, "endlos");
+    const Druckbild b = Lesen(std::string("A\r\n\x1bl\x05"
+                                          "B\r\n\x1b@C",
+                                          12),
+                              Druckerart::Epson, "endlos");
     const auto& t = b.seiten.at(0).texte;
     ASSERT_EQ(t.size(), 3u);
     EXPECT_NEAR(t[1].x - t[0].x, 5 * Zoll / 10, 1e-6);
@@ -115,14 +143,28 @@ TEST(Interpreter, SeitenvorschubUndSeitenlaenge) {
     EXPECT_NEAR(b.seiten[0].hoehe, 12 * Zoll, 1e-6);
     EXPECT_NEAR(b.seiten[0].breite, 240 * Zoll / 25.4, 1e-6);
     // ESC C NUL 8: 8-inch forms; ESC C 6: six lines a form.
-    EXPECT_NEAR(Lesen(std::string("\x1b" "C\0\x08" "x", 5), Druckerart::Epson, "endlos").seiten.at(0).hoehe, 8 * Zoll, 1e-6);
-    const Druckbild kurz = Lesen("\x1b" "C\x06" "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", Druckerart::Epson, "endlos");
+    EXPECT_NEAR(Lesen(std::string("\x1b"
+                                  "C\0\x08"
+                                  "x",
+                                  5),
+                      Druckerart::Epson, "endlos")
+                    .seiten.at(0)
+                    .hoehe,
+                8 * Zoll, 1e-6);
+    const Druckbild kurz = Lesen(
+        "\x1b"
+        "C\x06"
+        "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7",
+        Druckerart::Epson, "endlos");
     ASSERT_EQ(kurz.seiten.size(), 2u) << "the seventh line is on the next form";
     EXPECT_NEAR(kurz.seiten[0].hoehe, Zoll, 1e-6);
     // Cut sheets keep their size; a laser turns the page as the job says.
     const Druckbild quer = Lesen("\x1b&l1OA", Druckerart::Laser);
     EXPECT_GT(quer.seiten.at(0).breite, quer.seiten[0].hoehe);
-    const Druckbild hoch = Lesen("\x1b&l0OA\f\x1b" "EB", Druckerart::Laser);
+    const Druckbild hoch = Lesen(
+        "\x1b&l0OA\f\x1b"
+        "EB",
+        Druckerart::Laser);
     ASSERT_EQ(hoch.seiten.size(), 2u) << "a reset after a form feed makes no empty page";
     EXPECT_LT(hoch.seiten[0].breite, hoch.seiten[0].hoehe);
 }
@@ -158,15 +200,24 @@ TEST(Interpreter, UnbekanntesUndAbgeschnittenesWirdGezaehlt) {
         std::string text;
     };
     const Fall faelle[] = {
-        {Druckerart::Epson, "A\x1b\x7f" "B", 1, 0, "AB"},
+        {Druckerart::Epson,
+         "A\x1b\x7f"
+         "B",
+         1, 0, "AB"},
         {Druckerart::Epson, std::string("A\x1bK\x10\x00\xff", 6), 0, 1, "A"},
         {Druckerart::Epson, "A\x1b", 0, 1, "A"},
-        {Druckerart::Epson, "A\x1b" "3", 0, 1, "A"},
+        {Druckerart::Epson,
+         "A\x1b"
+         "3",
+         0, 1, "A"},
         {Druckerart::Laser, "A\x1b&l", 0, 1, "A"},
         {Druckerart::Laser, "A\x1b&z5QB", 1, 0, "AB"},
         {Druckerart::Laser, "A\x1b*b3WxyzB", 1, 0, "AB"},
         {Druckerart::Diablo, "A\x1b\x1f", 0, 1, "A"},
-        {Druckerart::Ascii, "A\x1b" "EB", 1, 0, "AB"},
+        {Druckerart::Ascii,
+         "A\x1b"
+         "EB",
+         1, 0, "AB"},
     };
     for (const Fall& f : faelle) {
         const Druckbild b = Lesen(f.bytes, f.art);

@@ -65,11 +65,15 @@ public:
 
 TEST_F(Zeichnen, QuerdruckPunktFuerPunktWieDerZeichensatz) {
     // Two text lines of four columns, box drawing among them; the file's last CR LF is never read.
-    const std::string datei = "A\xc5\xc4g\r\n\xb3" "9\xdb" "x\r\n";
+    const std::string datei =
+        "A\xc5\xc4g\r\n\xb3"
+        "9\xdb"
+        "x\r\n";
     constexpr int Zeilen = 2, Laenge = 4;
     Speicherausgabe aus;
     ASSERT_EQ(StreifenDruck(datei, Zeilen, Laenge, aus), Druckstopp::Keiner);
-    const std::string bytes = std::string(QuerReset) + std::string(QuerSeitenlaenge) + aus.bytes + std::string(QuerSchluss);
+    const std::string bytes =
+        std::string(QuerReset) + std::string(QuerSeitenlaenge) + aus.bytes + std::string(QuerSchluss);
     const Druckbild druck = Interpretieren(bytes, Druckerart::Epson, StandardPapier(Druckerart::Epson));
     ASSERT_EQ(druck.seiten.size(), 1u);
     EXPECT_EQ(druck.unbekannt + druck.unvollstaendig, 0);
@@ -79,7 +83,10 @@ TEST_F(Zeichnen, QuerdruckPunktFuerPunktWieDerZeichensatz) {
     // 21/216 inch apart, image columns 1/60 and pins 1/72 inch apart.
     const double x0 = 7.2, y0 = 24;
     std::set<std::pair<int, int>> punkte;  // image column, pin row from the top of band 1
-    const char* zeilen[Zeilen] = {"A\xc5\xc4g", "\xb3" "9\xdb" "x"};
+    const char* zeilen[Zeilen] = {"A\xc5\xc4g",
+                                  "\xb3"
+                                  "9\xdb"
+                                  "x"};
     for (int spalte = 0; spalte < Laenge; ++spalte)
         for (int zeile = Zeilen; zeile >= 1; --zeile) {
             const Quermuster& m = QuerMuster(static_cast<std::uint8_t>(zeilen[zeile - 1][spalte]));
@@ -104,8 +111,8 @@ TEST_F(Zeichnen, QuerdruckPunktFuerPunktWieDerZeichensatz) {
 
 TEST_F(Zeichnen, RahmenzeichenSchliessenAneinander) {
     // ─┼─ over two lines of │ below the cross, at 10 per inch and 6 lines per inch.
-    const Druckbild druck = Interpretieren("\xc4\xc5\xc4\r\n \xb3\r\n \xb3\r\n", Druckerart::Epson,
-                                           StandardPapier(Druckerart::Epson));
+    const Druckbild druck =
+        Interpretieren("\xc4\xc5\xc4\r\n \xb3\r\n \xb3\r\n", Druckerart::Epson, StandardPapier(Druckerart::Epson));
     const Seitenbild& s = druck.seiten.at(0);
     ASSERT_EQ(s.texte.size(), 3u);
     constexpr double Dpi = 600, F = Dpi / 72;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/hilfe/testhilfe.hpp"
 #include "tests/e2e/planerschritte.hpp"
+#include "tests/hilfe/testhilfe.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::TmuxSitzung;
@@ -18,7 +18,9 @@ TEST(ArbeitsbereichE2e, InstalliertEinrichtenUndDenPlanerDortStarten) {
     const vq::test::Arbeitsverzeichnis wd;
     const fs::path prefix = fs::path(wd.pfad) / "prefix";
     std::string ausgabe;
-    ASSERT_EQ(vq::test::Ausfuehren({VQ_CMAKE, "--install", VQ_BAUVERZEICHNIS, "--prefix", prefix.string()}, &ausgabe, true), 0)
+    ASSERT_EQ(
+        vq::test::Ausfuehren({VQ_CMAKE, "--install", VQ_BAUVERZEICHNIS, "--prefix", prefix.string()}, &ausgabe, true),
+        0)
         << ausgabe;
     for (const char* datei : {"bin/vq-plan", "bin/vq-kal", "bin/vq-verz", "bin/vq-quer", "bin/vq-arbeitsbereich",
                               "share/vq/SYSTEM.VQ", "share/doc/vq/README.md"})
@@ -28,9 +30,11 @@ TEST(ArbeitsbereichE2e, InstalliertEinrichtenUndDenPlanerDortStarten) {
     TmuxSitzung s;
     const fs::path ws = s.Verzeichnis();
     ASSERT_TRUE(fs::is_empty(ws));
-    ASSERT_EQ(vq::test::Ausfuehren({(bin / "vq-arbeitsbereich").string(), "--demo", ws.string()}, &ausgabe, true, "/"), 0)
+    ASSERT_EQ(vq::test::Ausfuehren({(bin / "vq-arbeitsbereich").string(), "--demo", ws.string()}, &ausgabe, true, "/"),
+              0)
         << ausgabe;
-    EXPECT_NE(ausgabe.find("der Planer startet dort mit: cd " + ws.string() + " && vq-plan"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("der Planer startet dort mit: cd " + ws.string() + " && vq-plan"), std::string::npos)
+        << ausgabe;
     EXPECT_EQ(vq::test::DateiInhalt(ws / "SYSTEM.VQ"), vq::test::DateiInhalt(prefix / "share/vq/SYSTEM.VQ"));
 
     ASSERT_TRUE(s.StartenPfad((bin / "vq-plan").string()));

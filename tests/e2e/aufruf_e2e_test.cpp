@@ -60,8 +60,9 @@ TEST(AufrufE2e, HilfeUndVersionOhneTerminal) {
 TEST(AufrufE2e, UnbekannteOptionGibtAufrufUndCode2) {
     const vq::test::Arbeitsverzeichnis wd;
     const std::vector<std::vector<std::string>> faelle = {
-        {"vq-plan", "--projekt=DEMO"}, {"vq-plan", "DEMO"},         {"vq-kal", "--land", "neu/"},
-        {"vq-kal", "D", "neu/", "-5"}, {"vq-kal", "D", "neu/", "2o26"}, {"vq-verz", "-la"},
+        {"vq-plan", "--projekt=DEMO"},   {"vq-plan", "DEMO"},
+        {"vq-kal", "--land", "neu/"},    {"vq-kal", "D", "neu/", "-5"},
+        {"vq-kal", "D", "neu/", "2o26"}, {"vq-verz", "-la"},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = Programm(fall[0], {fall.begin() + 1, fall.end()});
@@ -88,9 +89,9 @@ namespace {
 struct Fehlstart {
     const char* programm;
     std::vector<std::string> argumente;
-    const char* term;       // TERM for the program; nullptr: as tmux sets it
+    const char* term;  // TERM for the program; nullptr: as tmux sets it
     bool systemVqAlsVerzeichnis;
-    const char* meldung;    // the line on the terminal after the end
+    const char* meldung;  // the line on the terminal after the end
 };
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(DruckkanalE2e, TerminlisteWirdEinPdfUndDerHinweisNenntEs) {
     std::smatch m;
     std::string bild;
     for (const std::string& z : s.Zeilen()) bild += z + "\n";
-    ASSERT_TRUE(std::regex_search(bild, m, std::regex("DRUCK/(DEMO-Terminliste-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf)"))) << bild;
+    ASSERT_TRUE(std::regex_search(bild, m, std::regex("DRUCK/(DEMO-Terminliste-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf)")))
+        << bild;
     const fs::path pdf = dir / "DRUCK" / m[1].str();
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = PdfText(pdf);
@@ -78,9 +79,9 @@ TEST_F(DruckkanalE2e, LpBekommtDasPdfUndSeinFehlerErreichtDenHinweis) {
     const fs::path werkzeuge = dir / "bin";
     fs::create_directory(werkzeuge);
     std::ofstream(werkzeuge / "lp") << "#!/bin/sh\n"
-                                      "printf '%s\\n' \"$@\" > \"$HOME/lp-argumente\"\n"
-                                      "for f; do :; done; cp \"$f\" \"$HOME/lp-eingabe.pdf\"\n"
-                                      "echo 'lp: Error - The printer or class does not exist.' >&2; exit 1\n";
+                                       "printf '%s\\n' \"$@\" > \"$HOME/lp-argumente\"\n"
+                                       "for f; do :; done; cp \"$f\" \"$HOME/lp-eingabe.pdf\"\n"
+                                       "echo 'lp: Error - The printer or class does not exist.' >&2; exit 1\n";
     fs::permissions(werkzeuge / "lp", fs::perms::owner_all);
     s.Umgebung("HOME", dir.string());
     s.Umgebung("PATH", werkzeuge.string() + ":" + Bin + ":/usr/bin:/bin");

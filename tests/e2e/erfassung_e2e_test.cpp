@@ -122,8 +122,15 @@ TEST_F(ErfassungE2e, FuenfAktivitaetenMitVorgaengernUndStartterminEingetipptUndG
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerMenueEnde(s));
 
     const std::string knt = Aktivitaet(1, "Planung", 5, 1) + Aktivitaet(2, "Material bestellen", 3, 0) +
-                            Aktivitaet(3, "Aufbau", 10, 0) + Aktivitaet(4, "Pr\x81" "fung", 2, 0) +
-                            Aktivitaet(5, "\x9A" "bergabe", 1, 0);
+                            Aktivitaet(3, "Aufbau", 10, 0) +
+                            Aktivitaet(4,
+                                       "Pr\x81"
+                                       "fung",
+                                       2, 0) +
+                            Aktivitaet(5,
+                                       "\x9A"
+                                       "bergabe",
+                                       1, 0);
     EXPECT_EQ(gespeichert, knt);  // "Speichern" wrote it already
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETNEU5.KNT"), knt);
     EXPECT_EQ(DateiInhalt(dir / "NETZ" / "NETNEU5.ZGR"), Zahl(1) + Zahl(3) + Zahl(2) + Zahl(3));

@@ -55,10 +55,10 @@ TEST(HandbuchE2e, JedeSeiteOhneWarnung) {
         if (!std::regex_match(e.path().filename().string(), std::regex(".*\\.[1-9]"))) continue;
         ++seiten;
         std::string meldungen;
-        EXPECT_EQ(vq::test::Ausfuehren({"sh", "-c", "groff -k -ww -man -z -Tutf8 \"$0\" 2>&1 >/dev/null",
-                                        e.path().string()},
-                                       &meldungen),
-                  0);
+        EXPECT_EQ(
+            vq::test::Ausfuehren({"sh", "-c", "groff -k -ww -man -z -Tutf8 \"$0\" 2>&1 >/dev/null", e.path().string()},
+                                 &meldungen),
+            0);
         EXPECT_EQ(meldungen, "") << e.path();
     }
     EXPECT_GE(seiten, 6);
@@ -118,7 +118,8 @@ TEST(HandbuchE2e, LaenderWieDieHilfeVonVqKal) {
         EXPECT_NE(kal.find(paar), std::string::npos) << paar;
         for (const std::string* seite : {&systemvq, &arbeitsbereich})
             EXPECT_TRUE(std::regex_search(*seite, std::regex("[ (]" + code + "[,;) ]"))) << code;
-        EXPECT_TRUE(std::regex_search(vervollstaendigung, std::regex("_vq_laender=\"[A-Z ]*\\b" + code + "\\b"))) << code;
+        EXPECT_TRUE(std::regex_search(vervollstaendigung, std::regex("_vq_laender=\"[A-Z ]*\\b" + code + "\\b")))
+            << code;
     }
     EXPECT_EQ(anzahl, 20) << liste;
 }

@@ -26,7 +26,8 @@ struct Satz {
 Satz SatzAus(const std::string& bytes, int nummer) {
     const std::size_t p = static_cast<std::size_t>(nummer - 1) * 6;
     auto wort = [&](std::size_t i) {
-        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) | (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                         (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
     };
     return {wort(p), static_cast<std::uint8_t>(bytes[p + 2]), static_cast<std::uint8_t>(bytes[p + 3]), wort(p + 4)};
 }
@@ -148,9 +149,9 @@ TEST_F(KalenderE2e, Neu1995SpeichertDieDatei) {
         int datum, wochentag, art, woche;
     };
     const Fall faelle[] = {
-        {101, 7, 3, 1},    {102, 1, 0, 2},  {227, 1, 0, 10},  {414, 5, 2, 16}, {416, 7, 3, 16}, {417, 1, 2, 17},
-        {525, 4, 2, 22},   {604, 7, 3, 23}, {615, 4, 0, 25},  {1003, 2, 2, 41}, {1122, 3, 0, 48},
-        {1224, 7, 3, 52},  {1230, 6, 1, 53}, {1231, 7, 3, 53},
+        {101, 7, 3, 1},   {102, 1, 0, 2},   {227, 1, 0, 10},  {414, 5, 2, 16},  {416, 7, 3, 16},
+        {417, 1, 2, 17},  {525, 4, 2, 22},  {604, 7, 3, 23},  {615, 4, 0, 25},  {1003, 2, 2, 41},
+        {1122, 3, 0, 48}, {1224, 7, 3, 52}, {1230, 6, 1, 53}, {1231, 7, 3, 53},
     };
     for (const Fall& f : faelle) {
         const Satz satz = SatzAus(bytes, Nummer1995(f.datum));

@@ -40,7 +40,8 @@ struct MehrbenutzerE2e : ::testing::Test {
     }
     // A program of this build in the shared workspace, from terminal b.
     ::testing::AssertionResult ZweitesStarten(const std::string& programm, const std::string& argumente = "") {
-        return b.StartenPfad("/bin/sh", {"-c", "cd '" + dir.string() + "' && exec '" + Bin + "/" + programm + "' " + argumente});
+        return b.StartenPfad("/bin/sh",
+                             {"-c", "cd '" + dir.string() + "' && exec '" + Bin + "/" + programm + "' " + argumente});
     }
     static void Menue(TmuxSitzung& s, const std::string& buchstabe) {
         s.Taste("F10");

@@ -12,9 +12,9 @@
 
 #include "plattform/cp437.hpp"
 #include "querdruck/zeichensatz.hpp"
+#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/querbild.hpp"
 #include "tests/hilfe/testhilfe.hpp"
-#include "tests/e2e/planerschritte.hpp"
 #include "tests/hilfe/tmux_sitzung.hpp"
 
 using vq::test::DateiInhalt;
@@ -142,8 +142,9 @@ TEST_F(PlanerE2e, NeuesProjektUeberDieDialogeMitKalenderUndEnde) {
 
     const std::string stamm = DateiInhalt(dir / "NETZ" / "ASTNEU1.DAT");
     ASSERT_EQ(stamm.size(), 75u);
-    EXPECT_EQ(Feld(stamm, 0, 30), "Br\x81"
-                                  "cke Nord");  // code page 437
+    EXPECT_EQ(Feld(stamm, 0, 30),
+              "Br\x81"
+              "cke Nord");  // code page 437
     EXPECT_EQ(Feld(stamm, 31, 3), "D");
     EXPECT_EQ(Feld(stamm, 35, 4), jahre.first);
     EXPECT_EQ(Feld(stamm, 40, 4), jahre.second);
@@ -382,8 +383,9 @@ TEST_F(PlanerE2e, BalkenplanDesDemoprojektsGezeigtGeblaettertUndVerschoben) {
     // "Fenster einbauen" begins on working day 50: the last three columns, then five further left.
     EXPECT_EQ(s.Text(77, 4, 3), "***");
     auto textBei = [&](int x, int y, const std::string& text) {
-        return s.WartenBis([&](const std::vector<std::string>&) { return s.Text(x, y, static_cast<int>(text.size())) == text; },
-                           text + " in Zeile " + std::to_string(y));
+        return s.WartenBis(
+            [&](const std::vector<std::string>&) { return s.Text(x, y, static_cast<int>(text.size())) == text; },
+            text + " in Zeile " + std::to_string(y));
     };
     s.Taste("Right");
     ASSERT_TRUE(textBei(72, 4, "****"));
@@ -450,7 +452,8 @@ TEST_F(PlanerE2e, ZuBreiterBalkenplanGehtUeberVqQuerAnDenMatrixdrucker) {
     // A matrix printer on paper 1 and calendar weeks: about 17 weeks of the
     // plan do not fit across it even condensed.
     std::string system = DateiInhalt(dir / "SYSTEM.VQ");
-    for (const auto& [alt, neu] : {std::pair<std::string, std::string>{"DRUCK1=000", "DRUCK1=111"}, {"FTPLAN=5", "FTPLAN=7"}}) {
+    for (const auto& [alt, neu] :
+         {std::pair<std::string, std::string>{"DRUCK1=000", "DRUCK1=111"}, {"FTPLAN=5", "FTPLAN=7"}}) {
         const auto pos = system.find(alt);
         ASSERT_NE(pos, std::string::npos) << alt;
         system.replace(pos, alt.size(), neu);

@@ -20,7 +20,8 @@ namespace vq::test {
 // n characters (the length byte, the text, zeros).
 inline std::string Zahl(int n) { return {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)}; }
 inline int ZahlAus(const std::string& b, std::size_t pos) {
-    return static_cast<std::int16_t>(static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8));
+    return static_cast<std::int16_t>(static_cast<unsigned char>(b[pos]) |
+                                     (static_cast<unsigned char>(b[pos + 1]) << 8));
 }
 inline std::string Text(const std::string& cp437, std::size_t n) {
     return static_cast<char>(cp437.size()) + cp437 + std::string(n - cp437.size(), '\0');

@@ -69,7 +69,9 @@ struct SicherungE2e : ::testing::Test {
 
     // The plan's files are all the old plan or all the new one (DEMO
     // deleted: empty files), and NETZ holds no file more than before.
-    ::testing::AssertionResult PlanGanz(bool neuErlaubt = true, bool altErlaubt = true) { return PlanGanzIn(netz, neuErlaubt, altErlaubt); }
+    ::testing::AssertionResult PlanGanz(bool neuErlaubt = true, bool altErlaubt = true) {
+        return PlanGanzIn(netz, neuErlaubt, altErlaubt);
+    }
     ::testing::AssertionResult PlanGanzIn(const fs::path& netz, bool neuErlaubt, bool altErlaubt) {
         int gleichAlt = 0, leer = 0;
         for (const char* d : Plandateien) {
@@ -85,13 +87,15 @@ struct SicherungE2e : ::testing::Test {
         const int alle = static_cast<int>(std::size(Plandateien));
         if (gleichAlt == alle && altErlaubt) return ::testing::AssertionSuccess() << "alt";
         if (leer == alle && neuErlaubt) return ::testing::AssertionSuccess() << "neu";
-        return ::testing::AssertionFailure() << "Plan gemischt oder unerwartet: " << gleichAlt << " alt, " << leer << " neu";
+        return ::testing::AssertionFailure()
+               << "Plan gemischt oder unerwartet: " << gleichAlt << " alt, " << leer << " neu";
     }
 
     void Starten(const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) {
         StartenIn(s, pfad, argumente);
     }
-    static void StartenIn(TmuxSitzung& t, const std::string& pfad = Planer, const std::vector<std::string>& argumente = {}) {
+    static void StartenIn(TmuxSitzung& t, const std::string& pfad = Planer,
+                          const std::vector<std::string>& argumente = {}) {
         ASSERT_TRUE(t.StartenPfad(pfad, argumente));
         ASSERT_TRUE(t.WartenAuf("[F10] oder [Alt] = Menü", 20));
     }
@@ -327,9 +331,9 @@ struct FremderBenutzerE2e : SicherungE2e {
                                  fs::perms::others_read | fs::perms::others_exec);
     }
     void AlsNiemandStarten() {
-        ASSERT_NO_FATAL_FAILURE(Starten("/usr/bin/setpriv", {"--reuid=" + std::to_string(Niemand),
-                                                           "--regid=" + std::to_string(Niemand), "--clear-groups",
-                                                           Planer}));
+        ASSERT_NO_FATAL_FAILURE(Starten(
+            "/usr/bin/setpriv",
+            {"--reuid=" + std::to_string(Niemand), "--regid=" + std::to_string(Niemand), "--clear-groups", Planer}));
     }
 };
 
@@ -376,7 +380,8 @@ TEST_F(SicherungE2e, VerknuepfungAnDerStelleEinerNeuenDateiLenktNichtUm) {
     const fs::path opfer = dir / "opfer";
     std::ofstream(opfer) << "nicht anfassen";
     fs::permissions(opfer, fs::perms::owner_read | fs::perms::owner_write);
-    for (const char* name : {"NETDEMO.KNT.vq-neu", "NETDEMO.ZGR.vq-neu", ".NETDEMO.KNT.neu-AAAAAA", ".NETDEMO.FIX.alt-AAAAAA"})
+    for (const char* name :
+         {"NETDEMO.KNT.vq-neu", "NETDEMO.ZGR.vq-neu", ".NETDEMO.KNT.neu-AAAAAA", ".NETDEMO.FIX.alt-AAAAAA"})
         fs::create_symlink(opfer, netz / name);
     altNamen = Namen(netz);
     ASSERT_NO_FATAL_FAILURE(Starten());

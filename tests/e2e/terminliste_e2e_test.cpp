@@ -34,7 +34,6 @@ std::vector<std::string> Zeilen(const std::string& text, const std::string& ende
 
 std::vector<std::string> Felder(const std::string& zeile) { return Zeilen(zeile + ";", ";"); }
 
-
 struct TerminlisteE2e : ::testing::Test {
     TmuxSitzung s;
     fs::path dir;
@@ -58,7 +57,8 @@ struct TerminlisteE2e : ::testing::Test {
     }
 
     int Csv(std::string& ausgabe) {
-        return vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO", "--csv"}, &ausgabe, false, dir.string());
+        return vq::test::Ausfuehren({Bin + "/vq-plan", "--terminliste", "DEMO", "--csv"}, &ausgabe, false,
+                                    dir.string());
     }
 };
 
@@ -126,8 +126,8 @@ TEST_F(TerminlisteE2e, ListeZeigenBlaetternUndDrucken) {
         EXPECT_EQ(std::stoi(kurz.substr(3, 2)), std::stoi(f[3].substr(5, 2))) << i;
         EXPECT_EQ(f[8], druck.size() > 87 ? "1" : "0") << i;
     }
-    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + vq::test::DemoStart() + ";" + Felder(c[1])[4] + ";" + vq::test::DemoStart() + ";" +
-                        Felder(c[1])[6] + ";0;1");
+    EXPECT_EQ(c[1], "1;Baugenehmigung;10;" + vq::test::DemoStart() + ";" + Felder(c[1])[4] + ";" +
+                        vq::test::DemoStart() + ";" + Felder(c[1])[6] + ";0;1");
 }
 
 TEST_F(TerminlisteE2e, StapellaufFehlerUndAufruf) {

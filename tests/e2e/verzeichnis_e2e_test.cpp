@@ -58,7 +58,12 @@ struct VerzeichnisE2e : ::testing::Test {
 }  // namespace
 
 TEST_F(VerzeichnisE2e, ZeigtUeberschriftAnzahlUndZeilen) {
-    EXPECT_EQ(s.Text(6, 1, 69), "╔" + [] { std::string r; for (int i = 0; i < 67; ++i) r += "═"; return r; }() + "╗");
+    EXPECT_EQ(
+        s.Text(6, 1, 69), "╔" + [] {
+            std::string r;
+            for (int i = 0; i < 67; ++i) r += "═";
+            return r;
+        }() + "╗");
     EXPECT_EQ(s.Text(7, 2, 46), Links("Inhaltsverzeichnis von " + s.Verzeichnis() + "/*.*", 46));
     EXPECT_EQ(s.Text(53, 2, 20), "         5 Datei(en)");
     EXPECT_EQ(s.Text(7, 3, 67), "Dateiname      Attribut       Datum             Zeit         Größe ");
@@ -175,7 +180,8 @@ TEST(VerzeichnisE2eMuster, VerzeichnisAlsParameterUndDieListeBleibtStehen) {
     // The heading: the directory and the mask, a long path cut in front.
     const std::string voll = "Inhaltsverzeichnis von " + s.Verzeichnis() + "/plaene/*.*";
     const std::string kopf = s.Text(7, 2, 46);
-    EXPECT_TRUE(kopf == Links(voll, 46) || (kopf.starts_with("Inhaltsverzeichnis von ...") && voll.ends_with(kopf.substr(26))))
+    EXPECT_TRUE(kopf == Links(voll, 46) ||
+                (kopf.starts_with("Inhaltsverzeichnis von ...") && voll.ends_with(kopf.substr(26))))
         << kopf;
     EXPECT_TRUE(kopf.ends_with("/plaene/*.*") || kopf.ends_with("/plaene/*.* ")) << kopf;
     EXPECT_EQ(s.Text(53, 2, 20), "         2 Datei(en)");

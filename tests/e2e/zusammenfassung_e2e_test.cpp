@@ -50,7 +50,8 @@ struct ZusammenfassungE2e : ::testing::Test {
         const int j = static_cast<int>(year_month_day(floor<days>(system_clock::now())).year());
         jahr = std::to_string(j);
         s.Datei("NETZ/ASTHALLE.DAT", Text("Lagerhalle", 30) + Text("D", 3) + Text(jahr, 4) +
-                                         Text(std::to_string(j + 1), 4) + Text("Bauleitung", 20) + Text(jahr + "0102", 8));
+                                         Text(std::to_string(j + 1), 4) + Text("Bauleitung", 20) +
+                                         Text(jahr + "0102", 8));
         std::string knt;
         for (int nr = 1; nr <= 3; ++nr) knt += Zahl(nr) + Text("Halle " + std::to_string(nr), 20) + Zahl(2) + '\0';
         s.Datei("NETZ/NETHALLE.KNT", knt);
@@ -59,7 +60,8 @@ struct ZusammenfassungE2e : ::testing::Test {
 };
 
 TEST_F(ZusammenfassungE2e, DemoprojektInEinZweitesProjektUebernommen) {
-    const std::string demoVorher = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT") + DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR") +
+    const std::string demoVorher = DateiInhalt(dir / "NETZ" / "NETDEMO.KNT") +
+                                   DateiInhalt(dir / "NETZ" / "NETDEMO.ZGR") +
                                    DateiInhalt(dir / "NETZ" / "NETDEMO.FIX");
     ASSERT_EQ(Nummern(DateiInhalt(dir / "NETZ" / "NETDEMO.KNT")).size(), 17u);
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerStarten(s));

@@ -40,9 +40,9 @@ TEST_F(BildschirmTest, RahmenFensterMachtInnenraumZumFenster) {
 
 TEST_F(BildschirmTest, ZahlLesenLiestZahlUmDieSpalte) {
     TextEinsetzen(b, 1, 5, " 1234 x 56 1234567");
-    EXPECT_EQ(ZahlLesen(b, 4, 5), 1234);   // starts left of x, inside the number
+    EXPECT_EQ(ZahlLesen(b, 4, 5), 1234);  // starts left of x, inside the number
     EXPECT_EQ(ZahlLesen(b, 2, 5), 1234);
     EXPECT_EQ(ZahlLesen(b, 9, 5), 56);
     EXPECT_EQ(ZahlLesen(b, 7, 5), 0);
-    EXPECT_EQ(ZahlLesen(b, 12, 5), 0);     // 123456: more than 16 bits
+    EXPECT_EQ(ZahlLesen(b, 12, 5), 0);  // 123456: more than 16 bits
 }

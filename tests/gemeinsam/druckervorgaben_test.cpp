@@ -115,17 +115,17 @@ TEST_F(DruckervorgabenTest, ArtWechsel) {
         std::uint8_t variante;
     };
     const Fall faelle[] = {
-        {"000", "123", "132", VarianteProprinter},   // mode list, then paper list
-        {"111", "4", "410", VarianteDiablo},         // mode "0", paper kept: no list
-        {"131", "4", "430", VarianteDiablo},         // a paper set stays, only "0" asks
+        {"000", "123", "132", VarianteProprinter},  // mode list, then paper list
+        {"111", "4", "410", VarianteDiablo},        // mode "0", paper kept: no list
+        {"131", "4", "430", VarianteDiablo},        // a paper set stays, only "0" asks
         {"131", "2", "231", VarianteEpsonFx},
-        {"100", "41", "410", VarianteDiablo},        // paper "0": the paper list follows
-        {"212", "2", "212", VarianteProprinter},     // kind 2 with IBM mode
-        {"122", "0", "002", VarianteEpsonFx},        // paper "0"; the variant of before stays
-        {"111", "34", "314", VarianteLaserjetIII},   // a matrix mode is no laser mode: mode list
+        {"100", "41", "410", VarianteDiablo},       // paper "0": the paper list follows
+        {"212", "2", "212", VarianteProprinter},    // kind 2 with IBM mode
+        {"122", "0", "002", VarianteEpsonFx},       // paper "0"; the variant of before stays
+        {"111", "34", "314", VarianteLaserjetIII},  // a matrix mode is no laser mode: mode list
         {"111", "3\x1b", "311", VarianteLaserjetIII},
-        {"303", "111", "111", VarianteEpsonFx},      // a laser mode is no matrix mode: mode list
-        {"000", "3\x1b", "300", VarianteLaserjetIII}, // laser: no paper list
+        {"303", "111", "111", VarianteEpsonFx},             // a laser mode is no matrix mode: mode list
+        {"000", "3\x1b", "300", VarianteLaserjetIII},       // laser: no paper list
         {"000", "7x2\x1b\x1b", "200", VarianteProprinter},  // keys outside the list are ignored
     };
     for (const Fall& f : faelle) {

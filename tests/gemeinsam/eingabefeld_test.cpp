@@ -248,12 +248,9 @@ TEST_F(EingabefeldTest, DatumsfehlerMeldenUndNeuBeginnen) {
         const char* datum;
         const char* meldung;
     } faelle[] = {
-        {"29.02.1995", "Fehler:   Tag ist falsch =  29"},
-        {"30.02.1996", "Fehler:   Tag ist falsch =  30"},
-        {"31.04.1996", "Fehler:   Tag ist falsch =  31"},
-        {"31.11.1996", "Fehler:   Tag ist falsch =  31"},
-        {"32.01.1996", "Fehler:   Tag ist falsch =  32"},
-        {"01.13.1996", "Fehler:   Monat ist falsch =  13"},
+        {"29.02.1995", "Fehler:   Tag ist falsch =  29"}, {"30.02.1996", "Fehler:   Tag ist falsch =  30"},
+        {"31.04.1996", "Fehler:   Tag ist falsch =  31"}, {"31.11.1996", "Fehler:   Tag ist falsch =  31"},
+        {"32.01.1996", "Fehler:   Tag ist falsch =  32"}, {"01.13.1996", "Fehler:   Monat ist falsch =  13"},
         {"32.13.1996", "Fehler:   Tag ist falsch =  32"},
     };
     for (const auto& f : faelle) {
@@ -410,8 +407,8 @@ TEST_F(EingabefeldTest, MitKopfzeileGeltenDieTastenGleich) {
     const struct {
         Taste taste;
         std::int16_t code;
-    } faelle[] = {{tasten::Tab, 0},          {tasten::ShiftTab, 9},     {tasten::Esc, 9},     {tasten::Hoch, 208},
-                  {tasten::F(2), 102},       {tasten::AltF(3), 3103},   {tasten::Links, 204}, {tasten::Ruecktaste, 10},
+    } faelle[] = {{tasten::Tab, 0},         {tasten::ShiftTab, 9},    {tasten::Esc, 9},     {tasten::Hoch, 208},
+                  {tasten::F(2), 102},      {tasten::AltF(3), 3103},  {tasten::Links, 204}, {tasten::Ruecktaste, 10},
                   {tasten::Strg('R'), 209}, {tasten::BildRunter, 203}};
     for (const auto& f : faelle) {
         Feldlauf lauf;

@@ -22,9 +22,7 @@ std::string Dateiinhalt(const std::string& name) {
     return s;
 }
 
-void DateiAnlegen(const std::string& name, std::string_view inhalt) {
-    std::ofstream(name, std::ios::binary) << inhalt;
-}
+void DateiAnlegen(const std::string& name, std::string_view inhalt) { std::ofstream(name, std::ios::binary) << inhalt; }
 
 Konfiguration Vorgaben(const char* drei, std::int16_t rand) {
     Konfiguration k;

@@ -32,7 +32,8 @@ TEST_F(BildschirmTest, KopfzeilenzusatzRechtsImTitelfeld) {
     b.Kopfzeile = " Kalender aufbauen";
     b.KopfzeileZusatz = "Verzeichnis kal/D/";
     KopfzeileZeigen(b);
-    EXPECT_EQ(ZeileText(v, 1), " Kalender aufbauen" + std::string(22, ' ') + "Verzeichnis kal/D/  4. 3.1995 /  9: 5:58");
+    EXPECT_EQ(ZeileText(v, 1),
+              " Kalender aufbauen" + std::string(22, ' ') + "Verzeichnis kal/D/  4. 3.1995 /  9: 5:58");
     // Too long for the room: the end of the path stays, after a blank.
     b.KopfzeileZusatz = "Verzeichnis /home/anna/projekte/planung/kalender/laender/BAY/";
     KopfzeileZeigen(b);

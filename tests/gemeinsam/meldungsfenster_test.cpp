@@ -30,7 +30,8 @@ TEST_F(BildschirmTest, MeldungsboxZeigtZeilenWaehrendSieWartet) {
         std::vector<std::string> zeilen;
         std::istringstream schirm(e.what());
         for (std::string z; std::getline(schirm, z);) zeilen.push_back(z);
-        const auto erste = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.find("Erste") != std::string::npos; });
+        const auto erste = std::find_if(zeilen.begin(), zeilen.end(),
+                                        [](const std::string& z) { return z.find("Erste") != std::string::npos; });
         ASSERT_NE(erste, zeilen.end());
         ASSERT_LT(erste + 2, zeilen.end());
         EXPECT_EQ(erste->find("Zweite"), std::string::npos);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "plattform/cp437.hpp"
 #include "plattform/kopflos.hpp"
 #include "tests/gemeinsam/bildschirmtest.hpp"

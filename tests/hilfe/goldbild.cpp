@@ -41,7 +41,9 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return z;
 }
 
-std::filesystem::path Pfad(const std::string& datei) { return std::filesystem::path(VQ_QUELLVERZEICHNIS) / "tests" / datei; }
+std::filesystem::path Pfad(const std::string& datei) {
+    return std::filesystem::path(VQ_QUELLVERZEICHNIS) / "tests" / datei;
+}
 
 bool Erneuern() {
     const char* wert = std::getenv("VQ_GOLDEN_ERNEUERN");
@@ -51,7 +53,8 @@ bool Erneuern() {
 // A row's text with every replacement made.
 std::string Ersetzt(std::string zeile, const Goldersatz& ersetzen) {
     for (const auto& [alt, neu] : ersetzen)
-        for (std::size_t p = zeile.find(alt); !alt.empty() && p != std::string::npos; p = zeile.find(alt, p + neu.size()))
+        for (std::size_t p = zeile.find(alt); !alt.empty() && p != std::string::npos;
+             p = zeile.find(alt, p + neu.size()))
             zeile.replace(p, alt.size(), neu);
     return zeile;
 }
@@ -66,7 +69,8 @@ std::string Goldbild(const Videospeicher& v, const Goldersatz& ersetzen) {
     return s;
 }
 
-::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei, const Goldersatz& ersetzen) {
+::testing::AssertionResult GoldbildGleich(const Videospeicher& v, const std::string& datei,
+                                          const Goldersatz& ersetzen) {
     const std::string ist = Goldbild(v, ersetzen);
     const std::filesystem::path pfad = Pfad(datei);
     if (Erneuern()) {
@@ -76,8 +80,9 @@ std::string Goldbild(const Videospeicher& v, const Goldersatz& ersetzen) {
     }
     std::ifstream ein(pfad, std::ios::binary);
     if (!ein) {
-        return ::testing::AssertionFailure() << "kein Goldbild " << pfad.string()
-                                             << " (mit VQ_GOLDEN_ERNEUERN=1 anlegen); der Bildschirm:\n" << ist;
+        return ::testing::AssertionFailure()
+               << "kein Goldbild " << pfad.string() << " (mit VQ_GOLDEN_ERNEUERN=1 anlegen); der Bildschirm:\n"
+               << ist;
     }
     std::ostringstream gelesen;
     gelesen << ein.rdbuf();

@@ -7,8 +7,13 @@ namespace vq::test {
 namespace {
 
 const std::string Reset = "\x1b@\r\n";
-const std::string Seitenlaenge{"\x1b" "C\0\x0c", 4};
-const std::string Zeilenvorschub = "\x1b" "3\x15\r\n";
+const std::string Seitenlaenge{
+    "\x1b"
+    "C\0\x0c",
+    4};
+const std::string Zeilenvorschub =
+    "\x1b"
+    "3\x15\r\n";
 const std::string Schluss = "\x1b@";
 
 struct Leser {
@@ -91,7 +96,8 @@ Querbild QuerbildLesen(std::string_view bytes, const Schrift& schrift) {
         } else if (l.Nimm(Zeilenvorschub)) {
             baender.emplace_back();
         } else if (l.rest.size() >= 4 && l.Nimm("\x1bK")) {
-            const std::size_t laenge = static_cast<unsigned char>(l.rest[0]) + 256u * static_cast<unsigned char>(l.rest[1]);
+            const std::size_t laenge =
+                static_cast<unsigned char>(l.rest[0]) + 256u * static_cast<unsigned char>(l.rest[1]);
             l.rest.remove_prefix(2);
             if ((n != 0 && laenge != n) || laenge % 9 != 0 || l.rest.size() < laenge) {
                 bild.fehler = "Bitbild mit " + std::to_string(laenge) + " Spalten passt nicht";

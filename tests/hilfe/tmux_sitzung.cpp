@@ -53,7 +53,8 @@ std::size_t BytePosition(const std::string& s, std::size_t n) {
 }
 
 bool ZeileMit(const std::vector<std::string>& zeilen, const std::string& text) {
-    return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find(text) != std::string::npos; });
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const std::string& z) { return z.find(text) != std::string::npos; });
 }
 
 }  // namespace
@@ -131,11 +132,17 @@ void TmuxSitzung::Unterverzeichnis(const std::string& name) {
 
 void TmuxSitzung::Umgebung(const std::string& name, const std::string& wert) { umgebung_[name] = wert; }
 
-::testing::AssertionResult TmuxSitzung::StartenPfad(const std::string& pfad, const std::vector<std::string>& argumente) {
+::testing::AssertionResult TmuxSitzung::StartenPfad(const std::string& pfad,
+                                                    const std::vector<std::string>& argumente) {
     if (gestartet_) return ::testing::AssertionFailure() << "Es laeuft schon ein Programm in dieser Sitzung";
-    std::vector<std::string> befehl{"new-session", "-d", "-s", sitzung_, "-x", std::to_string(Breite), "-y",
-                                    std::to_string(Hoehe), "-c", verzeichnis_, "--",
-                                    "env", "-u", "NO_COLOR", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    std::vector<std::string> befehl{"new-session",  "-d",
+                                    "-s",           sitzung_,
+                                    "-x",           std::to_string(Breite),
+                                    "-y",           std::to_string(Hoehe),
+                                    "-c",           verzeichnis_,
+                                    "--",           "env",
+                                    "-u",           "NO_COLOR",
+                                    "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
     for (const auto& [name, wert] : umgebung_) befehl.push_back(name + "=" + wert);
     // The shell only waits for the program and keeps its exit code; the pane
     // then stays open, showing what the program left on the screen.
@@ -262,7 +269,8 @@ pid_t TmuxSitzung::Prozess(const std::string& programm) {
         std::error_code e1, e2;
         const std::filesystem::path cwd = std::filesystem::read_symlink(eintrag.path() / "cwd", e1);
         const std::filesystem::path exe = std::filesystem::read_symlink(eintrag.path() / "exe", e2);
-        if (!e1 && !e2 && cwd == std::filesystem::path(verzeichnis_) && exe.filename() == programm) return std::stoi(name);
+        if (!e1 && !e2 && cwd == std::filesystem::path(verzeichnis_) && exe.filename() == programm)
+            return std::stoi(name);
     }
     return -1;
 }

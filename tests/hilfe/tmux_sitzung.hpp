@@ -86,8 +86,8 @@ public:
     std::vector<std::string> Zeilen();
     // The screen with the terminal's colour sequences (capture-pane -e), for colour checks.
     std::string BildMitFarben();
-    std::string Zeile(int zeile);                       // row 1..25
-    std::string Text(int spalte, int zeile, int laenge); // columns spalte.. of a row (1-based)
+    std::string Zeile(int zeile);                         // row 1..25
+    std::string Text(int spalte, int zeile, int laenge);  // columns spalte.. of a row (1-based)
     bool Enthaelt(const std::string& text);
     // The last screen read, rows numbered, for failure messages.
     std::string LetzterBildschirm() const;

@@ -18,7 +18,9 @@ protected:
         tasten().Tippen(getippt).Drueck(tasten::Esc);
         KalenderAendern(kp());
     }
-    std::uint8_t Art(std::int16_t datum) { return kp().kal.Tage[static_cast<std::size_t>(TagSuchen(kp().kal, datum))].TageArt; }
+    std::uint8_t Art(std::int16_t datum) {
+        return kp().kal.Tage[static_cast<std::size_t>(TagSuchen(kp().kal, datum))].TageArt;
+    }
     std::string Log(int zeile) { return OhneEndLeerzeichen(Zeile(4 + zeile)); }
 };
 

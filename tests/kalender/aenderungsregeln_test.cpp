@@ -14,7 +14,9 @@ Jahreskalender Gebaut1995() {
     return k;
 }
 
-Kalendertag& Tag(Jahreskalender& k, std::int16_t datum) { return k.Tage[static_cast<std::size_t>(TagSuchen(k, datum))]; }
+Kalendertag& Tag(Jahreskalender& k, std::int16_t datum) {
+    return k.Tage[static_cast<std::size_t>(TagSuchen(k, datum))];
+}
 
 }  // namespace
 
@@ -24,12 +26,14 @@ TEST(Aenderung, EingegebeneDaten) {
         bool gueltig;
     };
     const Fall faelle[] = {
-        {31, 4, 1995, false}, {30, 4, 1995, true},  {31, 6, 1995, false}, {31, 9, 1995, false},
+        {31, 4, 1995, false},  {30, 4, 1995, true},  {31, 6, 1995, false}, {31, 9, 1995, false},
         {31, 11, 1995, false}, {31, 12, 1995, true}, {29, 2, 1995, false}, {28, 2, 1995, true},
-        {29, 2, 1996, true},  {30, 2, 1996, false}, {29, 2, 2000, true},  {29, 2, 1900, false},
-        {32, 1, 1995, false}, {1, 13, 1995, false}, {0, 0, 1995, true},   {-1, 1, 1995, false},
+        {29, 2, 1996, true},   {30, 2, 1996, false}, {29, 2, 2000, true},  {29, 2, 1900, false},
+        {32, 1, 1995, false},  {1, 13, 1995, false}, {0, 0, 1995, true},   {-1, 1, 1995, false},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(AenderungsdatumGueltig(f.tag, f.monat, f.jahr), f.gueltig) << f.tag << "." << f.monat << "." << f.jahr;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AenderungsdatumGueltig(f.tag, f.monat, f.jahr), f.gueltig)
+            << f.tag << "." << f.monat << "." << f.jahr;
 }
 
 TEST(Aenderung, Buchstaben) {

@@ -92,7 +92,7 @@ TEST(Ostern, BekannteDatenUndSonderfaelle) {
 
 TEST(Feiertage, AbgeleiteteDatenAllerJahreGleichDerReferenz) {
     const std::map<Feiertag, int> abstand = {
-        {Rosenmontag, -48}, {Karfreitag, -2}, {Ostersonntag, 0}, {Ostermontag, 1},
+        {Rosenmontag, -48},       {Karfreitag, -2},     {Ostersonntag, 0},   {Ostermontag, 1},
         {ChristiHimmelfahrt, 39}, {Pfingstsonntag, 49}, {Pfingstmontag, 50}, {Fronleichnam, 60},
     };
     for (int jahr = 1900; jahr <= 2100; ++jahr) {
@@ -171,11 +171,13 @@ TEST(Feiertage, LaenderUndIhreFeiertage1995) {
 }
 
 TEST(Feiertage, ZwanzigBekannteCodes) {
-    for (const char* land : {"D", "A", "CH", "L", "BAY", "BW", "RPF", "HES", "SAA", "NRW", "MVP", "SAH", "SAC", "TRG", "BRB",
-                             "BER", "HB", "HH", "NDS", "SH"})
+    for (const char* land : {"D",   "A",   "CH",  "L",   "BAY", "BW",  "RPF", "HES", "SAA", "NRW",
+                             "MVP", "SAH", "SAC", "TRG", "BRB", "BER", "HB",  "HH",  "NDS", "SH"})
         EXPECT_TRUE(LandBekannt(land)) << land;
-    for (const char* land : {"", "XY", "d", "BA", "DE", "SACH", "ber", "H", "BE"}) EXPECT_FALSE(LandBekannt(land)) << land;
-    EXPECT_EQ(LandcodeListe(), "D, BAY, BW, BER, BRB, HB, HH, HES, MVP, NDS, NRW, RPF, SAA, SAC, SAH, SH, TRG, CH, A, L");
+    for (const char* land : {"", "XY", "d", "BA", "DE", "SACH", "ber", "H", "BE"})
+        EXPECT_FALSE(LandBekannt(land)) << land;
+    EXPECT_EQ(LandcodeListe(),
+              "D, BAY, BW, BER, BRB, HB, HH, HES, MVP, NDS, NRW, RPF, SAA, SAC, SAH, SH, TRG, CH, A, L");
 }
 
 // The holidays of the laws made after the selection table, day by day: the
@@ -188,29 +190,50 @@ TEST(Feiertage, GesetzeNachCodeUndJahr) {
         std::vector<std::pair<int, bool>> jahre;  // year, day off
     };
     const std::vector<std::pair<int, bool>> ab2019 = {{2018, false}, {2019, true}, {2027, true}, {2049, true}};
-    const std::vector<std::pair<int, bool>> nur2017 = {{2016, false}, {2017, true}, {2018, false}, {2027, false}, {2049, false}};
-    const std::vector<std::pair<int, bool>> ab2017 = {{2016, false}, {2017, true}, {2018, true}, {2027, true}, {2049, true}};
-    const std::vector<std::pair<int, bool>> nie = {{2017, false}, {2019, false}, {2023, false}, {2027, false}, {2049, false}};
+    const std::vector<std::pair<int, bool>> nur2017 = {
+        {2016, false}, {2017, true}, {2018, false}, {2027, false}, {2049, false}};
+    const std::vector<std::pair<int, bool>> ab2017 = {
+        {2016, false}, {2017, true}, {2018, true}, {2027, true}, {2049, true}};
+    const std::vector<std::pair<int, bool>> nie = {
+        {2017, false}, {2019, false}, {2023, false}, {2027, false}, {2049, false}};
     std::vector<Fall> faelle = {
         {"BER", 308, ab2019},
         {"MVP", 308, {{2022, false}, {2023, true}, {2027, true}, {2049, true}}},
-        {"D", 308, nie}, {"BRB", 308, nie},
-        {"TRG", 920, ab2019}, {"SAC", 920, nie}, {"D", 920, nie},
-        {"L", 509, ab2019}, {"D", 509, nie}, {"A", 509, nie},
-        {"BER", 508, {{2019, false}, {2020, true}, {2021, false}, {2024, false}, {2025, true}, {2026, false}, {2027, false}, {2049, false}}},
+        {"D", 308, nie},
+        {"BRB", 308, nie},
+        {"TRG", 920, ab2019},
+        {"SAC", 920, nie},
+        {"D", 920, nie},
+        {"L", 509, ab2019},
+        {"D", 509, nie},
+        {"A", 509, nie},
+        {"BER",
+         508,
+         {{2019, false},
+          {2020, true},
+          {2021, false},
+          {2024, false},
+          {2025, true},
+          {2026, false},
+          {2027, false},
+          {2049, false}}},
         {"D", 508, nie},
         {"SAH", 106, {{1950, true}, {1995, true}, {2017, true}, {2027, true}, {2049, true}}},
         {"MVP", 1031, {{1950, true}, {2016, true}, {2027, true}}},
-        {"CH", 1031, nie}, {"A", 1031, nie}, {"L", 1031, nie},
+        {"CH", 1031, nie},
+        {"A", 1031, nie},
+        {"L", 1031, nie},
     };
     // Reformationstag: from 2018 in the four northern states (2017 was a holiday everywhere in Germany) ...
     for (const char* land : {"HB", "HH", "NDS", "SH"}) faelle.push_back({land, 1031, ab2017});
     // ... and in 2017 alone in the states that do not keep it.
-    for (const char* land : {"D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "BER", "XY"}) faelle.push_back({land, 1031, nur2017});
+    for (const char* land : {"D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "BER", "XY"})
+        faelle.push_back({land, 1031, nur2017});
     for (const Fall& f : faelle) {
         for (const auto& [jahr, frei] : f.jahre) {
             const Jahreskalender k = Gebaut(jahr, f.land);
-            EXPECT_EQ((TagVon(k, f.datum).TageArt & TageArtFeiertag) != 0, frei) << f.land << " " << jahr << " " << f.datum;
+            EXPECT_EQ((TagVon(k, f.datum).TageArt & TageArtFeiertag) != 0, frei)
+                << f.land << " " << jahr << " " << f.datum;
         }
     }
 }
@@ -301,7 +324,7 @@ TEST(Feiertage, BearbeitungsreihenfolgeLinksDannRechts) {
     EXPECT_EQ(d[12], Fronleichnam);
     const std::vector<Feiertag> rechtsD(d.begin() + 13, d.end());
     EXPECT_EQ(rechtsD, (std::vector<Feiertag>{MariaeHimmelfahrt, TagDerDeutschenEinheit, Reformationstag, Allerheiligen,
-                                               BussUndBettag, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester}));
+                                              BussUndBettag, Heiligabend, Weihnachtstag1, Weihnachtstag2, Sylvester}));
     const std::vector<Feiertag> l = Bearbeitungsreihenfolge("L");
     EXPECT_EQ(l[13], NationalfeiertagLuxemburg);
     EXPECT_EQ(l[14], MariaeHimmelfahrt);
@@ -336,12 +359,34 @@ TEST(FeiertagMarkieren, Markierfolge) {
     a.schalter.fill('J');
     for (int i = 1; i <= k.Anzahl; ++i) k.Tage[static_cast<std::size_t>(i)].Datum = 1300;
     const std::vector<std::int16_t> folge = AuswahlAnwenden(k, a);
-    const Feiertag reihenfolge[] = {
-        Neujahr, HeiligeDreiKoenige, Karfreitag, Rosenmontag, Ostersonntag, Ostermontag, ChristiHimmelfahrt,
-        Pfingstsonntag, Pfingstmontag, Fronleichnam, TagDerArbeit, Reformationstag, Allerheiligen, Heiligabend,
-        Weihnachtstag1, Weihnachtstag2, Sylvester, TagDerDeutschenEinheit, BussUndBettag, MariaeHimmelfahrt,
-        MariaeEmpfaengnis, NationalfeiertagOesterreich, NationalfeiertagLuxemburg, Bundesfeier, Frauentag,
-        TagDerBefreiung, Europatag, Weltkindertag};
+    const Feiertag reihenfolge[] = {Neujahr,
+                                    HeiligeDreiKoenige,
+                                    Karfreitag,
+                                    Rosenmontag,
+                                    Ostersonntag,
+                                    Ostermontag,
+                                    ChristiHimmelfahrt,
+                                    Pfingstsonntag,
+                                    Pfingstmontag,
+                                    Fronleichnam,
+                                    TagDerArbeit,
+                                    Reformationstag,
+                                    Allerheiligen,
+                                    Heiligabend,
+                                    Weihnachtstag1,
+                                    Weihnachtstag2,
+                                    Sylvester,
+                                    TagDerDeutschenEinheit,
+                                    BussUndBettag,
+                                    MariaeHimmelfahrt,
+                                    MariaeEmpfaengnis,
+                                    NationalfeiertagOesterreich,
+                                    NationalfeiertagLuxemburg,
+                                    Bundesfeier,
+                                    Frauentag,
+                                    TagDerBefreiung,
+                                    Europatag,
+                                    Weltkindertag};
     std::vector<std::int16_t> erwartet;
     for (const Feiertag f : reihenfolge) erwartet.push_back(a.datum[f]);
     EXPECT_EQ(folge, erwartet);

@@ -37,7 +37,8 @@ TEST_F(JahrEingebenTest, ZweiStellenWerdenErgaenzt) {
         const char* text;
         int jahr;
     };
-    const Fall faelle[] = {{"95\r", "1995", 1995}, {"49\r", "2049", 2049}, {"50\r", "1950", 1950}, {"2004", "2004", 2004}};
+    const Fall faelle[] = {
+        {"95\r", "1995", 1995}, {"49\r", "2049", 2049}, {"50\r", "1950", 1950}, {"2004", "2004", 2004}};
     for (const Fall& f : faelle) {
         tasten().Tippen(f.getippt).Tippen("j");
         const Ergebnis e = Eingeben();
@@ -254,9 +255,11 @@ TEST_F(LesenTest, BeschaedigteOderFremdeDateienWerdenNichtGeladen) {
     };
     const Fall faelle[] = {
         {"leer", [] { std::ofstream("kal/KALENDER.98"); }, beschaedigt, "ist leer"},
-        {"angeschnitten", [&] { std::ofstream("kal/KALENDER.98", std::ios::binary) << jahr1998.substr(0, 60) << "abc"; },
-         beschaedigt, "hat 63 Bytes statt 2190 (365 Tage des Jahres 1998)"},
-        {"anderes Jahr", [] {
+        {"angeschnitten",
+         [&] { std::ofstream("kal/KALENDER.98", std::ios::binary) << jahr1998.substr(0, 60) << "abc"; }, beschaedigt,
+         "hat 63 Bytes statt 2190 (365 Tage des Jahres 1998)"},
+        {"anderes Jahr",
+         [] {
              Jahreskalender j;
              KalenderMitVorschlag(j, 1997, "D");
              std::ofstream("kal/KALENDER.98", std::ios::binary) << KalenderdateiBytes(&j.Tage[1], j.Anzahl);
@@ -264,7 +267,8 @@ TEST_F(LesenTest, BeschaedigteOderFremdeDateienWerdenNichtGeladen) {
          beschaedigt, "Tag 1: Wochentag 3 statt 4"},
         {"zu gross", [&] { std::ofstream("kal/KALENDER.98", std::ios::binary) << jahr1998 << jahr1998; },
          "kann nicht gelesen werden: Datei ist größer, als ihr Format erlaubt", ""},
-        {"FIFO", [] { ASSERT_EQ(::mkfifo("kal/KALENDER.98", 0644), 0); }, "kann nicht gelesen werden: Ist keine normale Datei", ""},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("kal/KALENDER.98", 0644), 0); },
+         "kann nicht gelesen werden: Ist keine normale Datei", ""},
         {"Gerät", [] { std::filesystem::create_symlink("/dev/zero", "kal/KALENDER.98"); },
          "kann nicht gelesen werden: Ist keine normale Datei", ""},
         {"Verzeichnis", [] { std::filesystem::create_directory("kal/KALENDER.98"); },

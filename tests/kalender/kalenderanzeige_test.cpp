@@ -128,7 +128,8 @@ TEST_F(DruckenTest, AsciiDateiOhneFettdruck) {
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
     EXPECT_TRUE(text.starts_with(std::string(35, ' ') + "Kalenderjahr  1995\r\n"));
     EXPECT_EQ(text.back(), '\f');
-    for (const char c : text) EXPECT_TRUE(c == '\r' || c == '\n' || c == '\f' || (c >= ' ' && c <= '~') || c == "ä"_cp[0]) << int(c);
+    for (const char c : text)
+        EXPECT_TRUE(c == '\r' || c == '\n' || c == '\f' || (c >= ' ' && c <= '~') || c == "ä"_cp[0]) << int(c);
     EXPECT_EQ(Anzahl(text, "\r\n"), 38u);
     EXPECT_FALSE(std::filesystem::exists("lpt1.out"));
 }
@@ -162,11 +163,22 @@ TEST_F(DruckenTest, AsciiDateiMitFettdruck) {
     tasten().Tippen("j").Tippen("j").Drueck(tasten::Enter);
     KalenderDrucken(kp());
     const std::string text = Inhalt("dru/KALENDER.DRU");
-    EXPECT_GT(Anzahl(text, "\x1b" "E"), 0u);
-    EXPECT_EQ(Anzahl(text, "\x1b" "E"), Anzahl(text, "\x1b" "F"));
+    EXPECT_GT(Anzahl(text,
+                     "\x1b"
+                     "E"),
+              0u);
+    EXPECT_EQ(Anzahl(text,
+                     "\x1b"
+                     "E"),
+              Anzahl(text,
+                     "\x1b"
+                     "F"));
     // the same print without the sequences
     std::string ohne = text;
-    for (const std::string s : {"\x1b" "E", "\x1b" "F"})
+    for (const std::string s : {"\x1b"
+                                "E",
+                                "\x1b"
+                                "F"})
         for (std::size_t p; (p = ohne.find(s)) != std::string::npos;) ohne.erase(p, s.size());
     Druckeinstellung e;
     e.fettdruck = false;
@@ -217,7 +229,8 @@ TEST_F(DruckenTest, NeueFeiertageFettGedruckt) {
             }
         ASSERT_NE(erstes, std::string::npos) << f.land << ": no day more in bold";
         const std::string_view tag(f.tag);
-        EXPECT_EQ(text.substr(erstes, letztes - erstes + 1), std::string(3 - tag.size(), ' ') + std::string(tag)) << f.land;
+        EXPECT_EQ(text.substr(erstes, letztes - erstes + 1), std::string(3 - tag.size(), ' ') + std::string(tag))
+            << f.land;
         // The cell lies under the heading of its month: the last of the quarter's three.
         const std::size_t kopf = text.rfind(Utf8ZuCp437(f.monat), erstes);
         ASSERT_NE(kopf, std::string::npos) << f.land;
@@ -252,11 +265,15 @@ TEST_F(DruckenTest, LaserjetAufDemDruckerport) {
     tasten().Tippen("j");  // printer on and loaded
     KalenderDrucken(kp());
     const std::string text = Inhalt("lpt1.out");
-    EXPECT_TRUE(text.starts_with("\x1b&l0O   " + std::string(29, ' ') + "Kalenderjahr  1995\r\n")) << text.substr(0, 60);
+    EXPECT_TRUE(text.starts_with("\x1b&l0O   " + std::string(29, ' ') + "Kalenderjahr  1995\r\n"))
+        << text.substr(0, 60);
     EXPECT_GT(Anzahl(text, "\x1b(s3B"), 0u);
     EXPECT_EQ(Anzahl(text, "\x1b(s3B"), Anzahl(text, "\x1b(s0B"));
     EXPECT_EQ(text.back(), '\f') << "the form feed ends the print, also with a margin";
-    EXPECT_EQ(text.find("\x1b" "E"), std::string::npos) << "no reset";
+    EXPECT_EQ(text.find("\x1b"
+                        "E"),
+              std::string::npos)
+        << "no reset";
     EXPECT_EQ(kp().druckrand, 3);
     EXPECT_FALSE(std::filesystem::exists("dru/KALENDER.DRU"));
     EXPECT_TRUE(Zeile(25).starts_with("Hinweis:  Druck an lpt1.out gesendet")) << Zeile(25);  // where it went
@@ -271,8 +288,13 @@ TEST_F(DruckenTest, RandBleibtNachDemLaserdruck) {
     KalenderDrucken(kp());
     const std::string text = Inhalt("lpt1.out");
     const std::size_t zweiter = text.find('\f') + 1;
-    EXPECT_EQ(text.substr(zweiter, 3 + 29 + 12), std::string(32, ' ') + "Kalenderjahr") << "margin 3 for the rest of the run";
-    EXPECT_GT(Anzahl(text.substr(zweiter), "\x1b" "E"), 0u) << "Epson bold";
+    EXPECT_EQ(text.substr(zweiter, 3 + 29 + 12), std::string(32, ' ') + "Kalenderjahr")
+        << "margin 3 for the rest of the run";
+    EXPECT_GT(Anzahl(text.substr(zweiter),
+                     "\x1b"
+                     "E"),
+              0u)
+        << "Epson bold";
     EXPECT_EQ(text.back(), '\f') << "no reset without a margin";
 }
 
@@ -300,15 +322,19 @@ TEST_F(DruckenTest, DateiDanachDruckerGehtAnDenPort) {
     EXPECT_EQ(Inhalt("dru/KALENDER.DRU"), datei);
     const std::string port = Inhalt("lpt1.out");
     EXPECT_TRUE(port.starts_with(std::string(35, ' ') + "Kalenderjahr  1995"));
-    EXPECT_GT(Anzahl(port, "\x1b" "E"), 0u) << "bold always on the printer";
+    EXPECT_GT(Anzahl(port,
+                     "\x1b"
+                     "E"),
+              0u)
+        << "bold always on the printer";
 }
 
 TEST_F(DruckenTest, NichtBereitZeigtDieUebersicht) {
     Drucker('1', '1');
     kp().drucker.ZielSetzen("fehlt/lpt1");  // cannot be opened: not on line
-    tasten().Tippen("j");  // presets OK
-    tasten().Tippen("j");  // printer on?
-    tasten().Tippen("n");  // "Drucker nicht ON LINE": give up
+    tasten().Tippen("j");                   // presets OK
+    tasten().Tippen("j");                   // printer on?
+    tasten().Tippen("n");                   // "Drucker nicht ON LINE": give up
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderDrucken(kp()); }));
     EXPECT_TRUE(Zeile(1).starts_with(" Kalender anzeigen")) << Bild();
     EXPECT_EQ(Text(6, 4, 7), " Januar");

@@ -31,7 +31,9 @@ protected:
         tasten().Tippen(jahr).Tippen("j").Tippen("j");
         KalenderAufbauen(kp());
     }
-    std::uint8_t Art(std::int16_t datum) { return kp().kal.Tage[static_cast<std::size_t>(TagSuchen(kp().kal, datum))].TageArt; }
+    std::uint8_t Art(std::int16_t datum) {
+        return kp().kal.Tage[static_cast<std::size_t>(TagSuchen(kp().kal, datum))].TageArt;
+    }
 };
 
 TEST_F(AufbauTest, AuswahlbildschirmFuerD1995) {
@@ -47,22 +49,14 @@ TEST_F(AufbauTest, AuswahlbildschirmFuerD1995) {
         const char* text;
     };
     const Eintrag eintraege[] = {
-        {3, 6, "alle Samstage                J"},
-        {3, 7, "alle Sonntage                J"},
-        {3, 8, "Neujahr            ( 1. 1.)  J"},
-        {3, 9, "Hl. 3 Könige       ( 6. 1.)  N"},
-        {3, 10, "Rosenmontag        (27. 2.)  N"},
-        {3, 11, "Karfreitag         (14. 4.)  J"},
-        {3, 12, "1. Ostertag        (16. 4.)  J"},
-        {3, 15, "Christi Himmelfahrt(25. 5.)  J"},
-        {3, 16, "1. Pfingsttag      ( 4. 6.)  J"},
-        {3, 18, "Fronleichnam       (15. 6.)  N"},
-        {43, 6, "Mariä Himmelfahrt  (15. 8.)  N"},
-        {43, 7, "Tag der dt. Einheit( 3.10.)  J"},
-        {43, 8, "Reformationstag    (31.10.)  N"},
-        {43, 9, "Allerheiligen      ( 1.11.)  N"},
-        {43, 10, "Buß- und Bettag    (22.11.)  N"},
-        {43, 11, "Heiligabend        (24.12.)  J"},
+        {3, 6, "alle Samstage                J"},   {3, 7, "alle Sonntage                J"},
+        {3, 8, "Neujahr            ( 1. 1.)  J"},   {3, 9, "Hl. 3 Könige       ( 6. 1.)  N"},
+        {3, 10, "Rosenmontag        (27. 2.)  N"},  {3, 11, "Karfreitag         (14. 4.)  J"},
+        {3, 12, "1. Ostertag        (16. 4.)  J"},  {3, 15, "Christi Himmelfahrt(25. 5.)  J"},
+        {3, 16, "1. Pfingsttag      ( 4. 6.)  J"},  {3, 18, "Fronleichnam       (15. 6.)  N"},
+        {43, 6, "Mariä Himmelfahrt  (15. 8.)  N"},  {43, 7, "Tag der dt. Einheit( 3.10.)  J"},
+        {43, 8, "Reformationstag    (31.10.)  N"},  {43, 9, "Allerheiligen      ( 1.11.)  N"},
+        {43, 10, "Buß- und Bettag    (22.11.)  N"}, {43, 11, "Heiligabend        (24.12.)  J"},
         {43, 14, "Sylvester          (31.12.)  J"},
     };
     for (const Eintrag& e : eintraege) EXPECT_EQ(Text(e.x, e.y, 30), e.text) << e.y << "\n" << Bild();
@@ -163,19 +157,20 @@ TEST_F(AufbauTest, JaBautDenKalender) {
     EXPECT_EQ(Art(1230), 1);
     Jahreskalender erwartet;
     KalenderMitVorschlag(erwartet, 1995, "D");
-    for (int i = 1; i <= 365; ++i) EXPECT_EQ(kp().kal.Tage[static_cast<std::size_t>(i)], erwartet.Tage[static_cast<std::size_t>(i)]) << i;
+    for (int i = 1; i <= 365; ++i)
+        EXPECT_EQ(kp().kal.Tage[static_cast<std::size_t>(i)], erwartet.Tage[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(AufbauTest, SchalterBearbeiten) {
     kp().kal.Land = "SAC";
     tasten().Tippen("1995j");
-    tasten().Tippen("n");             // "In Ordnung?"
-    tasten().Tippen("x").Tippen("N");  // alle Samstage: x is asked again, then N
-    tasten().Drueck(tasten::Esc);      // alle Sonntage: kept
+    tasten().Tippen("n");                // "In Ordnung?"
+    tasten().Tippen("x").Tippen("N");    // alle Samstage: x is asked again, then N
+    tasten().Drueck(tasten::Esc);        // alle Sonntage: kept
     tasten().Drueck(tasten::Enter, 10);  // Neujahr .. 2. Pfingsttag: kept
-    tasten().Tippen("j");             // Fronleichnam: on
+    tasten().Tippen("j");                // Fronleichnam: on
     tasten().Drueck(tasten::Enter, 4);   // Mariae Himmelfahrt .. Allerheiligen
-    tasten().Tippen("n");             // Buss- und Bettag: off (SAC proposes J)
+    tasten().Tippen("n");                // Buss- und Bettag: off (SAC proposes J)
     tasten().Drueck(tasten::Enter, 4);   // Heiligabend .. Sylvester
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderAufbauen(kp()); }));
     EXPECT_TRUE(Zeigt("In Ordnung?")) << "asked again after the switches";

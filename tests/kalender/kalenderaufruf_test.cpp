@@ -28,18 +28,22 @@ TEST_P(KalenderaufrufFall, Pruefung) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KalenderaufrufFall,
-    ::testing::Values(
-        Fall{"OhneParameter", {}, ""}, Fall{"LandAllein", {"xy"}, ""}, Fall{"ZweistelligesJahr", {"sac", "kal/", "96"}, ""},
-        Fall{"VierstelligesJahr", {"D", "kal/", "2049"}, ""},
-        Fall{"JahrMitBuchstaben", {"D", "kal/", "19x6"}, "Kalenderjahr falsch eingegeben: \"19x6\""},
-        Fall{"JahrAusserhalb", {"D", "kal/", "2050"}, "Kalenderjahr nur von 1950 bis 2049: \"2050\""},
-        Fall{"JahrVor1950", {"D", "kal/", "1900"}, "Kalenderjahr nur von 1950 bis 2049: \"1900\""},
-        Fall{"JahrZuLang", {"D", "kal/", "19960"}, "Kalenderjahr falsch eingegeben: \"19960\""},
-        Fall{"ZuVieleParameter", {"D", "kal/", "2026", "x"}, "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)"},
-        Fall{"VerzeichnisZuLang", {"D", std::string(81, 'v')}, "Verzeichnis länger als 80 Zeichen: \"" + std::string(81, 'v') + "\""},
-        Fall{"OptionIstKeinLand", {"--land", "kal/"}, "unbekannte Option \"--land\""},
-        Fall{"OhneDialogZuerst", {"--ohne-dialog", "D", "kal/", "2026"}, ""},
-        Fall{"OhneDialogSpaeter", {"D", "--ohne-dialog"}, "--ohne-dialog muss als erstes stehen"}),
+    ::testing::Values(Fall{"OhneParameter", {}, ""}, Fall{"LandAllein", {"xy"}, ""},
+                      Fall{"ZweistelligesJahr", {"sac", "kal/", "96"}, ""},
+                      Fall{"VierstelligesJahr", {"D", "kal/", "2049"}, ""},
+                      Fall{"JahrMitBuchstaben", {"D", "kal/", "19x6"}, "Kalenderjahr falsch eingegeben: \"19x6\""},
+                      Fall{"JahrAusserhalb", {"D", "kal/", "2050"}, "Kalenderjahr nur von 1950 bis 2049: \"2050\""},
+                      Fall{"JahrVor1950", {"D", "kal/", "1900"}, "Kalenderjahr nur von 1950 bis 2049: \"1900\""},
+                      Fall{"JahrZuLang", {"D", "kal/", "19960"}, "Kalenderjahr falsch eingegeben: \"19960\""},
+                      Fall{"ZuVieleParameter",
+                           {"D", "kal/", "2026", "x"},
+                           "zu viele Parameter (höchstens LAND, VERZEICHNIS und JAHR)"},
+                      Fall{"VerzeichnisZuLang",
+                           {"D", std::string(81, 'v')},
+                           "Verzeichnis länger als 80 Zeichen: \"" + std::string(81, 'v') + "\""},
+                      Fall{"OptionIstKeinLand", {"--land", "kal/"}, "unbekannte Option \"--land\""},
+                      Fall{"OhneDialogZuerst", {"--ohne-dialog", "D", "kal/", "2026"}, ""},
+                      Fall{"OhneDialogSpaeter", {"D", "--ohne-dialog"}, "--ohne-dialog muss als erstes stehen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

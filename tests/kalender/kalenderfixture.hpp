@@ -20,7 +20,8 @@
 
 namespace vq::test {
 
-inline constexpr const char* StandardSystemVq = "FIRMA1=Testfirma\r\nKALDIR=kal\\\r\nDRUDIR=dru\\\r\nDRPORT=lpt1.out\r\nENDEVQ";
+inline constexpr const char* StandardSystemVq =
+    "FIRMA1=Testfirma\r\nKALDIR=kal\\\r\nDRUDIR=dru\\\r\nDRPORT=lpt1.out\r\nENDEVQ";
 
 class KalenderTest : public ::testing::Test {
 protected:
@@ -61,9 +62,7 @@ protected:
     }
 
     // The calendar of a year with the proposed holidays, as after "Neu".
-    void Gebaut(int jahr, std::string_view land = "D") {
-        KalenderMitVorschlag(prog->kal, jahr, land);
-    }
+    void Gebaut(int jahr, std::string_view land = "D") { KalenderMitVorschlag(prog->kal, jahr, land); }
 
     std::string Inhalt(const std::string& pfad) {
         std::string s;

@@ -63,12 +63,8 @@ TEST_F(StartTest, LandcodesMitUndOhneVerzeichnis) {
         const char* verzeichnis;
     };
     const Fall faelle[] = {
-        {{"XY", "k2\\"}, "D", "k2\\"},
-        {{"XY"}, "XY", "kal\\"},
-        {{"nrw"}, "NRW", "kal\\NRW\\"},
-        {{"bw"}, "BW", "kal\\BW\\"},
-        {{"ch", "k4\\"}, "CH", "k4\\"},
-        {{"ber", "k5\\"}, "BER", "k5\\"},
+        {{"XY", "k2\\"}, "D", "k2\\"}, {{"XY"}, "XY", "kal\\"},        {{"nrw"}, "NRW", "kal\\NRW\\"},
+        {{"bw"}, "BW", "kal\\BW\\"},   {{"ch", "k4\\"}, "CH", "k4\\"}, {{"ber", "k5\\"}, "BER", "k5\\"},
         {{"sh"}, "SH", "kal\\SH\\"},
     };
     for (const Fall& f : faelle) {
@@ -164,7 +160,7 @@ TEST_F(MenueTest, HinweisInDerStatuszeile) {
 // next key; one that did not says nothing there.
 TEST_F(MenueTest, SpeichernUndLadenBestaetigen) {
     tasten().Drueck(tasten::Alt('k')).Tippen("n").Tippen("2027j").Tippen("j");  // Neu
-    tasten().Drueck(tasten::Alt('k')).Tippen("s");                               // Speichern
+    tasten().Drueck(tasten::Alt('k')).Tippen("s");                              // Speichern
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EXPECT_EQ(OhneEndLeerzeichen(Zeile(25)), "Hinweis:  Kalender 2027 gespeichert") << Bild();
     EXPECT_TRUE(std::filesystem::exists("kal/D/KALENDER.27"));
@@ -185,8 +181,8 @@ TEST_F(MenueTest, SpeichernUndLadenBestaetigen) {
 
 TEST_F(MenueTest, EndeMitUngesichertemKalenderFragtSichern) {
     tasten().Drueck(tasten::Alt('k')).Tippen("n");  // Neu
-    tasten().Tippen("1995j").Tippen("j");            // year, In Ordnung?
-    tasten().Drueck(tasten::F(10)).Tippen("e");       // Ende
+    tasten().Tippen("1995j").Tippen("j");           // year, In Ordnung?
+    tasten().Drueck(tasten::F(10)).Tippen("e");     // Ende
     ASSERT_TRUE(LaeuftTrocken([&] { KalenderprogrammAusfuehren(kp()); }));
     EXPECT_TRUE(Zeigt("Kalender 1995 nicht gesichert!")) << Bild();
     EXPECT_TRUE(Zeigt("Sichern?"));

@@ -17,8 +17,8 @@ namespace vq::test::referenz {
 
 // The 20 country and state codes.
 inline constexpr std::array<std::string_view, 20> Laender = {
-    "D", "BAY", "BW", "NRW", "RPF", "HES", "SAA", "MVP", "BRB", "SAH", "SAC", "TRG",
-    "BER", "HB", "HH", "NDS", "SH", "CH", "A", "L",
+    "D",   "BAY", "BW",  "NRW", "RPF", "HES", "SAA", "MVP", "BRB", "SAH",
+    "SAC", "TRG", "BER", "HB",  "HH",  "NDS", "SH",  "CH",  "A",   "L",
 };
 
 constexpr bool IstSchaltjahr(int j) { return j % 4 == 0 && (j % 100 != 0 || j % 400 == 0); }
@@ -71,12 +71,12 @@ enum class Art { Samstage, Sonntage, Fest, NachOstern, Buss };
 struct Schalter {
     const char* bezeichnung;  // UTF-8
     Art art;
-    int wert;                 // Fest: month * 100 + day; NachOstern: days after Easter Sunday
+    int wert;  // Fest: month * 100 + day; NachOstern: days after Easter Sunday
     char vorgabe;
     const char* jFuer;
     const char* nFuer;
-    const char* nurFuer;      // shown only for these codes; "" shown for all
-    const char* nichtFuer;    // not shown for these codes
+    const char* nurFuer;    // shown only for these codes; "" shown for all
+    const char* nichtFuer;  // not shown for these codes
 };
 
 // In the order of the selection table.

@@ -59,7 +59,8 @@ TEST(Kalenderdatei, LesenGibtDieGeschriebenenTage) {
     k.Tage[10].TageArt = 7;
     const std::vector<Kalendertag> gelesen = KalenderdateiTage(KalenderdateiBytes(&k.Tage[1], k.Anzahl));
     ASSERT_EQ(gelesen.size(), 366u);
-    for (int i = 1; i <= 366; ++i) EXPECT_EQ(gelesen[static_cast<std::size_t>(i - 1)], k.Tage[static_cast<std::size_t>(i)]) << i;
+    for (int i = 1; i <= 366; ++i)
+        EXPECT_EQ(gelesen[static_cast<std::size_t>(i - 1)], k.Tage[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST(Kalenderdatei, LesenNimmtDieDatensaetzeWieSieSind) {
@@ -75,7 +76,8 @@ TEST(Kalenderdatei, LesenEndetAmLetztenGanzenSatzUndAnDerKapazitaet) {
         std::size_t laenge, saetze;
     };
     const Fall faelle[] = {{0, 0}, {5, 0}, {6, 1}, {2195, 365}, {2196, 366}, {732 * 6, 732}, {800 * 6 + 3, 732}};
-    for (const Fall& f : faelle) EXPECT_EQ(KalenderdateiTage(std::string(f.laenge, '\x01')).size(), f.saetze) << f.laenge;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KalenderdateiTage(std::string(f.laenge, '\x01')).size(), f.saetze) << f.laenge;
 }
 
 TEST(Kalenderdatei, Dateiname) {
@@ -85,8 +87,8 @@ TEST(Kalenderdatei, Dateiname) {
 }
 
 TEST(Kalendertag, Namen) {
-    const char* namen[] = {"Arbeitstag", "Wochenende", "Feiertag", "Wochenende + Feiertag", "Urlaub",
-                           "Wochenende + Urlaub", "Feiertag + Urlaub", "Wochenende + Feiertag + Urlaub"};
+    const char* namen[] = {"Arbeitstag", "Wochenende",          "Feiertag",          "Wochenende + Feiertag",
+                           "Urlaub",     "Wochenende + Urlaub", "Feiertag + Urlaub", "Wochenende + Feiertag + Urlaub"};
     for (int art = 0; art < 8; ++art) EXPECT_EQ(TageArtName(static_cast<std::uint8_t>(art)), namen[art]);
     EXPECT_EQ(WochentagName(4), "Donnerst.");
     EXPECT_EQ(WochentagName(7), "Sonntag");

@@ -27,7 +27,8 @@ Tagesplatz Platz(const std::vector<Tagesplatz>& plaetze, int monat, int tag) {
 std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> z;
     std::size_t pos = 0;
-    for (std::size_t ende; (ende = text.find("\r\n", pos)) != std::string::npos; pos = ende + 2) z.push_back(text.substr(pos, ende - pos));
+    for (std::size_t ende; (ende = text.find("\r\n", pos)) != std::string::npos; pos = ende + 2)
+        z.push_back(text.substr(pos, ende - pos));
     z.push_back(text.substr(pos));
     return z;
 }
@@ -135,7 +136,12 @@ TEST(Druck, FettdruckFolgtDerTageArtUeberZellenUndZeilen) {
     e.rand = 3;
     e.variante = 0;
     const std::vector<std::string> z = Zeilen(KalenderDruckzeilen(DruckrasterFuellen(k), "1995", e));
-    const std::string ein = "\x1b" "E", aus = "\x1b" "F";
+    const std::string ein =
+                          "\x1b"
+                          "E",
+                      aus =
+                          "\x1b"
+                          "F";
     EXPECT_EQ(z[5], "    " + Zellen({"   ", "   ", "   ", "   ", "   ", "   "}) + ein + "  1" + "     " + aus +
                         Zellen({"   ", "   ", "  1", "  2", "  3"}) + ein + "  4" + "  5" + "     " + aus +
                         Zellen({"   ", "   ", "  1", "  2", "  3"}) + ein + "  4" + "  5");
@@ -149,11 +155,32 @@ TEST(Druck, SteuerzeichenJeVariante) {
         std::string ein, aus, reset;
     };
     const Fall faelle[] = {
-        {0, "\x1b" "E", "\x1b" "F", "\x1b" "@"},
-        {1, "\x1b" "E", "\x1b" "F", "\x1b" "@"},
-        {2, "\x1b(s3B", "\x1b(s0B", "\x1b" "E"},
-        {3, "\x1b(s3B", "\x1b(s0B", "\x1b" "E"},
-        {4, "\x1b" "W", "\x1b&", std::string("\x1b\x0d" "P")},
+        {0,
+         "\x1b"
+         "E",
+         "\x1b"
+         "F",
+         "\x1b"
+         "@"},
+        {1,
+         "\x1b"
+         "E",
+         "\x1b"
+         "F",
+         "\x1b"
+         "@"},
+        {2, "\x1b(s3B", "\x1b(s0B",
+         "\x1b"
+         "E"},
+        {3, "\x1b(s3B", "\x1b(s0B",
+         "\x1b"
+         "E"},
+        {4,
+         "\x1b"
+         "W",
+         "\x1b&",
+         std::string("\x1b\x0d"
+                     "P")},
     };
     const Jahreskalender k = Gebaut(1995);
     for (const Fall& f : faelle) {
@@ -178,8 +205,16 @@ TEST(Druck, FettdruckEndetInJedemQuartalAusgeschaltet) {
     for (int jahr = 1990; jahr <= 2030; ++jahr) {
         const std::string text = KalenderDruckzeilen(DruckrasterFuellen(Gebaut(jahr)), std::to_string(jahr), {});
         std::size_t ein = 0, aus = 0;
-        for (std::size_t p = 0; (p = text.find("\x1b" "E", p)) != std::string::npos; ++p) ++ein;
-        for (std::size_t p = 0; (p = text.find("\x1b" "F", p)) != std::string::npos; ++p) ++aus;
+        for (std::size_t p = 0; (p = text.find("\x1b"
+                                               "E",
+                                               p)) != std::string::npos;
+             ++p)
+            ++ein;
+        for (std::size_t p = 0; (p = text.find("\x1b"
+                                               "F",
+                                               p)) != std::string::npos;
+             ++p)
+            ++aus;
         EXPECT_EQ(ein, aus) << jahr;
         EXPECT_GT(ein, 50u);
     }

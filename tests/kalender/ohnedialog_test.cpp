@@ -42,7 +42,8 @@ TEST(OhneDialog, SchreibtDieJahreInsNeueVerzeichnis) {
     for (int jahr = 1995; jahr <= 1997; ++jahr) {
         Jahreskalender k;
         KalenderMitVorschlag(k, jahr, "SAC");
-        EXPECT_EQ(Inhalt("kal/sachsen/KALENDER." + std::to_string(jahr).substr(2)), KalenderdateiBytes(&k.Tage[1], k.Anzahl));
+        EXPECT_EQ(Inhalt("kal/sachsen/KALENDER." + std::to_string(jahr).substr(2)),
+                  KalenderdateiBytes(&k.Tage[1], k.Anzahl));
     }
     EXPECT_EQ(Inhalt("kal/sachsen/KALENDER.96").size(), 2196u);
 }

@@ -17,9 +17,7 @@ inline std::int16_t AlsDatum(std::chrono::sys_days d) {
     return static_cast<std::int16_t>(static_cast<unsigned>(ymd.month()) * 100 + static_cast<unsigned>(ymd.day()));
 }
 
-inline int IsoWochentag(std::chrono::sys_days d) {
-    return static_cast<int>(std::chrono::weekday{d}.iso_encoding());
-}
+inline int IsoWochentag(std::chrono::sys_days d) { return static_cast<int>(std::chrono::weekday{d}.iso_encoding()); }
 
 // Easter Sunday by the anonymous Gregorian algorithm.
 inline std::chrono::sys_days OsternMeeus(int y) {

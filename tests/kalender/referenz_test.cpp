@@ -92,12 +92,14 @@ TEST(KalenderReferenz, StimmtMitStandardkalenderUndBekanntenDaten) {
         }
         const int buss = ref::MonatTag(jahr, ref::BussUndBettag(jahr));
         ASSERT_TRUE(buss >= 1116 && buss <= 1122) << jahr;
-        ASSERT_EQ(ref::Jahrestag(jahr, 12, 25) - ref::BussUndBettag(jahr), 32 + ref::Wochentag(jahr, ref::Jahrestag(jahr, 12, 25)))
+        ASSERT_EQ(ref::Jahrestag(jahr, 12, 25) - ref::BussUndBettag(jahr),
+                  32 + ref::Wochentag(jahr, ref::Jahrestag(jahr, 12, 25)))
             << jahr;
     }
     const struct {
         int jahr, ostern;
-    } ostern[] = {{1995, 416}, {1981, 419}, {1954, 418}, {2049, 418}, {2022, 417}, {2044, 417}, {2000, 423}, {2008, 323}};
+    } ostern[] = {{1995, 416}, {1981, 419}, {1954, 418}, {2049, 418},
+                  {2022, 417}, {2044, 417}, {2000, 423}, {2008, 323}};
     for (const auto& o : ostern) EXPECT_EQ(ref::MonatTag(o.jahr, ref::Ostern(o.jahr)), o.ostern) << o.jahr;
     EXPECT_EQ(ref::SchalterDatum(ref::Schalterliste[4], 2044), 229);  // Rosenmontag
     EXPECT_EQ(ref::SchalterDatum(ref::Schalterliste[4], 2022), 228);
@@ -170,10 +172,12 @@ TEST(KalenderReferenz, KalenderUndDateiJedesJahrJedesLand) {
             const std::string bytes = KalenderdateiBytes(&k.Tage[1], k.Anzahl);
             const std::string sollBytes = ref::Dateiinhalt(soll);
             if (bytes != sollBytes) {
-                ADD_FAILURE() << land << " " << jahr << ": Dateiinhalt weicht ab, " << ErsterUnterschied(bytes, sollBytes);
+                ADD_FAILURE() << land << " " << jahr << ": Dateiinhalt weicht ab, "
+                              << ErsterUnterschied(bytes, sollBytes);
                 ++z.anzahl;
             }
-            EXPECT_EQ(KalenderdateiName("C:\\KAL\\", k.JahrText), "C:\\KAL\\" + ref::Dateiname(jahr)) << land << " " << jahr;
+            EXPECT_EQ(KalenderdateiName("C:\\KAL\\", k.JahrText), "C:\\KAL\\" + ref::Dateiname(jahr))
+                << land << " " << jahr;
             EXPECT_EQ(k.Jahr, jahr);
             EXPECT_FALSE(k.Gesichert);
         }
@@ -223,7 +227,8 @@ TEST(KalenderReferenz, OhneDialogSchreibtDateienWieReferenz) {
     for (const Fall& f : faelle) {
         const std::string verzeichnis = "kal_" + f.land + "_" + std::to_string(f.von);
         std::ostringstream aus, fehler;
-        ASSERT_EQ(OhneDialogAusfuehren({f.land, verzeichnis, std::to_string(f.von), std::to_string(f.bis)}, aus, fehler), 0)
+        ASSERT_EQ(
+            OhneDialogAusfuehren({f.land, verzeichnis, std::to_string(f.von), std::to_string(f.bis)}, aus, fehler), 0)
             << f.land << " " << f.von << ".." << f.bis << ": " << fehler.str();
         std::istringstream zeilen(aus.str());
         for (int jahr = f.von; jahr <= f.bis; ++jahr) {
@@ -234,7 +239,8 @@ TEST(KalenderReferenz, OhneDialogSchreibtDateienWieReferenz) {
             std::string inhalt;
             ASSERT_TRUE(DateiLesen(name, inhalt)) << name;
             const std::string soll = ref::Dateiinhalt(ref::Kalender(jahr, f.land));
-            EXPECT_TRUE(inhalt == soll) << f.land << " " << jahr << " " << name << ": " << ErsterUnterschied(inhalt, soll);
+            EXPECT_TRUE(inhalt == soll) << f.land << " " << jahr << " " << name << ": "
+                                        << ErsterUnterschied(inhalt, soll);
         }
         std::string rest;
         EXPECT_FALSE(std::getline(zeilen, rest)) << "überzählige Zeile: " << rest;
@@ -249,8 +255,8 @@ TEST_F(KalenderReferenzMenue, NeuUndSpeichernWieReferenz) {
     const struct {
         const char* land;
         int jahr;
-    } faelle[] = {{"D", 1950}, {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008}, {"A", 2044}, {"L", 2022}, {"MVP", 2049}, {"XY", 1981},
-                  {"BER", 2025}, {"TRG", 2019}, {"HH", 2017}};
+    } faelle[] = {{"D", 1950},   {"BAY", 1995}, {"SAC", 2000}, {"CH", 2008},  {"A", 2044}, {"L", 2022},
+                  {"MVP", 2049}, {"XY", 1981},  {"BER", 2025}, {"TRG", 2019}, {"HH", 2017}};
     for (const auto& f : faelle) {
         Neu();
         kp().kal.Land = f.land;
@@ -276,7 +282,8 @@ TEST_F(KalenderReferenzMenue, StartMitJahrWieReferenz) {
         const char* jahr;
         const char* sollLand;
         int sollJahr;
-    } faelle[] = {{"sac", "kal2\\", "96", "SAC", 1996}, {"xy", "kal3\\", "1950", "D", 1950}, {"l", "kal4\\", "49", "L", 2049}};
+    } faelle[] = {
+        {"sac", "kal2\\", "96", "SAC", 1996}, {"xy", "kal3\\", "1950", "D", 1950}, {"l", "kal4\\", "49", "L", 2049}};
     for (const auto& f : faelle) {
         prog = std::make_unique<Kalenderprogramm>(pf.p);
         tasten().Tippen("j");

@@ -14,7 +14,8 @@ std::vector<std::uint8_t> Abbild(const Videospeicher& v) { return {v.Bytes(), v.
 
 void Muster(Videospeicher& v) {
     for (int y = 1; y <= 25; ++y)
-        for (int x = 1; x <= 80; ++x) v.SetzeZelle(x, y, static_cast<std::uint8_t>('A' + (x * 7 + y) % 26), static_cast<std::uint8_t>(x + y));
+        for (int x = 1; x <= 80; ++x)
+            v.SetzeZelle(x, y, static_cast<std::uint8_t>('A' + (x * 7 + y) % 26), static_cast<std::uint8_t>(x + y));
 }
 
 TEST(Bildausschnitt, SichernUndZurueckschreibenAuchAmRand) {

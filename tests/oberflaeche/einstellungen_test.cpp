@@ -126,7 +126,10 @@ TEST(Einstellungstext, EinsetzenBehaeltFormUndKommentare) {
     const std::vector<Fall> faelle = {
         {cp437 + "\r\nPALETTE=1\r\nMAUS=10\r\n", cp437 + "\r\nPALETTE=3\r\nMAUS=10\r\n"},
         {utf8 + "\nPALETTE=1\nPALETTE=2\n", utf8 + "\nPALETTE=3\n"},
-        {"\xEF\xBB\xBF" "PALETTE=0\r\n", "\xEF\xBB\xBF" "PALETTE=0\r\nPALETTE=3\r\n"},  // a BOM: its line is not a setting
+        {"\xEF\xBB\xBF"
+         "PALETTE=0\r\n",
+         "\xEF\xBB\xBF"
+         "PALETTE=0\r\nPALETTE=3\r\n"},  // a BOM: its line is not a setting
         {"MAUS=10", "MAUS=10\r\nPALETTE=3\r\n"},
     };
     Einstellungen e;
@@ -135,7 +138,9 @@ TEST(Einstellungstext, EinsetzenBehaeltFormUndKommentare) {
 }
 
 TEST_F(EinstellungenTest, Utf8UndCodepageWerdenGelesenUndSoZurueckgeschrieben) {
-    for (const std::string& kommentar : {std::string("; Gr\x94\xE1" "e"), std::string("; Größe")}) {
+    for (const std::string& kommentar : {std::string("; Gr\x94\xE1"
+                                                     "e"),
+                                         std::string("; Größe")}) {
         std::ofstream("VQ-OBERF.INI", std::ios::binary) << kommentar << "\nPALETTE=2\n";
         Kit k{kp.p};
         ASSERT_TRUE(KitStarten(k, KitOptionen{}));
@@ -215,7 +220,8 @@ TEST_F(EinstellungenTest, PaletteDialogZeichnetLeisteNeuUndEscLaesstAlles) {
 TEST_F(EinstellungenTest, PaletteDialogListetDieFuenfNamen) {
     tasten.Drueck(tasten::Runter);
     EXPECT_THROW(PaletteDialog(kit), SkriptLeer);
-    const char* namen[] = {"blaue Palette", "weisse Palette", "kobalt Palette", "schwarze Palette", "monochrom Palette"};
+    const char* namen[] = {"blaue Palette", "weisse Palette", "kobalt Palette", "schwarze Palette",
+                           "monochrom Palette"};
     for (const char* n : namen) EXPECT_TRUE(BildschirmEnthaelt(kp.p.video, n)) << n;
 }
 
@@ -223,7 +229,7 @@ TEST_F(EinstellungenTest, MonochromBleibtBeiPaletteVierAuchNachWahl) {
     kp.kopflos.monochrom = true;
     tasten.Tippen("1").Drueck(tasten::Enter);
     ASSERT_TRUE(PaletteDialog(kit));
-    EXPECT_EQ(kit.einstellungen.farbpalette, 1);  // stored as chosen ...
+    EXPECT_EQ(kit.einstellungen.farbpalette, 1);                    // stored as chosen ...
     EXPECT_EQ(&AktuellePalette(kit), &Paletten[MonochromPalette]);  // ... but not in effect
 }
 

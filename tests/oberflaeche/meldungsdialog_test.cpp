@@ -26,9 +26,16 @@ TEST_F(MeldungTest, AntwortenNachArt) {
     };
     using namespace tasten;
     const std::vector<Fall> faelle = {
-        {1, Enter, 'J'}, {1, Esc, 'J'}, {2, Zeichen('j'), 'J'}, {2, Zeichen('J'), 'J'},
-        {2, Zeichen('n'), 'N'}, {2, Zeichen('N'), 'N'}, {2, Esc, 'N'},
-        {MeldungFrageMitEsc, Zeichen('j'), 'J'}, {MeldungFrageMitEsc, Zeichen('n'), 'N'}, {MeldungFrageMitEsc, Esc, 27},
+        {1, Enter, 'J'},
+        {1, Esc, 'J'},
+        {2, Zeichen('j'), 'J'},
+        {2, Zeichen('J'), 'J'},
+        {2, Zeichen('n'), 'N'},
+        {2, Zeichen('N'), 'N'},
+        {2, Esc, 'N'},
+        {MeldungFrageMitEsc, Zeichen('j'), 'J'},
+        {MeldungFrageMitEsc, Zeichen('n'), 'N'},
+        {MeldungFrageMitEsc, Esc, 27},
     };
     for (const auto& f : faelle) {
         tasten.Drueck(f.taste);

@@ -43,11 +43,17 @@ Menuetabelle Planertabelle() {
 // The calendar tool's one pull-down, ended by a single -1.
 Menuetabelle Kalendertabelle() {
     return {
-        P(100, "#Kalender"_cp, " Kalender bearbeiten"_cp), P(101, "#Neu"_cp, " Kalender neu anlegen"_cp),
-        P(102, "#Ändern"_cp, " Kalender ändern"_cp),     P(103, "#Laden"_cp, " Bereits vorhandenen Kalender einlesen"_cp),
-        P(104, "#Speichern"_cp, " Speichert den Kalender auf Platte"_cp), P(-2),
-        P(105, "#Zeigen"_cp, " Zeigt eine Kalender-Übersicht"_cp), P(106, "#Drucken"_cp, " Druckt eine Kalender-Übersicht"_cp),
-        P(-2), P(107, "#Ende"_cp, " Beendet das Programm."_cp), P(-1),
+        P(100, "#Kalender"_cp, " Kalender bearbeiten"_cp),
+        P(101, "#Neu"_cp, " Kalender neu anlegen"_cp),
+        P(102, "#Ändern"_cp, " Kalender ändern"_cp),
+        P(103, "#Laden"_cp, " Bereits vorhandenen Kalender einlesen"_cp),
+        P(104, "#Speichern"_cp, " Speichert den Kalender auf Platte"_cp),
+        P(-2),
+        P(105, "#Zeigen"_cp, " Zeigt eine Kalender-Übersicht"_cp),
+        P(106, "#Drucken"_cp, " Druckt eine Kalender-Übersicht"_cp),
+        P(-2),
+        P(107, "#Ende"_cp, " Beendet das Programm."_cp),
+        P(-1),
     };
 }
 
@@ -146,9 +152,17 @@ TEST_F(MenueTest, KennbuchstabeUmlautKleinOderGross) {
 TEST(Menuekennbuchstaben, MehrfachVergebenerBuchstabeWandertStattZuWaehlen) {
     // The planner's add-on menu: E and D each stand before two entries.
     const Menuetabelle tabelle = {
-        P(400, "#VQ-PLAN2"), P(401, "#Erfassen Arb.-Mittel"), P(402, "#Drucken Arb.-Mittel"), P(-2),
-        P(403, "#Zusammenfassung"), P(-2), P(404, "#Erstellen Vergl.-Datei"), P(405, "#Anzeigen"),
-        P(406, "#Drucken"), P(407, "#Löschen Vergl.-Datei"_cp), P(-1),
+        P(400, "#VQ-PLAN2"),
+        P(401, "#Erfassen Arb.-Mittel"),
+        P(402, "#Drucken Arb.-Mittel"),
+        P(-2),
+        P(403, "#Zusammenfassung"),
+        P(-2),
+        P(404, "#Erstellen Vergl.-Datei"),
+        P(405, "#Anzeigen"),
+        P(406, "#Drucken"),
+        P(407, "#Löschen Vergl.-Datei"_cp),
+        P(-1),
     };
     using namespace tasten;
     const std::vector<Tastenfall> faelle = {
@@ -274,7 +288,8 @@ TEST_F(MenueTest, MonochromeAnzeigeZeichnetInPaletteVier) {
 }
 
 TEST_F(MenueTest, TitelOhneEintraegeWirdSelbstGewaehlt) {
-    Aufbauen({P(100, "#Datei"_cp, " Dateien"_cp), P(101, "#Neu"_cp), P(-1), P(900, "#Hilfe"_cp, " Hilfe zum Programm"_cp), P(-1)});
+    Aufbauen({P(100, "#Datei"_cp, " Dateien"_cp), P(101, "#Neu"_cp), P(-1),
+              P(900, "#Hilfe"_cp, " Hilfe zum Programm"_cp), P(-1)});
     tasten.Drueck(tasten::Alt('h'));
     BisSkriptLeer();
     EXPECT_EQ(ZeileText(video, 25, 1, 20), " Hilfe zum Programm ");
@@ -295,7 +310,8 @@ TEST(Menueanmeldung, TitelEintraegeUndGrenzen) {
 
     // Without end records the next title ends a pull-down; separators at the
     // edges are dropped; long labels are cut at 40.
-    const Menuetabelle ohneEnde = {P(100, "#Eins"), P(-2), P(101, std::string(50, 'x')), P(-2), P(200, "#Zwei"), P(201, "#a")};
+    const Menuetabelle ohneEnde = {P(100, "#Eins"), P(-2),           P(101, std::string(50, 'x')),
+                                   P(-2),           P(200, "#Zwei"), P(201, "#a")};
     MenueleisteAufbauen(l, ohneEnde);
     ASSERT_EQ(l.menues.size(), 2u);
     ASSERT_EQ(l.menues[0].eintraege.size(), 1u);

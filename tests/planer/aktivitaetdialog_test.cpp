@@ -62,9 +62,9 @@ TEST_F(Dialog, BalkenUndZeilenstatus) {
     tasten().Drueck(tasten::Hoch);
     std::string bild = Lauf();
     EXPECT_EQ(Zeile(25), "←┘ Zeile bearbeiten │            │               │                 │ Esc Abbruch") << bild;
-    EXPECT_EQ(video().Attribut(2, 6), 0x70);   // line 3: activity 3
+    EXPECT_EQ(video().Attribut(2, 6), 0x70);  // line 3: activity 3
     EXPECT_EQ(video().Attribut(79, 6), 0x70);
-    EXPECT_EQ(video().Attribut(2, 7), 0x0F);   // the new row, left
+    EXPECT_EQ(video().Attribut(2, 7), 0x0F);  // the new row, left
 }
 
 TEST_F(Dialog, HochAufDerErstenZeileBlaettertEineZurueck) {
@@ -115,8 +115,8 @@ TEST_F(Dialog, NachDemDialogBleibtDieSeiteStehen) {
 // The dialog shows number, name and duration before a notice about a
 // constraint whose date is missing.
 TEST_F(Dialog, WerteStehenVorDemDatumshinweis) {
-    A(3).VorgabeArt = 2;       // a latest end without its stored date
-    tasten().Drueck(Enter);    // the list's notice about it
+    A(3).VorgabeArt = 2;     // a latest end without its stored date
+    tasten().Drueck(Enter);  // the list's notice about it
     DialogOeffnen(3);
     const std::string bild = Lauf();
     ASSERT_NE(bild.find("Datum außerhalb Bearbeitungszeitraum"), std::string::npos) << bild;
@@ -240,8 +240,8 @@ TEST_F(Dialog, DatumAusserhalbDesKalendersBleibtImFeld) {
         SCOPED_TRACE(std::string(f.spaet ? "spät " : "früh ") + f.getippt);
         DialogOeffnen(2);
         tasten().Drueck(F(3));
-        if (f.spaet) tasten().Drueck(Enter);   // the earliest start stays empty
-        tasten().Tippen(f.getippt);            // the full date ends the field
+        if (f.spaet) tasten().Drueck(Enter);  // the earliest start stays empty
+        tasten().Tippen(f.getippt);           // the full date ends the field
         const std::string bild = Lauf();
         EXPECT_NE(bild.find(std::string("Fehler:   Kein Arbeitstag im Bearbeitungszeitraum: ") + f.angezeigt),
                   std::string::npos)
@@ -427,7 +427,7 @@ TEST_F(Dialog, LoeschenNimmtDieArbeitsmittelMit) {
 // neither the dialog nor the grid's cells are painted over with old screens.
 TEST_F(Dialog, HilfefensterGehenVorDemNaechstenBild) {
     pl.hilfe.Hilfedatei = VQ_HILFEDATEI;
-    tasten().Drueck(F(1));                                     // the name field's help, beside the list
+    tasten().Drueck(F(1));  // the name field's help, beside the list
     DialogOeffnen(3);
     // The date help over the grid: Esc ends its paging, Esc closes it, Esc goes back to the duration.
     tasten().Drueck(F(3)).Drueck(F(1)).Drueck(Esc).Drueck(Esc).Drueck(Esc);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "planer/kern/arbeitsmitteldateien.hpp"
@@ -52,14 +52,20 @@ protected:
 
 TEST_F(ArbeitsmittelTest, SatzMitVierstelligerNummerUndName) {
     const std::string s = ArbeitsmittelSatz(7, "  Kran  ");
-    EXPECT_EQ(s, std::string("\0\0\x04" "0007\x04" "Kran\0\0\0\0\0\0\0\0\0\0\0", 23));
+    EXPECT_EQ(s, std::string("\0\0\x04"
+                             "0007\x04"
+                             "Kran\0\0\0\0\0\0\0\0\0\0\0",
+                             23));
     EXPECT_EQ(ArbeitsmittelNummerWert(s), 7);
     EXPECT_EQ(ArbeitsmittelName(s), "Kran");
     EXPECT_EQ(ArbeitsmittelName(ArbeitsmittelSatz(1, "Ein sehr langer Name")), "Ein sehr langer");
     std::string fremd = s;
     fremd.replace(2, 5, std::string("\x02 7\0\0", 5));
     EXPECT_EQ(ArbeitsmittelNummerWert(fremd), 7);
-    fremd.replace(2, 5, std::string("\x02" "7a\0\0", 5));
+    fremd.replace(2, 5,
+                  std::string("\x02"
+                              "7a\0\0",
+                              5));
     EXPECT_EQ(ArbeitsmittelNummerWert(fremd), -1);
 }
 
@@ -89,13 +95,18 @@ TEST_F(ArbeitsmittelTest, FremdeNummerntexteWerdenVierstellig) {
     std::string s = ArbeitsmittelSatz(0, "Kran");
     s.replace(2, 5, std::string("\x02 7\0\0", 5));
     ASSERT_TRUE(ArbeitsmittelSpeichern(d, s));
-    s.replace(2, 5, std::string("\x01" "x\0\0\0", 5));  // no number: left as it is
+    s.replace(2, 5,
+              std::string("\x01"
+                          "x\0\0\0",
+                          5));  // no number: left as it is
     ASSERT_TRUE(ArbeitsmittelSpeichern(d, s));
     ASSERT_TRUE(ArbeitsmittelDateienSchliessen(pl, d));
 
     ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
     EXPECT_EQ(Namen(7), (std::vector<std::string>{"Kran"}));
-    EXPECT_EQ(pl.arbeitsmittel.saetze.Lesen(0).substr(2, 5), "\x04" "0007");
+    EXPECT_EQ(pl.arbeitsmittel.saetze.Lesen(0).substr(2, 5),
+              "\x04"
+              "0007");
     EXPECT_EQ(pl.arbeitsmittel.saetze.Lesen(1).substr(2, 2), "\x01x");
 }
 
@@ -145,7 +156,8 @@ TEST_F(ArbeitsmittelTest, MehrfacheBelegungJeTag) {
     const std::map<int, std::pair<int, int>> termine{{10, {0, 3}}, {20, {2, 5}}, {30, {2, 4}}, {40, {6, 6}}};
     pl.netz.Aktivitaeten.clear();
     for (const auto& [nr, t] : termine) {
-        Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), "T", static_cast<std::int16_t>(t.second - t.first));
+        Aktivitaet a =
+            NeueAktivitaet(static_cast<std::int16_t>(nr), "T", static_cast<std::int16_t>(t.second - t.first));
         a.FAZ = t.first;
         a.FEZ = t.second;
         AktivitaetEinfuegen(pl.netz, a);

@@ -45,7 +45,8 @@ TEST_F(ArbeitsmitteldateienTest, ArbeitsmittelMitSchluesselnInReihenfolge) {
     std::string schluessel;
     int ref = 0;
     d.nummern.Zuruecksetzen();
-    while (d.nummern.Naechster(schluessel, ref)) gesehen.emplace_back(schluessel, ArbeitsmittelText(d.saetze.Lesen(ref)));
+    while (d.nummern.Naechster(schluessel, ref))
+        gesehen.emplace_back(schluessel, ArbeitsmittelText(d.saetze.Lesen(ref)));
     EXPECT_EQ(gesehen, (std::vector<std::pair<std::string, std::string>>{
                            {"0010", "Bagger"}, {"0030", "Kran"}, {"0030", "Kran gross"}}));
     d.texte.Zuruecksetzen();

@@ -1,7 +1,7 @@
 // The resource entry screen (401) on the scripted keyboard: entering,
 // changing and deleting names, the pages of twelve lines, the F2 list.
-#include "planer/kern/projektdateien.hpp"
 #include "planer/masken/arbeitsmittelerfassung.hpp"
+#include "planer/kern/projektdateien.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,9 @@ struct Arbeitsmittelmaske : PlanerprogrammTest {
         for (const auto& n : namen) ArbeitsmittelHinzufuegen(pl(), nr, n);
         netz().DatenGeaendert = false;
     }
-    std::string Lauf() { return BildschirmBeimWarten([&] { ArbeitsmittelErfassen(*pp); }); }
+    std::string Lauf() {
+        return BildschirmBeimWarten([&] { ArbeitsmittelErfassen(*pp); });
+    }
     void Ganz() {
         ArbeitsmittelErfassen(*pp);
         EXPECT_TRUE(tasten().SkriptLeerGelaufen());
@@ -102,7 +104,13 @@ TEST_F(Arbeitsmittelmaske, ZwoelfZeilenJeSeite) {
     bild = Lauf();
     EXPECT_EQ(Zeile(18, 5, 21), " 12 │Geraet 12      │") << bild;
     EXPECT_EQ(video().Attribut(10, 18), 0x70);
-    tasten().Tippen("1\r").Drueck(tasten::BildRunter).Drueck(tasten::Runter, 2).Tippen("Kran\r").Drueck(Esc).Drueck(Esc);
+    tasten()
+        .Tippen("1\r")
+        .Drueck(tasten::BildRunter)
+        .Drueck(tasten::Runter, 2)
+        .Tippen("Kran\r")
+        .Drueck(Esc)
+        .Drueck(Esc);
     Ganz();
     ASSERT_EQ(Namen(1).size(), 15u);
     EXPECT_EQ(Namen(1).back(), "Kran");

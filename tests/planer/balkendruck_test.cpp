@@ -19,7 +19,7 @@ struct Entscheidungsfall {
     int dichte;
     std::int32_t ergebnis;  // Druckzeilenlaenge afterwards
     bool quer = false;
-    int seitenZeilen = 0;   // 0: not checked
+    int seitenZeilen = 0;  // 0: not checked
 };
 
 TEST(Ausgabeentscheidung, FuerJedeDruckerartPapierUndBreite) {
@@ -151,7 +151,8 @@ TEST(Druckersequenzen, NachDruckervariante) {
 
 TEST(Legende, VariantenNachLaengeSpaeterZeitUndBalkenart) {
     Konfiguration k;
-    EXPECT_EQ(Legende(k, 1, 75), std::string("Zeichenerklärung:  *** = früheste Zeit   --- = späteste Zeit   ... = Puffer"_cp));
+    EXPECT_EQ(Legende(k, 1, 75),
+              std::string("Zeichenerklärung:  *** = früheste Zeit   --- = späteste Zeit   ... = Puffer"_cp));
     EXPECT_EQ(Legende(k, 1, 74), std::string("Zeichenerklärung:  *** = früh.Zeit   --- = spät.Zeit   ... = Puffer"_cp));
     k.DRSPAE = ' ';
     EXPECT_EQ(Legende(k, 1, 80), std::string("Zeichenerklärung:  *** = früheste Zeit   ... = Puffer"_cp));
@@ -262,7 +263,9 @@ TEST_F(BalkendruckTest, ZeilenEinerAktivitaet) {
 
 TEST_F(BalkendruckTest, SteuerzeichenImNamenAlsFragezeichen) {
     d.Druckzeilenlaenge = 40;
-    d.Setzen(1, "  12 Roh\x1b" "E\rbau");
+    d.Setzen(1,
+             "  12 Roh\x1b"
+             "E\rbau");
     EXPECT_EQ(d.Zeile(1), "  12 Roh?E?bau" + std::string(26, ' '));
 }
 

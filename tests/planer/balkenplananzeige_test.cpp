@@ -63,7 +63,9 @@ public:
     Kopflos& Tasten() { return kp.kopflos; }
     // Shows the chart with the keys scripted so far and stops at the next
     // key wait (the screen stays for the test to read).
-    void ZeigenBisWarten(int art) { test::BildschirmBeimWarten([&] { BalkenplanAnzeigen(pl, art); }); }
+    void ZeigenBisWarten(int art) {
+        test::BildschirmBeimWarten([&] { BalkenplanAnzeigen(pl, art); });
+    }
     std::string Text(int x, int y, int n) { return ZeileText(kp.p.video, y, x, n); }
     std::string Bild() { return BildschirmText(kp.p.video); }
 };
@@ -113,11 +115,9 @@ TEST_F(BalkenplanAnzeigeTest, BlaetternUmNeunAktivitaeten) {
         const char* zeile8;
     };
     const Fall faelle[] = {
-        {1, 0, "  10", "  12 A12"},
-        {2, 0, "  19", "     "},  // the last page: rows below the last activity blank
-        {3, 0, "  19", "     "},  // no further page: nothing changes
-        {3, 1, "  10", "  12 A12"},
-        {2, 3, "   1", "   3 A3 "},  // Page up stops at the first activity
+        {1, 0, "  10", "  12 A12"}, {2, 0, "  19", "     "},     // the last page: rows below the last activity blank
+        {3, 0, "  19", "     "},                                 // no further page: nothing changes
+        {3, 1, "  10", "  12 A12"}, {2, 3, "   1", "   3 A3 "},  // Page up stops at the first activity
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};
@@ -140,8 +140,8 @@ TEST_F(BalkenplanAnzeigeTest, ZeitBlaetternImFuenftageModus) {
         const char* zeile6;       // Zwei from column 27
     };
     const Fall faelle[] = {
-        {{Links}, "04", "   ****** |"},           // not before the plan's start
-        {{Rechts}, "11", "**** |    | "},         // five working days on; the marks move along
+        {{Links}, "04", "   ****** |"},    // not before the plan's start
+        {{Rechts}, "11", "**** |    | "},  // five working days on; the marks move along
         {{Links, Rechts, Rechts}, "18", "     |    |"},
         {{Rechts, Rechts, Links}, "11", "**** |    | "},
     };
@@ -213,7 +213,8 @@ TEST_F(BalkenplanAnzeigeTest, TitelInAttributFuenfzehn) {
 TEST_F(BalkenplanAnzeigeTest, OhneDatumsvorgabeNurDerHinweis) {
     Akt(1, "Eins", 3);
     const std::string bild = test::BildschirmBeimWarten([&] { BalkenplanAnzeigen(pl, 5); });
-    EXPECT_NE(bild.find("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"), std::string::npos) << bild;
+    EXPECT_NE(bild.find("Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"), std::string::npos)
+        << bild;
     EXPECT_EQ(Text(1, 2, 25), std::string(25, ' '));  // nothing of the chart
     Tasten().Drueck(Enter);
     BalkenplanAnzeigen(pl, 5);  // ends after the key

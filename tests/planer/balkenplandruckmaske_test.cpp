@@ -55,9 +55,9 @@ constexpr std::size_t Legendenbreite = 67;
 std::string Breit(const std::string& utf8) { return utf8 + std::string(Legendenbreite - Zeichen(utf8), ' '); }
 
 TEST_F(Balkendrucken, AsciiDateiGanzerPlanMitKopf) {
-    tasten().Tippen("j");      // presets as they are
-    tasten().Tippen("j");      // from start to end
-    tasten().Drueck(Enter);    // the notice on the file
+    tasten().Tippen("j");    // presets as they are
+    tasten().Tippen("j");    // from start to end
+    tasten().Drueck(Enter);  // the notice on the file
     const std::string bild = Bis([&] { Drucken(); });
     const std::vector<std::string> z = DateiZeilen();
     ASSERT_EQ(z.size(), 13u) << bild;
@@ -76,12 +76,12 @@ TEST_F(Balkendrucken, AsciiDateiGanzerPlanMitKopf) {
     EXPECT_EQ(z[10], Breit("                         |   ----"));
     EXPECT_EQ(z[11], Breit("   3 Drei                |       **"));
     EXPECT_EQ(z[12], Breit("                         |       --"));
-    EXPECT_TRUE(aufrufe.empty());             // no landscape print for a file of the editor
+    EXPECT_TRUE(aufrufe.empty());                     // no landscape print for a file of the editor
     EXPECT_EQ(pl().konfiguration.Papierformat, '0');  // the presets keep what is set
     tasten().Tippen("j");
     DruckerVoreinstellung(pl().bildschirm, pl().konfiguration);
     EXPECT_EQ(Text(10, 11, 27), "Papierformat:  0 = entfällt");
-    EXPECT_EQ(Datei("LPT1.OUT"), "");         // nothing to the printer
+    EXPECT_EQ(Datei("LPT1.OUT"), "");  // nothing to the printer
 }
 
 TEST_F(Balkendrucken, HinweisNenntDateiUndVerzeichnisBevorSieGefuelltIst) {
@@ -96,13 +96,13 @@ TEST_F(Balkendrucken, HinweisNenntDateiUndVerzeichnisBevorSieGefuelltIst) {
 
 TEST_F(Balkendrucken, DatumsbereichUndAktivitaetenbereich) {
     tasten().Tippen("j").Tippen("n");
-    tasten().Drueck(Enter);          // from the plan's first day, 06.03.1995
+    tasten().Drueck(Enter);  // from the plan's first day, 06.03.1995
     const std::string bild = Bis([&] { Drucken(); });
     EXPECT_EQ(Text(10, 4, 60), "Drucken ab Datum: 06.03.1995  bis Datum: 16.03.1995  (ENTER ") << bild;
     tasten().Tippen("j").Tippen("n").Drueck(Enter);
-    tasten().Tippen("10.03.1995");   // a shorter range: 06.03. to 10.03.
+    tasten().Tippen("10.03.1995");         // a shorter range: 06.03. to 10.03.
     tasten().Tippen("2\r").Drueck(Enter);  // from activity 2, no upper bound
-    Bis([&] { Drucken(); });         // at the notice on the file
+    Bis([&] { Drucken(); });               // at the notice on the file
     EXPECT_EQ(Text(29, 2, 4), "  31");
     EXPECT_EQ(Text(18, 5, 61), "ab Aktivität:    2    bis Aktivität:                         ");
     tasten().Tippen("j").Tippen("n").Drueck(Enter).Tippen("10.03.1995").Tippen("2\r").Drueck(Enter).Drueck(Enter);
@@ -190,7 +190,7 @@ TEST_F(Balkendrucken, DruckdateiNichtMoeglich) {
     EXPECT_NE(bild.find("Datei FEHLT/NETP1.DRU"), std::string::npos) << bild;
     EXPECT_NE(bild.find(" kann nicht erstellt werden"), std::string::npos) << bild;
     tasten().Tippen("jj").Drueck(Enter);
-    Drucken();  // ends after the notice
+    Drucken();                         // ends after the notice
     EXPECT_TRUE(TermineBereit(pl()));  // the failed file leaves nothing for the next screen
     EXPECT_FALSE(DateiExistiert("FEHLT/NETP1.DRU"));
 }
@@ -226,10 +226,16 @@ TEST_F(Balkendrucken, DruckereinstellungJeDruckerart) {
     };
     const Fall faelle[] = {
         // LaserJet II portrait at 10 per inch; with 8 lines per inch.
-        {'3', '3', '0', 0, 6, 4, "\x1b" "E\x1b&l0O\x1b&k0S"s},
-        {'3', '3', '0', 0, 8, 4, "\x1b" "E\x1b&l0O\x1b&l8D\x1b&k0S"s},
+        {'3', '3', '0', 0, 6, 4,
+         "\x1b"
+         "E\x1b&l0O\x1b&k0S"s},
+        {'3', '3', '0', 0, 8, 4,
+         "\x1b"
+         "E\x1b&l0O\x1b&l8D\x1b&k0S"s},
         // LaserJet III: 151 columns go landscape, condensed.
-        {'3', '4', '0', 0, 6, 120, "\x1b" "E\x1b&l1O\x1b&k2S"s},
+        {'3', '4', '0', 0, 6, 120,
+         "\x1b"
+         "E\x1b&l1O\x1b&k2S"s},
         // Diablo, paper 1, 10 per inch.
         {'4', '0', '1', 0, 6, 4, "\x1b\x0dP\x1b\x1f\x0d"s},
         // Diablo with a margin: no margin sequence at the start, nothing after the form feed.

@@ -32,7 +32,9 @@ struct Befehle : PlanerprogrammTest {
     }
 
     // Runs the main loop until the script is used up; gives the screen then.
-    std::string Laufen() { return BildschirmDann([&] { Hauptschleife(*pp); }); }
+    std::string Laufen() {
+        return BildschirmDann([&] { Hauptschleife(*pp); });
+    }
 };
 
 TEST_F(Befehle, MenueleisteUndArbeitsfensterWaehrendDesBefehlsVerstecktDanachWieder) {
@@ -138,9 +140,9 @@ TEST_F(Befehle, VorgaengerZusatztexteUndNeuNumerierenSindProjektbefehle) {
     MenueEnde();
     Hauptschleife(*pp);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
-    EXPECT_EQ(Datei("NETZ/NETP1.KNT"),
-              AktivitaetenBytes({NeueAktivitaet(10, "Eins", 3), NeueAktivitaet(20, "Zwei", 4), NeueAktivitaet(30, "Drei", 2)})
-                  .replace(25, 1, 1, '\1'));
+    EXPECT_EQ(Datei("NETZ/NETP1.KNT"), AktivitaetenBytes({NeueAktivitaet(10, "Eins", 3), NeueAktivitaet(20, "Zwei", 4),
+                                                          NeueAktivitaet(30, "Drei", 2)})
+                                           .replace(25, 1, 1, '\1'));
     EXPECT_EQ(Datei("NETZ/NETP1.ZGR"), VorgaengerBytes({{10, 20}, {20, 30}, {10, 30}}));
     EXPECT_EQ(Datei("NETZ/NETP1.FIX"), VorgabenBytes({{10, "19950306", ""}}));
     EXPECT_EQ(Datei("NETZ/NETP1.ZUS"), ZusatztexteBytes({{20, {"Zwei", "", "", "", ""}}}));
@@ -401,7 +403,7 @@ TEST_F(Befehle, EndeanforderungImMenueSichertUndEndetGeordnet) {
 TEST_F(Befehle, EndeanforderungMittenImDialogSichertEbenfalls) {
     ProjektDirektOeffnen("P1");
     AktivitaetEinfuegen(netz(), NeueAktivitaet(9, "Neu", 1));
-    Waehle('A', 'L');      // the delete question is open when the request comes
+    Waehle('A', 'L');  // the delete question is open when the request comes
     tasten().Ende();
     Hauptschleife(*pp);
     EXPECT_TRUE(pp->beendet);
@@ -444,7 +446,7 @@ TEST_F(Befehle, KalenderdialogMitNBeendetDasProgramm) {
     ProjektAnlegen("P1");
     Kalender(1995);
     Waehle('A', 'L');
-    tasten().Tippen("P1\r").Tippen("n");  // not the proposed years
+    tasten().Tippen("P1\r").Tippen("n");       // not the proposed years
     tasten().Drueck(tasten::Esc).Tippen("n");  // leave the year field; "Trotzdem weiter?" N
     Hauptschleife(*pp);
     EXPECT_TRUE(pp->beendet);

@@ -100,7 +100,8 @@ TEST(Berichtsdruck, SteuerzeichenImTextAlsFragezeichen) {
 }
 
 TEST(Berichtsdruck, EndeIstDerSeitenvorschubAuchMitRand) {
-    for (const std::uint8_t v : {VarianteEpsonFx, VarianteProprinter, VarianteLaserjetII, VarianteLaserjetIII, VarianteDiablo}) {
+    for (const std::uint8_t v :
+         {VarianteEpsonFx, VarianteProprinter, VarianteLaserjetII, VarianteLaserjetIII, VarianteDiablo}) {
         for (const std::int16_t rand : {0, 10}) {
             Druck t(66);
             t.d.Druckervariante = v;
@@ -194,7 +195,10 @@ TEST(Listenbericht, DateizeilenMitUndOhneUeberschrift) {
               (std::vector<std::string>{"Firma", TitelZeile("T", " 1. 1.2000", 1), "Kopf", "z1"}));
     EXPECT_EQ(Dateizeilen(b, {"Firma"}, " 1. 1.2000", false), (std::vector<std::string>{"z1"}));
     EXPECT_EQ(Dateitext({"a", "b"}), "a\r\nb\r\n");
-    EXPECT_EQ(Dateitext({"Bau\x1b" "E", "x\ry"}), "Bau?E\r\nx?y\r\n");  // data carries no control character
+    EXPECT_EQ(Dateitext({"Bau\x1b"
+                         "E",
+                         "x\ry"}),
+              "Bau?E\r\nx?y\r\n");  // data carries no control character
 }
 
 // Esc while a chart prints asks whether to stop; J stops, N goes on.

@@ -32,8 +32,8 @@ TEST_F(DatumTest, SpeicherdatumPruefenNachFaellen) {
         {"", false, 1, ""},
         {"1995013", false, 1, "Datum falsch: 1995013"},
         {"1995X103", false, 2, "Datum falsch: 1995X103"},
-        {"20950103", true, 8, ""},  // only the last two year digits count
-        {"19951229", true, 8, ""},  // the last working day of the period
+        {"20950103", true, 8, ""},                  // only the last two year digits count
+        {"19951229", true, 8, ""},                  // the last working day of the period
         {"19960102", false, 8, "kein Arbeitstag"},  // after the period
     };
     for (const auto& f : faelle) {
@@ -66,7 +66,7 @@ TEST_F(DatumTest, NummernUndTexteDerTabellen) {
     EXPECT_EQ(ArbeitstagnummerVon(pl, "09.01.1995"), 6);
     EXPECT_EQ(ArbeitstagnummerVon(pl, "19950107"), 0);  // no working day: 0, no message
     EXPECT_EQ(pl.Datumsstatus, 0);
-    EXPECT_EQ(ArbeitstagnummerVon(pl, "1995"), 0);      // malformed: 0
+    EXPECT_EQ(ArbeitstagnummerVon(pl, "1995"), 0);  // malformed: 0
     EXPECT_EQ(ArbeitstagnummerVon(pl, "1995X102"), 0);
     EXPECT_EQ(pl.Datumsstatus, 2);
     EXPECT_EQ(KalendertagnummerVon(pl, "07.01.1995"), 7);
@@ -189,7 +189,6 @@ namespace {
 
 using namespace pruefung;
 
-
 // The day lookup as a plain scan from the first entry.
 int Scan(const std::vector<Tageseintrag>& t, int j, int mt) {
     auto jahr = [](int kj) { return kj >= 50 ? 1900 + kj : 2000 + kj; };
@@ -208,7 +207,9 @@ TEST_F(Pruefung, TagsucheWieDerLaufVonVorn) {
     for (int runde = 0; runde < 300; ++runde) {
         std::vector<Tageseintrag> e;
         for (int i = w(0, 25); i > 0; --i)
-            e.push_back({static_cast<std::int16_t>(jahre[w(0, 5)]), {static_cast<std::int16_t>(daten[w(0, 5)]), 1, static_cast<std::uint8_t>(w(0, 2) == 0 ? 1 : 0), 1}});
+            e.push_back(
+                {static_cast<std::int16_t>(jahre[w(0, 5)]),
+                 {static_cast<std::int16_t>(daten[w(0, 5)]), 1, static_cast<std::uint8_t>(w(0, 2) == 0 ? 1 : 0), 1}});
         if (runde % 2 == 0)  // half of the tables in date order (duplicates stay)
             std::stable_sort(e.begin(), e.end(), [](const Tageseintrag& a, const Tageseintrag& b) {
                 auto j = [](int kj) { return kj >= 50 ? 1900 + kj : 2000 + kj; };
@@ -220,7 +221,8 @@ TEST_F(Pruefung, TagsucheWieDerLaufVonVorn) {
             for (int mt : daten) {
                 char d[16];
                 std::snprintf(d, sizeof d, "19%02d%04d", j, mt);
-                const int arbeit = Scan(pl.tage.Arbeitstagtabelle(), j, mt), kalender = Scan(pl.tage.Kalendertagtabelle(), j, mt);
+                const int arbeit = Scan(pl.tage.Arbeitstagtabelle(), j, mt),
+                          kalender = Scan(pl.tage.Kalendertagtabelle(), j, mt);
                 EXPECT_EQ(ArbeitstagnummerVon(pl, d), arbeit) << d << " Runde " << runde;
                 EXPECT_EQ(KalendertagnummerVon(pl, d), kalender) << d << " Runde " << runde;
                 EXPECT_EQ(SpeicherdatumPruefen(pl, d), arbeit != 0) << d;
@@ -237,16 +239,16 @@ TEST_F(Pruefung, DatumsgrenzenUndFehlformen) {
         int arbeitstag, kalendertag;
     };
     const Zahlfall zahlen[] = {
-        {"19961231", a, 731},   // the last day of the period, a Tuesday
+        {"19961231", a, 731},  // the last day of the period, a Tuesday
         {"31.12.1996", a, 731},
-        {"19950101", 0, 1},     // a holiday: only in the calendar table
-        {"", 0, 0},             // malformed: 0
+        {"19950101", 0, 1},  // a holiday: only in the calendar table
+        {"", 0, 0},          // malformed: 0
         {"1995", 0, 0},
         {"1995X102", 0, 0},
         {"19951301", 0, 0},
         {"31.02.1995", 0, 0},
         {"ab.cd.efgh", 0, 0},
-        {"19970102", 0, 0},     // after the period
+        {"19970102", 0, 0},  // after the period
     };
     for (const auto& f : zahlen) {
         EXPECT_EQ(ArbeitstagnummerVon(pl, f.text), f.arbeitstag) << f.text;
@@ -265,14 +267,14 @@ TEST_F(Pruefung, DatumsgrenzenUndFehlformen) {
         const char* ergebnis;
     };
     const Suchfall suchen[] = {
-        {true, "22.12.1995", "27.12.1995"},   // over a weekend and two holidays
+        {true, "22.12.1995", "27.12.1995"},  // over a weekend and two holidays
         {false, "27.12.1995", "22.12.1995"},
-        {true, "31.12.1996", ""},             // the searches stop at the ends: empty text
+        {true, "31.12.1996", ""},  // the searches stop at the ends: empty text
         {true, "30.12.1996", "31.12.1996"},
-        {false, "02.01.1995", ""},            // 1 January 1995 is no working day, nor anything before
+        {false, "02.01.1995", ""},  // 1 January 1995 is no working day, nor anything before
         {false, "03.01.1995", "02.01.1995"},
         {true, "31.12.1994", "02.01.1995"},
-        {true, "3.1.1995", ""},               // malformed: no date
+        {true, "3.1.1995", ""},  // malformed: no date
         {false, "xx.yy.zzzz", ""},
     };
     for (const auto& f : suchen) {

@@ -56,7 +56,9 @@ struct ErfassungTest : ::testing::Test, Testplaner {
     }
 
     // The screen until the script runs dry (UTF-8, rows numbered).
-    std::string Lauf() { return BildschirmBeimWarten([&] { NeueAktivitaeten(pl); }); }
+    std::string Lauf() {
+        return BildschirmBeimWarten([&] { NeueAktivitaeten(pl); });
+    }
     // The screen to its end (the script ends with the Esc that leaves it).
     void Ganz() { NeueAktivitaeten(pl); }
 

@@ -1,7 +1,7 @@
 // FeldLesen: a field of the list screens at a place of the current window.
+#include "planer/masken/feldlesen.hpp"
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/textfenster.hpp"
-#include "planer/masken/feldlesen.hpp"
 
 #include <gtest/gtest.h>
 

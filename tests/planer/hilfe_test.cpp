@@ -1,9 +1,9 @@
 // The help viewer: topics found and shown page by page, missing topics and
 // a missing file, help beside a field on F1, and the planner's own help file.
+#include "planer/masken/hilfe.hpp"
 #include "gemeinsam/bildzellen.hpp"
 #include "gemeinsam/textfenster.hpp"
 #include "planer/masken/feld.hpp"
-#include "planer/masken/hilfe.hpp"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +206,9 @@ struct HilfeInDenFeldern : PlanerprogrammTest {
         PlanerprogrammTest::SetUp();
         pl().hilfe.Hilfedatei = VQ_HILFEDATEI;
     }
-    std::string Waehlen() { return BildschirmDann([&] { ProjektWaehlen(*pp); }); }
+    std::string Waehlen() {
+        return BildschirmDann([&] { ProjektWaehlen(*pp); });
+    }
 };
 
 TEST_F(HilfeInDenFeldern, ProjektnummerStammdatenUndKalenderjahre) {

@@ -1,5 +1,5 @@
-#include "planer/kern/kalenderdateien.hpp"
 #include "planer/masken/kalenderdialog.hpp"
+#include "planer/kern/kalenderdateien.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,9 +127,18 @@ TEST_F(KalenderladenTest, ZurueckZumVonJahrUndNeinZurEingabe) {
     // the years confirmed unchanged.
     Skript()
         .Tippen("N")
-        .Tippen("96").Drueck(Enter).Drueck(Esc)
-        .Tippen("95").Drueck(Enter).Tippen("97").Drueck(Enter).Tippen("N")
-        .Drueck(Enter).Drueck(Enter).Tippen("J").Pause(1);
+        .Tippen("96")
+        .Drueck(Enter)
+        .Drueck(Esc)
+        .Tippen("95")
+        .Drueck(Enter)
+        .Tippen("97")
+        .Drueck(Enter)
+        .Tippen("N")
+        .Drueck(Enter)
+        .Drueck(Enter)
+        .Tippen("J")
+        .Pause(1);
     EXPECT_EQ(ArbeitskalenderEinlesen(pl), Kalenderergebnis::Geladen);
     EXPECT_TRUE(Skript().SkriptLeerGelaufen());
     EXPECT_EQ(pl.tage.AnzahlKalendertage(), 365 + 366 + 365);
@@ -257,7 +266,8 @@ TEST_F(Laden, BeschaedigteOderUnlesbareKalenderdateienWerdenNichtGenommen) {
         std::string zeile2, zeile3;
     };
     const Fall faelle[] = {
-        {"partial last record", jahr96.substr(0, 2190) + "abcd", beschaedigt, "hat 2194 Bytes statt 2196 (366 Tage des Jahres 1996)"},
+        {"partial last record", jahr96.substr(0, 2190) + "abcd", beschaedigt,
+         "hat 2194 Bytes statt 2196 (366 Tage des Jahres 1996)"},
         {"zero length", "", beschaedigt, "ist leer"},
         {"days out of order", test::Kalenderbytes(rueckwaerts), beschaedigt, "Tag 1: Datum 1231 statt 101"},
         {"the year 1997", test::Kalenderbytes(test::Jahrestage(1997)), beschaedigt,

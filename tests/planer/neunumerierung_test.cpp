@@ -68,7 +68,8 @@ TEST_F(NeunumerierungTest, DieDateienTragenDieNeuenNummern) {
     DateiLesen("NETR.ZGR", zgr);
     DateiLesen("NETR.FIX", fix);
     DateiLesen("NETR.ZUS", zus);
-    std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Akt 3", 2), NeueAktivitaet(6, "Akt 7", 2), NeueAktivitaet(11, "Akt 8", 2)};
+    std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Akt 3", 2), NeueAktivitaet(6, "Akt 7", 2),
+                                NeueAktivitaet(11, "Akt 8", 2)};
     EXPECT_EQ(knt, AktivitaetenBytes(akt));
     EXPECT_EQ(zgr, VorgaengerBytes({{1, 6}, {6, 11}, {1, 11}}));
     EXPECT_EQ(fix, VorgabenBytes({{6, "19950306", "19950331"}}));
@@ -167,14 +168,14 @@ protected:
 TEST_F(NeunumerierungSicherungen, ImSelbenSicherungssatzWieDerPlan) {
     ASSERT_TRUE(DateiSchreibenSicher("NETR.001", SicherungMitVerwaisten()));
     ASSERT_TRUE(DateiSchreibenSicher("NETR.002", SicherungBytes(pl.netz) + "abc"));  // an incomplete last record
-    ASSERT_TRUE(NummernNeuVergeben(pl, 1, 5));  // 3, 7, 8 -> 1, 6, 11
+    ASSERT_TRUE(NummernNeuVergeben(pl, 1, 5));                                       // 3, 7, 8 -> 1, 6, 11
     EXPECT_EQ(pl.umnumerierteSicherungen.size(), 2u);
     EXPECT_EQ(Saetze("NETR.001").front().first, 3);  // the disk is untouched until the save
 
     ASSERT_TRUE(ProjektSichern(pl));
     // 5 names no activity now and stays; 6 would pair with the new 6: dropped.
-    EXPECT_EQ(Saetze("NETR.001"), (std::vector<std::pair<int, std::string>>{
-                                      {1, "Akt 3"}, {5, "weg 5"}, {6, "Akt 7"}, {11, "Akt 8"}}));
+    EXPECT_EQ(Saetze("NETR.001"),
+              (std::vector<std::pair<int, std::string>>{{1, "Akt 3"}, {5, "weg 5"}, {6, "Akt 7"}, {11, "Akt 8"}}));
     std::string zwei;
     ASSERT_TRUE(DateiLesen("NETR.002", zwei));
     EXPECT_EQ(zwei.substr(0, 3 * SicherungSatzlaenge), SicherungBytes(pl.netz));

@@ -47,8 +47,8 @@ struct PlanerprogrammTest : ::testing::Test {
         VerzeichnisAnlegen("KALENDER/D");
         pp = std::make_unique<Planerprogramm>(kp.p);
         pp->programmStarter = [this](Plattform&, std::string_view programm, const std::vector<std::string>& parameter) {
-            Programmaufruf a{std::string(programm), parameter, pp->kit.leiste.aktiv,
-                             pp->arbeitsfenster.sichtbar, pp->planer.projekt.Geladen()};
+            Programmaufruf a{std::string(programm), parameter, pp->kit.leiste.aktiv, pp->arbeitsfenster.sichtbar,
+                             pp->planer.projekt.Geladen()};
             aufrufe.push_back(a);
             if (beimAufruf) beimAufruf(a);
             Startergebnis e;

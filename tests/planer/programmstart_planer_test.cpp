@@ -30,9 +30,9 @@ struct Programmstart : PlanerprogrammTest {
 TEST_F(Programmstart, BefehlszeilenWerdenDirektOderVomInterpreterAusgefuehrt) {
     struct Fall {
         const char* befehl;
-        const char* programm;   // direct start, or empty
+        const char* programm;  // direct start, or empty
         std::vector<std::string> parameter;
-        const char* kommando;   // interpreter, or null
+        const char* kommando;  // interpreter, or null
     };
     const Fall faelle[] = {
         {"VQ-VERZ.EXE *.*", "VQ-VERZ.EXE", {"*.*"}, nullptr},

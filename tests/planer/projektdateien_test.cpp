@@ -86,7 +86,8 @@ TEST_F(ProjektdateienTest, ZusatztexteMitDemProjektGesichertUndGelesen) {
     ZusatztextSetzen(pl.netz, 3, drei);
     ZusatztextSetzen(pl.netz, 1, eins);
     ASSERT_TRUE(ProjektSichern(pl));
-    EXPECT_EQ(Lesen("NETT.ZUS"), TextSatz(1, {genehmigung}) + TextSatz(3, {"", "Baustrom", "", "", std::string(60, 'z')}));
+    EXPECT_EQ(Lesen("NETT.ZUS"),
+              TextSatz(1, {genehmigung}) + TextSatz(3, {"", "Baustrom", "", "", std::string(60, 'z')}));
 
     ASSERT_TRUE(ProjektLaden(pl, "T"));
     EXPECT_EQ(pl.netz.Zusatztexte, (std::vector<Zusatztext>{{1, eins}, {3, drei}}));
@@ -107,9 +108,8 @@ TEST_F(ProjektdateienTest, BeschaedigteZusatztextdateiWirdGelesenSoweitSieReicht
 
     kp.kopflos.Drueck(tasten::Enter);
     ASSERT_TRUE(ProjektLaden(pl, "D"));
-    std::vector<Zusatztext> erwartet{{2, {std::string(60, 'L'), "", "", "", ""}},
-                                     {4, {"vier", "", "", "", ""}},
-                                     {9, {"neun", "", "", "", ""}}};
+    std::vector<Zusatztext> erwartet{
+        {2, {std::string(60, 'L'), "", "", "", ""}}, {4, {"vier", "", "", "", ""}}, {9, {"neun", "", "", "", ""}}};
     EXPECT_EQ(pl.netz.Zusatztexte, erwartet);
     EXPECT_EQ(ZusatztexteAusBytes(ZusatztexteBytes(erwartet)), erwartet);
 }
@@ -236,7 +236,7 @@ TEST_F(ProjektdateienTest, BeschaedigteDateienWerdenGelesen) {
     EXPECT_EQ(akt[2].Bezeichnung, "Fuenf");  // the first of a number keeps it
     EXPECT_EQ(akt[3].Bezeichnung, "Doppelt");
     EXPECT_EQ(akt[4].Bezeichnung, "Auch3");
-    EXPECT_TRUE(pl.netz.DatenGeaendert);     // the new numbers are saved
+    EXPECT_TRUE(pl.netz.DatenGeaendert);  // the new numbers are saved
     EXPECT_EQ(pl.netz.Vorgaengerliste.size(), 3u);
     ASSERT_EQ(pl.netz.DatumVorgaben.size(), 81u);  // all kept, in number order
     EXPECT_EQ(pl.netz.DatumVorgaben.front().AktivitaetNr, 5);
@@ -251,8 +251,8 @@ TEST_F(ProjektdateienTest, BeschaedigteDateienWerdenGelesen) {
 }
 
 TEST_F(ProjektdateienTest, DoppelteNummernMeldung) {
-    DateiSchreibenSicher("NETQ.KNT", AktSatz(4, "a", 1, 0) + AktSatz(4, "b", 1, 0) + AktSatz(2, "c", 1, 0) +
-                                         AktSatz(2, "d", 1, 0));
+    DateiSchreibenSicher("NETQ.KNT",
+                         AktSatz(4, "a", 1, 0) + AktSatz(4, "b", 1, 0) + AktSatz(2, "c", 1, 0) + AktSatz(2, "d", 1, 0));
     const std::string schirm = test::BildschirmBeimWarten([&] { ProjektLaden(pl, "Q"); });
     EXPECT_NE(schirm.find("Doppelte Aktivitäten-Nummern"), std::string::npos) << schirm;
     EXPECT_NE(schirm.find("4 -> 5, 2 -> 6"), std::string::npos) << schirm;
@@ -400,7 +400,7 @@ TEST_F(Laden, BeschaedigteProjektdateien) {
         bool klein;  // the files in small letters, as old disks have them
         bool geladen;
         std::vector<std::vector<std::string>> meldungen;  // per notice, texts it shows
-        std::vector<Erwartet> akt;                       // empty: not checked
+        std::vector<Erwartet> akt;                        // empty: not checked
         std::size_t links, vorgaben;
         bool geaendert;
     };
@@ -409,43 +409,138 @@ TEST_F(Laden, BeschaedigteProjektdateien) {
          Akt(3, "Drei", 1, 0) + Akt(1, "Eins", 2, 1) + Akt(2, "Zwei", 3, 2),
          Link(1, 3) + Link(2, 3),
          Fix(2, "", "19950120") + Fix(1, "19950103", ""),
-         false, true, {},
-         {{1, "Eins", 2, 1}, {2, "Zwei", 3, 2}, {3, "Drei", 1, 0}}, 2, 2, false},
+         false,
+         true,
+         {},
+         {{1, "Eins", 2, 1}, {2, "Zwei", 3, 2}, {3, "Drei", 1, 0}},
+         2,
+         2,
+         false},
         {"partial record in .KNT",
-         Akt(1, "Eins", 2, 0) + Akt(2, "Zwei", 3, 0) + "1234567", std::nullopt, std::nullopt, false, true,
-         {{"Datei NETP.KNT"}}, {{1, "Eins", 2, 0}, {2, "Zwei", 3, 0}}, 0, 0, false},
+         Akt(1, "Eins", 2, 0) + Akt(2, "Zwei", 3, 0) + "1234567",
+         std::nullopt,
+         std::nullopt,
+         false,
+         true,
+         {{"Datei NETP.KNT"}},
+         {{1, "Eins", 2, 0}, {2, "Zwei", 3, 0}},
+         0,
+         0,
+         false},
         {"partial record in .ZGR",
-         Akt(1, "Eins", 2, 0), Link(1, 2) + Link(2, 3) + "abc", std::nullopt, false, true,
-         {{"Datei NETP.ZGR"}}, {{1, "Eins", 2, 0}}, 2, 0, false},
+         Akt(1, "Eins", 2, 0),
+         Link(1, 2) + Link(2, 3) + "abc",
+         std::nullopt,
+         false,
+         true,
+         {{"Datei NETP.ZGR"}},
+         {{1, "Eins", 2, 0}},
+         2,
+         0,
+         false},
         {"partial record in .FIX",
-         Akt(1, "Eins", 2, 1), std::nullopt, Fix(1, "19950103", "") + std::string(19, 'x'), false, true,
-         {{"Datei NETP.FIX"}}, {{1, "Eins", 2, 1}}, 0, 1, false},
+         Akt(1, "Eins", 2, 1),
+         std::nullopt,
+         Fix(1, "19950103", "") + std::string(19, 'x'),
+         false,
+         true,
+         {{"Datei NETP.FIX"}},
+         {{1, "Eins", 2, 1}},
+         0,
+         1,
+         false},
         {"length bytes above the field size",
          Akt(1, "ABCDEFGHIJKLMNOPQRST", 2, 1, 255) + Akt(2, "abcdefghijklmnopqrst", 1, 0, 21),
-         std::nullopt, Fix(1, "19950103", "", 200), false, true, {},
-         {{1, "ABCDEFGHIJKLMNOPQRST", 2, 1}, {2, "abcdefghijklmnopqrst", 1, 0}}, 0, 1, false},
+         std::nullopt,
+         Fix(1, "19950103", "", 200),
+         false,
+         true,
+         {},
+         {{1, "ABCDEFGHIJKLMNOPQRST", 2, 1}, {2, "abcdefghijklmnopqrst", 1, 0}},
+         0,
+         1,
+         false},
         {"VorgabeArt above 3",
-         Akt(1, "a", 1, 4) + Akt(2, "b", 1, 9) + Akt(3, "c", 1, 255) + Akt(4, "d", 1, 3), std::nullopt, std::nullopt,
-         false, true, {}, {{1, "a", 1, 0}, {2, "b", 1, 0}, {3, "c", 1, 0}, {4, "d", 1, 3}}, 0, 0, false},
+         Akt(1, "a", 1, 4) + Akt(2, "b", 1, 9) + Akt(3, "c", 1, 255) + Akt(4, "d", 1, 3),
+         std::nullopt,
+         std::nullopt,
+         false,
+         true,
+         {},
+         {{1, "a", 1, 0}, {2, "b", 1, 0}, {3, "c", 1, 0}, {4, "d", 1, 3}},
+         0,
+         0,
+         false},
         {"links naming missing activities are kept",
-         Akt(1, "a", 1, 1) + Akt(2, "b", 1, 0), Link(1, 99) + Link(98, 2) + Link(1, 2), Fix(1, "19950103", ""), false,
-         true, {}, {{1, "a", 1, 1}, {2, "b", 1, 0}}, 3, 1, false},
+         Akt(1, "a", 1, 1) + Akt(2, "b", 1, 0),
+         Link(1, 99) + Link(98, 2) + Link(1, 2),
+         Fix(1, "19950103", ""),
+         false,
+         true,
+         {},
+         {{1, "a", 1, 1}, {2, "b", 1, 0}},
+         3,
+         1,
+         false},
         {"duplicate numbers",
          Akt(5, "a", 1, 0) + Akt(9, "neun", 1, 0) + Akt(5, "b", 2, 0) + Akt(2, "zwei", 1, 0) + Akt(5, "c", 3, 0) +
              Akt(9, "neun b", 4, 0),
-         std::nullopt, std::nullopt, false, true, {{"5 -> 10", "5 -> 11", "9 -> 12"}},
+         std::nullopt,
+         std::nullopt,
+         false,
+         true,
+         {{"5 -> 10", "5 -> 11", "9 -> 12"}},
          {{2, "zwei", 1, 0}, {5, "a", 1, 0}, {9, "neun", 1, 0}, {10, "b", 2, 0}, {11, "c", 3, 0}, {12, "neun b", 4, 0}},
-         0, 0, true},
+         0,
+         0,
+         true},
         {"75 date constraints", siebzig, std::nullopt, siebzigFix, false, true, {}, {}, 0, 75, false},
         {"zero-length files", "", "", "", false, true, {}, {}, 0, 0, false},
         {"no files", std::nullopt, std::nullopt, std::nullopt, false, true, {}, {}, 0, 0, false},
-        {"small letters", Akt(1, "a", 1, 1), Link(1, 1), Fix(1, "19950103", ""), true, true, {}, {{1, "a", 1, 1}}, 1, 1,
+        {"small letters",
+         Akt(1, "a", 1, 1),
+         Link(1, 1),
+         Fix(1, "19950103", ""),
+         true,
+         true,
+         {},
+         {{1, "a", 1, 1}},
+         1,
+         1,
          false},
-        {".KNT is a directory", Verzeichnis, Link(1, 2), std::nullopt, false, false, {{"Datei NETP.KNT"}}, {}, 0, 0, false},
-        {".ZGR is a directory", Akt(1, "a", 1, 0), Verzeichnis, std::nullopt, false, false, {{"Datei NETP.ZGR"}}, {}, 0, 0,
+        {".KNT is a directory",
+         Verzeichnis,
+         Link(1, 2),
+         std::nullopt,
+         false,
+         false,
+         {{"Datei NETP.KNT"}},
+         {},
+         0,
+         0,
          false},
-        {".FIX is a directory", Akt(1, "a", 1, 0), std::nullopt, Verzeichnis, false, false, {{"Datei NETP.FIX"}}, {}, 0,
-         0, false},
+        {".ZGR is a directory",
+         Akt(1, "a", 1, 0),
+         Verzeichnis,
+         std::nullopt,
+         false,
+         false,
+         {{"Datei NETP.ZGR"}},
+         {},
+         0,
+         0,
+         false},
+        {".FIX is a directory",
+         Akt(1, "a", 1, 0),
+         std::nullopt,
+         Verzeichnis,
+         false,
+         false,
+         {{"Datei NETP.FIX"}},
+         {},
+         0,
+         0,
+         false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -460,7 +555,8 @@ TEST_F(Laden, BeschaedigteProjektdateien) {
         EXPECT_EQ(pl.projekt.Geladen(), f.geladen);
         ASSERT_EQ(schirme.size(), f.meldungen.size()) << (schirme.empty() ? "" : schirme[0]);
         for (std::size_t i = 0; i < schirme.size(); ++i)
-            for (const auto& text : f.meldungen[i]) EXPECT_NE(schirme[i].find(text), std::string::npos) << text << schirme[i];
+            for (const auto& text : f.meldungen[i])
+                EXPECT_NE(schirme[i].find(text), std::string::npos) << text << schirme[i];
         if (!f.geladen) {
             EXPECT_TRUE(pl.netz.Aktivitaeten.empty());
             EXPECT_TRUE(pl.netz.Vorgaengerliste.empty());
@@ -473,8 +569,9 @@ TEST_F(Laden, BeschaedigteProjektdateien) {
                                    [](const Aktivitaet& a, const Aktivitaet& b) { return a.Nr < b.Nr; }));
         EXPECT_EQ(pl.netz.Vorgaengerliste.size(), f.links);
         EXPECT_EQ(pl.netz.DatumVorgaben.size(), f.vorgaben);
-        EXPECT_TRUE(std::is_sorted(pl.netz.DatumVorgaben.begin(), pl.netz.DatumVorgaben.end(),
-                                   [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; }));
+        EXPECT_TRUE(std::is_sorted(
+            pl.netz.DatumVorgaben.begin(), pl.netz.DatumVorgaben.end(),
+            [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; }));
         for (const auto& v : pl.netz.DatumVorgaben) EXPECT_LE(v.FruehAnfang.size(), 8u);
         EXPECT_EQ(pl.netz.DatenGeaendert, f.geaendert);
         EXPECT_TRUE(pl.netz.NeuBerechnen);
@@ -558,7 +655,7 @@ TEST_F(Laden, UeberSiebzigVorgabenBleibenAlleNurNeueWerdenAbgelehnt) {
     VorgabeEntfernen(pl.netz, 71);
     EXPECT_FALSE(VorgabeSetzen(pl.netz, 72, "19950104", ""));  // still 70 in use
     VorgabeEntfernen(pl.netz, 70);
-    EXPECT_TRUE(VorgabeSetzen(pl.netz, 72, "19950104", ""));   // 69 in use: room for one
+    EXPECT_TRUE(VorgabeSetzen(pl.netz, 72, "19950104", ""));  // 69 in use: room for one
     EXPECT_EQ(pl.netz.DatumVorgaben.size(), 70u);
     ASSERT_TRUE(ProjektSichern(pl));
     EXPECT_EQ(Datei("NETV.FIX").size(), 70u * 20u);
@@ -649,13 +746,17 @@ TEST_F(Laden, GesichertUndWiedergelesenGleich) {
         for (int nr : nummern) {
             std::string name;
             for (int c = w(0, 20); c > 0; --c) name.push_back(static_cast<char>(w(0, 255)));
-            Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(nr), name, static_cast<std::int16_t>(w(-32768, 32767)));
+            Aktivitaet a =
+                NeueAktivitaet(static_cast<std::int16_t>(nr), name, static_cast<std::int16_t>(w(-32768, 32767)));
             a.VorgabeArt = static_cast<std::uint8_t>(w(0, 3));
             AktivitaetEinfuegen(pl.netz, a);
-            if (a.VorgabeArt) VorgabeSetzen(pl.netz, a.Nr, (a.VorgabeArt & 1) ? "19950103" : "", (a.VorgabeArt & 2) ? "19960229" : "");
+            if (a.VorgabeArt)
+                VorgabeSetzen(pl.netz, a.Nr, (a.VorgabeArt & 1) ? "19950103" : "",
+                              (a.VorgabeArt & 2) ? "19960229" : "");
         }
         for (int i = w(0, 40); i > 0; --i)
-            VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(w(-32768, 32767)), static_cast<std::int16_t>(w(-32768, 32767)));
+            VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(w(-32768, 32767)),
+                                static_cast<std::int16_t>(w(-32768, 32767)));
         pl.projekt.Gelesen();
         const auto akt = Modell();
         const auto links = pl.netz.Vorgaengerliste;
@@ -669,8 +770,6 @@ TEST_F(Laden, GesichertUndWiedergelesenGleich) {
         EXPECT_FALSE(pl.netz.DatenGeaendert);
     }
 }
-
-
 
 // Runs f with files limited to `bytes` (a write beyond fails with EFBIG, as
 // on a full disk); gives its result.
@@ -694,7 +793,8 @@ protected:
         pl.Projektnummer = "S";
         ProjektdateinamenSetzen(pl);
         NetzplanLoeschen(pl.netz);
-        for (int i = 1; i <= aktivitaeten; ++i) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(static_cast<std::int16_t>(i), "Neu", 2));
+        for (int i = 1; i <= aktivitaeten; ++i)
+            AktivitaetEinfuegen(pl.netz, NeueAktivitaet(static_cast<std::int16_t>(i), "Neu", 2));
         for (int l = 0; l < links; ++l) VorgaengerAnhaengen(pl.netz, 1, 2);
         ASSERT_TRUE(VorgabeSetzen(pl.netz, 1, "19950103", ""));
         pl.projekt.Gelesen();
@@ -729,10 +829,12 @@ TEST_F(Sichern, FehlgeschlagenesSchreibenBehaeltAlteDateiUndAenderung) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
-        for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+        for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+            ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
         PlanAnlegen(f.aktivitaeten, f.links);
         bool gesichert = true;
-        const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
+        const auto schirme =
+            MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
 
         EXPECT_FALSE(gesichert);
         ASSERT_EQ(schirme.size(), 1u);
@@ -764,7 +866,8 @@ int ZweitesUmbenennenScheitert(int a, const char* alt, int b, const char* neu) {
 }  // namespace
 
 TEST_F(Sichern, ScheitertEinUmbenennenBleibtDerGanzeAltePlan) {
-    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+        ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
     PlanAnlegen(3, 2);
     ErsetzenDurch(ZweitesUmbenennenScheitert);
     bool gesichert = true;
@@ -777,7 +880,8 @@ TEST_F(Sichern, ScheitertEinUmbenennenBleibtDerGanzeAltePlan) {
     ASSERT_EQ(schirme.size(), 1u);
     EXPECT_NE(schirme[0].find("Datei NETS.ZGR"), std::string::npos) << schirme[0];
     EXPECT_NE(schirme[0].find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirme[0];
-    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);  // the KNT put back
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+        EXPECT_EQ(Datei(d), std::string("alt ") + d);  // the KNT put back
     EXPECT_EQ(Ordnerinhalt(), (std::set<std::string>{"NETS.KNT", "NETS.ZGR", "NETS.FIX"}));
     EXPECT_TRUE(pl.netz.DatenGeaendert);
 }
@@ -805,7 +909,8 @@ TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
 // (a file size limit stops both) says exactly that on standard error and
 // leaves the files it had.
 TEST_F(Sichern, OhneKopieSagtDasEndeDassDieAenderungenVerlorenSind) {
-    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+        ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
     const test::Umgebungswert home("HOME", std::filesystem::current_path().string());
     PlanAnlegen(10, 2);  // 260 bytes of activities
     EndeAnfordern();
@@ -828,14 +933,16 @@ TEST_F(Sichern, ArbeitsmittelUndNetzplanAlsEinSatz) {
     // resource files are replaced together. Under a file size limit the
     // resource file cannot be written, so no file of the set is replaced
     // and everything stays in memory to be saved again.
-    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+        ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
     PlanAnlegen(2, 1);
     ASSERT_TRUE(ArbeitsmittelDateienOeffnen(pl, "S", pl.arbeitsmittel));
     std::string satz(23, 'x');
     satz[2] = 4;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(ArbeitsmittelSpeichern(pl.arbeitsmittel, satz));  // 115 bytes
     bool gesichert = true;
-    const auto schirme = MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
+    const auto schirme =
+        MitDateigrenze(100, [&] { return Meldungen(kp.kopflos, [&] { gesichert = ProjektSichern(pl); }); });
 
     EXPECT_FALSE(gesichert);
     ASSERT_EQ(schirme.size(), 1u);

@@ -29,7 +29,8 @@ inline std::string Lesen(const std::string& name) {
     return inhalt;
 }
 
-inline std::string AktSatz(std::int16_t nr, std::string_view name, std::int16_t dauer, std::uint8_t art, int laengenbyte = -1) {
+inline std::string AktSatz(std::int16_t nr, std::string_view name, std::int16_t dauer, std::uint8_t art,
+                           int laengenbyte = -1) {
     std::string s = Bytes({nr & 0xFF, (nr >> 8) & 0xFF, laengenbyte < 0 ? static_cast<int>(name.size()) : laengenbyte});
     s += std::string(name);
     s.resize(23, '\0');

@@ -1,7 +1,7 @@
 // Project selection and the master data dialog, headless.
+#include "planer/rahmen/projektwahl.hpp"
 #include "basis/kalenderdatei.hpp"
 #include "planer/kern/projektdateien.hpp"
-#include "planer/rahmen/projektwahl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@ namespace vq::test {
 namespace {
 
 struct Projektwahl : PlanerprogrammTest {
-    std::string Waehlen() { return BildschirmDann([&] { ProjektWaehlen(*pp); }); }
+    std::string Waehlen() {
+        return BildschirmDann([&] { ProjektWaehlen(*pp); });
+    }
     Projektstamm StammAufPlatte(const std::string& nummer) {
         const std::string bytes = Datei("STAMM/AST" + nummer + ".DAT");
         EXPECT_EQ(bytes.size(), static_cast<std::size_t>(StammSatzlaenge));
@@ -27,7 +29,8 @@ TEST_F(Projektwahl, FalscheZeichenGebenDieFehlerzeileUndFragenErneut) {
     for (const char* eingabe : {"A-1", "X.Y", "Ä1", " AB"}) {
         tasten().Tippen(std::string(eingabe) + "\r");
         const std::string bild = Waehlen();
-        EXPECT_NE(bild.find("Fehler:   Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"), std::string::npos)
+        EXPECT_NE(bild.find("Fehler:   Falsches Zeichen: Nur \"A\" - \"Z\" und \"0\" - \"9\" erlaubt!"),
+                  std::string::npos)
             << eingabe << bild;
         EXPECT_NE(bild.find("Projekt-Nummer:"), std::string::npos) << bild;
         EXPECT_FALSE(projekt().Geladen());
@@ -172,10 +175,10 @@ TEST_F(Projektwahl, FehlenderKalenderWirdAufWunschAngelegtUndDannGeladen) {
     ProjektAnlegen("P1", "1995", "1996");
     Kalender(1995);
     beimAufruf = [](const Programmaufruf&) { Kalender(1996); };
-    tasten().Tippen("P1\r").Tippen("j");     // number; proposed years
-    tasten().Drueck(tasten::Enter);          // "Datei ... nicht gefunden"
-    tasten().Tippen("j");                    // "Kalender jetzt anlegen?"
-    tasten().Tippen("j");                    // the proposed years again
+    tasten().Tippen("P1\r").Tippen("j");  // number; proposed years
+    tasten().Drueck(tasten::Enter);       // "Datei ... nicht gefunden"
+    tasten().Tippen("j");                 // "Kalender jetzt anlegen?"
+    tasten().Tippen("j");                 // the proposed years again
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].programm, "VQ-KAL.EXE");
@@ -190,11 +193,11 @@ TEST_F(Projektwahl, FehlenderKalenderDerGetipptenJahreGehtAnDasKalenderprogramm)
     Kalender(1995);
     Kalender(1997);
     beimAufruf = [](const Programmaufruf&) { Kalender(1996); };
-    tasten().Tippen("P1\r").Tippen("N");           // number; the proposal refused
+    tasten().Tippen("P1\r").Tippen("N");                 // number; the proposal refused
     tasten().Tippen("95\r").Tippen("97\r").Tippen("J");  // years typed, "Eingabe richtig?"
-    tasten().Drueck(tasten::Enter);                // "Datei ...KALENDER.96 nicht gefunden"
-    tasten().Tippen("j");                          // "Kalender jetzt anlegen?"
-    tasten().Tippen("j");                          // the proposed year 1995
+    tasten().Drueck(tasten::Enter);                      // "Datei ...KALENDER.96 nicht gefunden"
+    tasten().Tippen("j");                                // "Kalender jetzt anlegen?"
+    tasten().Tippen("j");                                // the proposed year 1995
     ProjektWaehlen(*pp);
     ASSERT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(aufrufe[0].parameter, (std::vector<std::string>{"D", "KALENDER\\D\\", "1996"}));
@@ -209,7 +212,7 @@ TEST_F(Projektwahl, UnlesbarerKalenderWirdGemeldetUndNichtNeuAngeboten) {
     const std::string bild = Waehlen();
     EXPECT_NE(bild.find("Datei KALENDER/D/KALENDER.96"), std::string::npos) << bild;
     EXPECT_NE(bild.find("kann nicht gelesen werden: Ist ein Verzeichnis"), std::string::npos) << bild;
-    ProjektFreigeben(pl());  // what the interrupted run left open
+    ProjektFreigeben(pl());                                     // what the interrupted run left open
     tasten().Tippen("P1\r").Tippen("j").Drueck(tasten::Enter);  // no question follows the notice
     ProjektWaehlen(*pp);
     EXPECT_EQ(tasten().Uebrig(), 0u);
@@ -223,7 +226,7 @@ TEST_F(Projektwahl, LeereStammdatenNehmenDasStandardland) {
     DateiSchreibenSicher("STAMM/ASTP1.DAT", "");
     Kalender(1995);
     tasten().Tippen("P1\r").Drueck(tasten::Enter);  // the notice about the short master data
-    tasten().Tippen("j");                            // the years of the constraint, 1995
+    tasten().Tippen("j");                           // the years of the constraint, 1995
     ProjektWaehlen(*pp);
     EXPECT_TRUE(projekt().Bereit());
     EXPECT_EQ(pl().LandVorgabe, "D");
@@ -252,8 +255,8 @@ TEST_F(Projektwahl, FehlenderKalenderOhneAnlegenLaesstKeinProjektOffen) {
 
 TEST_F(Projektwahl, OhneKalenderWeiterBehaeltDenPlanMitSeinenVorgaben) {
     ProjektAnlegen("P1");
-    tasten().Tippen("P1\r").Tippen("n");      // not the proposed years
-    tasten().Drueck(tasten::Esc).Tippen("j"); // leave the year field; "Trotzdem weiter?" J
+    tasten().Tippen("P1\r").Tippen("n");       // not the proposed years
+    tasten().Drueck(tasten::Esc).Tippen("j");  // leave the year field; "Trotzdem weiter?" J
     ProjektWaehlen(*pp);
     EXPECT_TRUE(projekt().Geladen());
     EXPECT_TRUE(projekt().Bereit());
@@ -265,10 +268,10 @@ TEST_F(Projektwahl, OhneKalenderWeiterBehaeltDenPlanMitSeinenVorgaben) {
 TEST_F(Projektwahl, ProjektWechselnBietetDieStammdatenAn) {
     ProjektAnlegen("P1");
     Kalender(1995);
-    tasten().Pause(0).Drueck(tasten::Alt('A')).Tippen("P");  // "Projekt wechseln"
-    tasten().Tippen("P1\r").Tippen("j");                      // "Projekt-Stammdaten ändern?"
+    tasten().Pause(0).Drueck(tasten::Alt('A')).Tippen("P");                  // "Projekt wechseln"
+    tasten().Tippen("P1\r").Tippen("j");                                     // "Projekt-Stammdaten ändern?"
     tasten().Tippen("Neuer Name\r").Drueck(tasten::BildRunter).Tippen("j");  // name, done, "Eingabe richtig?"
-    tasten().Tippen("j");                                     // calendar years
+    tasten().Tippen("j");                                                    // calendar years
     BildschirmDann([&] { Hauptschleife(*pp); });
     EXPECT_EQ(StammAufPlatte("P1").Projektbezeichnung, "Neuer Name");
     EXPECT_EQ(StammAufPlatte("P1").Projektleiter, "Leiter");

@@ -92,10 +92,11 @@ TEST_F(Protokolle, ArbeitsmittelJeAktivitaetInNummernfolge) {
     Akt(1, "Planung", 3);
     Akt(2, "Ohne", 4);
     ASSERT_TRUE(ArbeitsmittelBereitstellen(pl));
-    for (const char* name : {"Kran", "Bagger", "Walze", "Lader", "Kolonne Meier"}) ArbeitsmittelHinzufuegen(pl, 3, name);
+    for (const char* name : {"Kran", "Bagger", "Walze", "Lader", "Kolonne Meier"})
+        ArbeitsmittelHinzufuegen(pl, 3, name);
     ArbeitsmittelHinzufuegen(pl, 1, "Architekt");
     ArbeitsmittelHinzufuegen(pl, 9, "verwaist");  // no activity 9: not listed
-    ASSERT_TRUE(pl.arbeitsmittel.Schliessen());  // the protocol opens them itself
+    ASSERT_TRUE(pl.arbeitsmittel.Schliessen());   // the protocol opens them itself
     const auto z = InDatei(ProtokollArbeitsmittel, "DRUCK/NETP7.PRO");
     ASSERT_EQ(z.size(), 10u);
     EXPECT_EQ(z[1], TitelZeile("Erfassungs-Protokoll Arbeitsmittel", "14. 3.1995", 1));

@@ -18,7 +18,6 @@
 #include <random>
 #include <set>
 
-#include "planer/kern/termine.hpp"
 #include "gemeinsam/bildschirm.hpp"
 #include "planer/kern/datum.hpp"
 #include "planer/kern/kalenderdateien.hpp"
@@ -26,6 +25,7 @@
 #include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "planer/kern/projektsaetze.hpp"
+#include "planer/kern/termine.hpp"
 #include "planer/masken/kalenderdialog.hpp"
 #include "planer/masken/planer.hpp"
 #include "plattform/cp437.hpp"
@@ -81,9 +81,9 @@ inline bool ZahlSteht(const std::string& text, int zahl) {
 // loaded into the planner's tables; the reference keeps its own account of
 // which Speicherdatum is which working day.
 struct Referenzkalender {
-    std::map<std::string, W> arbeitstag;       // Speicherdatum -> working-day position
-    std::vector<W> kalenderposition;           // of working day n at [n - 1]
-    std::vector<std::string> freieTage;        // some days that are no working days
+    std::map<std::string, W> arbeitstag;  // Speicherdatum -> working-day position
+    std::vector<W> kalenderposition;      // of working day n at [n - 1]
+    std::vector<std::string> freieTage;   // some days that are no working days
     W kalendertage = 0;
 };
 
@@ -93,7 +93,8 @@ inline std::string Speicherdatum(int jahr, int datum) {
     return b;
 }
 
-inline Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::set<int>& feiertage, bool wochenende = true) {
+inline Referenzkalender KalenderLaden(Planer& pl, int von, int bis, const std::set<int>& feiertage,
+                                      bool wochenende = true) {
     Referenzkalender k;
     pl.tage.Anlegen();
     for (int j = von; j <= bis; ++j) {
@@ -258,7 +259,8 @@ private:
         std::vector<std::pair<W, int>> ordnung;
         for (std::size_t i = 0; i < k_; ++i) {
             const W faz = Faz(i), sez = Sez(i), saz = sez - D(i), v = r.versatz;
-            r.werte[n_.Aktivitaeten[i].Nr] = {faz, faz + D(i), saz, sez, saz - faz, faz + v, faz + D(i) + v, saz + v, sez + v};
+            r.werte[n_.Aktivitaeten[i].Nr] = {faz,     faz + D(i),     saz,     sez,    saz - faz,
+                                              faz + v, faz + D(i) + v, saz + v, sez + v};
             r.zeilenende = std::max({r.zeilenende, faz + D(i), sez});  // the chart reaches every bar's end
             ordnung.emplace_back(faz + v, n_.Aktivitaeten[i].Nr);
         }
@@ -289,7 +291,8 @@ inline std::vector<int> IstFolge(const Netzplan& n) {
 // The constraint date as the notice shows it: DD.MM.YYYY, or the text as it is.
 inline bool NenntDatum(const std::string& zeile, const std::string& d) {
     if (zeile.find(d) != std::string::npos) return true;
-    return d.size() == 8 && zeile.find(d.substr(6, 2) + "." + d.substr(4, 2) + "." + d.substr(0, 4)) != std::string::npos;
+    return d.size() == 8 &&
+           zeile.find(d.substr(6, 2) + "." + d.substr(4, 2) + "." + d.substr(0, 4)) != std::string::npos;
 }
 
 class Pruefung : public ::testing::Test, public test::Testplaner {
@@ -311,7 +314,8 @@ protected:
             bool genannt = false;
             for (const auto& z : Zeilen(schirme[0]))
                 for (const auto& [nr, d] : ref.schlechteDaten)
-                    if (z.find("Aktivität") != std::string::npos && ZahlSteht(z, nr) && NenntDatum(z, d)) genannt = true;
+                    if (z.find("Aktivität") != std::string::npos && ZahlSteht(z, nr) && NenntDatum(z, d))
+                        genannt = true;
             EXPECT_TRUE(genannt) << plan << schirme[0];
         }
         if (!ref.moeglich) return;
@@ -327,9 +331,11 @@ protected:
         for (const auto& a : pl.netz.Aktivitaeten)
             s += " " + std::to_string(a.Nr) + "(" + std::to_string(a.Dauer) + "," + std::to_string(a.VorgabeArt) + ")";
         s += "\nLinks:";
-        for (const auto& z : pl.netz.Vorgaengerliste) s += " " + std::to_string(z.VorgaengerNr) + ">" + std::to_string(z.AktivitaetNr);
+        for (const auto& z : pl.netz.Vorgaengerliste)
+            s += " " + std::to_string(z.VorgaengerNr) + ">" + std::to_string(z.AktivitaetNr);
         s += "\nVorgaben:";
-        for (const auto& v : pl.netz.DatumVorgaben) s += " " + std::to_string(v.AktivitaetNr) + "[" + v.FruehAnfang + "|" + v.SpaetEnde + "]";
+        for (const auto& v : pl.netz.DatumVorgaben)
+            s += " " + std::to_string(v.AktivitaetNr) + "[" + v.FruehAnfang + "|" + v.SpaetEnde + "]";
         return s + "\n";
     }
 };
@@ -374,11 +380,12 @@ inline std::vector<Erwartet> KntLesen(const std::string& b) {
     std::vector<Erwartet> v;
     EXPECT_EQ(b.size() % 26, 0u);
     auto zahl = [&](std::size_t p) {
-        return static_cast<std::int16_t>(static_cast<unsigned char>(b[p]) | (static_cast<unsigned char>(b[p + 1]) << 8));
+        return static_cast<std::int16_t>(static_cast<unsigned char>(b[p]) |
+                                         (static_cast<unsigned char>(b[p + 1]) << 8));
     };
     for (std::size_t p = 0; p + 26 <= b.size(); p += 26)
-        v.push_back({zahl(p), b.substr(p + 3, std::min<std::size_t>(static_cast<unsigned char>(b[p + 2]), 20)), zahl(p + 23),
-                     static_cast<unsigned char>(b[p + 25])});
+        v.push_back({zahl(p), b.substr(p + 3, std::min<std::size_t>(static_cast<unsigned char>(b[p + 2]), 20)),
+                     zahl(p + 23), static_cast<unsigned char>(b[p + 25])});
     return v;
 }
 

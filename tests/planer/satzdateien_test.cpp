@@ -81,16 +81,36 @@ protected:
 TEST_F(SatzdateiTest, DoppelteSchluesselInReihenfolgeIhrerSpeicherung) {
     Befuellen();
     ASSERT_TRUE(Oeffnen());
-    EXPECT_EQ(Gang(d.nummern), (Paare{{"0010", "\x04" "0010/Bagger"},
-                                      {"0010", "\x04" "0010/Kran"},
-                                      {"0020", "\x04" "0020/Walze"},
-                                      {"0030", "\x04" "0030/Kran"},
-                                      {"0030", "\x04" "0030/Bagger"}}));
-    EXPECT_EQ(Gang(d.texte), (Paare{{"Bagger         ", "\x04" "0010/Bagger"},
-                                    {"Bagger         ", "\x04" "0030/Bagger"},
-                                    {"Kran           ", "\x04" "0030/Kran"},
-                                    {"Kran           ", "\x04" "0010/Kran"},
-                                    {"Walze          ", "\x04" "0020/Walze"}}));
+    EXPECT_EQ(Gang(d.nummern), (Paare{{"0010",
+                                       "\x04"
+                                       "0010/Bagger"},
+                                      {"0010",
+                                       "\x04"
+                                       "0010/Kran"},
+                                      {"0020",
+                                       "\x04"
+                                       "0020/Walze"},
+                                      {"0030",
+                                       "\x04"
+                                       "0030/Kran"},
+                                      {"0030",
+                                       "\x04"
+                                       "0030/Bagger"}}));
+    EXPECT_EQ(Gang(d.texte), (Paare{{"Bagger         ",
+                                     "\x04"
+                                     "0010/Bagger"},
+                                    {"Bagger         ",
+                                     "\x04"
+                                     "0030/Bagger"},
+                                    {"Kran           ",
+                                     "\x04"
+                                     "0030/Kran"},
+                                    {"Kran           ",
+                                     "\x04"
+                                     "0010/Kran"},
+                                    {"Walze          ",
+                                     "\x04"
+                                     "0020/Walze"}}));
     // The search goes to the first key not below the one asked for.
     std::string schluessel;
     int ref = 0;
@@ -116,8 +136,12 @@ TEST_F(SatzdateiTest, DateiformatDerDreiDateien) {
     Speichern("0007", "Bagger");
     ASSERT_TRUE(d.Schliessen());
     EXPECT_EQ(Datei("NET7.ARB"), Satz("0042", "Kran") + Satz("0007", "Bagger"));
-    EXPECT_EQ(Datei("NET7.AIN"), std::string("0007\x01\0\0\0" "0042\0\0\0\0", 16));
-    EXPECT_EQ(Datei("NET7.AIA"), std::string("Bagger         \x01\0\0\0" "Kran           \0\0\0\0", 38));
+    EXPECT_EQ(Datei("NET7.AIN"), std::string("0007\x01\0\0\0"
+                                             "0042\0\0\0\0",
+                                             16));
+    EXPECT_EQ(Datei("NET7.AIA"), std::string("Bagger         \x01\0\0\0"
+                                             "Kran           \0\0\0\0",
+                                             38));
 }
 
 TEST_F(SatzdateiTest, FreieSaetzeWerdenWiederBenutzt) {
@@ -214,7 +238,9 @@ TEST_F(SatzdateiTest, AendernUndEntfernenHaltenDieIndexeStimmig) {
     ASSERT_TRUE(d.Schliessen());
     ASSERT_TRUE(Oeffnen());
     EXPECT_FALSE(d.Geaendert());  // the stored indexes agree with the records
-    EXPECT_EQ(Gang(d.texte).back(), (std::pair<std::string, std::string>{"Zange          ", "\x04" "0030/Zange"}));
+    EXPECT_EQ(Gang(d.texte).back(), (std::pair<std::string, std::string>{"Zange          ",
+                                                                         "\x04"
+                                                                         "0030/Zange"}));
 }
 
 TEST_F(SatzdateiTest, EinWalkBehaeltSeinenPlatzBeimEinfuegenUndEntfernen) {

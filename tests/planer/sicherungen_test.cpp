@@ -40,12 +40,10 @@ TEST(Sicherungsnummer, NurDreiZiffernHinterDemPraefixDesProjekts) {
         int nummer;
     };
     const Fall faelle[] = {
-        {"NET7.001", "7", 1},       {"NET7.000", "7", 0},          {"NET7.999", "7", 999},
-        {"NET7.100", "7", 100},     {"net7.004", "7", 4},          {"NETA1234.123", "A1234", 123},
-        {"NET7.0A1", "7", -1},      {"NET7.01", "7", -1},          {"NET7.1000", "7", -1},
-        {"NET7.KNT", "7", -1},      {"NET71.001", "7", -1},        {"NET7.-01", "7", -1},
-        {"NET7. 01", "7", -1},      {"NET8.001", "7", -1},         {"XNET7.001", "7", -1},
-        {"NET7001", "7", -1},
+        {"NET7.001", "7", 1},   {"NET7.000", "7", 0},           {"NET7.999", "7", 999}, {"NET7.100", "7", 100},
+        {"net7.004", "7", 4},   {"NETA1234.123", "A1234", 123}, {"NET7.0A1", "7", -1},  {"NET7.01", "7", -1},
+        {"NET7.1000", "7", -1}, {"NET7.KNT", "7", -1},          {"NET71.001", "7", -1}, {"NET7.-01", "7", -1},
+        {"NET7. 01", "7", -1},  {"NET8.001", "7", -1},          {"XNET7.001", "7", -1}, {"NET7001", "7", -1},
     };
     for (const Fall& f : faelle) EXPECT_EQ(SicherungsnummerVon(f.name, f.projekt), f.nummer) << f.name;
 }

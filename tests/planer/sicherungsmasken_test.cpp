@@ -1,9 +1,9 @@
 // The backup screens and the time-shift report, headless: creating and
 // deleting backups, the report on the screen with its pauses and on the
 // printer with its pages.
+#include "planer/masken/sicherungsmasken.hpp"
 #include "gemeinsam/kopfzeile.hpp"
 #include "gemeinsam/textfenster.hpp"
-#include "planer/masken/sicherungsmasken.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,8 @@ TEST_F(Sicherungsmasken, OhneDatumVorgabeKeineSicherung) {
     Oeffnen();
     netz().DatumVorgaben.clear();
     BisZumWarten([&] { SicherungErstellen(pl()); });
-    EXPECT_EQ(Vorn(25, "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"), "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!");
+    EXPECT_EQ(Vorn(25, "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!"),
+              "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!");
     EXPECT_TRUE(SicherungenSuchen(pl(), "P1").empty());
 }
 
@@ -147,7 +148,8 @@ TEST_F(Sicherungsmasken, GewaehlteSicherungLoeschenMitKleinemJ) {
     for (int n = 1; n <= 5; ++n) Sicherung(n, {}, n == 3 ? ZeitNeu : ZeitAlt);
     tasten().Drueck(tasten::Runter, 2).Drueck(tasten::Enter).Tippen("j");
     BisZumWarten([&] { SicherungLoeschen(*pp); });
-    EXPECT_EQ(Vorn(5, "Name der zu löschenden Sicherungsdatei: NETP1.003"), "Name der zu löschenden Sicherungsdatei: NETP1.003");
+    EXPECT_EQ(Vorn(5, "Name der zu löschenden Sicherungsdatei: NETP1.003"),
+              "Name der zu löschenden Sicherungsdatei: NETP1.003");
     EXPECT_EQ(Vorn(6, "Erstellt am 5.3.1995 um 14: 7 Uhr "), "Erstellt am 5.3.1995 um 14: 7 Uhr ");
     EXPECT_EQ(Vorn(25, "Achtung!  Datei wird   g e l ö s c h t ! "), "Achtung!  Datei wird   g e l ö s c h t ! ");
     EXPECT_EQ(ZeileText(video(), 25, 58, 20), "Bitte Taste drücken!");
@@ -163,7 +165,8 @@ TEST_F(Sicherungsmasken, AndereAntwortLoeschtNicht) {
     Sicherung(1, {}, ZeitAlt);
     tasten().Drueck(tasten::Enter).Tippen("x");
     BisZumWarten([&] { SicherungLoeschen(*pp); });
-    EXPECT_EQ(Vorn(25, "Achtung!  Datei wird   n i c h t   gelöscht! "), "Achtung!  Datei wird   n i c h t   gelöscht! ");
+    EXPECT_EQ(Vorn(25, "Achtung!  Datei wird   n i c h t   gelöscht! "),
+              "Achtung!  Datei wird   n i c h t   gelöscht! ");
     EXPECT_TRUE(DateiExistiert("NETZ/NETP1.001"));
 }
 
@@ -251,8 +254,8 @@ TEST_F(Sicherungsmasken, BildschirmseitenZu19Zeilen) {
     Sicherung(1, alt, ZeitAlt);
     Sicherung(2, neu, ZeitNeu);
     auto zeile = [](int i) {
-        return Bildschirmzeile({Verschiebung::Art::Verschoben, static_cast<std::int16_t>(i), "A" + std::to_string(i),
-                                {1, 0, 0, 0, 0}});
+        return Bildschirmzeile(
+            {Verschiebung::Art::Verschoben, static_cast<std::int16_t>(i), "A" + std::to_string(i), {1, 0, 0, 0, 0}});
     };
     struct Fall {
         int tasten, erste;  // keys given, line shown at row 5 at the wait the script runs dry
@@ -276,7 +279,8 @@ TEST_F(Sicherungsmasken, KeineOderNurEineSicherung) {
     EXPECT_EQ(Vorn(25, "Fehler:   Keine Sicherungsdatei gefunden"), "Fehler:   Keine Sicherungsdatei gefunden");
     Sicherung(7, Stand, ZeitNeu);
     BisZumWarten([&] { ZeitverschiebungenZeigen(pl(), AusgabeDrucker); });
-    EXPECT_EQ(Vorn(25, "Fehler:   Nur eine Sicherungsdatei gefunden: NETP1.007 vom 5.3.1995"), "Fehler:   Nur eine Sicherungsdatei gefunden: NETP1.007 vom 5.3.1995");
+    EXPECT_EQ(Vorn(25, "Fehler:   Nur eine Sicherungsdatei gefunden: NETP1.007 vom 5.3.1995"),
+              "Fehler:   Nur eine Sicherungsdatei gefunden: NETP1.007 vom 5.3.1995");
     EXPECT_EQ(Datei("LPT1.PRN"), "");
 }
 
@@ -418,10 +422,15 @@ TEST_F(Sicherungsmasken, UnlesbareSicherungAufDemBildschirm) {
         const char* fehler;
     };
     const Fall faelle[] = {
-        {"Verzeichnis", [] { ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002")); }, "Sicherungsdatei NETP1.002: Ist ein Verzeichnis"},
-        {"FIFO", [] { ASSERT_EQ(::mkfifo("NETZ/NETP1.002", 0600), 0); }, "Sicherungsdatei NETP1.002: Ist keine normale Datei"},
+        {"Verzeichnis", [] { ASSERT_TRUE(VerzeichnisAnlegen("NETZ/NETP1.002")); },
+         "Sicherungsdatei NETP1.002: Ist ein Verzeichnis"},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("NETZ/NETP1.002", 0600), 0); },
+         "Sicherungsdatei NETP1.002: Ist keine normale Datei"},
         {"zu groß",
-         [] { ASSERT_TRUE(DateiSchreibenSicher(Name(2), std::string(HoechstensAktivitaeten * SicherungSatzlaenge + SicherungSatzlaenge, 'x'))); },
+         [] {
+             ASSERT_TRUE(DateiSchreibenSicher(
+                 Name(2), std::string(HoechstensAktivitaeten * SicherungSatzlaenge + SicherungSatzlaenge, 'x')));
+         },
          "Sicherungsdatei NETP1.002: Datei ist größer, als ihr Format erlaubt"},
     };
     Oeffnen();

@@ -24,8 +24,12 @@ public:
         AktivitaetEinfuegen(pl.netz, a);
     }
     void Link(std::int16_t von, std::int16_t nach) { VorgaengerAnhaengen(pl.netz, von, nach); }
-    void Vorgabe(std::int16_t nr, const std::string& frueh, const std::string& spaet) { ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet)); }
-    const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
+    void Vorgabe(std::int16_t nr, const std::string& frueh, const std::string& spaet) {
+        ASSERT_TRUE(VorgabeSetzen(pl.netz, nr, frueh, spaet));
+    }
+    const Aktivitaet& A(std::int16_t nr) {
+        return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))];
+    }
     std::vector<std::int16_t> Folge() {
         std::vector<std::int16_t> f;
         for (int pos : pl.netz.Terminfolge) f.push_back(pl.netz.Aktivitaeten[static_cast<std::size_t>(pos)].Nr);
@@ -223,13 +227,13 @@ TEST_F(TermineTest, ArbeitstagUndKalendertag) {
     ASSERT_EQ(t.AnzahlArbeitstage(), 260);
     ASSERT_EQ(t.AnzahlKalendertage(), 365);
     EXPECT_EQ(ArbeitstagZuKalendertag(pl, 0), 0);
-    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 1), 2);     // Monday 2 January
+    EXPECT_EQ(ArbeitstagZuKalendertag(pl, 1), 2);  // Monday 2 January
     EXPECT_EQ(ArbeitstagZuKalendertag(pl, 6), 9);
     EXPECT_EQ(ArbeitstagZuKalendertag(pl, 260), 363);  // Friday 29 December
     EXPECT_EQ(ArbeitstagZuKalendertag(pl, 263), 368);  // beyond: last calendar day + excess
     EXPECT_EQ(KalendertagZuArbeitstag(pl, 0), 0);
-    EXPECT_EQ(KalendertagZuArbeitstag(pl, 1), 1);      // Sunday: the following Monday
-    EXPECT_EQ(KalendertagZuArbeitstag(pl, 7), 6);      // Saturday
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 1), 1);  // Sunday: the following Monday
+    EXPECT_EQ(KalendertagZuArbeitstag(pl, 7), 6);  // Saturday
     EXPECT_EQ(KalendertagZuArbeitstag(pl, 9), 6);
     EXPECT_EQ(KalendertagZuArbeitstag(pl, 364), 261);  // weekend at the end: the day after the last
     EXPECT_EQ(KalendertagZuArbeitstag(pl, 367), 262);  // beyond: last working day + excess
@@ -254,14 +258,17 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
     for (int i = 0; i < k; ++i) pos[akt[static_cast<std::size_t>(i)].Nr] = i;
     std::vector<std::pair<int, int>> kanten;
     for (const auto& z : n.Vorgaengerliste)
-        if (pos.count(z.VorgaengerNr) && pos.count(z.AktivitaetNr)) kanten.emplace_back(pos[z.VorgaengerNr], pos[z.AktivitaetNr]);
+        if (pos.count(z.VorgaengerNr) && pos.count(z.AktivitaetNr))
+            kanten.emplace_back(pos[z.VorgaengerNr], pos[z.AktivitaetNr]);
     // A cycle: some node reaches itself.
-    std::vector<std::vector<bool>> erreicht(static_cast<std::size_t>(k), std::vector<bool>(static_cast<std::size_t>(k), false));
+    std::vector<std::vector<bool>> erreicht(static_cast<std::size_t>(k),
+                                            std::vector<bool>(static_cast<std::size_t>(k), false));
     for (auto [a, b] : kanten) erreicht[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
     for (int m = 0; m < k; ++m)
         for (int i = 0; i < k; ++i)
             for (int j = 0; j < k; ++j)
-                if (erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] && erreicht[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)])
+                if (erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] &&
+                    erreicht[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)])
                     erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = true;
     for (int i = 0; i < k; ++i)
         if (erreicht[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)]) return e;
@@ -293,9 +300,13 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
             if (x != -kein) v0 = std::min(v0, x);
     }
     std::vector<std::int64_t> faz(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i) faz[static_cast<std::size_t>(i)] = std::max<std::int64_t>(0, es[static_cast<std::size_t>(i)] == -kein ? 0 : es[static_cast<std::size_t>(i)] - v0);
+    for (int i = 0; i < k; ++i)
+        faz[static_cast<std::size_t>(i)] = std::max<std::int64_t>(
+            0, es[static_cast<std::size_t>(i)] == -kein ? 0 : es[static_cast<std::size_t>(i)] - v0);
     for (int r = 0; r < k; ++r)
-        for (auto [a, b] : kanten) faz[static_cast<std::size_t>(b)] = std::max(faz[static_cast<std::size_t>(b)], faz[static_cast<std::size_t>(a)] + d(a));
+        for (auto [a, b] : kanten)
+            faz[static_cast<std::size_t>(b)] =
+                std::max(faz[static_cast<std::size_t>(b)], faz[static_cast<std::size_t>(a)] + d(a));
     std::int64_t ende = -kein;
     for (int i = 0; i < k; ++i) ende = std::max(ende, faz[static_cast<std::size_t>(i)] + d(i));
 
@@ -311,7 +322,9 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
         std::vector<std::int64_t> sez(le);
         for (int r = 0; r < k; ++r)
             for (auto [a, b] : kanten)
-                if (sez[static_cast<std::size_t>(b)] < kein) sez[static_cast<std::size_t>(a)] = std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
+                if (sez[static_cast<std::size_t>(b)] < kein)
+                    sez[static_cast<std::size_t>(a)] =
+                        std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
         v0 = kein;
         for (int i = 0; i < k; ++i)
             if (sez[static_cast<std::size_t>(i)] < kein) v0 = std::min(v0, sez[static_cast<std::size_t>(i)] - d(i));
@@ -320,9 +333,12 @@ Erwartet Unabhaengig(const Netzplan& n, const Tagestabellen& t) {
     }
     std::vector<std::int64_t> sez(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i)
-        sez[static_cast<std::size_t>(i)] = std::min(ende, le[static_cast<std::size_t>(i)] == kein ? kein : le[static_cast<std::size_t>(i)] - v0);
+        sez[static_cast<std::size_t>(i)] =
+            std::min(ende, le[static_cast<std::size_t>(i)] == kein ? kein : le[static_cast<std::size_t>(i)] - v0);
     for (int r = 0; r < k; ++r)
-        for (auto [a, b] : kanten) sez[static_cast<std::size_t>(a)] = std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
+        for (auto [a, b] : kanten)
+            sez[static_cast<std::size_t>(a)] =
+                std::min(sez[static_cast<std::size_t>(a)], sez[static_cast<std::size_t>(b)] - d(b));
     e.moeglich = true;
     e.versatz = v0;
     for (int i = 0; i < k; ++i) {
@@ -375,7 +391,8 @@ TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
         for (int i = 0; i < k; ++i) nummern.push_back(static_cast<std::int16_t>(wuerfel(1, 40)));
         std::sort(nummern.begin(), nummern.end());
         nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
-        for (auto nr : nummern) Akt(nr, static_cast<std::int16_t>(wuerfel(0, 6)), static_cast<std::uint8_t>(wuerfel(0, 3)));
+        for (auto nr : nummern)
+            Akt(nr, static_cast<std::int16_t>(wuerfel(0, 6)), static_cast<std::uint8_t>(wuerfel(0, 3)));
         const int links = wuerfel(0, 2 * k);
         for (int l = 0; l < links; ++l) {
             const auto a = nummern[static_cast<std::size_t>(wuerfel(0, static_cast<int>(nummern.size()) - 1))];
@@ -396,7 +413,6 @@ TEST_F(TermineTest, StimmtMitUnabhaengigerRechnungUeberein) {
     EXPECT_GT(unmoeglich, 20);
 }
 
-
 // One plan edited step by step, calculated after every step: durations and
 // constraints (the order stays), links added, removed and changed in place,
 // activities inserted, removed and renumbered (the order is rebuilt).
@@ -412,7 +428,8 @@ TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
         pl.netz.Aktivitaeten[0].VorgabeArt = 1;
         auto zufallsNr = [&] {
             const auto& akt = pl.netz.Aktivitaeten;
-            return akt.empty() ? std::int16_t{1} : akt[static_cast<std::size_t>(wuerfel(0, static_cast<int>(akt.size()) - 1))].Nr;
+            return akt.empty() ? std::int16_t{1}
+                               : akt[static_cast<std::size_t>(wuerfel(0, static_cast<int>(akt.size()) - 1))].Nr;
         };
         for (int schritt = 0; schritt < 30; ++schritt) {
             auto& n = pl.netz;
@@ -429,8 +446,9 @@ TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
                     const auto art = static_cast<std::uint8_t>(wuerfel(0, 3));
                     n.Aktivitaeten[static_cast<std::size_t>(pos)].VorgabeArt = art;
                     if (art == 0) VorgabeEntfernen(n, nr);
-                    else VorgabeSetzen(n, nr, (art & 1) ? SpeicherdatumVon(pl, wuerfel(1, 30)) : "",
-                                       (art & 2) ? SpeicherdatumVon(pl, wuerfel(5, 60)) : "");
+                    else
+                        VorgabeSetzen(n, nr, (art & 1) ? SpeicherdatumVon(pl, wuerfel(1, 30)) : "",
+                                      (art & 2) ? SpeicherdatumVon(pl, wuerfel(5, 60)) : "");
                     break;
                 }
                 case 2: {
@@ -440,11 +458,13 @@ TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
                 }
                 case 3:
                     if (!n.Vorgaengerliste.empty())
-                        n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                        n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() +
+                                                wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
                     break;
                 case 4:
                     if (!n.Vorgaengerliste.empty())  // changed in place: as many links as before
-                        n.Vorgaengerliste[static_cast<std::size_t>(wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))]
+                        n.Vorgaengerliste[static_cast<std::size_t>(
+                                              wuerfel(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))]
                             .VorgaengerNr = zufallsNr();
                     break;
                 case 5: {
@@ -459,14 +479,18 @@ TEST_F(TermineTest, StimmtNachKettenVonAenderungenUeberein) {
                     const auto nr = static_cast<std::int16_t>(wuerfel(1, 30));
                     if (n.Aktivitaeten.empty() || AktivitaetPosition(n, nr) >= 0) break;
                     const std::int16_t alt = zufallsNr();
-                    n.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(n, alt))].Nr = nr;  // its links now dangle
-                    if (const int v = VorgabePosition(n, alt); v >= 0) n.DatumVorgaben[static_cast<std::size_t>(v)].AktivitaetNr = nr;
-                    std::stable_sort(n.DatumVorgaben.begin(), n.DatumVorgaben.end(),
-                                     [](const DatumVorgabe& x, const DatumVorgabe& y) { return x.AktivitaetNr < y.AktivitaetNr; });
+                    n.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(n, alt))].Nr =
+                        nr;  // its links now dangle
+                    if (const int v = VorgabePosition(n, alt); v >= 0)
+                        n.DatumVorgaben[static_cast<std::size_t>(v)].AktivitaetNr = nr;
+                    std::stable_sort(
+                        n.DatumVorgaben.begin(), n.DatumVorgaben.end(),
+                        [](const DatumVorgabe& x, const DatumVorgabe& y) { return x.AktivitaetNr < y.AktivitaetNr; });
                     AktivitaetenVerketten(n);
                 }
             }
-            if (MitUnabhaengigerVergleichen(pl, "Plan " + std::to_string(plan) + " Schritt " + std::to_string(schritt))) ++berechnet;
+            if (MitUnabhaengigerVergleichen(pl, "Plan " + std::to_string(plan) + " Schritt " + std::to_string(schritt)))
+                ++berechnet;
             else ++unmoeglich;
             if (HasFailure()) return;
         }
@@ -483,7 +507,6 @@ namespace vq {
 namespace {
 
 using namespace pruefung;
-
 
 TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
     std::mt19937 zufall(20240517);
@@ -555,16 +578,21 @@ TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
             auto a = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(aendern); };
             for (int schritt = 0; schritt < 4 && !pl.netz.Aktivitaeten.empty(); ++schritt) {
                 auto& n = pl.netz;
-                Aktivitaet& akt = n.Aktivitaeten[static_cast<std::size_t>(a(0, static_cast<int>(n.Aktivitaeten.size()) - 1))];
+                Aktivitaet& akt =
+                    n.Aktivitaeten[static_cast<std::size_t>(a(0, static_cast<int>(n.Aktivitaeten.size()) - 1))];
                 const int art = a(0, 3);
                 if (art == 0) akt.Dauer = static_cast<std::int16_t>(a(0, 9));
                 else if (art == 1 && !n.DatumVorgaben.empty())
-                    n.DatumVorgaben[static_cast<std::size_t>(a(0, static_cast<int>(n.DatumVorgaben.size()) - 1))].FruehAnfang = datum();
+                    n.DatumVorgaben[static_cast<std::size_t>(a(0, static_cast<int>(n.DatumVorgaben.size()) - 1))]
+                        .FruehAnfang = datum();
                 else if (art == 2 && !n.Vorgaengerliste.empty())
-                    n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() + a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
+                    n.Vorgaengerliste.erase(n.Vorgaengerliste.begin() +
+                                            a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1));
                 else if (!n.Vorgaengerliste.empty())
-                    n.Vorgaengerliste[static_cast<std::size_t>(a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))].AktivitaetNr = akt.Nr;
-                Vergleichen("Runde " + std::to_string(runde) + " Schritt " + std::to_string(schritt) + "\n" + Beschreibung());
+                    n.Vorgaengerliste[static_cast<std::size_t>(a(0, static_cast<int>(n.Vorgaengerliste.size()) - 1))]
+                        .AktivitaetNr = akt.Nr;
+                Vergleichen("Runde " + std::to_string(runde) + " Schritt " + std::to_string(schritt) + "\n" +
+                            Beschreibung());
                 if (HasFatalFailure()) return;
             }
         }
@@ -572,7 +600,8 @@ TEST_F(Pruefung, TermineWieDieReferenzAufZufaelligenPlaenen) {
         if (keinKalender) kal = KalenderLaden(pl, 1995, 1996, {101, 417, 501, 1225, 1226});
         if (ref.moeglich) {
             ++berechnet;
-            if (std::any_of(ref.werte.begin(), ref.werte.end(), [](const auto& e) { return e.second.Puffer < 0; })) ++negativ;
+            if (std::any_of(ref.werte.begin(), ref.werte.end(), [](const auto& e) { return e.second.Puffer < 0; }))
+                ++negativ;
             if (spaetOnly) ++nurSpaet;
         }
         if (ref.zyklus) ++zyklen;
@@ -660,7 +689,9 @@ TEST_F(Pruefung, HandgerechneteFaelle) {
         ASSERT_TRUE(pl.netz.BerechnungMoeglich) << f.name;
         EXPECT_EQ(pl.netz.ArbeitstagVersatz, f.versatz) << f.name;
         for (const auto& [nr, werte] : f.erwartet)
-            EXPECT_EQ(Ist(pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, static_cast<std::int16_t>(nr)))]), werte)
+            EXPECT_EQ(Ist(pl.netz.Aktivitaeten[static_cast<std::size_t>(
+                          AktivitaetPosition(pl.netz, static_cast<std::int16_t>(nr)))]),
+                      werte)
                 << f.name << " Nr " << nr;
         EXPECT_EQ(IstFolge(pl.netz), f.folge) << f.name;
         Vergleichen(f.name);  // and the reference agrees with the hand
@@ -693,7 +724,8 @@ TEST_F(Pruefung, LangeKetteUndBreiterPlan) {
         for (int i = 1; i <= 3000; ++i) {
             Aktivitaet a = NeueAktivitaet(static_cast<std::int16_t>(i), "K", static_cast<std::int16_t>(i % 3));
             AktivitaetEinfuegen(pl.netz, a);
-            if (form == 0 && i > 1) VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i));
+            if (form == 0 && i > 1)
+                VorgaengerAnhaengen(pl.netz, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i));
         }
         pl.netz.Aktivitaeten.back().VorgabeArt = 2;
         ASSERT_TRUE(VorgabeSetzen(pl.netz, 3000, "", "19950301"));

@@ -36,7 +36,8 @@ public:
         pl.stamm.Projektbezeichnung = "Testbau";
     }
 
-    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer, std::initializer_list<std::int16_t> vor = {}) {
+    void Akt(std::int16_t nr, const std::string& name, std::int16_t dauer,
+             std::initializer_list<std::int16_t> vor = {}) {
         AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, name, dauer));
         for (std::int16_t v : vor) VorgaengerAnhaengen(pl.netz, v, nr);
     }
@@ -64,7 +65,9 @@ public:
         TermineBerechnen(pl);
         ASSERT_TRUE(pl.netz.BerechnungMoeglich);
     }
-    const Aktivitaet& A(std::int16_t nr) { return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))]; }
+    const Aktivitaet& A(std::int16_t nr) {
+        return pl.netz.Aktivitaeten[static_cast<std::size_t>(AktivitaetPosition(pl.netz, nr))];
+    }
     std::string Bild(int y, int x, int n) { return ZeileText(kp.p.video, y, x, n); }
     Kopflos& tasten() { return kp.kopflos; }
 };
@@ -78,9 +81,18 @@ TEST_F(Terminliste, DatumszellenImUndHinterDerTabelle) {
         std::string text;
     };
     const Fall faelle[] = {
-        {false, 1, " 2. 1.95"},  {false, 260, "29.12.95"}, {false, 261, "261"}, {false, 0, "0"}, {false, -3, "-3"},
-        {true, 5, " 5. 1.95"},   {true, 260, "28.12.95"},  // the range test uses the end value itself:
-        {true, 261, "260"},      {true, 300, "299"},       {true, 1, "0"},      {true, 0, "-1"},
+        {false, 1, " 2. 1.95"},
+        {false, 260, "29.12.95"},
+        {false, 261, "261"},
+        {false, 0, "0"},
+        {false, -3, "-3"},
+        {true, 5, " 5. 1.95"},
+        {true, 260, "28.12.95"},  // the range test uses the end value
+                                  // itself:
+        {true, 261, "260"},
+        {true, 300, "299"},
+        {true, 1, "0"},
+        {true, 0, "-1"},
     };
     for (const Fall& f : faelle) {
         const Tageszelle z = f.ende ? Endzelle(pl, f.wert) : Anfangszelle(pl, f.wert);
@@ -175,9 +187,9 @@ TEST_F(Terminliste, BlaetternVorUndZurueck) {
     const Fall faelle[] = {
         {{}, "   1", "  17"},
         {{BildRunter}, "  18", "  34"},
-        {{BildRunter, BildRunter}, "  35", "    "},           // six left, the rest of the page blank
+        {{BildRunter, BildRunter}, "  35", "    "},              // six left, the rest of the page blank
         {{BildRunter, BildRunter, BildRunter}, "   1", "  17"},  // after the last page the first again
-        {{BildHoch}, "   1", "  17"},                          // Page up at the start stays
+        {{BildHoch}, "   1", "  17"},                            // Page up at the start stays
         {{BildRunter, BildHoch}, "   1", "  17"},
         {{BildRunter, BildRunter, BildHoch}, "  18", "  34"},
         {{BildRunter, Runter, Taste{0, 'x'}, BildRunter}, "  35", "    "},  // other keys do nothing
@@ -274,7 +286,8 @@ TEST_F(Terminliste, DateiMitUeberschriftZeileFuerZeile) {
     EXPECT_EQ(z[8], Listenzeile(pl, TerminzeileVon(pl, A(1))));
     EXPECT_EQ(z[9].substr(0, 4), "   2");
     EXPECT_EQ(z[10].substr(0, 4), "   3");
-    EXPECT_EQ(z[11], "   4 Abnahme                  0   12. 1.95 11. 1.95   12. 1.95 11. 1.95        0 !!!            ");
+    EXPECT_EQ(z[11],
+              "   4 Abnahme                  0   12. 1.95 11. 1.95   12. 1.95 11. 1.95        0 !!!            ");
 }
 
 TEST_F(Terminliste, DateiOhneUeberschriftNurDieAktivitaeten) {
@@ -323,7 +336,8 @@ TEST_F(TerminlisteDruck, SeitenMitKopfUndSeitenlaenge) {
     EXPECT_EQ(s1[3], "      " + std::string(74, '-'));
     EXPECT_EQ(s1[4], "      Projekt-Nr.: P1   Testbau");
     EXPECT_EQ(s1[5], " ");
-    EXPECT_EQ(s1[6], "       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp);
+    EXPECT_EQ(s1[6],
+              "       Erklärung:  FAZ/FEZ = früheste Anfangs-/Endezeit  SAZ/SEZ = späteste Anfangs-/Endezeit"_cp);
     EXPECT_EQ(s1[7], "        Nr. Bezeichnung          Dauer      FAZ      FEZ        SAZ      SEZ      Puffer");
     // An activity at the positions 8, 13, 33, 42, 51, 62, 71, 80 and 88.
     EXPECT_EQ(s1[8], "          1 K1                       1    2. 1.95  2. 1.95    2. 1.95  2. 1.95        0 !!!");
@@ -360,10 +374,10 @@ TEST_F(TerminlisteDruck, DruckerartenUndIhreFolgen) {
     // The list is 93 columns wide: with the margin it gets the pitch for
     // that width, set back before the form feed that ends the print.
     const Fall faelle[] = {
-        {'1', '1', '1', 0, "\x1b!\x01      Firma A", "\x1b!\0\f"s},   // 12 per inch
+        {'1', '1', '1', 0, "\x1b!\x01      Firma A", "\x1b!\0\f"s},  // 12 per inch
         {'1', '1', '3', 0, "      Firma A", "\f"},                   // wide paper: 10 per inch, nothing sent
-        {'1', '1', '1', 4, "\x1b!\x04      Firma A", "\x1b!\0\f"s},   // 97 columns: condensed
-        {'2', '2', '1', 3, "\x1b:      Firma A", "\x12\f"},             // IBM at 12, DC2 ends it
+        {'1', '1', '1', 4, "\x1b!\x04      Firma A", "\x1b!\0\f"s},  // 97 columns: condensed
+        {'2', '2', '1', 3, "\x1b:      Firma A", "\x12\f"},          // IBM at 12, DC2 ends it
         {'3', '3', '0', 0, "\x1b&l0O\x1b(s12H      Firma A", "\x1b&k0S\f"},
         {'3', '4', '0', 5, "\x1b&l0O\x1b&k2S      Firma A", "\x1b&k0S\f"},  // 98 columns: condensed
         {'4', '0', '1', 2, "\x1b\x1f\x09      Firma A", "\x1b\x1f\x0d\f"},  // the Diablo's 15 per inch
@@ -401,7 +415,7 @@ TEST_F(TerminlisteDruck, AbbruchInDenVorgabenOderDruckerNichtBereit) {
     // Esc in the printer kind list, then OK and not stored as the standard.
     tasten().Tippen("n").Tippen("a").Drueck(tasten::Esc).Tippen("j").Tippen("n");
     TerminlisteDrucken(pl);
-    EXPECT_TRUE(TermineBereit(pl));  // nothing of the Esc is left for the next screen
+    EXPECT_TRUE(TermineBereit(pl));    // nothing of the Esc is left for the next screen
     tasten().Tippen("j").Tippen("n");  // not ready
     TerminlisteDrucken(pl);
     EXPECT_TRUE(tasten().SkriptLeerGelaufen());
@@ -416,11 +430,11 @@ TEST_F(TerminlisteDruck, EscVorDemErstenByteSchreibtNichts) {
     };
     using namespace tasten;
     const Fall faelle[] = {
-        {'1', {Esc}},                                      // Drucker-Einstellungen OK?
-        {'1', {Zeichen('n'), Esc}},                        // Änderung in (A/M/P/L)
+        {'1', {Esc}},                                                          // Drucker-Einstellungen OK?
+        {'1', {Zeichen('n'), Esc}},                                            // Änderung in (A/M/P/L)
         {'0', {Zeichen('n'), Zeichen('a'), Esc, Zeichen('j'), Zeichen('n')}},  // the kind list, OK, not stored
-        {'0', {Zeichen('j'), Esc}},                        // Mit Überschrift-Zeile?
-        {'1', {Zeichen('j'), Esc}},                        // Ist Drucker eingeschaltet?
+        {'0', {Zeichen('j'), Esc}},                                            // Mit Überschrift-Zeile?
+        {'1', {Zeichen('j'), Esc}},                                            // Ist Drucker eingeschaltet?
     };
     Bauplan();
     for (const Fall& f : faelle) {
@@ -436,8 +450,7 @@ TEST_F(TerminlisteDruck, EscVorDemErstenByteSchreibtNichts) {
 TEST_F(TerminlisteDruck, OhneDatumsvorgabeDerHinweisInZeile25) {
     Akt(1, "Eins", 1);
     const std::string bild = test::BildschirmBeimWarten([&] { TerminlisteDrucken(pl); });
-    EXPECT_EQ(ZeileText(kp.p.video, 25, 1, 67),
-              "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!")
+    EXPECT_EQ(ZeileText(kp.p.video, 25, 1, 67), "Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!")
         << bild;
     tasten().Tippen(" ");
     TerminlisteDrucken(pl);

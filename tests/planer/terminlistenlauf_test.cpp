@@ -37,7 +37,8 @@ public:
     // 1 -> 2 -> 3 and 1 -> 4; 4 has float. Master data for 1995 unless ohneStamm.
     void Projekt(const std::string& nr, bool ohneStamm = false, bool mitVorgabe = true) {
         if (!ohneStamm)
-            DateiSchreibenSicher("NETZ/AST" + nr + ".DAT", StammBytes({Cp437Text("Halle Süd"_cp), "D", "1995", "1995", "X", "19950101"}));
+            DateiSchreibenSicher("NETZ/AST" + nr + ".DAT",
+                                 StammBytes({Cp437Text("Halle Süd"_cp), "D", "1995", "1995", "X", "19950101"}));
         std::vector<Aktivitaet> akt{NeueAktivitaet(1, "Planung", 3), NeueAktivitaet(2, "Bau; Teil \"A\"", 4),
                                     NeueAktivitaet(3, "Übergabe"_cp, 1), NeueAktivitaet(4, "Zaun", 2)};
         akt[0].VorgabeArt = mitVorgabe ? 1 : 0;
@@ -79,7 +80,8 @@ TEST_F(Terminlistenlauf, TextformMitUeberschriftInUtf8) {
     EXPECT_EQ(z[7], "   1 Planung                  3    3. 1.95  5. 1.95    3. 1.95  5. 1.95        0 !!!            ");
     EXPECT_EQ(z[8].substr(0, 9), "   2 Bau;");
     EXPECT_EQ(z[9].substr(0, 8), "   4 Zau");  // schedule order: 4 starts with 2
-    EXPECT_EQ(z[10], "   3 Übergabe                 1   12. 1.95 12. 1.95   12. 1.95 12. 1.95        0 !!!            ");
+    EXPECT_EQ(z[10],
+              "   3 Übergabe                 1   12. 1.95 12. 1.95   12. 1.95 12. 1.95        0 !!!            ");
 }
 
 TEST_F(Terminlistenlauf, CsvFormInTerminfolge) {
@@ -143,7 +145,8 @@ TEST_F(Terminlistenlauf, FehlerAufStandardfehlerMitCode1) {
     const Fall faelle[] = {
         {"NIX", "vq-plan: Projekt NIX nicht gefunden (NETZ/ASTNIX.DAT, NETZ/NETNIX.KNT)\n"},
         {"P3", "vq-plan: Sie müssen mindestens 1 Datum (früh.Anfang oder spät.Ende) angeben!\n"},
-        {"P4", "vq-plan: Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten.\n"},
+        {"P4",
+         "vq-plan: Die Berechnung ist nicht möglich. Prüfen Sie Vorgängerzuordnung oder Anzahl der Aktivitäten.\n"},
         {"P5", "vq-plan: Kalender-Datei KAL/D/KALENDER.96 nicht gefunden\n"},
     };
     for (const Fall& f : faelle) {
@@ -187,8 +190,13 @@ TEST_F(Terminlistenlauf, VorgabeAmWochenendeNenntDasDatum) {
 TEST_F(Terminlistenlauf, FalscherAufrufGibtDieAufrufzeileUndCode2) {
     Projekt("P1");
     const std::vector<std::vector<std::string>> faelle = {
-        {"--terminliste"}, {"--csv"}, {"--terminliste", "A-1"}, {"--terminliste", "ZUVIEL"},
-        {"--terminliste", "P1", "mehr"}, {"--terminliste", "P1", "--csv", "--csv"}, {"--terminliste", "P1", "--terminliste", "P1"},
+        {"--terminliste"},
+        {"--csv"},
+        {"--terminliste", "A-1"},
+        {"--terminliste", "ZUVIEL"},
+        {"--terminliste", "P1", "mehr"},
+        {"--terminliste", "P1", "--csv", "--csv"},
+        {"--terminliste", "P1", "--terminliste", "P1"},
     };
     for (const auto& f : faelle) {
         const Lauf l = Starten(f);

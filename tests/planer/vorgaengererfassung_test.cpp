@@ -33,7 +33,9 @@ protected:
     }
     Kopflos& tasten() { return kp.kopflos; }
     std::string Zeile(int y, int x = 1, int n = 80) { return ZeileText(kp.p.video, y, x, n); }
-    std::string Bild() { return test::BildschirmBeimWarten([&] { VorgaengerErfassen(pl); }); }
+    std::string Bild() {
+        return test::BildschirmBeimWarten([&] { VorgaengerErfassen(pl); });
+    }
     void Laufen() {
         VorgaengerErfassen(pl);
         EXPECT_TRUE(tasten().SkriptLeerGelaufen());
@@ -74,9 +76,9 @@ TEST_F(VorgaengerMaske, ZahlenWerdenGeprueftWieImRaster) {
     const Fall faelle[] = {
         {"3\r", {2}, "Fehler:   Eine Aktivität kann nicht ihr eigener Vorgänger sein."},
         {"6\r", {2}, "Fehler:   Nr. 6 liegt über der höchsten Aktivitäten-Nummer 5."},
-        {"4\r", {2, 4}, " ↑↓"},       // not there yet, but below the highest: taken
+        {"4\r", {2, 4}, " ↑↓"},  // not there yet, but below the highest: taken
         {"-2\r", {2}, "Fehler:   Falsche Nummer: -2"},
-        {"0\r", {2}, " ↑↓"},          // on the empty place: nothing to delete
+        {"0\r", {2}, " ↑↓"},  // on the empty place: nothing to delete
     };
     for (const Fall& f : faelle) {
         pl.netz = Netzplan{};

@@ -53,15 +53,16 @@ TEST(Zeitverschiebungen, NameAusDemNeuenStand) {
 // Activity 9999 is an activity like any other, at the end of a file and
 // on its own.
 TEST(Zeitverschiebungen, Nummer9999WirdVerglichen) {
-    const auto verschoben = ZeitverschiebungenErmitteln(
-        std::vector{Satz(1, "A", 1, 2, 1, 2, 0), Satz(9999, "Letzte", 5, 6, 5, 6, 0)},
-        std::vector{Satz(1, "A", 1, 2, 1, 2, 0), Satz(9999, "Letzte", 4, 5, 5, 6, 1)});
+    const auto verschoben =
+        ZeitverschiebungenErmitteln(std::vector{Satz(1, "A", 1, 2, 1, 2, 0), Satz(9999, "Letzte", 5, 6, 5, 6, 0)},
+                                    std::vector{Satz(1, "A", 1, 2, 1, 2, 0), Satz(9999, "Letzte", 4, 5, 5, 6, 1)});
     EXPECT_EQ(verschoben, (std::vector<Verschiebung>{{Art::Verschoben, 9999, "Letzte", {1, 1, 0, 0, -1}}}));
     const auto dazu =
         ZeitverschiebungenErmitteln(std::vector{Satz(9999, "Neu", 1, 2, 1, 2, 0)}, std::vector<Sicherungssatz>{});
     EXPECT_EQ(dazu, (std::vector<Verschiebung>{{Art::FehltImAlten, 9999, "Neu", {}}}));
-    const auto weg = ZeitverschiebungenErmitteln(std::vector{Satz(3, "X", 1, 2, 1, 2, 0)},
-                                                 std::vector{Satz(3, "X", 1, 2, 1, 2, 0), Satz(9999, "Weg", 1, 2, 1, 2, 0)});
+    const auto weg =
+        ZeitverschiebungenErmitteln(std::vector{Satz(3, "X", 1, 2, 1, 2, 0)},
+                                    std::vector{Satz(3, "X", 1, 2, 1, 2, 0), Satz(9999, "Weg", 1, 2, 1, 2, 0)});
     EXPECT_EQ(weg, (std::vector<Verschiebung>{{Art::FehltImNeuen, 9999, "Weg", {}}}));
 }
 
@@ -83,7 +84,8 @@ TEST(Zeitverschiebungen, GrosserPlanWieNachschlagenNachNummer) {
         const auto v = static_cast<std::int16_t>(nr % 3 == 0 ? 2 : 0);
         const std::string name = "A" + std::to_string(nr);
         if (nr % 11 != 0) alt.push_back(Satz(n, name, n, static_cast<std::int16_t>(n + 1), n, n, 0));
-        if (nr % 7 != 0) neu.push_back(Satz(n, name, static_cast<std::int16_t>(n + v), static_cast<std::int16_t>(n + 1), n, n, v));
+        if (nr % 7 != 0)
+            neu.push_back(Satz(n, name, static_cast<std::int16_t>(n + v), static_cast<std::int16_t>(n + 1), n, n, v));
     }
     std::map<int, Sicherungssatz> altNachNr;
     for (const auto& s : alt) altNachNr[s.Nr] = s;
@@ -93,7 +95,10 @@ TEST(Zeitverschiebungen, GrosserPlanWieNachschlagenNachNummer) {
         if (a == altNachNr.end()) {
             erwartet[s.Nr] = {Art::FehltImAlten, s.Nr, s.Bezeichnung, {}};
         } else if (s.FAZTag != a->second.FAZTag || s.Puffer != a->second.Puffer) {
-            erwartet[s.Nr] = {Art::Verschoben, s.Nr, s.Bezeichnung, {s.FAZTag - a->second.FAZTag, 0, 0, 0, s.Puffer - a->second.Puffer}};
+            erwartet[s.Nr] = {Art::Verschoben,
+                              s.Nr,
+                              s.Bezeichnung,
+                              {s.FAZTag - a->second.FAZTag, 0, 0, 0, s.Puffer - a->second.Puffer}};
         }
         if (a != altNachNr.end()) altNachNr.erase(a);
     }

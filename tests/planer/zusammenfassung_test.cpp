@@ -216,7 +216,8 @@ TEST_F(ZusammenfassungTest, ZielOhneNetzdateienBekommtGenauDieVerschobenenSaetze
     EXPECT_TRUE(rq.fehlende.empty());
     const Zusammenfassungslesen rz = ZielLesen(pl, "3", q, z);
     ASSERT_TRUE(rz.gelesen);
-    EXPECT_EQ(rz.fehlende, (std::vector<std::string>{"NETZ\\NET3.KNT", "NETZ\\NET3.ZGR", "NETZ\\NET3.FIX", "NETZ\\NET3.ZUS"}));
+    EXPECT_EQ(rz.fehlende,
+              (std::vector<std::string>{"NETZ\\NET3.KNT", "NETZ\\NET3.ZGR", "NETZ\\NET3.FIX", "NETZ\\NET3.ZUS"}));
     EXPECT_FALSE(fs::exists("NETZ/NET3.KNT"));  // nothing is made before the merge
     ASSERT_EQ(vq::Zusammenfassen(pl, q, z, 100), Zusammenfassungsergebnis::Fertig);
 
@@ -313,27 +314,75 @@ TEST_F(ZusammenfassungTest, VersatzMitKonfliktWirdMitVorschlagAbgelehnt) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"number taken", {{10, 20, 30}}, {{10, 110, 1020}}, 1000, Versatzpruefung::Vergeben, 1020, 200,
+        {"number taken",
+         {{10, 20, 30}},
+         {{10, 110, 1020}},
+         1000,
+         Versatzpruefung::Vergeben,
+         1020,
+         200,
          "Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 200"},
-        {"taken at offset 0", {{10, 20}}, {{10}}, 0, Versatzpruefung::Vergeben, 10, 100,
+        {"taken at offset 0",
+         {{10, 20}},
+         {{10}},
+         0,
+         Versatzpruefung::Vergeben,
+         10,
+         100,
          "Aktivitäten-Nr. 10 ist im Projekt 2 schon vergeben; Vorschlag: 100"},
         {"free", {{10, 20, 30}}, {{10, 110, 1020}}, 200, Versatzpruefung::Frei, 0, -1, ""},
-        {"past 9999", {{10, 20}}, {{1}}, 9980, Versatzpruefung::GroesserAls9999, 10000, 0,
+        {"past 9999",
+         {{10, 20}},
+         {{1}},
+         9980,
+         Versatzpruefung::GroesserAls9999,
+         10000,
+         0,
          "Aktivitäten-Nr. 10000 ist größer als 9999; Vorschlag: 0"},
         {"9999 still fits", {{10, 20}}, {{1}}, 9979, Versatzpruefung::Frei, 0, -1, ""},
-        {"below 1", {{10, 20}}, {{1}}, -10, Versatzpruefung::KleinerAls1, 0, 0,
+        {"below 1",
+         {{10, 20}},
+         {{1}},
+         -10,
+         Versatzpruefung::KleinerAls1,
+         0,
+         0,
          "Aktivitäten-Nr. 0 ist kleiner als 1; Vorschlag: 0"},
-        {"no offset left", {{1, 9999}}, {{1}}, 0, Versatzpruefung::Vergeben, 1, -1,
+        {"no offset left",
+         {{1, 9999}},
+         {{1}},
+         0,
+         Versatzpruefung::Vergeben,
+         1,
+         -1,
          "Aktivitäten-Nr. 1 ist im Projekt 2 schon vergeben; kein Versatz frei"},
         // A link of the source to a number it has no activity for would
         // attach to the target's activity of that number.
-        {"source link to a missing activity", {{10}, {{99, 10}}}, {{1099}}, 1000, Versatzpruefung::Vergeben, 1099,
-         0, "Aktivitäten-Nr. 1099 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
+        {"source link to a missing activity",
+         {{10}, {{99, 10}}},
+         {{1099}},
+         1000,
+         Versatzpruefung::Vergeben,
+         1099,
+         0,
+         "Aktivitäten-Nr. 1099 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
         // A text the target keeps for a missing activity would become the new one's.
-        {"target text without its activity", {{20}}, {{1}, {}, {}, {{1020, Text("alt")}}}, 1000,
-         Versatzpruefung::Vergeben, 1020, 0, "Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
-        {"resource number", {{10}, {}, {}, {}, {{9995, "Kran"}}}, {{1}}, 5, Versatzpruefung::GroesserAls9999, 10000,
-         0, "Aktivitäten-Nr. 10000 ist größer als 9999; Vorschlag: 0"},
+        {"target text without its activity",
+         {{20}},
+         {{1}, {}, {}, {{1020, Text("alt")}}},
+         1000,
+         Versatzpruefung::Vergeben,
+         1020,
+         0,
+         "Aktivitäten-Nr. 1020 ist im Projekt 2 schon vergeben; Vorschlag: 0"},
+        {"resource number",
+         {{10}, {}, {}, {}, {{9995, "Kran"}}},
+         {{1}},
+         5,
+         Versatzpruefung::GroesserAls9999,
+         10000,
+         0,
+         "Aktivitäten-Nr. 10000 ist größer als 9999; Vorschlag: 0"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -362,7 +411,8 @@ TEST_F(ZusammenfassungTest, VersatzMitKonfliktWirdMitVorschlagAbgelehnt) {
 TEST_F(ZusammenfassungTest, MeldungOhneVorschlagWennDieZeileVollWaere) {
     const Versatzpruefung p{Versatzpruefung::Vergeben, 9999, 1100};
     EXPECT_EQ(Versatzmeldung(p, "ABCDE"), Utf8ZuCp437("Aktivitäten-Nr. 9999 ist im Projekt ABCDE schon vergeben"));
-    EXPECT_EQ(Versatzmeldung(p, "AB"), Utf8ZuCp437("Aktivitäten-Nr. 9999 ist im Projekt AB schon vergeben; Vorschlag: 1100"));
+    EXPECT_EQ(Versatzmeldung(p, "AB"),
+              Utf8ZuCp437("Aktivitäten-Nr. 9999 ist im Projekt AB schon vergeben; Vorschlag: 1100"));
 }
 
 TEST_F(ZusammenfassungTest, HoechstensSiebzigDatumVorgaben) {
@@ -433,11 +483,14 @@ TEST_F(ZusammenfassungTest, ArbeitsmittelMitNeuerNummerInDenSchluesselnDesZiels)
     Zusammenfassungsbilanz bilanz;
     ASSERT_EQ(Zusammenfassen("1", "2", 100, &bilanz), Zusammenfassungsergebnis::Fertig);
     EXPECT_EQ(bilanz.arbeitsmittel, 4);
-    EXPECT_EQ(Arbeitsmittel("2"), (std::vector<std::pair<std::string, std::string>>{
-                                      {"0001", "Kran"}, {"0107", "Lkw"}, {"0110", "Kran"}, {"0110", "Bagger"}, {"0130", "Team A"}}));
+    EXPECT_EQ(Arbeitsmittel("2"),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"0001", "Kran"}, {"0107", "Lkw"}, {"0110", "Kran"}, {"0110", "Bagger"}, {"0130", "Team A"}}));
     const std::string zielArb = Datei("2", "ARB");
     ASSERT_EQ(zielArb.size(), 5u * 23u);
-    EXPECT_EQ(zielArb.substr(23, 7), std::string("\0\0\x04" "0107", 7));  // the freed record, taken first
+    EXPECT_EQ(zielArb.substr(23, 7), std::string("\0\0\x04"
+                                                 "0107",
+                                                 7));  // the freed record, taken first
     // The name and the rest of each record go unchanged.
     EXPECT_EQ(zielArb.substr(23 + 7, 16), FremderSatz(" 7", "Lkw").substr(7));
     EXPECT_EQ(Datei("1", "ARB"), arb);  // the source is not written, its stale index neither
@@ -497,7 +550,8 @@ TEST_F(ZusammenfassungTest, VollePlatteLaesstDasZielWieEsWar) {
     ASSERT_EQ(kanal.meldungen.size(), 1u);
     EXPECT_NE(kanal.meldungen[0].find("Datei NETZ/NET2.KNT"), std::string::npos) << kanal.meldungen[0];
     EXPECT_NE(kanal.meldungen[0].find(FehlerText(EFBIG)), std::string::npos) << kanal.meldungen[0];
-    EXPECT_NE(kanal.meldungen[0].find(Utf8ZuCp437("das Projekt 2 bleibt unverändert.")), std::string::npos) << kanal.meldungen[0];
+    EXPECT_NE(kanal.meldungen[0].find(Utf8ZuCp437("das Projekt 2 bleibt unverändert.")), std::string::npos)
+        << kanal.meldungen[0];
     EXPECT_FALSE(pl.netz.ErfassungGeaendert);
     EXPECT_FALSE(q.arbeitsmittel.Offen());
     EXPECT_FALSE(z.arbeitsmittel.Offen());
@@ -576,11 +630,14 @@ TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
             p.links.push_back({static_cast<std::int16_t>(irgendeine()), static_cast<std::int16_t>(irgendeine())});
         std::set<int> mitVorgabe;
         for (int i = zahl(0, maxVorgaben); i > 0; --i) mitVorgabe.insert(irgendeine());
-        for (int nr : mitVorgabe) p.vorgaben.push_back({static_cast<std::int16_t>(nr), "20270301", zahl(0, 1) ? "20271231" : ""});
+        for (int nr : mitVorgabe)
+            p.vorgaben.push_back({static_cast<std::int16_t>(nr), "20270301", zahl(0, 1) ? "20271231" : ""});
         std::set<int> mitText;
         for (int i = zahl(0, 20); i > 0; --i) mitText.insert(irgendeine());
-        for (int nr : mitText) p.texte.push_back({static_cast<std::int16_t>(nr), Text(projekt + " Text " + std::to_string(nr))});
-        for (int i = zahl(0, 30); i > 0; --i) p.arbeitsmittel.emplace_back(irgendeine(), "Mittel " + std::to_string(zahl(1, 9)));
+        for (int nr : mitText)
+            p.texte.push_back({static_cast<std::int16_t>(nr), Text(projekt + " Text " + std::to_string(nr))});
+        for (int i = zahl(0, 30); i > 0; --i)
+            p.arbeitsmittel.emplace_back(irgendeine(), "Mittel " + std::to_string(zahl(1, 9)));
         return p;
     };
     int zusammengefasst = 0;
@@ -618,28 +675,31 @@ TEST_F(ZusammenfassungTest, ErzeugtePlaeneGeladenWieBeideQuellen) {
         EXPECT_EQ(n.Vorgaengerliste, links);
 
         std::vector<DatumVorgabe> vorgaben = ziel.vorgaben;
-        for (const auto& v : quelle.vorgaben) vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
+        for (const auto& v : quelle.vorgaben)
+            vorgaben.push_back({verschoben(v.AktivitaetNr), v.FruehAnfang, v.SpaetEnde});
         std::stable_sort(vorgaben.begin(), vorgaben.end(),
                          [](const DatumVorgabe& a, const DatumVorgabe& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.DatumVorgaben, vorgaben);
 
         std::vector<Zusatztext> texte = ziel.texte;
         for (const auto& t : quelle.texte) texte.push_back({verschoben(t.AktivitaetNr), t.Zeilen});
-        std::stable_sort(texte.begin(), texte.end(), [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
+        std::stable_sort(texte.begin(), texte.end(),
+                         [](const Zusatztext& a, const Zusatztext& b) { return a.AktivitaetNr < b.AktivitaetNr; });
         EXPECT_EQ(n.Zusatztexte, texte);
 
         std::multiset<std::pair<std::string, std::string>> mittel;
-        for (const auto& [nr, name] : ziel.arbeitsmittel) mittel.emplace(ArbeitsmittelNummerText(static_cast<std::int16_t>(nr)), name);
+        for (const auto& [nr, name] : ziel.arbeitsmittel)
+            mittel.emplace(ArbeitsmittelNummerText(static_cast<std::int16_t>(nr)), name);
         for (const auto& [nr, name] : quelle.arbeitsmittel)
             mittel.emplace(ArbeitsmittelNummerText(static_cast<std::int16_t>(nr + versatz)), name);
         const auto liste = Arbeitsmittel("Z");
         using Menge = std::multiset<std::pair<std::string, std::string>>;
         EXPECT_EQ(Menge(liste.begin(), liste.end()), mittel);
-        EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
+        EXPECT_TRUE(
+            std::is_sorted(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; }));
     }
     EXPECT_GE(zusammengefasst, 10);
 }
-
 
 // --- the dialog ------------------------------------------------------------------------
 
@@ -654,7 +714,9 @@ protected:
         PlanAnlegen(pl().konfiguration, kanal, nummer, plan, stamm);
     }
     // The dialog up to the first wait with nothing left in the script.
-    std::string Bis() { return test::BildschirmBeimWarten([&] { NetzplaeneZusammenfassen(pl()); }); }
+    std::string Bis() {
+        return test::BildschirmBeimWarten([&] { NetzplaeneZusammenfassen(pl()); });
+    }
     std::string Zeile(int y, int x = 1, int n = 80) { return ZeileText(video(), y, x, n); }
     std::vector<int> Geladen(const std::string& nummer) {
         Plandaten p{kanal};

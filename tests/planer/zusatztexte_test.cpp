@@ -17,7 +17,8 @@ class ZusatztexteTest : public ::testing::Test, public test::Testplaner {
 protected:
     void SetUp() override {
         PlanerZustandSetzen(pl);
-        for (std::int16_t nr : {1, 2, 5}) AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt " + std::to_string(nr), 1));
+        for (std::int16_t nr : {1, 2, 5})
+            AktivitaetEinfuegen(pl.netz, NeueAktivitaet(nr, "Akt " + std::to_string(nr), 1));
         ZusatztextSetzen(pl.netz, 5, Textzeilen{"alt eins", "alt zwei", "", "", ""});
         pl.netz.DatenGeaendert = pl.netz.NeuBerechnen = false;
     }
@@ -43,10 +44,10 @@ TEST_F(ZusatztexteTest, FuenfZeilenMitPfeiltastenBearbeitenUndMitEscSpeichern) {
     auto skript = [&] {
         tasten().Tippen("7").Drueck(Enter).Drueck(Enter);  // unknown: the notice, then the number again
         tasten().Tippen("2").Drueck(Enter);
-        tasten().Tippen("Kran bestellen").Drueck(Enter);   // line 1, Enter goes on
+        tasten().Tippen("Kran bestellen").Drueck(Enter);  // line 1, Enter goes on
         tasten().Drueck(tasten::Runter).Drueck(tasten::Runter);
         tasten().Tippen("vierte Zeile").Drueck(tasten::Hoch).Drueck(tasten::Hoch);
-        tasten().Tippen("Zwei");                            // line 2
+        tasten().Tippen("Zwei");  // line 2
     };
     skript();
     const std::string schirm = test::BildschirmBeimWarten([&] { ZusatztexteErfassen(pl); });

@@ -50,7 +50,7 @@ TEST(Bildabgleich, DanachNurGeaenderteZellenInLaeufen) {
     v.SetzeZelle(11, 3, 'B', 7);
     v.SetzeZelle(13, 3, 'C', 7);
     v.SetzeAttribut(80, 25, 0x70);  // only the attribute differs
-    v.SetzeZelle(5, 7, ' ', 7);      // written, but unchanged
+    v.SetzeZelle(5, 7, ' ', 7);     // written, but unchanged
     Aufzeichnung a;
     EXPECT_EQ(b.Abgleichen(v, a), 4);
     ASSERT_EQ(a.laeufe.size(), 3u);

@@ -11,9 +11,14 @@ TEST(Cp437, LiteraleWerdenBeimUebersetzenUmgewandelt) {
 }
 
 TEST(Cp437, TextdateiFormCp437OderUtf8) {
-    const std::string text = "Gr\x94\xe1" "e \xb3\r\nB\x1b" "E\f\r\n";
+    const std::string text =
+        "Gr\x94\xe1"
+        "e \xb3\r\nB\x1b"
+        "E\f\r\n";
     EXPECT_EQ(TextdateiForm(text, false), text);
-    EXPECT_EQ(TextdateiForm(text, true), "Größe │\nB\x1b" "E\f\n");  // control characters stay
+    EXPECT_EQ(TextdateiForm(text, true),
+              "Größe │\nB\x1b"
+              "E\f\n");  // control characters stay
 }
 
 TEST(Cp437, HinUndZurueck) {

@@ -62,8 +62,9 @@ TEST(Dateien, NurNormaleDateienWerdenGelesen) {
         const char* name;
         int fehler;
     };
-    for (const Fall& f : {Fall{"rohr", FehlerKeineNormaleDatei}, Fall{"/dev/zero", FehlerKeineNormaleDatei},
-                          Fall{"/dev/null", FehlerKeineNormaleDatei}, Fall{"verz", EISDIR}, Fall{"gross", FehlerZuGross}}) {
+    for (const Fall& f :
+         {Fall{"rohr", FehlerKeineNormaleDatei}, Fall{"/dev/zero", FehlerKeineNormaleDatei},
+          Fall{"/dev/null", FehlerKeineNormaleDatei}, Fall{"verz", EISDIR}, Fall{"gross", FehlerZuGross}}) {
         std::string inhalt = "vorher";
         int fehler = 0;
         EXPECT_FALSE(DateiLesen(f.name, inhalt, &fehler, 1000)) << f.name;
@@ -82,8 +83,8 @@ TEST(Dateien, FehlertexteSindDeutsch) {
     int fehler = 0;
     EXPECT_FALSE(VerzeichnisAnlegen(std::string(300, 'x'), &fehler));
     EXPECT_EQ(FehlerText(fehler), "Name zu lang");
-    for (const int e : {ENAMETOOLONG, ENOTEMPTY, EBUSY, ETXTBSY, EXDEV, ENFILE, ENOMEM, EINVAL, ENXIO, EAGAIN,
-                        EMLINK, ENODEV, ESTALE}) {
+    for (const int e : {ENAMETOOLONG, ENOTEMPTY, EBUSY, ETXTBSY, EXDEV, ENFILE, ENOMEM, EINVAL, ENXIO, EAGAIN, EMLINK,
+                        ENODEV, ESTALE}) {
         const std::string text = FehlerText(e);
         EXPECT_EQ(text.find(std::strerror(e)), std::string::npos) << text;
         EXPECT_FALSE(text.empty()) << e;
@@ -99,7 +100,8 @@ TEST(Dateien, FehlertexteInCodepage437) {
     for (int e = 1; e < 134; ++e) codes.push_back(e);
     for (const int e : codes) {
         const std::string text = FehlerText(e);
-        const bool nurAscii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool nurAscii =
+            std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         EXPECT_TRUE(nurAscii || !GueltigesUtf8(text)) << e << ": " << text;
     }
 }

@@ -66,14 +66,29 @@ TEST(Dateisuche, MusterPasst) {
         bool passt;
     };
     const Fall faelle[] = {
-        {"README", "*.*", true},       {"NET1.KNT", "*.*", true},      {".profil", "*.*", true},
-        {"NET7.012", "NET7.0??", true}, {"NET7.01", "NET7.0??", true}, {"NET7.1234", "NET7.0??", false},
-        {"NET7.0123", "NET7.0??", false}, {"NET1.KNT", "*.KNT", true}, {"net1.knt", "*.KNT", true},
-        {"NET1.KNTX", "*.KNT", false},  {"NET1", "*.KNT", false},       {"A", "?", true},
-        {"AB", "?", false},             {"A.B", "*", true},             {"NETA1234.KNT", "NET*.KNT", true},
-        {"KALENDER.95", "KALENDER.9?", true}, {"KALENDER.85", "KALENDER.9?", false},
-        {"README", "*.", true},         {"A.B", "*.", false},           {"ABC", "A?C", true},
-        {"AC", "A?C", false},           {"archiv.tar.gz", "*.GZ", true}, {"NET1.KNT", "NET2.KNT", false},
+        {"README", "*.*", true},
+        {"NET1.KNT", "*.*", true},
+        {".profil", "*.*", true},
+        {"NET7.012", "NET7.0??", true},
+        {"NET7.01", "NET7.0??", true},
+        {"NET7.1234", "NET7.0??", false},
+        {"NET7.0123", "NET7.0??", false},
+        {"NET1.KNT", "*.KNT", true},
+        {"net1.knt", "*.KNT", true},
+        {"NET1.KNTX", "*.KNT", false},
+        {"NET1", "*.KNT", false},
+        {"A", "?", true},
+        {"AB", "?", false},
+        {"A.B", "*", true},
+        {"NETA1234.KNT", "NET*.KNT", true},
+        {"KALENDER.95", "KALENDER.9?", true},
+        {"KALENDER.85", "KALENDER.9?", false},
+        {"README", "*.", true},
+        {"A.B", "*.", false},
+        {"ABC", "A?C", true},
+        {"AC", "A?C", false},
+        {"archiv.tar.gz", "*.GZ", true},
+        {"NET1.KNT", "NET2.KNT", false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(MusterPasst(f.name, f.muster), f.passt) << f.name << " ~ " << f.muster;
 }
@@ -140,8 +155,10 @@ namespace {
 // A directory that exists only in memory, with every kind of entry.
 bool Speicherverzeichnis(const std::string&, std::string_view, std::vector<Verzeichnisinhalt>& eintraege, int&) {
     using Art = Verzeichnisinhalt::Art;
-    eintraege = {{"NET7.KNT", Art::Normal, false, 1234, 0}, {"..", Art::Verzeichnis, true, 0, 0},
-                 {"PLAENE", Art::Verzeichnis, true, 0, 0}, {"fifo", Art::Andere, true, 0, 0},
+    eintraege = {{"NET7.KNT", Art::Normal, false, 1234, 0},
+                 {"..", Art::Verzeichnis, true, 0, 0},
+                 {"PLAENE", Art::Verzeichnis, true, 0, 0},
+                 {"fifo", Art::Andere, true, 0, 0},
                  {".versteckt", Art::Normal, true, 7, 0}};
     return true;
 }
@@ -159,9 +176,10 @@ TEST(Dateisuche, EintraegeAusEinerGesetztenQuelle) {
     std::vector<std::pair<std::string, int>> gefunden;
     for (bool da = s.Erste("*.*", AttrVerzeichnis | AttrSystem); da; da = s.Naechste())
         gefunden.emplace_back(s.Eintrag().name, s.Eintrag().attribut);
-    EXPECT_EQ(gefunden, (std::vector<std::pair<std::string, int>>{
-                            {"..", AttrVerzeichnis}, {"NET7.KNT", AttrArchiv | AttrNurLesen},
-                            {"PLAENE", AttrVerzeichnis}, {"fifo", AttrSystem}}));
+    EXPECT_EQ(gefunden, (std::vector<std::pair<std::string, int>>{{"..", AttrVerzeichnis},
+                                                                  {"NET7.KNT", AttrArchiv | AttrNurLesen},
+                                                                  {"PLAENE", AttrVerzeichnis},
+                                                                  {"fifo", AttrSystem}}));
     EXPECT_EQ(s.Eintrag().groesse, 0);
     ASSERT_TRUE(s.Erste("*.KNT", 0));
     EXPECT_EQ(s.Eintrag().groesse, 1234);

@@ -15,8 +15,8 @@ TEST(Farbzuordnung, SechzehnFarben) {
         std::uint8_t attr;
         int vorne, hinten;
     };
-    for (const Fall& f : {Fall{0x07, 7, 0}, Fall{0x0F, 15, 0}, Fall{0x1E, 11, 4}, Fall{0x70, 0, 7},
-                          Fall{0x4F, 15, 1}, Fall{0x9F, 15, 12}, Fall{0xF0, 0, 15}}) {
+    for (const Fall& f : {Fall{0x07, 7, 0}, Fall{0x0F, 15, 0}, Fall{0x1E, 11, 4}, Fall{0x70, 0, 7}, Fall{0x4F, 15, 1},
+                          Fall{0x9F, 15, 12}, Fall{0xF0, 0, 15}}) {
         const Darstellung d = AttributDarstellung(f.attr, Farbtiefe::Sechzehn);
         EXPECT_EQ(d.vordergrund, f.vorne) << int(f.attr);
         EXPECT_EQ(d.hintergrund, f.hinten) << int(f.attr);

@@ -69,7 +69,8 @@ TEST_F(Programmstart, NichtGefundenWirdGemeldetOhneDasTerminalAbzugeben) {
 }
 
 TEST_F(Programmstart, UnausfuehrbaresProgrammMeldetDenGrund) {
-    std::ofstream(bin + "/kaputt") << "\x7f" "ELF kein echtes Programm";
+    std::ofstream(bin + "/kaputt") << "\x7f"
+                                      "ELF kein echtes Programm";
     ::chmod((bin + "/kaputt").c_str(), 0755);
     Umgebungswert pfad("PATH", bin);
     const Startergebnis r = ProgrammStarten(k.p, "kaputt", "");
@@ -102,7 +103,8 @@ TEST_F(Programmstart, ParameterAlsEinzelneArgumente) {
     Skript(bin + "/zeige", Aufzeichner);
     Umgebungswert pfad("PATH", bin + ":/usr/bin:/bin");
     Umgebungswert z("ZIEL", ziel);
-    const Startergebnis r = ProgrammStarten(k.p, "ZEIGE.EXE", std::vector<std::string>{"D", "mein kal\\D\\", "", "$HOME"});
+    const Startergebnis r =
+        ProgrammStarten(k.p, "ZEIGE.EXE", std::vector<std::string>{"D", "mein kal\\D\\", "", "$HOME"});
     EXPECT_TRUE(r.gestartet) << r.fehler;
     EXPECT_EQ(DateiInhalt(ziel), "4\nD\nmein kal\\D\\\n\n$HOME\n");
 }

@@ -95,7 +95,8 @@ TEST(SicheresSchreiben, ZusammengehoerigeDateienWerdenNurGemeinsamErsetzt) {
     fs::create_directory("NET1.ZGR");  // the second file cannot be written
     int fehler = 0;
     std::string welche;
-    EXPECT_FALSE(DateienSchreibenSicher({{"NET1.KNT", "neu"}, {"NET1.ZGR", "neu"}, {"NET1.FIX", "neu"}}, &fehler, &welche));
+    EXPECT_FALSE(
+        DateienSchreibenSicher({{"NET1.KNT", "neu"}, {"NET1.ZGR", "neu"}, {"NET1.FIX", "neu"}}, &fehler, &welche));
     EXPECT_EQ(welche, "NET1.ZGR");
     EXPECT_EQ(DateiInhalt("NET1.KNT"), "alte Aktivitaeten");  // the first one is not replaced alone
     EXPECT_EQ(Namen(), (std::vector<std::string>{"NET1.KNT", "NET1.ZGR"}));
@@ -117,8 +118,8 @@ TEST(SicheresSchreiben, MisslingtEinUmbenennenKommenDieSchonErsetztenZurueck) {
         int fehler = 0;
         std::string welche;
         std::vector<std::string> ersetzt{"vorher"};
-        const bool gut = DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}, &fehler,
-                                                &welche, &ersetzt);
+        const bool gut = DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}},
+                                                &fehler, &welche, &ersetzt);
         ErsetzenDurch(nullptr);
         EXPECT_FALSE(gut);
         EXPECT_EQ(fehler, EIO);
@@ -153,8 +154,8 @@ TEST(SicheresSchreiben, MisslingtAuchDasZuruecklegenKommtDasAlteBeimNaechstenMal
     ErsetzenDurch(AbDannScheiterndesUmbenennen);
     ZuruecklegenDurch(AbDannScheiterndesUmbenennen);
     std::vector<std::string> ersetzt;
-    const bool gut =
-        DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}, nullptr, nullptr, &ersetzt);
+    const bool gut = DateienSchreibenSicher({{"NET1.FIX", "neu0"}, {"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}}, nullptr,
+                                            nullptr, &ersetzt);
     ErsetzenDurch(nullptr);
     ZuruecklegenDurch(nullptr);
     EXPECT_FALSE(gut);
@@ -182,12 +183,19 @@ TEST(SicheresSchreiben, UnterbrocheneSicherungWirdBeendet) {
     };
     const Fall faelle[] = {
         {"killed after the first rename: the old plan comes back",
-         {{"NET1.KNT", "neu1"}, {".NET1.KNT.alt-K00000000001", "alt1"}, {"NET1.ZGR", "alt2"},
-          {".NET1.ZGR.alt-K00000000001", "=NET1.ZGR"}, {".NET1.ZGR.neu-K00000000001", "neu2"},
-          {".NET1.FIX.leer-K00000000001", ""}, {".NET1.FIX.neu-K00000000001", "neu3"}},
+         {{"NET1.KNT", "neu1"},
+          {".NET1.KNT.alt-K00000000001", "alt1"},
+          {"NET1.ZGR", "alt2"},
+          {".NET1.ZGR.alt-K00000000001", "=NET1.ZGR"},
+          {".NET1.ZGR.neu-K00000000001", "neu2"},
+          {".NET1.FIX.leer-K00000000001", ""},
+          {".NET1.FIX.neu-K00000000001", "neu3"}},
          {{"NET1.KNT", "alt1"}, {"NET1.ZGR", "alt2"}}},
         {"killed after the last rename: the new plan stays",
-         {{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}, {".NET1.ZGR.alt-K00000000001", "alt2"}, {"NET1.FIX", "neu3"},
+         {{"NET1.KNT", "neu1"},
+          {"NET1.ZGR", "neu2"},
+          {".NET1.ZGR.alt-K00000000001", "alt2"},
+          {"NET1.FIX", "neu3"},
           {".NET1.FIX.leer-K00000000001", ""}},
          {{"NET1.KNT", "neu1"}, {"NET1.ZGR", "neu2"}, {"NET1.FIX", "neu3"}}},
         {"killed before any rename",
@@ -308,14 +316,17 @@ TEST(SicheresSchreiben, GrenzeDerDateigroesseIstWieEineVollePlatte) {
 // interrupted saves deletes or replaces no file of the directory for them.
 TEST(SicheresSchreiben, GepflanzteBegleiterAendernKeineDatei) {
     test::Arbeitsverzeichnis dir;
-    const std::map<std::string, std::string> dateien{{"NET1.KNT", "knt"}, {"NET1.ZGR", "zgr"}, {"GEHEIM.TXT", "geheim"}};
+    const std::map<std::string, std::string> dateien{
+        {"NET1.KNT", "knt"}, {"NET1.ZGR", "zgr"}, {"GEHEIM.TXT", "geheim"}};
     const std::vector<std::map<std::string, std::string>> faelle = {
         {{".GEHEIM.TXT.leer-K00000000009", ""}, {".NET1.KNT.neu-K00000000009", "x"}},
         {{".GEHEIM.TXT.alt-K00000000009", "gepflanzt"}, {".NET1.KNT.neu-K00000000009", "x"}},
         {{".NET1.KNT.alt-K0000000000!", "gepflanzt"}, {".NET1.ZGR.neu-K0000000000!", "x"}},
-        {{".NET1.KNT.leer-K00000000009", ""}, {".NET1.ZGR.neu-K00000000009", "x"},
+        {{".NET1.KNT.leer-K00000000009", ""},
+         {".NET1.ZGR.neu-K00000000009", "x"},
          {".NET1.ZGR.alt-K00000000009", "zgr"}},
-        {{".NET1.KNT.alt-K00000000009", "gepflanzt"}, {".NET1.ZGR.alt-K00000000009", "zgr"},
+        {{".NET1.KNT.alt-K00000000009", "gepflanzt"},
+         {".NET1.ZGR.alt-K00000000009", "zgr"},
          {".NET1.ZGR.neu-K00000000009", "x"}},
     };
     for (const auto& gepflanzt : faelle) {

@@ -127,7 +127,7 @@ TEST(Sperre, UebernommeneSperreBleibtDemNeuenInhaber) {
 }
 
 TEST(Sperre, InhaberText) {
-    std::tm t {};
+    std::tm t{};
     t.tm_year = 127;
     t.tm_mon = 0;
     t.tm_mday = 4;
@@ -137,7 +137,7 @@ TEST(Sperre, InhaberText) {
     const long long damals = std::mktime(&t);
     EXPECT_EQ(SperrinhaberText({"anna", "pc2", 7, damals}).substr(0, 14), "anna@pc2 seit ");
     const long long jetzt = std::time(nullptr);
-    std::tm heute {};
+    std::tm heute{};
     const std::time_t j = static_cast<std::time_t>(jetzt);
     ::localtime_r(&j, &heute);
     const std::string text = SperrinhaberText({"anna", "pc2", 7, jetzt});

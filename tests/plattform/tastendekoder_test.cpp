@@ -105,33 +105,66 @@ TEST(Tastendekoder, AbgebrochenesUtf8VerliertNichtDieFolgendeTaste) {
 
 TEST(Tastendekoder, PfeileUndBearbeitungstasten) {
     PruefeTabelle({
-        {"\x1b[A", tasten::Hoch},       {"\x1b[B", tasten::Runter},     {"\x1b[C", tasten::Rechts},
-        {"\x1b[D", tasten::Links},      {"\x1bOA", tasten::Hoch},       {"\x1bOD", tasten::Links},
-        {"\x1b[H", tasten::Pos1},       {"\x1bOH", tasten::Pos1},       {"\x1b[1~", tasten::Pos1},
-        {"\x1b[7~", tasten::Pos1},      {"\x1b[F", tasten::Ende},       {"\x1bOF", tasten::Ende},
-        {"\x1b[4~", tasten::Ende},      {"\x1b[8~", tasten::Ende},      {"\x1b[5~", tasten::BildHoch},
-        {"\x1b[6~", tasten::BildRunter}, {"\x1b[2~", tasten::Einfg},    {"\x1b[3~", tasten::Entf},
-        {"\x1b[Z", tasten::ShiftTab},   {"\x1bOM", tasten::Enter},
+        {"\x1b[A", tasten::Hoch},
+        {"\x1b[B", tasten::Runter},
+        {"\x1b[C", tasten::Rechts},
+        {"\x1b[D", tasten::Links},
+        {"\x1bOA", tasten::Hoch},
+        {"\x1bOD", tasten::Links},
+        {"\x1b[H", tasten::Pos1},
+        {"\x1bOH", tasten::Pos1},
+        {"\x1b[1~", tasten::Pos1},
+        {"\x1b[7~", tasten::Pos1},
+        {"\x1b[F", tasten::Ende},
+        {"\x1bOF", tasten::Ende},
+        {"\x1b[4~", tasten::Ende},
+        {"\x1b[8~", tasten::Ende},
+        {"\x1b[5~", tasten::BildHoch},
+        {"\x1b[6~", tasten::BildRunter},
+        {"\x1b[2~", tasten::Einfg},
+        {"\x1b[3~", tasten::Entf},
+        {"\x1b[Z", tasten::ShiftTab},
+        {"\x1bOM", tasten::Enter},
         // with modifiers: Shift keeps the key, Ctrl and Alt have their own BIOS codes
-        {"\x1b[1;2A", tasten::Hoch},    {"\x1b[1;5D", {115, 0}},        {"\x1b[1;5C", {116, 0}},
-        {"\x1b[1;3A", {152, 0}},        {"\x1b[1;5H", {119, 0}},        {"\x1b[5;5~", {132, 0}},
-        {"\x1b[3;3~", {163, 0}},        {"\x1bOd", {115, 0}},           {"\x1b[b", tasten::Runter},
+        {"\x1b[1;2A", tasten::Hoch},
+        {"\x1b[1;5D", {115, 0}},
+        {"\x1b[1;5C", {116, 0}},
+        {"\x1b[1;3A", {152, 0}},
+        {"\x1b[1;5H", {119, 0}},
+        {"\x1b[5;5~", {132, 0}},
+        {"\x1b[3;3~", {163, 0}},
+        {"\x1bOd", {115, 0}},
+        {"\x1b[b", tasten::Runter},
     });
 }
 
 TEST(Tastendekoder, Funktionstasten) {
     PruefeTabelle({
-        {"\x1bOP", tasten::F(1)},        {"\x1bOS", tasten::F(4)},         {"\x1b[11~", tasten::F(1)},
-        {"\x1b[14~", tasten::F(4)},      {"\x1b[[A", tasten::F(1)},        {"\x1b[[E", tasten::F(5)},
-        {"\x1b[15~", tasten::F(5)},      {"\x1b[17~", tasten::F(6)},       {"\x1b[21~", tasten::F(10)},
-        {"\x1b[23~", {133, 0}},          {"\x1b[24~", {134, 0}},
+        {"\x1bOP", tasten::F(1)},
+        {"\x1bOS", tasten::F(4)},
+        {"\x1b[11~", tasten::F(1)},
+        {"\x1b[14~", tasten::F(4)},
+        {"\x1b[[A", tasten::F(1)},
+        {"\x1b[[E", tasten::F(5)},
+        {"\x1b[15~", tasten::F(5)},
+        {"\x1b[17~", tasten::F(6)},
+        {"\x1b[21~", tasten::F(10)},
+        {"\x1b[23~", {133, 0}},
+        {"\x1b[24~", {134, 0}},
         // xterm modifiers
-        {"\x1b[1;2P", tasten::ShiftF(1)}, {"\x1b[1;5Q", tasten::StrgF(2)}, {"\x1b[1;3S", tasten::AltF(4)},
-        {"\x1b[15;2~", tasten::ShiftF(5)}, {"\x1b[21;5~", tasten::StrgF(10)}, {"\x1b[19;3~", tasten::AltF(8)},
+        {"\x1b[1;2P", tasten::ShiftF(1)},
+        {"\x1b[1;5Q", tasten::StrgF(2)},
+        {"\x1b[1;3S", tasten::AltF(4)},
+        {"\x1b[15;2~", tasten::ShiftF(5)},
+        {"\x1b[21;5~", tasten::StrgF(10)},
+        {"\x1b[19;3~", tasten::AltF(8)},
         {"\x1b[17;7~", tasten::AltF(6)},  // Ctrl+Alt: Alt counts
-        {"\x1bO2P", tasten::ShiftF(1)},  {"\x1bO5R", tasten::StrgF(3)},
+        {"\x1bO2P", tasten::ShiftF(1)},
+        {"\x1bO5R", tasten::StrgF(3)},
         // F13..F20 of xterm and the Linux console are Shift-F1..Shift-F8
-        {"\x1b[25~", tasten::ShiftF(1)}, {"\x1b[29~", tasten::ShiftF(4)}, {"\x1b[34~", tasten::ShiftF(8)},
+        {"\x1b[25~", tasten::ShiftF(1)},
+        {"\x1b[29~", tasten::ShiftF(4)},
+        {"\x1b[34~", tasten::ShiftF(8)},
     });
 }
 
@@ -157,10 +190,18 @@ TEST(Tastendekoder, RxvtFunktionstasten) {
 
 TEST(Tastendekoder, AltUndBuchstabe) {
     PruefeTabelle({
-        {"\x1b" "a", tasten::Alt('a')},
-        {"\x1b" "X", tasten::Alt('x')},
-        {"\x1b" "1", {120, 0}},
-        {"\x1b" "0", {129, 0}},
+        {"\x1b"
+         "a",
+         tasten::Alt('a')},
+        {"\x1b"
+         "X",
+         tasten::Alt('x')},
+        {"\x1b"
+         "1",
+         {120, 0}},
+        {"\x1b"
+         "0",
+         {129, 0}},
         {"\x1b\x7f", {14, 0}},
     });
     EXPECT_EQ(tasten::Alt('a'), (Taste{30, 0}));
@@ -267,17 +308,14 @@ TEST(Tastendekoder, Mausberichte) {
         int spalte, zeile, knopf;
     };
     const std::vector<MFall> faelle = {
-        {"\x1b[<0;12;5M", true, 12, 5, 1},
-        {"\x1b[<2;80;25M", true, 80, 25, 3},
-        {"\x1b[<1;1;1M", true, 1, 1, 2},
-        {"\x1b[<16;3;4M", true, 3, 4, 1},   // with Ctrl: still a left press
-        {"\x1b[<0;12;5m", false, 0, 0, 0},  // release
-        {"\x1b[<32;12;5M", false, 0, 0, 0}, // motion
-        {"\x1b[<64;12;5M", false, 0, 0, 0}, // wheel
-        {"\x1b[M !\"", true, 1, 2, 1},      // X10: values + 32
-        {"\x1b[M\"\x70\x39", true, 80, 25, 3},
-        {"\x1b[M#!!", false, 0, 0, 0},      // X10 release
-        {"\x1b[M \x1b\x1b", false, 0, 0, 0}, // raw bytes are not taken as Esc
+        {"\x1b[<0;12;5M", true, 12, 5, 1},     {"\x1b[<2;80;25M", true, 80, 25, 3},
+        {"\x1b[<1;1;1M", true, 1, 1, 2},       {"\x1b[<16;3;4M", true, 3, 4, 1},  // with Ctrl: still a left press
+        {"\x1b[<0;12;5m", false, 0, 0, 0},                                        // release
+        {"\x1b[<32;12;5M", false, 0, 0, 0},                                       // motion
+        {"\x1b[<64;12;5M", false, 0, 0, 0},                                       // wheel
+        {"\x1b[M !\"", true, 1, 2, 1},                                            // X10: values + 32
+        {"\x1b[M\"\x70\x39", true, 80, 25, 3}, {"\x1b[M#!!", false, 0, 0, 0},     // X10 release
+        {"\x1b[M \x1b\x1b", false, 0, 0, 0},                                      // raw bytes are not taken as Esc
     };
     for (const MFall& f : faelle) {
         Tastendekoder d;

@@ -65,7 +65,9 @@ protected:
         }
         return s;
     }
-    void Tippen(const std::string& bytes) { ASSERT_EQ(::write(meister_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void Tippen(const std::string& bytes) {
+        ASSERT_EQ(::write(meister_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
 
     int meister_ = -1, knecht_ = -1;
     std::string alterTerm_;

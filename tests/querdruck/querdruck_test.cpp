@@ -21,9 +21,7 @@ const std::string Anfang = std::string(QuerReset) + std::string(QuerSeitenlaenge
 const std::string Datei = "Nr. Bezeichnung\r\n  1 Planung ***\r\n  2 Bau      -*\r\n";
 const Taste J = tasten::Zeichen('J');
 
-void Schreiben(const std::string& name, const std::string& inhalt) {
-    std::ofstream(name, std::ios::binary) << inhalt;
-}
+void Schreiben(const std::string& name, const std::string& inhalt) { std::ofstream(name, std::ios::binary) << inhalt; }
 
 std::string Muster(char c) {
     const Quermuster& m = QuerMuster(static_cast<std::uint8_t>(c));
@@ -97,7 +95,8 @@ TEST_F(QuerdruckTest, FehlendeDateiWirdMitNamenGemeldet) {
     } catch (const SkriptLeer& e) {
         schirm = e.what();  // it waits for a key
     }
-    EXPECT_NE(schirm.find("Fehler:   Datei DRUCK/NETZZ.DRU nicht gefunden - Taste drücken"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("Fehler:   Datei DRUCK/NETZZ.DRU nicht gefunden - Taste drücken"), std::string::npos)
+        << schirm;
 
     KopflosePlattform k2;
     Bildschirm b2{k2.p};
@@ -143,7 +142,10 @@ TEST_F(QuerdruckTest, AufgebenImDruckEndetOhneSeitenvorschubUndReset) {
     EXPECT_EQ(QuerdruckAusfuehren(q), 0);
     EXPECT_TRUE(q.DruckerAbbruch);
     const std::string kopf = "\x1bK\x12" + std::string(1, '\0');
-    EXPECT_EQ(Gedruckt(), Anfang + kopf + Muster('C') + Muster('A') + "\x1b" "3\x15\r\n" + kopf);
+    EXPECT_EQ(Gedruckt(), Anfang + kopf + Muster('C') + Muster('A') +
+                              "\x1b"
+                              "3\x15\r\n" +
+                              kopf);
 }
 
 TEST_F(QuerdruckTest, NachDerPapiermeldungGehtDerDruckWeiter) {

@@ -52,10 +52,13 @@ std::string Bandkopf(int zeilen) {
     return {'\x1b', 'K', static_cast<char>(n % 256), static_cast<char>(n / 256)};
 }
 
-const std::string Vorschub = "\x1b" "3\x15\r\n";
+const std::string Vorschub =
+    "\x1b"
+    "3\x15\r\n";
 
 test::Querbild Lesen(const std::string& bildbytes) {
-    const std::string ganz = std::string(QuerReset) + std::string(QuerSeitenlaenge) + bildbytes + std::string(QuerSchluss);
+    const std::string ganz =
+        std::string(QuerReset) + std::string(QuerSeitenlaenge) + bildbytes + std::string(QuerSchluss);
     return test::QuerbildLesen(ganz, Querzeichensatz());
 }
 
@@ -83,7 +86,12 @@ TEST(StreifenLesen, Leseregeln) {
         {"a long line goes on in the next", "ABCDE\r\nF\r\n", 5, 3, {{"ABC", "DE", "F"}}},
         {"CR LF right after the cut adds no line", "ABC\r\nDEF\r\nG\r\n", 5, 3, {{"ABC", "DEF", "G"}}},
         {"LF alone after the cut adds no line", "ABC\nDE\n", 5, 3, {{"ABC", "D"}}},
-        {"Ctrl-Z ends the file", "AB\r\nC\x1a" "D\r\nEF\r\n", 5, 10, {{"AB", "C"}}},
+        {"Ctrl-Z ends the file",
+         "AB\r\nC\x1a"
+         "D\r\nEF\r\n",
+         5,
+         10,
+         {{"AB", "C"}}},
         {"empty lines stay", "A\r\n\r\n\r\nB\r\n", 5, 10, {{"A", "", "", "B"}}},
         {"an empty line after a cut stays", "ABC\r\n\r\nD\r\n", 5, 3, {{"ABC", "", "D"}}},
         {"LF alone and CR alone end lines", "A\nB\rC\r\n", 5, 10, {{"A", "B", "C"}}},
@@ -93,7 +101,12 @@ TEST(StreifenLesen, Leseregeln) {
         {"three bytes: one is read", "A\r\n", 5, 10, {{"A"}}},
         {"two bytes: nothing", "AB", 5, 10, {}},
         {"empty file", "", 5, 10, {}},
-        {"Ctrl-Z first", "\x1a" "AB\r\n", 5, 10, {}},
+        {"Ctrl-Z first",
+         "\x1a"
+         "AB\r\n",
+         5,
+         10,
+         {}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(AlleStreifen(f.datei, f.zeilen, f.laenge), f.erwartet) << f.was;
 }
@@ -113,7 +126,7 @@ TEST(StreifenDrucken, BandFuerBandVonDerLetztenZeileZurErsten) {
     ASSERT_EQ(StreifenDruck("AB\r\nC\r\n", 2, 3, aus), Druckstopp::Keiner);
     const std::string erwartet = Bandkopf(2) + Muster('C') + Muster('A') + Vorschub +  // column 1
                                  Bandkopf(2) + Muster(' ') + Muster('B') + Vorschub +  // column 2
-                                 Vorschub +                                             // column 3: blank
+                                 Vorschub +                                            // column 3: blank
                                  "\f";
     EXPECT_EQ(aus.bytes, erwartet);
 }

@@ -62,7 +62,8 @@ struct AnzeigeTest : ::testing::Test {
         const std::string vorn = "Inhaltsverzeichnis von ";
         const std::string kopf = OhneEndLeerzeichen(Text(7, 2, 46));
         const bool ganz = kopf == vorn + pfadMaske;
-        const bool gekuerzt = kopf.size() == 46 && kopf.starts_with(vorn + "...") && pfadMaske.ends_with(kopf.substr(vorn.size() + 3));
+        const bool gekuerzt =
+            kopf.size() == 46 && kopf.starts_with(vorn + "...") && pfadMaske.ends_with(kopf.substr(vorn.size() + 3));
         if (ganz || gekuerzt) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "Überschrift \"" << kopf << "\" für " << pfadMaske;
     }
@@ -215,7 +216,13 @@ TEST_F(AnzeigeTest, PfadMitEndeUndEnterGanzBehalten) {
     std::filesystem::create_directory("sub");
     Datei("sub/DRIN.TXT", 1);
     const int bisA = static_cast<int>(arbeit.pfad.size()) + 2;
-    Tasten().Drueck(tasten::F(2)).Tippen("p").Drueck(tasten::Rechts, bisA).Tippen("u").Drueck(tasten::Ende).Drueck(tasten::Enter);
+    Tasten()
+        .Drueck(tasten::F(2))
+        .Tippen("p")
+        .Drueck(tasten::Rechts, bisA)
+        .Tippen("u")
+        .Drueck(tasten::Ende)
+        .Drueck(tasten::Enter);
     Tasten().Tippen("j");
     BisZumWarten({arbeit.pfad + "/sab/*.*"});
     EXPECT_TRUE(UeberschriftZeigt(arbeit.pfad + "/sub/*.*"));

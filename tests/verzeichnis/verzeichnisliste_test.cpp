@@ -1,7 +1,7 @@
 #include "verzeichnis/verzeichnisliste.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -85,7 +85,7 @@ TEST(Zeilenformat, GroessenPassenInIhreSpalte) {
         {999'999'999'999, 12, "999999999999"},
         {1'000'000'000'000, 12, "976562500 K"},
         {1'000'000'000'000, 9, "953674 M"},
-        {1'536, 3, "2 K"},                     // rounded, not cut
+        {1'536, 3, "2 K"},  // rounded, not cut
         {1'023, 3, "1 K"},
         {18'446'744'073'709'551'615u, 12, "16777216 T"},
         {18'446'744'073'709'551'615u, 9, "16777216 T"},  // no unit beyond T: longer, never cut
@@ -115,8 +115,8 @@ TEST_F(VerzeichnisTest, SuchmusterWirdVollerPfadMitNameUndErweiterung) {
         std::string muster, pfad, name, erweiterung;
     } faelle[] = {
         {"*.*", hier, "*", ".*"},
-        {"D:NET?.K*", hier, "NET?", ".K*"},       // a drive letter is dropped
-        {"sub/../X*", hier, "X*", ""},            // ".." resolved
+        {"D:NET?.K*", hier, "NET?", ".K*"},  // a drive letter is dropped
+        {"sub/../X*", hier, "X*", ""},       // ".." resolved
         {"sub\\liste.txt", hier + "sub/", "liste", ".txt"},
         {"C:\\tmp\\*.TXT", "/tmp/", "*", ".TXT"},
         {"archiv.tar.gz", hier, "archiv.tar", ".gz"},
@@ -256,7 +256,10 @@ TEST(Zeilenformat, NamensSpalte) {
     EXPECT_EQ(NamensSpalte("ABCDEFGH.TXT"), "ABCDEFGH.TXT");
     EXPECT_EQ(NamensSpalte("ABCDEFGHI.TXT"), "ABCDEFGHI.T~");
     EXPECT_EQ(NamensSpalte("Größe.txt"), std::string("Größe.txt   "_cp));  // UTF-8 name shown in CP437
-    EXPECT_EQ(NamensSpalte("Gr\x94\xE1" "e"), "Gr\x94\xE1" "e       ");   // CP437 bytes stay
+    EXPECT_EQ(NamensSpalte("Gr\x94\xE1"
+                           "e"),
+              "Gr\x94\xE1"
+              "e       ");  // CP437 bytes stay
     EXPECT_EQ(NamensSpalte("a\nb\a"), "a?b?        ");
 }
 
@@ -304,7 +307,8 @@ Verzeichnisliste ListeMit(int anzahl) {
 }
 // The exit codes by their numbers.
 constexpr Feldende Code(int n) { return static_cast<Feldende>(n); }
-constexpr Feldende Hoch = Code(208), Links = Code(204), Runter = Code(202), BildHoch = Code(209), BildRunter = Code(203);
+constexpr Feldende Hoch = Code(208), Links = Code(204), Runter = Code(202), BildHoch = Code(209),
+                   BildRunter = Code(203);
 }  // namespace
 
 TEST(Blaettern, ZwanzigEintraegeRollenNicht) {
@@ -354,8 +358,13 @@ TEST(Verzeichnisliste, TausenderGruppiert) {
         std::uint64_t bytes;
         const char* text;
     } faelle[] = {
-        {0, "0"}, {999, "999"}, {1'000, "1.000"}, {123'456, "123.456"}, {1'234'567, "1.234.567"},
-        {270'553'174'016, "270.553.174.016"}, {18'446'744'073'709'551'615u, "18.446.744.073.709.551.615"},
+        {0, "0"},
+        {999, "999"},
+        {1'000, "1.000"},
+        {123'456, "123.456"},
+        {1'234'567, "1.234.567"},
+        {270'553'174'016, "270.553.174.016"},
+        {18'446'744'073'709'551'615u, "18.446.744.073.709.551.615"},
     };
     for (const auto& f : faelle) EXPECT_EQ(TausenderText(f.bytes), f.text) << f.bytes;
 }
