@@ -609,9 +609,9 @@ TEST_F(Laden, GemischterSatzSagtWelcheDateiVonWelcherSicherungIst) {
     // Written directly: a save would finish the set at once.
     std::ofstream(".NETM.KNT.alt-K00000000001", std::ios::binary) << Akt(1, "alt", 2, 0);
     std::ofstream("NETM.KNT", std::ios::binary) << Akt(1, "neu", 2, 0) + Akt(2, "neu", 2, 0);
-    std::ofstream("NETM.ZGR", std::ios::binary);
+    std::ofstream("NETM.ZGR", std::ios::binary) << "";  // empty files
     std::filesystem::create_hard_link("NETM.ZGR", ".NETM.ZGR.alt-K00000000001");
-    std::ofstream(".NETM.ZGR.neu-K00000000001", std::ios::binary);
+    std::ofstream(".NETM.ZGR.neu-K00000000001", std::ios::binary) << "";
     ZuruecklegenDurch(NichtZuruecklegen);
     const auto meldungen = Meldungen(kp.kopflos, [&] { ProjektLaden(pl, "M"); });
     ZuruecklegenDurch(nullptr);
