@@ -11,6 +11,7 @@
 #include "arbeitsbereich/arbeitsbereich.hpp"
 #include "fuzz/fuzzhilfe.hpp"
 #include "kalender/kalenderaufruf.hpp"
+#include "kalender/kern/kalenderics.hpp"
 #include "kalender/kern/ohnedialog.hpp"
 
 namespace {
@@ -42,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Aufruf kal = AufrufLesen(KalenderBeschreibung, argumente);
     KalenderaufrufPruefen(kal);
     Beantworten(KalenderBeschreibung, kal);
-    if (kal.art == Aufruf::Art::Programm && (kal.parameter.empty() || kal.parameter[0] != OhneDialogSchalter)) {
+    // The runs without a screen (--ohne-dialog, --ics) have their own parameters.
+    const bool ohneBildschirm =
+        !kal.parameter.empty() && (kal.parameter[0] == OhneDialogSchalter || kal.parameter[0] == IcsSchalter);
+    if (kal.art == Aufruf::Art::Programm && !ohneBildschirm) {
         fuzz::Pruefen(kal.parameter.size() <= 3, "hoechstens Land, Verzeichnis, Jahr");
         for (const std::string& p : kal.parameter)
             fuzz::Pruefen(p.size() < 2 || p[0] != '-' || p == OhneDialogSchalter ||
