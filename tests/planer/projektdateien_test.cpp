@@ -886,6 +886,33 @@ TEST_F(Sichern, ScheitertEinUmbenennenBleibtDerGanzeAltePlan) {
     EXPECT_TRUE(pl.netz.DatenGeaendert);
 }
 
+// Putting back fails too (a disk gone read-only): the notice names what is
+// on disk now, and the next load, once the disk can be written, brings the
+// whole old plan back.
+TEST_F(Sichern, ScheitertAuchDasZuruecklegenSagtDieMeldungWasAufDerPlatteSteht) {
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"})
+        ASSERT_TRUE(DateiSchreibenSicher(d, std::string("alt ") + d));
+    PlanAnlegen(3, 2);
+    ErsetzenDurch(ZweitesUmbenennenScheitert);
+    ZuruecklegenDurch(NichtZuruecklegen);
+    umbenennungen = 0;
+    const std::string schirm = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });  // one try
+    ErsetzenDurch(nullptr);
+    ZuruecklegenDurch(nullptr);
+    EXPECT_NE(schirm.find("Schon neu geschrieben: NETS.KNT;"), std::string::npos) << schirm;
+    EXPECT_NE(schirm.find("die übrigen sind die bisherigen."), std::string::npos) << schirm;
+    EXPECT_EQ(schirm.find("Die bisherigen Dateien bleiben erhalten."), std::string::npos) << schirm;
+    EXPECT_EQ(Datei("NETS.KNT"), AktivitaetenBytes(pl.netz.Aktivitaeten));  // as the notice says
+    EXPECT_EQ(Datei("NETS.ZGR"), "alt NETS.ZGR");
+    EXPECT_TRUE(pl.netz.DatenGeaendert);
+
+    ProjektFreigeben(pl);
+    bool geladen = false;
+    Meldungen(kp.kopflos, [&] { geladen = ProjektLaden(pl, "S"); });
+    EXPECT_TRUE(geladen);
+    for (const char* d : {"NETS.KNT", "NETS.ZGR", "NETS.FIX"}) EXPECT_EQ(Datei(d), std::string("alt ") + d);
+}
+
 TEST_F(Sichern, MisslingtDasSichernBeimEndeBleibtEineKopie) {
     std::string heim = "/tmp/vq-heim-XXXXXX";
     ASSERT_NE(::mkdtemp(heim.data()), nullptr);
