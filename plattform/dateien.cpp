@@ -125,6 +125,9 @@ std::string FehlerText(int fehler) {
         case FehlerKeineNormaleDatei: return "Ist keine normale Datei";
         case FehlerZuGross: return std::string("Datei ist größer, als ihr Format erlaubt"_cp);
         case FehlerFremdeVerknuepfung: return std::string("Symbolische Verknüpfung eines anderen Benutzers"_cp);
+        case FehlerSicherungOffen:
+            return std::string(
+                "Eine frühere Sicherung ließ sich noch nicht abschließen (Datenträger schreibgeschützt?)"_cp);
         default: return std::string("Fehler ") + std::to_string(fehler) + ": " + std::strerror(fehler);
     }
 }

@@ -14,6 +14,7 @@ namespace vq {
 inline constexpr int FehlerKeineNormaleDatei = 1001;   // a FIFO, device or socket where a file belongs
 inline constexpr int FehlerZuGross = 1002;             // more bytes than the file's format can hold
 inline constexpr int FehlerFremdeVerknuepfung = 1003;  // a symbolic link of another user
+inline constexpr int FehlerSicherungOffen = 1004;      // an earlier save of the file could not be finished yet
 
 // What a file is read up to when its format sets no smaller limit.
 inline constexpr std::size_t StandardHoechstgroesse = 16u << 20;

@@ -285,7 +285,11 @@ bool ZielOeffnen(std::string_view dosName, NeueDatei& d, int* fehler) {
     if (d.name.empty()) return Fehlschlag(fehler, EISDIR);
     d.verzeichnis = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d.verzeichnis < 0) return Fehlschlag(fehler, errno);
-    UnterbrocheneSaetzeBeenden(d.verzeichnis);
+    // A set that could not be finished yet keeps the only copy of the old
+    // file: a second set on top of it would lose that copy.
+    const std::vector<std::string> geblieben = UnterbrocheneSaetzeBeenden(d.verzeichnis);
+    if (std::find(geblieben.begin(), geblieben.end(), d.name) != geblieben.end())
+        return Fehlschlag(fehler, FehlerSicherungOffen);
     if (::fstatat(d.verzeichnis, d.name.c_str(), &d.alt, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || Fehlschlag(fehler, errno);
     if (S_ISDIR(d.alt.st_mode)) return Fehlschlag(fehler, EISDIR);

@@ -906,6 +906,15 @@ TEST_F(Sichern, ScheitertAuchDasZuruecklegenSagtDieMeldungWasAufDerPlatteSteht) 
     EXPECT_EQ(Datei("NETS.ZGR"), "alt NETS.ZGR");
     EXPECT_TRUE(pl.netz.DatenGeaendert);
 
+    // While the disk stays so, a second save is refused: it would bury the
+    // only copy of the old activity file under a second set.
+    ZuruecklegenDurch(NichtZuruecklegen);
+    umbenennungen = 0;
+    const std::string zweiter = test::BildschirmBeimWarten([&] { ProjektSichern(pl); });
+    ZuruecklegenDurch(nullptr);
+    EXPECT_NE(zweiter.find("Eine frühere Sicherung ließ sich noch nicht abschließen"), std::string::npos) << zweiter;
+    EXPECT_EQ(Datei("NETS.ZGR"), "alt NETS.ZGR");
+
     ProjektFreigeben(pl);
     bool geladen = false;
     Meldungen(kp.kopflos, [&] { geladen = ProjektLaden(pl, "S"); });
