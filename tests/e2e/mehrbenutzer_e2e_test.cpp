@@ -33,10 +33,7 @@ struct MehrbenutzerE2e : ::testing::Test {
 
     void SetUp() override {
         dir = a.Verzeichnis();
-        const fs::path skript = fs::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
     }
     // A program of this build in the shared workspace, from terminal b.
     ::testing::AssertionResult ZweitesStarten(const std::string& programm, const std::string& argumente = "") {

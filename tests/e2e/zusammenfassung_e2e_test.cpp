@@ -42,10 +42,7 @@ struct ZusammenfassungE2e : ::testing::Test {
     // over this year and the next.
     void SetUp() override {
         dir = s.Verzeichnis();
-        const fs::path skript = fs::path(VQ_QUELLVERZEICHNIS) / "beispiel" / "demo-vorbereiten.sh";
-        ASSERT_EQ(vq::test::Ausfuehren({"bash", skript.string(), fs::path(Bin).parent_path().string(), dir.string()},
-                                       nullptr, false, "/"),
-                  0);
+        ASSERT_EQ(vq::test::DemoArbeitsbereich(Bin, dir.string()), 0);
         using namespace std::chrono;
         const int j = static_cast<int>(year_month_day(floor<days>(system_clock::now())).year());
         jahr = std::to_string(j);
