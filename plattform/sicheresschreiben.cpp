@@ -142,13 +142,18 @@ bool NichtAelter(const struct stat& a, const struct stat& b) {
                                                 : a.st_ctim.tv_nsec >= b.st_ctim.tv_nsec;
 }
 
-// Whether a target is as a save leaves it: before its rename the old file
-// and its ".alt-" are one file (or a ".leer-" marks that there is none);
+// Whether a target is as a save leaves it: before its rename (with or
+// without its new file named yet) the old file and its ".alt-" are one
+// file (or a ".leer-" marks that there is none);
 // after it the target is a newer regular file of the user's own than its
 // companion (an empty ".leer-" or another file as ".alt-").
 bool ZielStimmig(const Satzziel& z) {
     const bool leer = z.alt->art == Begleitart::Leer;
-    if (z.neu) return leer ? !z.da : z.da && GleicheDatei(z.st, z.altSt);
+    const bool unveraendert = leer ? !z.da : z.da && GleicheDatei(z.st, z.altSt);
+    if (z.neu) return unveraendert;
+    // Killed after the old file was kept and before the new one got its
+    // name: nothing was renamed for this target.
+    if (unveraendert) return true;
     if (!z.da || !S_ISREG(z.st.st_mode) || z.st.st_uid != ::geteuid() || !NichtAelter(z.st, z.altSt)) return false;
     return leer ? z.altSt.st_size == 0 : !GleicheDatei(z.st, z.altSt);
 }

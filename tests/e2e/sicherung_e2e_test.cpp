@@ -217,13 +217,13 @@ TEST_P(SigkillE2e, WaehrendDesSicherns) {
     const bool getroffen = ::kill(pid, SIGKILL) == 0;
     ASSERT_TRUE(getroffen || errno == ESRCH);  // or it had ended already
     ASSERT_TRUE(s.WartenBisProzessWeg(pid));
-    // The next start finds one whole plan: an interrupted save is finished
-    // before the plan is read, and nothing is left beside it afterwards.
+    // The next start, in the same workspace, finds one whole plan: an
+    // interrupted save is finished before the plan is read, and nothing is
+    // left beside it afterwards.
     TmuxSitzung danach;
-    fs::copy(dir, danach.Verzeichnis(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // Killed while it held the project, its lock is stale now: taken over with a notice.
-    const bool gesperrt = fs::exists(fs::path(danach.Verzeichnis()) / "NETZ" / "NETDEMO.LCK");
-    ASSERT_NO_FATAL_FAILURE(StartenIn(danach));
+    const bool gesperrt = fs::exists(netz / "NETDEMO.LCK");
+    ASSERT_NO_FATAL_FAILURE(StartenIn(danach, "/bin/sh", {"-c", "cd '" + dir.string() + "' && exec '" + Planer + "'"}));
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektWechseln(danach));
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerProjektnummerWaehlen(danach, "DEMO", false));
     if (gesperrt) {
@@ -234,8 +234,8 @@ TEST_P(SigkillE2e, WaehrendDesSicherns) {
     ASSERT_NO_FATAL_FAILURE(vq::test::PlanerEndeWaehlen(danach));
     danach.Taste("Enter");
     ASSERT_TRUE(danach.WartenAufEnde());
-    EXPECT_TRUE(PlanGanzIn(fs::path(danach.Verzeichnis()) / "NETZ", true, true));
-    EXPECT_FALSE(fs::exists(fs::path(danach.Verzeichnis()) / "NETZ" / "NETDEMO.LCK"));  // released at the end
+    EXPECT_TRUE(PlanGanzIn(netz, true, true));
+    EXPECT_FALSE(fs::exists(netz / "NETDEMO.LCK"));  // released at the end
 }
 
 INSTANTIATE_TEST_SUITE_P(NachMikrosekunden, SigkillE2e, ::testing::Values(0, 200, 400, 700, 1000, 1500, 2500));
