@@ -134,6 +134,11 @@ private:
         }
         lauf_ = nullptr;
     }
+    // A jump to a position: the next character starts a run of its own.
+    void Springen(double& achse, double wert) {
+        achse = wert;
+        lauf_ = nullptr;
+    }
     void Tabulator() {
         const double w = e_.teilung * 8;
         const double n = std::floor((x_ - e_.rand) / w + 1e-6) + 1;
@@ -601,30 +606,12 @@ private:
                 x_ = std::max(x_, e_.rand);
                 return;
             case key('&', 'a', 'M'): e_.rechts = (std::max(0.0, v) + 1) * e_.teilung; return;
-            case key('&', 'a', 'C'):
-                x_ = std::max(0.0, v) * e_.teilung;
-                lauf_ = nullptr;
-                return;
-            case key('&', 'a', 'R'):
-                y_ = Oben() + std::max(0.0, v) * e_.abstand;
-                lauf_ = nullptr;
-                return;
-            case key('&', 'a', 'H'):
-                x_ = std::max(0.0, v) * Zoll / 720;
-                lauf_ = nullptr;
-                return;
-            case key('&', 'a', 'V'):
-                y_ = Oben() + std::max(0.0, v) * Zoll / 720;
-                lauf_ = nullptr;
-                return;
-            case key('*', 'p', 'X'):
-                x_ = std::max(0.0, v) * Zoll / 300;
-                lauf_ = nullptr;
-                return;
-            case key('*', 'p', 'Y'):
-                y_ = Oben() + std::max(0.0, v) * Zoll / 300;
-                lauf_ = nullptr;
-                return;
+            case key('&', 'a', 'C'): return Springen(x_, std::max(0.0, v) * e_.teilung);
+            case key('&', 'a', 'R'): return Springen(y_, Oben() + std::max(0.0, v) * e_.abstand);
+            case key('&', 'a', 'H'): return Springen(x_, std::max(0.0, v) * Zoll / 720);
+            case key('&', 'a', 'V'): return Springen(y_, Oben() + std::max(0.0, v) * Zoll / 720);
+            case key('*', 'p', 'X'): return Springen(x_, std::max(0.0, v) * Zoll / 300);
+            case key('*', 'p', 'Y'): return Springen(y_, Oben() + std::max(0.0, v) * Zoll / 300);
             case key('&', 's', 'C'): e_.umbruch = v == 0; return;
             default: break;
         }

@@ -192,11 +192,11 @@ void JahrEinschliessen(std::string& von, std::string& bis, const std::string& ja
 
 }  // namespace
 
-namespace {
-
 std::vector<std::string> Plandateien(const Plandaten& pl) {
     return {pl.Aktivitaetendatei, pl.Vorgaengerdatei, pl.Vorgabendatei, pl.Zusatztextdatei};
 }
+
+namespace {
 
 std::vector<Dateistand> Dateistaende(const std::vector<std::string>& namen) {
     std::vector<Dateistand> v;

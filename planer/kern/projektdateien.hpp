@@ -37,6 +37,9 @@ struct Projektstamm;
 // activities with their links and constraints can be, or no permission;
 // the model is then left empty.
 bool ProjektdateienLesen(Plandaten& pl);
+// The four files of the plan (names from ProjektdateinamenSetzen), in the
+// order they are read and saved.
+std::vector<std::string> Plandateien(const Plandaten& pl);
 
 // Writes a changed project (loaded, and DatenGeaendert) to its four
 // files and the changed ones of its open resource files, as one set (all

@@ -1,6 +1,7 @@
 #include "planer/kern/projektsperre.hpp"
 
 #include "planer/kern/plandaten.hpp"
+#include "planer/kern/projektdateien.hpp"
 #include "planer/kern/projektnamen.hpp"
 #include "plattform/cp437.hpp"
 #include "plattform/dateien.hpp"
@@ -31,8 +32,7 @@ bool NurLesenGemeldet(Plandaten& pl) {
 }
 
 bool UeberschreibenErlaubt(Plandaten& pl) {
-    const std::vector<std::string> namen = {pl.Aktivitaetendatei, pl.Vorgaengerdatei, pl.Vorgabendatei,
-                                            pl.Zusatztextdatei};
+    const std::vector<std::string> namen = Plandateien(pl);
     if (pl.geladeneStaende.size() != namen.size()) return true;
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const Dateistand jetzt = DateistandVon(namen[i]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/binaerfelder.hpp"
 #include "basis/texte.hpp"
 #include "planer/kern/plandaten.hpp"
 #include "planer/kern/projektnamen.hpp"
@@ -106,9 +107,7 @@ std::string SicherungUmnumerieren(std::string_view bytes, const std::function<bo
     std::string neu;
     neu.reserve(bytes.size());
     for (const Satz& s : saetze) {
-        const auto nr = static_cast<std::uint16_t>(s.nr);
-        neu += static_cast<char>(nr & 0xFF);
-        neu += static_cast<char>(nr >> 8);
+        Wort16Schreiben(neu, neu.size(), s.nr);
         neu.append(s.bytes.substr(2));
     }
     neu.append(bytes.substr(pos));
